@@ -1,0 +1,39 @@
+# A thin front for CMake. Each target first installs the Debian packages that are missing.
+
+JOBS ?= $(shell nproc)
+CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
+SOURCES = $(shell find src tests bench tools -name '*.cpp' -o -name '*.h')
+
+# $(call build,PRESET[,TARGET])
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
+
+.PHONY: run test sanitize lint format bench packages clean
+
+run: packages
+	$(call build,release,bristlow)
+	build/release/bristlow
+
+test: packages
+	$(call build,release)
+	$(CTEST) build/release
+
+sanitize: packages
+	$(call build,sanitize)
+	$(CTEST) build/sanitize
+
+lint: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	tools/check-includes
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+bench: packages
+	$(call build,release)
+	bench/run build/release
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build

@@ -1,0 +1,12 @@
+# Everything comes from the system; tools/install-packages names the Debian packages.
+
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_mixer epoxy pangocairo librsvg-2.0 gdk-pixbuf-2.0 sqlite3 nettle libnotify)

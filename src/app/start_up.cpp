@@ -1,0 +1,59 @@
+#include "app/start_up.h"
+
+#include "engine/scene/templates.h"
+
+namespace bristlow {
+
+void registerTemplates()
+{
+    // foundation
+
+    // grid and rules
+
+    // the game scene
+
+    // menus
+}
+
+void installHooks()
+{
+    // foundation
+
+    // rules and generation
+}
+
+Node& buildManagers(Node& parent)
+{
+    Node& managers = parent.addChild("Managers");
+    // foundation
+
+    // device services
+
+    // worlds
+
+    // statistics
+
+    // economy
+
+    return managers;
+}
+
+Node& buildRootScene(Node& parent)
+{
+    return parent.addChild("Screens");
+}
+
+void startManagers()
+{
+    registerTemplates();
+    installHooks();
+    instantiate(buildManagers, sceneRoot());
+}
+
+void startGame()
+{
+    startManagers();
+    instantiate(buildRootScene, sceneRoot());
+}
+
+} // namespace bristlow

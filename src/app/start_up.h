@@ -1,0 +1,22 @@
+// The start-up order: what exists for as long as the game runs, and what is on screen first.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace bristlow {
+
+/// Registers every template of the live game under its path.
+void registerTemplates();
+/// Connects the few calls that go against the order of the layers.
+void installHooks();
+/// A template: the single instances that draw nothing. Each may rely on those before it.
+Node& buildManagers(Node& parent);
+/// A template: the screen stack, with the opening screen at its bottom.
+Node& buildRootScene(Node& parent);
+
+/// All of the above but the root scene, in the running engine.
+void startManagers();
+/// Everything.
+void startGame();
+
+} // namespace bristlow

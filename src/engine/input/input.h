@@ -1,0 +1,44 @@
+// This frame's input, in canvas units. The left mouse button is a finger and Escape is the back key.
+#pragma once
+
+#include "engine/scene/node.h"
+
+#include <vector>
+
+namespace bristlow {
+
+enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::BEGAN;
+    Vec2 position;
+};
+
+enum class Key { BACK, HOME };
+
+namespace Input {
+/// In the order they happened; a press and its release can share a frame. Widgets have already seen them.
+const std::vector<Touch>& touches();
+bool wasPressed(Key key);
+/// Every touchable node at the point, front to back.
+std::vector<Node*> hitsAt(Vec2 point);
+} // namespace Input
+
+/// A component that takes the pointer when the front-most touchable node is its own, or below its own.
+class PointerHandler : public Component {
+public:
+    virtual void onPress(Vec2 /*point*/) {}
+    virtual void onDrag(Vec2 /*point*/) {}
+    virtual void onRelease(Vec2 /*point*/) {}
+    /// The press ended without a release: the focus went, or an ancestor took the drag over.
+    virtual void onCancel() {}
+    /// Returns whether the wheel was used; if not, the next handler up is asked.
+    virtual bool onWheel(float /*notches*/) { return false; }
+    /// Whether a drag that has come this far belongs to this handler rather than to one above or below it.
+    virtual bool claimsDrag(Vec2 /*travelled*/) const { return false; }
+
+protected:
+    void onAttach() override { node().setTouchable(true); }
+};
+
+} // namespace bristlow

@@ -1,0 +1,33 @@
+// The window, or what stands in for it: draws frames and delivers input.
+#pragma once
+
+#include "engine/draw/draw_list.h"
+#include "engine/input/event.h"
+
+namespace bristlow {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// What has happened since the last call, waiting up to `seconds` for the first of it.
+    virtual std::vector<InputEvent> takeEvents(float seconds) = 0;
+    virtual float pixelsPerUnit() const = 0;
+    virtual void present(const DrawList& frame) = 0;
+    /// Draws the frame into a bitmap of the canvas at this density.
+    virtual Bitmap capture(const DrawList& frame, float pixelsPerUnit) = 0;
+
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    /// Four samples a pixel, or one.
+    bool isAntiAliased() const { return antiAliased_; }
+    void setAntiAliased(bool on) { antiAliased_ = on; }
+    /// Keeps the screen saver away.
+    virtual void setKeepAwake(bool /*awake*/) {}
+
+private:
+    int targetFrameRate_ = 60;
+    bool antiAliased_ = true;
+};
+
+} // namespace bristlow

@@ -1,0 +1,35 @@
+// Where the preferences are kept between runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace bristlow {
+
+using SavedValue = std::variant<int, float, std::string>;
+using SavedEntries = std::unordered_map<std::string, SavedValue>;
+
+class SaveFile {
+public:
+    struct Contents {
+        SavedEntries entries;
+        /// Set when the file was damaged and has been moved there.
+        std::optional<std::string> damagedFileMovedTo;
+    };
+    struct Change {
+        std::string key;
+        /// Nothing deletes the entry.
+        std::optional<SavedValue> value;
+    };
+
+    virtual ~SaveFile() = default;
+
+    virtual Contents load() = 0;
+    /// Writes all of the changes, or none of them and throws std::runtime_error.
+    virtual void commit(const std::vector<Change>& changes) = 0;
+};
+
+} // namespace bristlow

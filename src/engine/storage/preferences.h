@@ -1,0 +1,62 @@
+// The save file as typed entries in memory. All that a frame wrote is committed together at its end.
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/ports/save_file.h"
+
+#include <string_view>
+#include <unordered_set>
+
+namespace bristlow {
+
+class Preferences {
+public:
+    explicit Preferences(SaveFile& file);
+
+    // An entry of another type reads as the default.
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key, std::string_view fallback = {}) const;
+    void setInt(const std::string& key, int value) { set(key, value); }
+    void setFloat(const std::string& key, float value) { set(key, value); }
+    void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
+
+    bool has(const std::string& key) const { return entries_.contains(key); }
+    void remove(const std::string& key);
+    void clear();
+    const SavedEntries& entries() const { return entries_; }
+
+    /// Asks for the commit at the end of this frame, even while failed writes are being spaced out.
+    void save() { retryIn_ = 0; }
+    bool hasUnsavedChanges() const { return !changed_.empty(); }
+    /// The engine's end-of-frame step. After a failure the changes stay in memory and are tried again.
+    void endFrame(float seconds);
+
+    /// Something the player should be told about the save file.
+    struct Notice {
+        enum class Kind { DAMAGED_FILE_MOVED, CANNOT_WRITE };
+        Kind kind = Kind::CANNOT_WRITE;
+        /// Where the damaged file is now, or why the write failed.
+        std::string detail;
+    };
+    /// Each notice is heard once, at the end of a frame. Notices wait until there is a listener.
+    void onNotice(const Trackable& owner, std::function<void(const Notice&)> listener);
+
+private:
+    void set(const std::string& key, SavedValue value);
+    void commit();
+    void deliverNotices();
+
+    SaveFile& file_;
+    SavedEntries entries_;
+    std::unordered_set<std::string> changed_;
+    std::vector<Notice> notices_;
+    std::function<void(const Notice&)> noticeListener_;
+    float retryIn_ = 0;
+    bool failureReported_ = false;
+};
+
+/// The running engine's.
+Preferences& preferences();
+
+} // namespace bristlow

@@ -1,0 +1,39 @@
+// A clipped window onto a column of rows, moved by the wheel or by dragging.
+#pragma once
+
+#include "engine/input/input.h"
+
+namespace bristlow {
+
+class ScrollView : public PointerHandler {
+public:
+    /// A child with a VerticalLayout. Add rows to it and give each a preferred height.
+    Handle<Node> content;
+    /// Optional: stretched along its parent to show the part in view.
+    Handle<Node> thumb;
+
+    /// Canvas units from the top.
+    float offset() const { return offset_; }
+    float maxOffset() const;
+    void scrollTo(float offset);
+
+    void onPress(Vec2 point) override;
+    void onDrag(Vec2 point) override;
+    void onRelease(Vec2 /*point*/) override { dragging_ = false; }
+    void onCancel() override { dragging_ = false; }
+    bool onWheel(float notches) override;
+    bool claimsDrag(Vec2 travelled) const override;
+
+private:
+    void onAttach() override;
+    void onUpdate() override;
+    float contentHeight() const;
+
+    float offset_ = 0;
+    float lastOffset_ = 0;
+    float velocity_ = 0;
+    float pointerY_ = 0;
+    bool dragging_ = false;
+};
+
+} // namespace bristlow

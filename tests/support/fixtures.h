@@ -1,0 +1,27 @@
+// Fixtures that step a scene on simulated time. A test fails if it leaves a logged error unclaimed.
+#pragma once
+
+#include "workbench/simulation.h"
+#include "workbench/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace bristlow {
+
+/// An engine with an empty scene.
+class SceneTest : public testing::Test, public Simulation {
+protected:
+    /// The errors logged so far, which then no longer fail the test.
+    std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
+    void TearDown() override;
+};
+
+/// The templates and the long-lived managers too, but no screen.
+class GameTest : public SceneTest {
+protected:
+    GameTest();
+    /// Closes the program and opens it again on the same save file.
+    void restart();
+};
+
+} // namespace bristlow

@@ -1,0 +1,21 @@
+# One test program for each folder of tests/, all sharing the fixtures of tests/support/.
+
+bristlow_sources(support_sources tests/support)
+add_library(bristlow_test_support OBJECT ${support_sources})
+target_include_directories(bristlow_test_support PUBLIC tests)
+target_link_libraries(bristlow_test_support PUBLIC bristlow_workbench GTest::gmock)
+target_precompile_headers(bristlow_test_support PRIVATE ${BRISTLOW_COMMON_HEADERS} <gmock/gmock.h>)
+
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+    bristlow_sources(sources tests/${folder})
+    if(NOT sources)
+        continue()
+    endif()
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE bristlow_test_support bristlow_workbench GTest::gmock_main)
+    target_precompile_headers(${folder}_tests REUSE_FROM bristlow_test_support)
+    add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+    set_tests_properties(${folder} PROPERTIES TIMEOUT 1500)
+endforeach()
