@@ -1,0 +1,43 @@
+// What a bonus on the timer bar gives. The names are part of the save file's keys.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace bristlow {
+
+enum class BONUS_TYPE {
+    TIME_FREEZE_POWERUP_ADD_BONUS = 10,
+    TIME_ADD_POWERUP_ADD_BONUS = 20,
+    TWO_HINTS_POWERUP_ADD_BONUS = 30,
+    TWO_CHANCES_POWERUP_ADD_BONUS = 40,
+    SCORE_MULTIPLY_BONUS = 60,
+    IN_GAME_CURRENCY_ADD_BONUS = 70,
+    SCORE_ADD_BONUS = 90,
+};
+
+inline constexpr std::array ALL_BONUS_TYPES{
+    BONUS_TYPE::TIME_FREEZE_POWERUP_ADD_BONUS,
+    BONUS_TYPE::TIME_ADD_POWERUP_ADD_BONUS,
+    BONUS_TYPE::TWO_HINTS_POWERUP_ADD_BONUS,
+    BONUS_TYPE::TWO_CHANCES_POWERUP_ADD_BONUS,
+    BONUS_TYPE::SCORE_MULTIPLY_BONUS,
+    BONUS_TYPE::IN_GAME_CURRENCY_ADD_BONUS,
+    BONUS_TYPE::SCORE_ADD_BONUS,
+};
+
+constexpr std::string_view nameOf(BONUS_TYPE type)
+{
+    switch (type) {
+    case BONUS_TYPE::TIME_FREEZE_POWERUP_ADD_BONUS: return "TIME_FREEZE_POWERUP_ADD_BONUS";
+    case BONUS_TYPE::TIME_ADD_POWERUP_ADD_BONUS: return "TIME_ADD_POWERUP_ADD_BONUS";
+    case BONUS_TYPE::TWO_HINTS_POWERUP_ADD_BONUS: return "TWO_HINTS_POWERUP_ADD_BONUS";
+    case BONUS_TYPE::TWO_CHANCES_POWERUP_ADD_BONUS: return "TWO_CHANCES_POWERUP_ADD_BONUS";
+    case BONUS_TYPE::SCORE_MULTIPLY_BONUS: return "SCORE_MULTIPLY_BONUS";
+    case BONUS_TYPE::IN_GAME_CURRENCY_ADD_BONUS: return "IN_GAME_CURRENCY_ADD_BONUS";
+    case BONUS_TYPE::SCORE_ADD_BONUS: return "SCORE_ADD_BONUS";
+    }
+    return {};
+}
+
+} // namespace bristlow
