@@ -1,0 +1,43 @@
+// Someone on the friends' leaderboard.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/draw/mesh.h"
+
+#include <string>
+
+namespace bristlow {
+
+enum class DifficultyLevel;
+enum class GAME_MODE;
+
+class Player : public Trackable {
+public:
+    Player();
+
+    /// Empty for the player of this machine.
+    std::string facebookId;
+    std::string firstName;
+    std::string lastName;
+    int rank = -1;
+    DifficultyLevel levelForHighScore;
+    GAME_MODE gameModeForHighScore;
+    std::shared_ptr<const Bitmap> profilePic;
+    std::string profilePicImageURl;
+    bool isFakePlayer = false;
+
+    /// -1 for none.
+    int score() const { return score_; }
+    /// A player with a score will be shown, so this also asks for the picture.
+    void setScore(int score);
+    void fetchProfileImage(bool forceFetch);
+    /// The higher score, then a real player, then the first name.
+    bool ranksAbove(const Player& other) const;
+
+private:
+    int score_ = -1;
+};
+
+using Players = std::vector<std::shared_ptr<Player>>;
+
+} // namespace bristlow
