@@ -48,6 +48,8 @@ public:
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
+    void addShape(const CircularShapeInfo& shape, Color color, Node& cell);
+    void addShape(const RectangleShapeInfo& shape, Color color, Node& cell);
 };
 
 } // namespace bristlow

@@ -22,6 +22,9 @@ public:
     void onGridBlockAppearOnStage() final { playTweens(); }
     void onGridBlockDestroyed() final;
 
+    /// Holds the tween back until the block is on stage.
+    void addAppearTween(const Tween& tween) { tweens_.push_back(tween.pause()); }
+    void addRunningTween(const Tween& tween) { tweens_.push_back(tween); }
     void playTweens();
     void killTweens();
 
@@ -30,10 +33,6 @@ protected:
     virtual void drawItem(int index, Node& cell, const GridStyle& style) = 0;
     /// The part of the container that the rows take.
     virtual Anchors contentArea() const;
-
-    /// Holds the tween back until the block is on stage.
-    void addAppearTween(const Tween& tween) { tweens_.push_back(tween.pause()); }
-    void addRunningTween(const Tween& tween) { tweens_.push_back(tween); }
 
 private:
     std::vector<Tween> tweens_;
