@@ -16,6 +16,10 @@ inline constexpr const char* TEXT_FONT_WITH_ZERO_DESCENDER_ASSET = fonts::WORDS_
 inline constexpr const char* TIME_TEXT_LED_FORMAT_FONT_ASSET = fonts::CLOCK;
 inline constexpr const char* TEXT_HEADLINE_TITLE_FONT_NAME = fonts::HEADLINE;
 inline constexpr const char* TEXT_GAME_NAME_TITLE_FONT_NAME = fonts::TITLE;
+// Box cells: three unlike faces, so that C is never taken for c, nor O for 0, without a neighbour to compare with.
+inline constexpr const char* UPPERCASE_TEXT_FONT_ASSET = "Box Capitals";
+inline constexpr const char* LOWERCASE_TEXT_FONT_ASSET = "Box Small Letters";
+inline constexpr const char* NUMBERS_OPCOMBO_GRIDBLOCK_FONT_ASSET = "Box Digits";
 
 // --- Fonts ---
 

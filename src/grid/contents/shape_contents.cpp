@@ -1,5 +1,6 @@
 #include "grid/contents/shape_contents.h"
 
+#include "grid/contents/content_area.h"
 #include "grid/contents/shape_animations.h"
 #include "grid/contents/shape_drawing.h"
 
@@ -34,7 +35,7 @@ Anchors CircularShapeGridBlockContentInfo::contentArea() const
 {
     if (std::ssize(gridBlockContentCreationInfo) == 1)
         return {0.1, 0.1, 0.9, 0.9};
-    return std::ssize(gridBlockContentCreationInfo) <= maxColumns ? Anchors{0, 0.1, 1, 0.9} : Anchors{};
+    return std::ssize(gridBlockContentCreationInfo) <= maxColumns ? Anchors{0.05, 0.1, 0.95, 0.9} : WHOLE_CONTENT_AREA;
 }
 
 void RectangularShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const GridStyle& style)
@@ -59,7 +60,8 @@ void OuterInnerPolygonShapePatternGridBlockContentInfo::draw(const Item& item, N
                item.innerShapeInfo);
 }
 
-void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const CircularShapeInfo& shape, Color color, Node& cell)
+void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const CircularShapeInfo& shape, Color color,
+                                                                 Node& cell)
 {
     if (!isSolid(shape))
         return;
@@ -68,7 +70,8 @@ void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const CircularS
         setAppearAnimation(*this, *circle, shape);
 }
 
-void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const RectangleShapeInfo& shape, Color color, Node& cell)
+void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const RectangleShapeInfo& shape, Color color,
+                                                                 Node& cell)
 {
     UIRoundedRect* rect = drawRectangle(cell, shape, color);
     if (rect && runAppearAnimation)

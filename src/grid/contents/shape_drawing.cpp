@@ -60,10 +60,20 @@ UIDashedCircle& copyDashedCircleProperties(const CircularShapeInfo& shape, UIDas
 void copyCorners(const RectangleShapeInfo& shape, float rounding, UIRoundedRect& rect)
 {
     const auto scaled = [=](OrAny<float> radius) { return radius.value_or(0) * rounding; };
-    rect.setCorner(Corner::LEFT_TOP, {scaled(shape.leftTopCornerFixedRadius), scaled(shape.leftTopCornerPercentageWidthRadius), scaled(shape.leftTopCornerPercentageHeightRadius), shape.leftTopCornerPerformanceNumSegments});
-    rect.setCorner(Corner::RIGHT_TOP, {scaled(shape.rightTopCornerFixedRadius), scaled(shape.rightTopCornerPercentageWidthRadius), scaled(shape.rightTopCornerPercentageHeightRadius), shape.rightTopCornerPerformanceNumSegments});
-    rect.setCorner(Corner::LEFT_BOTTOM, {scaled(shape.leftBottomCornerFixedRadius), scaled(shape.leftBottomCornerPercentageWidthRadius), scaled(shape.leftBottomCornerPercentageHeightRadius), shape.leftBottomCornerPerformanceNumSegments});
-    rect.setCorner(Corner::RIGHT_BOTTOM, {scaled(shape.rightBottomCornerFixedRadius), scaled(shape.rightBottomCornerPercentageWidthRadius), scaled(shape.rightBottomCornerPercentageHeightRadius), shape.rightBottomCornerPerformanceNumSegments});
+    rect.setCorner(Corner::LEFT_TOP,
+                   {scaled(shape.leftTopCornerFixedRadius), scaled(shape.leftTopCornerPercentageWidthRadius),
+                    scaled(shape.leftTopCornerPercentageHeightRadius), shape.leftTopCornerPerformanceNumSegments});
+    rect.setCorner(Corner::RIGHT_TOP,
+                   {scaled(shape.rightTopCornerFixedRadius), scaled(shape.rightTopCornerPercentageWidthRadius),
+                    scaled(shape.rightTopCornerPercentageHeightRadius), shape.rightTopCornerPerformanceNumSegments});
+    rect.setCorner(Corner::LEFT_BOTTOM,
+                   {scaled(shape.leftBottomCornerFixedRadius), scaled(shape.leftBottomCornerPercentageWidthRadius),
+                    scaled(shape.leftBottomCornerPercentageHeightRadius),
+                    shape.leftBottomCornerPerformanceNumSegments});
+    rect.setCorner(Corner::RIGHT_BOTTOM,
+                   {scaled(shape.rightBottomCornerFixedRadius), scaled(shape.rightBottomCornerPercentageWidthRadius),
+                    scaled(shape.rightBottomCornerPercentageHeightRadius),
+                    shape.rightBottomCornerPerformanceNumSegments});
     rect.setCommonFixedRadius(scaled(shape.commonFixedRadius));
     rect.setCommonPercentageWidthRadius(scaled(shape.commonPercentageWidthRadius));
     rect.setCommonPercentageHeightRadius(scaled(shape.commonPercentageHeightRadius));
@@ -133,7 +143,9 @@ Tween growIn(UIRoundedRect& rect, const RectangleShapeInfo& shape)
     const auto roundCorners = [&rect, shape](float rounding) { copyCorners(shape, rounding, rect); };
     return makeSequence(rect)
         .append(tweenScale(rect.node().setScale(0), 1, GROW_SECONDS).ease(Ease::Linear))
-        .append(tweenValue(rect, [] { return 0.f; }, roundCorners, 1.f, ROUNDING_SECONDS).ease(Ease::Linear));
+        .append(tweenValue(
+                    rect, [] { return 0.f; }, roundCorners, 1.f, ROUNDING_SECONDS)
+                    .ease(Ease::Linear));
 }
 
 } // namespace bristlow
