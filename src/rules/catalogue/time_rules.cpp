@@ -1,0 +1,10 @@
+#include "rules/catalogue/catalogue_lines.h"
+
+namespace bristlow {
+
+CatalogueLines timeRules()
+{
+    return {};
+}
+
+} // namespace bristlow
