@@ -1,9 +1,9 @@
 #include "rules/core/operator_combination.h"
 
 #include "engine/core/random.h"
+#include "foundation/performance/performance_improvement.h"
 #include "rules/core/operators/operator_util.h"
 #include "rules/core/rule_results.h"
-#include "rules/core/rule_timing.h"
 #include "rules/sentences/display/rule_display_animation.h"
 #include "rules/sentences/display/rule_panels.h"
 #include "rules/sentences/operator_combinations_rule_text.h"
@@ -205,7 +205,7 @@ Sequence OperatorCombination::runRuleDisplayAnimation(bool calculateReadingTime)
     constexpr float SLIDE_SECONDS = 0.5f;
     RuleDisplayAnimation& display = *RuleDisplayAnimation::ruleDisplayAnimationController;
     Node& panel = instantiateRuleDisplayGameObject();
-    capRoundedCorners(panel);
+    PerformanceImprovement::improveRoundedRect(panel);
     const Sequence slide = display.runAnimation(panel, SLIDE_SECONDS, true, true, this);
     if (calculateReadingTime)
         calculatedReadingTime_ =

@@ -7,13 +7,13 @@
 #include "rules/core/error_info.h"
 #include "rules/core/generators/possible_number_generator.h"
 #include "rules/core/operators/operator.h"
+#include "rules/core/rule_timing.h"
 #include "rules/core/rule_traits.h"
 #include "rules/sentences/rule_sentence.h"
 
 namespace bristlow {
 
 class Node;
-enum class DifficultyLevel;
 
 using Styles = std::vector<GridStyle>;
 
@@ -169,7 +169,7 @@ private:
     std::optional<Puzzle> puzzle_;
     NumberGeneratorPtr numberGenerator_;
     std::shared_ptr<const GridStyleInfo> styleInfo_;
-    float calculatedReadingTime_ = 0.5f;
+    float calculatedReadingTime_ = DEFAULT_READING_SECONDS;
 };
 
 using RulePtr = std::shared_ptr<OperatorCombination>;

@@ -1,7 +1,7 @@
 #include "rules/core/generators/possible_number_generator.h"
 
 #include "engine/core/random.h"
-#include "foundation/util.h"
+#include "foundation/util/util.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "rules/sentences/display/rule_panels.h"
 
 namespace bristlow {
 
 class OperatorCombination;
-
-/// What the panels are laid out for.
-inline constexpr Vec2 RULE_DISPLAY_SIZE{720, 220};
 
 /// One of the area's two slots.
 class RuleDisplayContainer : public Component {
@@ -41,13 +38,14 @@ protected:
     void onCreate() override;
 
 private:
+    RuleDisplayContainer& displayedSlot() const { return showsFirstSlot_ ? *container1 : *container2; }
+    RuleDisplayContainer& hiddenSlot() const { return showsFirstSlot_ ? *container2 : *container1; }
     void finishSlide();
     void toggleHiddenDisplayedContainers();
 
-    Handle<RuleDisplayContainer> currentDisplayedContainer_;
-    Handle<RuleDisplayContainer> currentHiddenContainer_;
     Sequence slide_;
     bool isSliding_ = false;
+    bool showsFirstSlot_ = true;
 };
 
 /// Fills the parent, which should be of RULE_DISPLAY_SIZE. The ground beneath is left to the scene and its theme.

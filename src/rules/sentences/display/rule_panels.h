@@ -10,6 +10,9 @@ namespace bristlow {
 
 class GridBlock;
 
+/// What the panels are laid out for.
+inline constexpr Vec2 RULE_DISPLAY_SIZE{720, 220};
+
 class RuleDisplayTextContainer : public Component {
 public:
     // A panel may lack either.
@@ -26,12 +29,6 @@ public:
     /// Shows the pattern that is counted.
     Handle<GridBlock> patternGridBlock;
 };
-
-enum class PanelKind { GENERIC, RESULT_MATCH, LONG_TEXT, PATTERN, TEXT_ONLY };
-
-/// Null unless there are one to three targets; the text-only panel takes any number.
-const Template* getRuleDisplayPrefab(PanelKind kind, int targetCount);
-void registerRuleDisplayTemplates();
 
 // Panels are made backstage, for RuleDisplayAnimation to take. An empty sentence leaves the texts alone.
 // They throw std::invalid_argument when no template suits the number of targets.

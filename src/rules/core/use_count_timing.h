@@ -1,0 +1,39 @@
+// An earlier way to time a grid, generous with a rule's first three outings. The worlds' schedules have replaced it.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "foundation/settings/game_mode.h"
+
+#include <array>
+#include <optional>
+
+namespace bristlow {
+
+class OperatorCombination;
+
+namespace UseCountTiming {
+
+/// The last level of each grid size from 2x2 to 5x5, on the hard difficulty level.
+inline constexpr std::array MAX_HARD_LEVEL_BY_GRID_SIZE{1, 4, 8, 12};
+
+struct TimeRange {
+    float minTime = 0;
+    float maxTime = 0;
+};
+/// For grids of up to 4, 9, 16 and 25 blocks.
+using TimeRanges = std::array<TimeRange, 4>;
+
+int getOperatorUsedCount(const OperatorCombination& rule);
+void markOperatorUsed(const OperatorCombination& rule);
+bool isOperatorUsedBefore(const OperatorCombination& rule);
+int getNumOperatorsUsedInCombination(const OperatorCombination& rule);
+/// Nothing for a familiar rule, and for arithmetic.
+std::optional<int> getTimeForMatchCaseBasedOnNumTimesOperatorCombinationIsUsed(const OperatorCombination& rule);
+float normalizeHardLevelTimeToAppropriateLevelTime(float hardLevelTime, DifficultyLevel difficultyLevel);
+/// Also marks the rule as used.
+int getTimeForCurrentMatchCase(const OperatorCombination& rule, int currentLevelNum, DifficultyLevel difficultyLevel,
+                               Vec2 gridSize, const TimeRanges& times);
+
+} // namespace UseCountTiming
+
+} // namespace bristlow

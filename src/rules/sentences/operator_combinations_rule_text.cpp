@@ -1,0 +1,136 @@
+#include "rules/sentences/operator_combinations_rule_text.h"
+
+#include "foundation/localization/localization_manager.h"
+#include "foundation/text/text_util.h"
+
+#include <fmt/core.h>
+
+namespace bristlow::OperatorCombinationsRuleText {
+namespace {
+
+using namespace TextUtil;
+
+constexpr const char* TAG_GAP = "   ";
+
+// The bracketed pieces of the opening. As with sentences, each one's name is its key.
+
+RuleSentence getOpeningTextRowColumnBase()
+{
+    return {__func__, {"[SWIPE ", highlight("ROW"), " or ", highlight("COLUMN"), "]"}};
+}
+
+RuleSentence getOpeningTextRowOnlyBase()
+{
+    return {__func__, {"[SWIPE ", highlight("ROW ONLY"), "]"}};
+}
+
+RuleSentence getOpeningTextColumnOnlyBase()
+{
+    return {__func__, {"[SWIPE ", highlight("COLUMN ONLY"), "]"}};
+}
+
+RuleSentence getMin1BlockOfEachColorText()
+{
+    return {__func__, {"[", highlight("MIN 1 BLOCK "), "OF EACH COLOR", "]"}};
+}
+
+RuleSentence getAllUniqueBlocksText()
+{
+    return {__func__, {"[ALL ", highlight("UNIQUE"), " BLOCKS]"}};
+}
+
+RuleSentence swipeInstruction(RuleKind kind)
+{
+    if (kind == RuleKind::ROW_OR_COLUMN)
+        return getOpeningTextRowColumnBase();
+    return kind == RuleKind::ROW_ONLY ? getOpeningTextRowOnlyBase() : getOpeningTextColumnOnlyBase();
+}
+
+std::string colored(const Fragment& fragment, const GridStyleInfo& styleInfo)
+{
+    return getTextWithColor(fragment.text, fragment.isHighlighted ? styleInfo.ruleDisplayHighlightTextColorHexCode
+                                                                  : styleInfo.ruleDisplayNormalTextColorHexCode);
+}
+
+std::string formatted(const Fragment& fragment, const GridStyleInfo& styleInfo)
+{
+    return getSmallCapsText(colored(fragment, styleInfo));
+}
+
+std::string openingPiece(const RuleSentence& piece, const GridStyleInfo& styleInfo)
+{
+    std::string text;
+    if (LocalizationManager::isCurrentLanguageEnglish())
+        for (const Fragment& fragment : piece.fragments)
+            text += colored(fragment, styleInfo);
+    else
+        text = LocalizationManager::getLocalizedTextWrappedInCorrectFont(piece.key);
+    return getPercentageSizeText(text, percentageFontSize);
+}
+
+std::string englishSentence(std::string text, const RuleSentence& sentence, const GridStyleInfo& styleInfo)
+{
+    for (const Fragment& fragment : sentence.fragments)
+        text += formatted(fragment, styleInfo);
+    return getTextWithCorrectFontTag(getBoldText(text));
+}
+
+std::string translatedSentence(const std::string& opening, const RuleSentence& sentence, const GridStyleInfo& styleInfo)
+{
+    LocalizationManager::Replacements values;
+    for (const Fragment& fragment : sentence.fragments)
+        if (fragment.isValue)
+            values.push_back(formatted(fragment, styleInfo));
+    const auto styled = [&](const std::string& text) {
+        return getBoldText(getNonEnglishFormattedRuleText(text, styleInfo));
+    };
+    const std::string wording = styled(LocalizationManager::getLocalizedTextWrappedInCorrectFont(sentence.key, values));
+    return opening.empty() ? wording : styled(opening) + wording;
+}
+
+} // namespace
+
+std::string compose(const RuleSentence& sentence, const GridStyleInfo& styleInfo, OpeningOptions opening)
+{
+    if (sentence.fragments.empty())
+        return {};
+    if (sentence.opening == RuleSentence::Opening::WITHOUT_MIN_1_BLOCK_TAG)
+        opening.addMin1BlockText = false;
+    const std::string firstLine =
+        sentence.opening == RuleSentence::Opening::NONE ? "" : getOpeningText(styleInfo, opening);
+    const bool inEnglish = sentence.key.empty() || LocalizationManager::isCurrentLanguageEnglish();
+    return inEnglish ? englishSentence(firstLine, sentence, styleInfo)
+                     : translatedSentence(firstLine, sentence, styleInfo);
+}
+
+std::string getOpeningText(const GridStyleInfo& styleInfo, const OpeningOptions& options)
+{
+    std::string text = openingPiece(swipeInstruction(options.combinationType), styleInfo);
+    if (options.addMin1BlockText)
+        text += TAG_GAP + openingPiece(getMin1BlockOfEachColorText(), styleInfo);
+    if (options.addUniqueBlockText)
+        text += TAG_GAP + openingPiece(getAllUniqueBlocksText(), styleInfo);
+    if (options.addNewLineCharacterAtEnd)
+        text += '\n';
+    if (!LocalizationManager::isCurrentLanguageEnglish())
+        return getTextWithZeroDescenderFontTag(getBoldText(getNonEnglishFormattedRuleText(text, styleInfo)));
+    // The second line goes into a label of its own, so it has to open the font and the bold again.
+    return fmt::format("{}<font=\"{}\"><b>", getTextWithZeroDescenderFontTag(getBoldText(text)), TEXT_FONT_ASSET);
+}
+
+std::string getNormalRuleFormattedText(const std::string& text, const GridStyleInfo& styleInfo)
+{
+    return formatted(text, styleInfo);
+}
+
+std::string getHighlightedRuleFormattedText(const std::string& text, const GridStyleInfo& styleInfo)
+{
+    return formatted(highlight(text), styleInfo);
+}
+
+std::string getNonEnglishFormattedRuleText(const std::string& text, const GridStyleInfo& styleInfo)
+{
+    return colored(highlight(text), styleInfo);
+}
+
+} // namespace bristlow::OperatorCombinationsRuleText
