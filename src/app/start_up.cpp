@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "engine/scene/templates.h"
+#include "rules/sentences/display/rule_panel_templates.h"
 
 namespace bristlow {
 
@@ -9,6 +10,7 @@ void registerTemplates()
     // foundation
 
     // grid and rules
+    registerRuleDisplayTemplates();
 
     // the game scene
 
