@@ -2,6 +2,8 @@
 
 #include "engine/text/label.h"
 
+#include <numeric>
+
 namespace bristlow {
 
 void RuleTest::forEachGrid(std::string_view className, const std::function<void(OperatorCombination&)>& check)

@@ -8,7 +8,9 @@
 namespace bristlow {
 
 struct ResultGridBlockInfo : GridBlockInfo {
-    ResultGridBlockInfo(const GridStyle& style, ContentPtr content) : GridBlockInfo{-1, -1, std::move(content), style} {}
+    ResultGridBlockInfo(const GridStyle& style, ContentPtr content) : GridBlockInfo{-1, -1, std::move(content), style}
+    {
+    }
     ResultGridBlockInfo(const GridStyle& style, int number)
         : ResultGridBlockInfo(style, std::make_shared<NumericIntResultGridBlockContentInfo>(number))
     {

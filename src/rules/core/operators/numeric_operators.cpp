@@ -179,7 +179,8 @@ int NumbersOrderOperator::resultOfGroup(const Values& numbers, const Parameter&)
 int MultipleCheckOperator::resultOfGroup(const Values& numbers, const Parameter& parameter) const
 {
     const int factor = numberIn(parameter).value_or(0);
-    const auto multiples = std::ranges::count_if(numbers, [&](int number) { return factor != 0 && number % factor == 0; });
+    const auto multiples =
+        std::ranges::count_if(numbers, [&](int number) { return factor != 0 && number % factor == 0; });
     if (multiples == 0)
         return codeOf(NUMBER_MULTIPLE::NO_MULTIPLES);
     return codeOf(multiples == std::ssize(numbers) ? NUMBER_MULTIPLE::ALL_MULTIPLES : NUMBER_MULTIPLE::MIXED);

@@ -13,7 +13,8 @@ using Paths = PrefabPaths;
 constexpr float INSTRUCTION_SIZE = 23;
 /// Above the display's cap, so that a sentence with room to spare keeps its full line spacing.
 constexpr float SENTENCE_SIZE = 36;
-constexpr float TARGET_GAP = 18;
+constexpr float TARGET_GAP = 14;
+constexpr float PLATE_RIM = 4;
 
 constexpr Anchors band(float top, float bottom)
 {
@@ -34,9 +35,11 @@ void addTexts(Node& panel, PanelKind kind)
     texts.ruleDisplayTextGUI = kit::paragraph(panel, {.anchors = place, .size = SENTENCE_SIZE});
 }
 
+/// On a paper plate, since a theme may give a target the colour of the ground.
 GridBlock& addBlock(Node& row, Vec2 size)
 {
-    return *buildGridBlock(row).setPreferredSize(size).get<GridBlock>();
+    Node& plate = kit::panel(row, {}, palette::PAPER, kit::ROW_RADIUS).node().setPreferredSize(size);
+    return *buildGridBlock(plate).setMargin(PLATE_RIM).get<GridBlock>();
 }
 
 Node& buildPanel(Node& parent, PanelKind kind, int targetCount)
@@ -46,7 +49,7 @@ Node& buildPanel(Node& parent, PanelKind kind, int targetCount)
     if (kind == PanelKind::TEXT_ONLY)
         return panel;
 
-    Node& row = panel.addChild("Targets", band(120, 120 + TARGET_SIZE.y));
+    Node& row = panel.addChild("Targets", band(118, 118 + TARGET_SIZE.y));
     row.add<HorizontalLayout>(StackOptions{.spacing = TARGET_GAP});
     PatternMatchRuleDisplay* pattern = nullptr;
     if (kind == PanelKind::PATTERN) {

@@ -34,7 +34,7 @@ Node& wordPanel(PanelKind kind, Results& targets, const std::string& sentence)
             target.gridBlockContentInfo = std::make_shared<WordContent>(number->gridContentNumber);
     Node& panel = emptyPanel(kind, targets);
     for (const GridBlock* block : panel.findComponents<GridBlock>())
-        block->node().setPreferredSize(WORD_TARGET_SIZE);
+        block->node().parent()->setPreferredSize(WORD_TARGET_SIZE);
     return filled(panel, targets, sentence);
 }
 
