@@ -47,6 +47,8 @@ private:
     bool useColorBlindMode_ = true;
 };
 
+using GridBlocks = Matrix<Handle<GridBlock>>;
+
 /// The block template; it fills its parent.
 Node& buildGridBlock(Node& parent);
 /// A block that shows this description.

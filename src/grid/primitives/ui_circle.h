@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "foundation/performance/performance_improvement.h"
+
+#include <algorithm>
 
 namespace bristlow {
 
@@ -67,13 +70,14 @@ private:
 };
 
 /// `segments` counts the steps over the arc.
-class UICircle2 : public ArcGraphic {
+class UICircle2 : public ArcGraphic, public ISegmentedCircle {
 public:
     using ArcGraphic::ArcGraphic;
 
     /// A disc or slice rather than a ring or arc.
     bool fill() const { return fill_; }
     void setFill(bool value) { update(fill_, value); }
+    void capSegments(int most) override { setSegments(std::min(segments(), most)); }
 
 private:
     void fillMesh(Mesh& mesh, const Rect& rect) override;

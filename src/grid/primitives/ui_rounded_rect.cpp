@@ -6,7 +6,7 @@
 
 namespace bristlow {
 
-void UIRoundedRect::capSegments(int most)
+void UIRoundedRect::capCornerSegments(int most)
 {
     setCommonPerformanceNumSegments(std::min(commonPerformanceNumSegments_, most));
     for (CornerShape& shape : corners_)

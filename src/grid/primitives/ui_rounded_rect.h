@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "foundation/performance/performance_improvement.h"
 
 #include <array>
 
@@ -21,7 +22,7 @@ struct CornerShape {
     bool operator==(const CornerShape&) const = default;
 };
 
-class UIRoundedRect : public Graphic {
+class UIRoundedRect : public Graphic, public ISegmentedCorners {
 public:
     using Graphic::Graphic;
 
@@ -37,8 +38,7 @@ public:
     void setCommonPercentageHeightRadius(float value) { update(commonPercentageHeightRadius_, value); }
     int commonPerformanceNumSegments() const { return commonPerformanceNumSegments_; }
     void setCommonPerformanceNumSegments(int value) { update(commonPerformanceNumSegments_, value); }
-    /// Lowers every corner's count of segments to at most this.
-    void capSegments(int most);
+    void capCornerSegments(int most) override;
 
     float strokeWidthFixed() const { return strokeWidthFixed_; }
     void setStrokeWidthFixed(float value) { update(strokeWidthFixed_, value); }

@@ -1,0 +1,45 @@
+// One side of the grid: the panel with that side's operator symbol, which also rules over its swipe buttons.
+#pragma once
+
+#include "engine/text/label.h"
+#include "grid/view/controls/grid_swipe_button.h"
+
+namespace bristlow {
+
+class OperatorUI : public Component {
+public:
+    using SwipeButtons = std::vector<Handle<GridSwipeButton>>;
+
+    std::vector<Handle<Graphic>> uiGraphics;
+    Handle<Label> operatorTextContainer;
+    /// From 0 to 255.
+    float mutedGraphicsAlpha = 75;
+
+    /// By row or column.
+    const SwipeButtons& operatorSwipeButtons() const { return operatorSwipeButtons_; }
+    /// The buttons take the panel's state, and a muted panel comes back.
+    void setOperatorSwipeButtons(SwipeButtons buttons);
+    void forEachSwipeButton(const std::function<void(GridSwipeButton&)>& action) const;
+    void disableSwipeButtons() const { forEachSwipeButton(&GridSwipeButton::disableSwipeButton); }
+
+    bool isActive() const { return isActive_; }
+    void setIsActive(bool active);
+    void enableOperator() { applyState(true); }
+    void disableOperator() { applyState(false); }
+
+    // A disabled panel ignores both: its label still holds the symbol of an earlier rule.
+    void showMuted();
+    void showUnmuted();
+
+private:
+    void applyState(bool active);
+    void setLook(bool bright, float symbolAlpha);
+
+    SwipeButtons operatorSwipeButtons_;
+    bool isActive_ = true;
+};
+
+/// Draws the panel in an operator band, upright or lying.
+OperatorUI& addOperatorPanel(Node& band);
+
+} // namespace bristlow

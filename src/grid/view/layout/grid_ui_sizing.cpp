@@ -1,0 +1,99 @@
+#include "grid/view/layout/grid_ui_sizing.h"
+
+#include "grid/view/markers/grid_row_column_marker_manager.h"
+
+#include <algorithm>
+
+namespace bristlow {
+namespace {
+
+void anchorAll(const std::vector<Handle<Node>>& nodes, const Anchors& anchors)
+{
+    for (const Handle<Node>& node : nodes)
+        if (node)
+            node->setAnchors(anchors);
+}
+
+} // namespace
+
+void GridUISizing::size()
+{
+    if (!isSized)
+        setAppropriateGridSize(OPERATOR_CONTAINER_NORMAL_PERCENTAGE_SIZE);
+}
+
+void GridUISizing::setAppropriateGridSize(float operatorPercentageHeight, float operatorAndButtonsGapPercentageHeight,
+                                          float buttonsContainerPercentageHeight)
+{
+    const Vec2 space = gridMainContainerRectTransform->size();
+    const float band =
+        operatorPercentageHeight + operatorAndButtonsGapPercentageHeight + buttonsContainerPercentageHeight;
+    // One band lies above the grid and two beside it, so the whole is one band wider than it is high.
+    float height = space.y;
+    while (height > 0 && height + height * band > space.x)
+        --height;
+    if (height <= 0)
+        return;
+
+    isSized = true;
+    currentOperatorPercentageHeight = operatorPercentageHeight;
+    calculatedTotalHeight = height;
+    calculatedTotalWidth = height + height * band;
+    calculatedTopOperatorHeight = height * operatorPercentageHeight;
+    calculatedTopOperatorAndButtonsGapHeight = height * operatorAndButtonsGapPercentageHeight;
+    calculatedButtonsContainerHeight = height * buttonsContainerPercentageHeight;
+    calculatedActualGridHeight = height - height * band;
+
+    const float margin = (1 - calculatedTotalWidth / space.x) / 2;
+    aspectRatioParentFitterRectTransform->setAnchors({margin, 0, 1 - margin, height / space.y});
+    anchorBands();
+    fadeOperatorBands();
+    if (markerManager)
+        markerManager->setupCorrectGridSizes(*this);
+}
+
+void GridUISizing::anchorBands()
+{
+    // How far in from a side (x) or down from the top (y) each band ends.
+    const auto fractions = [&](float length) { return Vec2{length / calculatedTotalWidth, length / calculatedTotalHeight}; };
+    const Vec2 operators = fractions(calculatedTopOperatorHeight);
+    const Vec2 gap = operators + fractions(calculatedTopOperatorAndButtonsGapHeight);
+    const Vec2 buttons = gap + fractions(calculatedButtonsContainerHeight);
+    const Anchors grid{buttons.x, 0, 1 - buttons.x, 1 - buttons.y};
+
+    leftOperatorContainer->setAnchors({0, 0, operators.x, grid.max.y});
+    leftButtonContainer->setAnchors({gap.x, 0, grid.min.x, grid.max.y});
+    rightOperatorContainer->setAnchors({1 - operators.x, 0, 1, grid.max.y});
+    rightButtonContainer->setAnchors({grid.max.x, 0, 1 - gap.x, grid.max.y});
+    topOperatorContainer->setAnchors({grid.min.x, 1 - operators.y, grid.max.x, 1});
+    topButtonContainer->setAnchors({grid.min.x, grid.max.y, grid.max.x, 1 - gap.y});
+    anchorAll(innerGridSizedContainers, grid);
+    anchorAll(rowMarkers, {operators.x, 0, 1 - operators.x, grid.max.y});
+    anchorAll(columnMarkers, {grid.min.x, 0, grid.max.x, 1 - operators.y});
+    anchorAll(gridPlusButtonSizedContainers, {operators.x, 0, 1 - operators.x, 1 - operators.y});
+}
+
+/// A closing band still holds the last rule's symbol, for which it has no room.
+void GridUISizing::fadeOperatorBands()
+{
+    const float openness = (currentOperatorPercentageHeight - OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE) /
+                           (OPERATOR_CONTAINER_NORMAL_PERCENTAGE_SIZE - OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE);
+    for (const Handle<Node>& band : {leftOperatorContainer, rightOperatorContainer, topOperatorContainer})
+        band->setOpacity(std::clamp(openness, 0.f, 1.f));
+}
+
+Sequence GridUISizing::changeGridSize(float percentageSize, float animationDuration)
+{
+    const Tween resize = tweenValue(
+        *this, [this] { return currentOperatorPercentageHeight; },
+        [this](float fraction) { setAppropriateGridSize(fraction); }, percentageSize, animationDuration);
+    return makeSequence(*this).append(resize.ease(Ease::Linear));
+}
+
+void GridUISizing::DestroyStaticInstance()
+{
+    if (currentGridUISizingController == this)
+        currentGridUISizingController = nullptr;
+}
+
+} // namespace bristlow

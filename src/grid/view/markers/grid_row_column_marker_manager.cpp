@@ -1,0 +1,62 @@
+#include "grid/view/markers/grid_row_column_marker_manager.h"
+
+#include "engine/scene/templates.h"
+#include "foundation/resources/prefab_paths.h"
+#include "grid/view/layout/grid_block_layout.h"
+
+namespace bristlow {
+
+Node& GridRowColumnMarkerManager::getparentContainerForMarkerType(MarkerType type) const
+{
+    if (type == MarkerType::CORRECT_TYPE)
+        return *correctRowColumnMarkerParent;
+    return type == MarkerType::INCORRECT_TYPE ? *incorrectRowColumnMarkerParent : *hintRowColumnMarkerParent;
+}
+
+const GridRowColumnMarkerProperties&
+GridRowColumnMarkerManager::getPropertiesForMarkerType(MarkerType type) const
+{
+    if (type == MarkerType::CORRECT_TYPE)
+        return correctRowColumnMarkerProperties;
+    return type == MarkerType::INCORRECT_TYPE ? incorrectRowColumnMarkerProperties : hintRowColumnMarkerProperties;
+}
+
+Sequence GridRowColumnMarkerManager::runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration)
+{
+    return addMarker(type).runLeftToRightRowMarkerAnimationForGridBlock(runFor(type, blocks, duration));
+}
+
+Sequence GridRowColumnMarkerManager::runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration)
+{
+    return addMarker(type).runRightToLeftRowMarkerAnimationForGridBlock(runFor(type, blocks, duration));
+}
+
+Sequence GridRowColumnMarkerManager::runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration)
+{
+    return addMarker(type).runTopToBottomColumnMarkerAnimationForGridBlock(runFor(type, blocks, duration));
+}
+
+void GridRowColumnMarkerManager::destroyAllMarkers()
+{
+    for (const auto type : {MarkerType::CORRECT_TYPE, MarkerType::INCORRECT_TYPE, MarkerType::HINT_TYPE})
+        getparentContainerForMarkerType(type).destroyChildren();
+}
+
+void GridRowColumnMarkerManager::DestroyStaticInstance()
+{
+    if (currentGridRowColumnMarkerManager == this)
+        currentGridRowColumnMarkerManager = nullptr;
+}
+
+GridRowColumnMarkerUI& GridRowColumnMarkerManager::addMarker(MarkerType type) const
+{
+    return *instantiate(PrefabPaths::GRID_BLOCK_ROW_MARKER_PREFAB, getparentContainerForMarkerType(type))
+                .get<GridRowColumnMarkerUI>();
+}
+
+MarkerRun GridRowColumnMarkerManager::runFor(MarkerType type, AnchorSpan blocks, float duration) const
+{
+    return {blocks, gridLayoutManager->spaceWidthPercentage, rowColumnMarkerSizes, getPropertiesForMarkerType(type), duration};
+}
+
+} // namespace bristlow

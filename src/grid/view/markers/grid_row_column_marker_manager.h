@@ -1,0 +1,44 @@
+// Puts markers over the grid's lines, and takes them all away again.
+#pragma once
+
+#include "foundation/util/destroy_static_instance.h"
+#include "grid/view/markers/grid_row_column_marker_ui.h"
+
+namespace bristlow {
+
+class GridBlockLayout;
+
+enum class GRID_ROW_COLUMN_MARKER_TYPE { CORRECT_TYPE, INCORRECT_TYPE, HINT_TYPE };
+using MarkerType = GRID_ROW_COLUMN_MARKER_TYPE;
+
+class GridRowColumnMarkerManager : public Component, public IDestroyStaticInstance {
+public:
+    static inline Handle<GridRowColumnMarkerManager> currentGridRowColumnMarkerManager;
+
+    GridRowColumnMarkerSizes rowColumnMarkerSizes;
+    GridRowColumnMarkerProperties correctRowColumnMarkerProperties;
+    GridRowColumnMarkerProperties incorrectRowColumnMarkerProperties;
+    GridRowColumnMarkerProperties hintRowColumnMarkerProperties;
+    Handle<GridBlockLayout> gridLayoutManager;
+    Handle<Node> correctRowColumnMarkerParent;
+    Handle<Node> incorrectRowColumnMarkerParent;
+    Handle<Node> hintRowColumnMarkerParent;
+
+    void setupCorrectGridSizes(const GridUISizing& sizing) { rowColumnMarkerSizes.setupCorrectSizes(sizing); }
+    Node& getparentContainerForMarkerType(MarkerType type) const;
+    const GridRowColumnMarkerProperties& getPropertiesForMarkerType(MarkerType type) const;
+
+    // `blocks` are the anchors of the line's blocks across the line.
+    Sequence runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
+    Sequence runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
+    Sequence runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
+    void destroyAllMarkers();
+    void DestroyStaticInstance() override;
+
+private:
+    void onCreate() override { currentGridRowColumnMarkerManager = this; }
+    GridRowColumnMarkerUI& addMarker(MarkerType type) const;
+    MarkerRun runFor(MarkerType type, AnchorSpan blocks, float duration) const;
+};
+
+} // namespace bristlow
