@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
 #include "engine/scene/templates.h"
+#include "grid/view/grid_area.h"
+#include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
 
 namespace bristlow {
@@ -10,6 +12,8 @@ void registerTemplates()
     // foundation
 
     // grid and rules
+    registerGridBlockTemplates();
+    registerGridViewTemplates();
     registerRuleDisplayTemplates();
 
     // the game scene
@@ -22,6 +26,7 @@ void installHooks()
     // foundation
 
     // rules and generation
+    RuleHooks::resizeOperatorBands = GridUISizing::resizeCurrentOperatorBands;
 }
 
 Node& buildManagers(Node& parent)

@@ -8,7 +8,8 @@ namespace bristlow {
 void GridSwipeButtonLayout::layoutButtons(const GridBlocks& blocks) const
 {
     layOutSide(blocks, SwipeDirection::LEFT_TO_RIGHT, *leftButtonContainer, PrefabPaths::LEFT_SWIPE_BUTTON_PREFAB_PATH);
-    layOutSide(blocks, SwipeDirection::RIGHT_TO_LEFT, *rightButtonContainer, PrefabPaths::RIGHT_SWIPE_BUTTON_PREFAB_PATH);
+    layOutSide(blocks, SwipeDirection::RIGHT_TO_LEFT, *rightButtonContainer,
+               PrefabPaths::RIGHT_SWIPE_BUTTON_PREFAB_PATH);
     layOutSide(blocks, SwipeDirection::UP_TO_DOWN, *topButtonContainer, PrefabPaths::TOP_SWIPE_BUTTON_PREFAB_PATH);
 }
 

@@ -35,7 +35,8 @@ void GridUI::disableAllSwipeButtons() const
         panel->disableSwipeButtons();
 }
 
-void GridUI::unmuteSwipeButtonGraphic(SwipeDirection swipeDirection, std::optional<int> rowNum, std::optional<int> colNum) const
+void GridUI::unmuteSwipeButtonGraphic(SwipeDirection swipeDirection, std::optional<int> rowNum,
+                                      std::optional<int> colNum) const
 {
     if (GridSwipeButton* button = swipeButton(swipeDirection, isAlongRow(swipeDirection) ? rowNum : colNum))
         button->unmuteGraphic();

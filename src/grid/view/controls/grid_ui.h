@@ -19,7 +19,8 @@ public:
 
     /// For a grid that is only to be looked at.
     void disableAllSwipeButtons() const;
-    void unmuteSwipeButtonGraphic(SwipeDirection swipeDirection, std::optional<int> rowNum, std::optional<int> colNum) const;
+    void unmuteSwipeButtonGraphic(SwipeDirection swipeDirection, std::optional<int> rowNum,
+                                  std::optional<int> colNum) const;
     void showMuted() const;
     void showUnmuted() const;
 };

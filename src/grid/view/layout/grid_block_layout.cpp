@@ -1,8 +1,8 @@
 #include "grid/view/layout/grid_block_layout.h"
 
 #include "engine/scene/templates.h"
-#include "foundation/resources/prefab_paths.h"
 #include "foundation/performance/performance_improvement.h"
+#include "foundation/resources/prefab_paths.h"
 #include "grid/view/controls/grid_swipe_button_layout.h"
 #include "grid/view/grid_info.h"
 

@@ -55,7 +55,9 @@ void GridUISizing::setAppropriateGridSize(float operatorPercentageHeight, float 
 void GridUISizing::anchorBands()
 {
     // How far in from a side (x) or down from the top (y) each band ends.
-    const auto fractions = [&](float length) { return Vec2{length / calculatedTotalWidth, length / calculatedTotalHeight}; };
+    const auto fractions = [&](float length) {
+        return Vec2{length / calculatedTotalWidth, length / calculatedTotalHeight};
+    };
     const Vec2 operators = fractions(calculatedTopOperatorHeight);
     const Vec2 gap = operators + fractions(calculatedTopOperatorAndButtonsGapHeight);
     const Vec2 buttons = gap + fractions(calculatedButtonsContainerHeight);
@@ -88,6 +90,13 @@ Sequence GridUISizing::changeGridSize(float percentageSize, float animationDurat
         *this, [this] { return currentOperatorPercentageHeight; },
         [this](float fraction) { setAppropriateGridSize(fraction); }, percentageSize, animationDuration);
     return makeSequence(*this).append(resize.ease(Ease::Linear));
+}
+
+Sequence GridUISizing::resizeCurrentOperatorBands(bool showsSymbols, float seconds)
+{
+    const float size =
+        showsSymbols ? OPERATOR_CONTAINER_NORMAL_PERCENTAGE_SIZE : OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE;
+    return currentGridUISizingController ? currentGridUISizingController->changeGridSize(size, seconds) : Sequence{};
 }
 
 void GridUISizing::DestroyStaticInstance()

@@ -54,6 +54,8 @@ public:
                                 float buttonsContainerPercentageHeight = BUTTONS_PERCENTAGE_SIZE);
     /// Opens or closes the operator bands.
     Sequence changeGridSize(float percentageSize, float animationDuration);
+    /// For the rule display: opens the running scene's bands for a rule with symbols, and closes them otherwise.
+    static Sequence resizeCurrentOperatorBands(bool showsSymbols, float seconds);
     void DestroyStaticInstance() override;
 
 private:

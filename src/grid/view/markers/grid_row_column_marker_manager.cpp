@@ -13,25 +13,27 @@ Node& GridRowColumnMarkerManager::getparentContainerForMarkerType(MarkerType typ
     return type == MarkerType::INCORRECT_TYPE ? *incorrectRowColumnMarkerParent : *hintRowColumnMarkerParent;
 }
 
-const GridRowColumnMarkerProperties&
-GridRowColumnMarkerManager::getPropertiesForMarkerType(MarkerType type) const
+const GridRowColumnMarkerProperties& GridRowColumnMarkerManager::getPropertiesForMarkerType(MarkerType type) const
 {
     if (type == MarkerType::CORRECT_TYPE)
         return correctRowColumnMarkerProperties;
     return type == MarkerType::INCORRECT_TYPE ? incorrectRowColumnMarkerProperties : hintRowColumnMarkerProperties;
 }
 
-Sequence GridRowColumnMarkerManager::runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration)
+Sequence GridRowColumnMarkerManager::runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
+                                                                          float duration)
 {
     return addMarker(type).runLeftToRightRowMarkerAnimationForGridBlock(runFor(type, blocks, duration));
 }
 
-Sequence GridRowColumnMarkerManager::runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration)
+Sequence GridRowColumnMarkerManager::runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
+                                                                          float duration)
 {
     return addMarker(type).runRightToLeftRowMarkerAnimationForGridBlock(runFor(type, blocks, duration));
 }
 
-Sequence GridRowColumnMarkerManager::runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration)
+Sequence GridRowColumnMarkerManager::runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
+                                                                          float duration)
 {
     return addMarker(type).runTopToBottomColumnMarkerAnimationForGridBlock(runFor(type, blocks, duration));
 }
@@ -56,7 +58,8 @@ GridRowColumnMarkerUI& GridRowColumnMarkerManager::addMarker(MarkerType type) co
 
 MarkerRun GridRowColumnMarkerManager::runFor(MarkerType type, AnchorSpan blocks, float duration) const
 {
-    return {blocks, gridLayoutManager->spaceWidthPercentage, rowColumnMarkerSizes, getPropertiesForMarkerType(type), duration};
+    return {blocks, gridLayoutManager->spaceWidthPercentage, rowColumnMarkerSizes, getPropertiesForMarkerType(type),
+            duration};
 }
 
 } // namespace bristlow

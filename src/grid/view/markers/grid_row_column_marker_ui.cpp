@@ -127,7 +127,8 @@ Sequence GridRowColumnMarkerUI::slideIn(const MarkerRun& run, const MarkerPath& 
             .join(tweenAnchors(icon, anchorsOn(axis, path.iconIntermediate), run.duration / 2).ease(Ease::OutBack))
             .append(tweenAnchors(icon, anchorsOn(axis, path.iconEnd), run.duration / 2).ease(Ease::OutBack));
     if (const auto alpha = run.properties.boundaryRectFillColorFadeAlpha)
-        sequence.append(tweenColor(*boundaryRectObject, boundaryRectObject->color().withAlpha(*alpha), FILL_FADE_SECONDS));
+        sequence.append(
+            tweenColor(*boundaryRectObject, boundaryRectObject->color().withAlpha(*alpha), FILL_FADE_SECONDS));
     return sequence;
 }
 

@@ -51,7 +51,8 @@ void GridMessagesAnimation::setUIProperties(const GridMessagesProperties& proper
 }
 
 Sequence GridMessagesAnimation::runMessageAppearAnimation(MessageType type, const GridMessagesProperties& properties,
-                                                          const std::string& text, float totalDuration, bool doPlaySound)
+                                                          const std::string& text, float totalDuration,
+                                                          bool doPlaySound)
 {
     currentTypeInDisplay = type;
     setUIProperties(properties, text);
@@ -79,7 +80,8 @@ Sequence GridMessagesAnimation::runMessageDisappearAnimation(MessageType type, f
 
     const float lineSeconds = totalDuration * LINE_SHARE;
     const Sequence sequence = makeSequence(*this);
-    sequence.append(tweenAnchors(*messageBodyRectTransform, belowTheEdge(), totalDuration - lineSeconds).ease(Ease::Linear));
+    sequence.append(
+        tweenAnchors(*messageBodyRectTransform, belowTheEdge(), totalDuration - lineSeconds).ease(Ease::Linear));
     const Tween shrink = tweenScaleX(*bottomLineRectTransform, 0, lineSeconds).ease(Ease::Linear);
     sequence.append(shrink.onComplete([this, type] { toggleVisibility(false, type); }));
     if (backgroundGraphic)

@@ -7,7 +7,14 @@
 
 namespace bristlow {
 
-enum class MESSAGE_TYPE_IN_DISPLAY { NONE, TAP_TO_START_BUTTON, LEVEL_UP, TIME_UP, CORRECT_FLASH_CARD, INCORRECT_FLASH_CARD };
+enum class MESSAGE_TYPE_IN_DISPLAY {
+    NONE,
+    TAP_TO_START_BUTTON,
+    LEVEL_UP,
+    TIME_UP,
+    CORRECT_FLASH_CARD,
+    INCORRECT_FLASH_CARD
+};
 using MessageType = MESSAGE_TYPE_IN_DISPLAY;
 
 struct GridMessagesProperties {

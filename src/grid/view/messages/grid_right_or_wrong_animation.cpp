@@ -36,20 +36,22 @@ Anchors lightUp(const std::vector<Handle<GridBlock>>& line, GridSwipeButton* but
 
 } // namespace
 
-Sequence GridRightOrWrongAnimation::runGridRightAnimation(const GridInfo& grid, std::optional<int> row, std::optional<int> column,
-                                   SwipeDirection direction, const std::string& message)
+Sequence GridRightOrWrongAnimation::runGridRightAnimation(const GridInfo& grid, std::optional<int> row,
+                                                          std::optional<int> column, SwipeDirection direction,
+                                                          const std::string& message)
 {
     return runVerdict(grid, row, column, direction, message, true);
 }
 
-Sequence GridRightOrWrongAnimation::runGridWrongAnimation(const GridInfo& grid, std::optional<int> row, std::optional<int> column,
-                                   SwipeDirection direction, const std::string& message)
+Sequence GridRightOrWrongAnimation::runGridWrongAnimation(const GridInfo& grid, std::optional<int> row,
+                                                          std::optional<int> column, SwipeDirection direction,
+                                                          const std::string& message)
 {
     return runVerdict(grid, row, column, direction, message, false);
 }
 
 Sequence GridRightOrWrongAnimation::runVerdict(const GridInfo& grid, std::optional<int> row, std::optional<int> column,
-                        SwipeDirection direction, const std::string& message, bool isRight)
+                                               SwipeDirection direction, const std::string& message, bool isRight)
 {
     const bool isRow = row.value_or(-1) >= 0;
     const GridBlocks& blocks = grid.currentGridBlocks.value();
@@ -82,21 +84,27 @@ Sequence GridRightOrWrongAnimation::closeIncorrectFlashCard(float duration)
     return makeSequence(*this).append(hideGridMessage(duration, MessageType::INCORRECT_FLASH_CARD));
 }
 
-Sequence GridRightOrWrongAnimation::markRow(const GridInfo& grid, int row, SwipeDirection direction, float duration, MarkerType type)
+Sequence GridRightOrWrongAnimation::markRow(const GridInfo& grid, int row, SwipeDirection direction, float duration,
+                                            MarkerType type)
 {
-    const Anchors block = lightUp(grid.currentGridBlocks.value().row(row), grid.getGridSwipeButton(row, {}, direction), type);
+    const Anchors block =
+        lightUp(grid.currentGridBlocks.value().row(row), grid.getGridSwipeButton(row, {}, direction), type);
     const AnchorSpan across{block.min.y, block.max.y};
-    return makeSequence(*this).append(direction == SwipeDirection::LEFT_TO_RIGHT
-               ? markerManager->runLeftToRightGridRowMarkerAnimation(type, across, duration)
-               : markerManager->runRightToLeftGridRowMarkerAnimation(type, across, duration));
+    return makeSequence(*this).append(
+        direction == SwipeDirection::LEFT_TO_RIGHT
+            ? markerManager->runLeftToRightGridRowMarkerAnimation(type, across, duration)
+            : markerManager->runRightToLeftGridRowMarkerAnimation(type, across, duration));
 }
 
-Sequence GridRightOrWrongAnimation::markColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration, MarkerType type)
+Sequence GridRightOrWrongAnimation::markColumn(const GridInfo& grid, int column, SwipeDirection direction,
+                                               float duration, MarkerType type)
 {
-    const Anchors block = lightUp(grid.currentGridBlocks.value().column(column), grid.getGridSwipeButton({}, column, direction), type);
+    const Anchors block =
+        lightUp(grid.currentGridBlocks.value().column(column), grid.getGridSwipeButton({}, column, direction), type);
     const Sequence sequence = makeSequence(*this);
     if (direction == SwipeDirection::UP_TO_DOWN)
-        sequence.append(markerManager->runTopToBottomGridRowMarkerAnimation(type, {block.min.x, block.max.x}, duration));
+        sequence.append(
+            markerManager->runTopToBottomGridRowMarkerAnimation(type, {block.min.x, block.max.x}, duration));
     return sequence;
 }
 
@@ -109,22 +117,26 @@ Sequence GridRightOrWrongAnimation::markLine(const GridInfo& grid, const Swipe& 
     return {};
 }
 
-Sequence GridRightOrWrongAnimation::markCorrectRow(const GridInfo& grid, int row, SwipeDirection direction, float duration)
+Sequence GridRightOrWrongAnimation::markCorrectRow(const GridInfo& grid, int row, SwipeDirection direction,
+                                                   float duration)
 {
     return markRow(grid, row, direction, duration, MarkerType::CORRECT_TYPE);
 }
 
-Sequence GridRightOrWrongAnimation::markIncorrectRow(const GridInfo& grid, int row, SwipeDirection direction, float duration)
+Sequence GridRightOrWrongAnimation::markIncorrectRow(const GridInfo& grid, int row, SwipeDirection direction,
+                                                     float duration)
 {
     return markRow(grid, row, direction, duration, MarkerType::INCORRECT_TYPE);
 }
 
-Sequence GridRightOrWrongAnimation::markCorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration)
+Sequence GridRightOrWrongAnimation::markCorrectColumn(const GridInfo& grid, int column, SwipeDirection direction,
+                                                      float duration)
 {
     return markColumn(grid, column, direction, duration, MarkerType::CORRECT_TYPE);
 }
 
-Sequence GridRightOrWrongAnimation::markIncorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration)
+Sequence GridRightOrWrongAnimation::markIncorrectColumn(const GridInfo& grid, int column, SwipeDirection direction,
+                                                        float duration)
 {
     return markColumn(grid, column, direction, duration, MarkerType::INCORRECT_TYPE);
 }
@@ -174,7 +186,8 @@ Sequence GridRightOrWrongAnimation::showLevelUpFlashCard(float appearDuration, f
 {
     const auto properties = inWorldColors(levelUpMessageProperties, &GridStyleInfo::levelUpMessageStyle);
     const Sequence show = showGridMessage(properties, "game.levelUp", appearDuration, true, MessageType::LEVEL_UP);
-    return makeSequence(*this).append(show).append(hideGridMessage(appearDuration, MessageType::LEVEL_UP).delay(waitDuration));
+    return makeSequence(*this).append(show).append(
+        hideGridMessage(appearDuration, MessageType::LEVEL_UP).delay(waitDuration));
 }
 
 Sequence GridRightOrWrongAnimation::showTapToStartButton(float duration)
@@ -188,11 +201,12 @@ Sequence GridRightOrWrongAnimation::hideTapToStartButton(float duration)
     return hideGridMessage(duration, MessageType::TAP_TO_START_BUTTON);
 }
 
-Sequence GridRightOrWrongAnimation::showGridMessage(const GridMessagesProperties& properties, const std::string& text, float duration,
-                             bool playSound, MessageType type)
+Sequence GridRightOrWrongAnimation::showGridMessage(const GridMessagesProperties& properties, const std::string& text,
+                                                    float duration, bool playSound, MessageType type)
 {
     destroyFlashCardObject();
-    const Sequence appear = messageAnimationController->runMessageAppearAnimation(type, properties, text, duration, playSound);
+    const Sequence appear =
+        messageAnimationController->runMessageAppearAnimation(type, properties, text, duration, playSound);
     return makeSequence(*this).append(appear.onStart([this] { messagesContainer->setActive(true); }));
 }
 
@@ -211,7 +225,8 @@ Sequence GridRightOrWrongAnimation::hideGridMessage(float duration, MessageType 
 }
 
 Sequence GridRightOrWrongAnimation::openFlashCard(const GridMessagesProperties& properties, const std::string& symbol,
-                           const std::string& message, float duration, bool playSound, float delay, MessageType type)
+                                                  const std::string& message, float duration, bool playSound,
+                                                  float delay, MessageType type)
 {
     const Sequence show = showGridMessage(properties, message, duration, playSound, type);
     if (const auto label = messageAnimationController->messageTextGUI; label && message.empty() && !symbol.empty())
