@@ -1,0 +1,177 @@
+#include "foundation/storage/z_player_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/ports/ports.h"
+#include "engine/storage/preferences.h"
+#include "foundation/storage/store_secrets.h"
+#include "foundation/util/number_text.h"
+
+#include <unordered_map>
+
+namespace bristlow::ZPlayerPrefs {
+namespace {
+
+constexpr unsigned ITERATIONS = 555;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+/// The name that the key's entry is stored under; null when it cannot be encrypted.
+const std::string* encryptedName(const std::string& key)
+{
+    static std::unordered_map<std::string, std::string> encryptedKeysCache;
+    if (const auto cached = encryptedKeysCache.find(key); cached != encryptedKeysCache.end())
+        return &cached->second;
+    auto name = Encrypt(key);
+    return name ? &encryptedKeysCache.emplace(key, std::move(*name)).first->second : nullptr;
+}
+
+/// Null when the key has no encrypted entry.
+const std::string* storedValue(const std::string& key)
+{
+    const std::string* name = encryptedName(key);
+    if (!name)
+        return nullptr;
+    const SavedEntries& entries = preferences().entries();
+    const auto entry = entries.find(*name);
+    return entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+}
+
+bool hasPlainEntry(const std::string& key)
+{
+    // The empty key is its own encrypted form.
+    return !key.empty() && preferences().has(key);
+}
+
+/// The plain entry goes only once the encrypted one is safely there.
+template <class Value, class Setter>
+Value takeOver(const std::string& key, Value value, Setter set)
+{
+    if (set(key, value))
+        preferences().remove(key);
+    return value;
+}
+
+template <class Number>
+Number storedNumber(const std::string& key, Number fallback)
+{
+    const std::string* stored = storedValue(key);
+    return stored ? parseNumber<Number>(Decrypt(*stored)).value_or(fallback) : fallback;
+}
+
+} // namespace
+
+bool SetString(std::string_view key, std::string_view value)
+{
+    const std::string* name = encryptedName(std::string(key));
+    auto stored = Encrypt(value);
+    if (!name || !stored) {
+        logError("Could not encrypt {}, so it was not saved", key);
+        return false;
+    }
+    preferences().setString(*name, std::move(*stored));
+    return true;
+}
+
+bool SetInt(std::string_view key, int value)
+{
+    return SetString(key, std::to_string(value));
+}
+
+bool SetFloat(std::string_view key, float value)
+{
+    return SetString(key, floatText(value));
+}
+
+std::string GetString(std::string_view key, std::string_view fallback)
+{
+    const std::string name(key);
+    if (hasPlainEntry(name))
+        return takeOver(name, preferences().getString(name, fallback), SetString);
+    const std::string* stored = storedValue(name);
+    return stored ? Decrypt(*stored) : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback)
+{
+    const std::string name(key);
+    if (hasPlainEntry(name))
+        return takeOver(name, preferences().getInt(name, fallback), SetInt);
+    return storedNumber(name, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback)
+{
+    const std::string name(key);
+    if (hasPlainEntry(name))
+        return takeOver(name, preferences().getFloat(name, fallback), SetFloat);
+    return storedNumber(name, fallback);
+}
+
+bool HasKey(std::string_view key)
+{
+    const std::string name(key);
+    return preferences().has(name) || storedValue(name);
+}
+
+void DeleteKey(std::string_view key)
+{
+    const std::string name(key);
+    preferences().remove(name);
+    if (const std::string* encrypted = encryptedName(name))
+        preferences().remove(*encrypted);
+}
+
+void DeleteAll()
+{
+    preferences().clear();
+}
+
+void Save()
+{
+    preferences().save();
+}
+
+std::string GetEncryptedValueForKey(std::string_view key, std::string_view fallback)
+{
+    const std::string* stored = storedValue(std::string(key));
+    return stored ? *stored : Encrypt(fallback).value_or("");
+}
+
+std::optional<std::string> Encrypt(std::string_view text)
+{
+    if (text.empty())
+        return std::string();
+    Cipher& cipher = *ports().cipher;
+    const std::string& vector = StoreSecrets::ofThisBuild().salt;
+    const auto blocks = cipher.encrypt(deriveKey(), vector, text);
+    if (!blocks)
+        return std::nullopt;
+    return cipher.toBase64(vector + *blocks);
+}
+
+std::string Decrypt(std::string_view stored)
+{
+    constexpr std::size_t VECTOR_LENGTH = StoreSecrets::SALT_LENGTH;
+    Cipher& cipher = *ports().cipher;
+    const auto bytes = cipher.fromBase64(stored);
+    if (!bytes || bytes->size() <= VECTOR_LENGTH)
+        return std::string(stored);
+
+    const std::string_view whole = *bytes;
+    auto text = cipher.decrypt(deriveKey(), whole.substr(0, VECTOR_LENGTH), whole.substr(VECTOR_LENGTH));
+    if (!text)
+        return std::string(stored);
+    if (text->starts_with(BYTE_ORDER_MARK))
+        text->erase(0, BYTE_ORDER_MARK.size());
+    return std::move(*text);
+}
+
+const Cipher::Key& deriveKey()
+{
+    static const Cipher::Key key = [] {
+        const StoreSecrets& secrets = StoreSecrets::ofThisBuild();
+        return ports().cipher->deriveKey(secrets.password, secrets.salt, ITERATIONS);
+    }();
+    return key;
+}
+
+} // namespace bristlow::ZPlayerPrefs
