@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "engine/scene/templates.h"
+#include "foundation/foundation.h"
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
@@ -32,7 +33,7 @@ void installHooks()
 Node& buildManagers(Node& parent)
 {
     Node& managers = parent.addChild("Managers");
-    // foundation
+    buildFoundation(managers);
 
     // device services
 

@@ -54,7 +54,7 @@ void AudioManager::stopBackgroundMusic()
 void AudioManager::playSoundEffect(const Source& source, std::string_view clip, float volume)
 {
     if (Settings::allowSoundEffects() && source && !clip.empty())
- source->playOneShot(clip, volume);
+        source->playOneShot(clip, volume);
 }
 
 void AudioManager::playSoundEffect(std::string_view clip, float volume)
@@ -65,7 +65,7 @@ void AudioManager::playSoundEffect(std::string_view clip, float volume)
 void AudioManager::playSoundEffect(const Source& source, float volume)
 {
     if (Settings::allowSoundEffects() && source && !source->clip.empty())
- playFromStart(*source, volume, false);
+        playFromStart(*source, volume, false);
 }
 
 void AudioManager::playButtonTap(float volume)
@@ -166,9 +166,9 @@ void AudioManager::playHappySuccessShortSound()
 void AudioManager::playClockTickingSound(const Source& source, float startVolume)
 {
     if (!Settings::allowSoundEffects() || !source)
- return;
- source->clip = clockTickClip;
- playFromStart(*source, startVolume, true);
+        return;
+    source->clip = clockTickClip;
+    playFromStart(*source, startVolume, true);
 }
 
 Node& buildAudioManager(Node& parent)

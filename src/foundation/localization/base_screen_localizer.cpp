@@ -7,7 +7,8 @@ namespace bristlow {
 
 void BaseScreenLocalizer::onCreate()
 {
-    SynchronousNotificationCenter::registerForNotification(*this, LocalizationManager::LANGUAGE_CHANGED_NOTIFICATION, [this] { setupLocalizedText(); });
+    SynchronousNotificationCenter::registerForNotification(*this, LocalizationManager::LANGUAGE_CHANGED_NOTIFICATION,
+                                                           [this] { setupLocalizedText(); });
 }
 
 void BaseScreenLocalizer::fill(std::initializer_list<Row> rows)

@@ -78,7 +78,8 @@ Language LocalizationManager::startingLanguage() const
         for (const Language& language : supportedLanguages_)
             if (!deviceLanguage.empty() && language.systemLanguage == deviceLanguage)
                 return language;
-        id = ApplicationConstants::isKestrovaChinaAndroidStore() ? Language::CHINESE_SIMPLIFIED_LANG_ID : Language::ENG_US_UK_LANG_ID;
+        id = ApplicationConstants::isKestrovaChinaAndroidStore() ? Language::CHINESE_SIMPLIFIED_LANG_ID
+                                                                 : Language::ENG_US_UK_LANG_ID;
     }
     for (const Language& language : supportedLanguages_)
         if (language.id == id)
@@ -96,18 +97,21 @@ void LocalizationManager::use(const Language& language)
         onLanguageUsed(std::string(language.id));
 }
 
-std::string LocalizationManager::getLocalizedTextForCurrentLanguage(std::string_view key, const Replacements& replacements)
+std::string LocalizationManager::getLocalizedTextForCurrentLanguage(std::string_view key,
+                                                                    const Replacements& replacements)
 {
     const Language* language = currentLanguage();
     return language ? getLocalizedText(*language, key, replacements) : std::string();
 }
 
-std::string LocalizationManager::getLocalizedTextWrappedInCorrectFont(std::string_view key, const Replacements& replacements)
+std::string LocalizationManager::getLocalizedTextWrappedInCorrectFont(std::string_view key,
+                                                                      const Replacements& replacements)
 {
     return getTextWrappedInCorrectFont(getLocalizedTextForCurrentLanguage(key, replacements));
 }
 
-std::string LocalizationManager::getLocalizedText(const Language& language, std::string_view key, const Replacements& replacements)
+std::string LocalizationManager::getLocalizedText(const Language& language, std::string_view key,
+                                                  const Replacements& replacements)
 {
     const bool isCurrent = currentLanguage() && *currentLanguage() == language;
     return replacePlaceholderText(isCurrent ? lookUp(currentLocalizationManager->localizedTextKeyValues_, key)
@@ -115,13 +119,15 @@ std::string LocalizationManager::getLocalizedText(const Language& language, std:
                                   replacements);
 }
 
-LocalizedData LocalizationManager::getLocalizedDataForCurrentLanguage(std::string_view key, const Replacements& replacements)
+LocalizedData LocalizationManager::getLocalizedDataForCurrentLanguage(std::string_view key,
+                                                                      const Replacements& replacements)
 {
     const Language* language = currentLanguage();
     return language ? getLocalizedDataForLanguage(*language, key, replacements) : LocalizedData{};
 }
 
-LocalizedData LocalizationManager::getLocalizedDataForLanguage(const Language& language, std::string_view key, const Replacements& replacements)
+LocalizedData LocalizationManager::getLocalizedDataForLanguage(const Language& language, std::string_view key,
+                                                               const Replacements& replacements)
 {
     return {.key = std::string(key),
             .localizedText = key.empty() ? "" : getLocalizedText(language, key, replacements),
@@ -139,7 +145,8 @@ std::string LocalizationManager::getTextWrappedInCorrectFont(std::string_view te
 
 bool LocalizationManager::hasText(std::string_view key)
 {
-    return currentLocalizationManager && currentLocalizationManager->localizedTextKeyValues_.contains(getFullLocalizationKey(key));
+    return currentLocalizationManager &&
+           currentLocalizationManager->localizedTextKeyValues_.contains(getFullLocalizationKey(key));
 }
 
 std::string LocalizationManager::getFullLocalizationKey(std::string_view key)
@@ -151,13 +158,16 @@ std::string LocalizationManager::replacePlaceholderText(std::string text, const 
 {
     for (std::size_t i = 0; i < replacements.size(); ++i) {
         const std::string placeholder = fmt::format("{{{}}}", i);
-        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + replacements[i].size()))
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + replacements[i].size()))
             text.replace(at, placeholder.size(), replacements[i]);
     }
     return text;
 }
 
-void LocalizationManager::setupTextGUIWithLocalizedTextForCurrentLanguage(const Handle<Label>& label, std::string_view key, const Replacements& replacements)
+void LocalizationManager::setupTextGUIWithLocalizedTextForCurrentLanguage(const Handle<Label>& label,
+                                                                          std::string_view key,
+                                                                          const Replacements& replacements)
 {
     if (const Language* language = currentLanguage())
         setupTextGUIWithLocalizedText(label, *language, key, replacements);
@@ -170,7 +180,8 @@ void LocalizationManager::setupTextGUIWithReadyText(const Handle<Label>& label, 
     setupTextGUIWithLocalizedData(label, data);
 }
 
-void LocalizationManager::setupTextGUIWithLocalizedText(const Handle<Label>& label, const Language& language, std::string_view key, const Replacements& replacements)
+void LocalizationManager::setupTextGUIWithLocalizedText(const Handle<Label>& label, const Language& language,
+                                                        std::string_view key, const Replacements& replacements)
 {
     if (label && !key.empty())
         setupTextGUIWithLocalizedData(label, getLocalizedDataForLanguage(language, key, replacements));

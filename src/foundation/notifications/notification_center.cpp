@@ -4,7 +4,8 @@
 
 namespace bristlow {
 
-void SynchronousNotificationCenter::registerForNotification(const Trackable& observer, std::string_view name, Callback callback)
+void SynchronousNotificationCenter::registerForNotification(const Trackable& observer, std::string_view name,
+                                                            Callback callback)
 {
     if (!defaultNotificationCenter || !callback)
         return;
@@ -16,7 +17,8 @@ void SynchronousNotificationCenter::registerForNotification(const Trackable& obs
     channel->observers.push_back({observer.lifetime(), std::move(callback)});
 }
 
-void SynchronousNotificationCenter::registerForNotification(const Trackable& observer, std::string_view name, std::function<void()> action)
+void SynchronousNotificationCenter::registerForNotification(const Trackable& observer, std::string_view name,
+                                                            std::function<void()> action)
 {
     if (action)
         registerForNotification(observer, name, [action = std::move(action)](const Notification&) { action(); });
@@ -46,7 +48,8 @@ void SynchronousNotificationCenter::dispatchNotification(std::string_view name, 
     --channel->postsUnderWay;
 }
 
-std::shared_ptr<SynchronousNotificationCenter::Channel> SynchronousNotificationCenter::findChannel(std::string_view name)
+std::shared_ptr<SynchronousNotificationCenter::Channel>
+SynchronousNotificationCenter::findChannel(std::string_view name)
 {
     if (!defaultNotificationCenter)
         return nullptr;

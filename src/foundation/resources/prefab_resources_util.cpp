@@ -20,7 +20,8 @@ const Template* PrefabResourcesUtil::loadPrefabInstance(std::string_view path, b
 void PrefabResourcesUtil::clearCache(std::optional<std::string_view> path)
 {
     if (currentPrefabResourceUtil)
-        std::erase_if(currentPrefabResourceUtil->prefabCache_, [&](const auto& entry) { return !path || entry.first == *path; });
+        std::erase_if(currentPrefabResourceUtil->prefabCache_,
+                      [&](const auto& entry) { return !path || entry.first == *path; });
 }
 
 bool PrefabResourcesUtil::isCached(std::string_view path)

@@ -31,7 +31,8 @@ std::string AMAZON_APP_STORE_APP_URL()
 
 std::string ANDROID_RATE_US_APP_ID()
 {
-    return CURRENT_DEPLOYED_APPSTORE == AppStoreOption::ANDROID_AMAZON_APPSTORE ? AMAZON_APP_STORE_APP_URL() : GOOGLE_PLAY_RATE_US_APP_ID();
+    return CURRENT_DEPLOYED_APPSTORE == AppStoreOption::ANDROID_AMAZON_APPSTORE ? AMAZON_APP_STORE_APP_URL()
+                                                                                : GOOGLE_PLAY_RATE_US_APP_ID();
 }
 
 } // namespace bristlow::ApplicationConstants

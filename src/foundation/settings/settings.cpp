@@ -176,8 +176,17 @@ std::string Settings::getDifficultyLevelNameForUseinGUITextString(DifficultyLeve
 
 void Settings::logOperatorOrder()
 {
-    const std::string easier = shuffledLines({{"c", 2, 10}, {"s", 2, 10}, {"n1-", 6, 10}, {"a1-", 2, 6}, {"n2-", 1, 5}, {"t", 1, 7}, {"a2-", 1, 3}});
-    const std::string harder = shuffledLines({{"c", 11, 16}, {"s", 11, 19}, {"n1-", 11, 13}, {"a1-", 7, 12}, {"n2-", 6, 14}, {"t", 8, 17}, {"a2-", 4, 15}, {"m", 1, 12}, {"nlb", 1, 10}});
+    const std::string easier = shuffledLines(
+        {{"c", 2, 10}, {"s", 2, 10}, {"n1-", 6, 10}, {"a1-", 2, 6}, {"n2-", 1, 5}, {"t", 1, 7}, {"a2-", 1, 3}});
+    const std::string harder = shuffledLines({{"c", 11, 16},
+                                              {"s", 11, 19},
+                                              {"n1-", 11, 13},
+                                              {"a1-", 7, 12},
+                                              {"n2-", 6, 14},
+                                              {"t", 8, 17},
+                                              {"a2-", 4, 15},
+                                              {"m", 1, 12},
+                                              {"nlb", 1, 10}});
     logDebug("{}{}", easier, harder);
 }
 

@@ -17,7 +17,8 @@ void requireAscii(const char* setting, const std::string& value, std::size_t len
 {
     const bool isAscii = std::all_of(value.begin(), value.end(), [](unsigned char byte) { return byte < 0x80; });
     if (!isAscii || value.size() != length)
-        throw std::runtime_error(fmt::format("\"{}\" in assets/config.json must be exactly {} ASCII characters", setting, length));
+        throw std::runtime_error(
+            fmt::format("\"{}\" in assets/config.json must be exactly {} ASCII characters", setting, length));
 }
 
 } // namespace

@@ -32,7 +32,8 @@ std::string unitText(std::string_view text)
 
 std::string amountOf(int amount, std::string_view unitKey)
 {
-    return getNumericTextWithCorrectFontTag(amount, 2) + unitText(" " + LocalizationManager::getLocalizedTextWrappedInCorrectFont(unitKey));
+    return getNumericTextWithCorrectFontTag(amount, 2) +
+           unitText(" " + LocalizationManager::getLocalizedTextWrappedInCorrectFont(unitKey));
 }
 
 } // namespace

@@ -94,7 +94,8 @@ void anchorsToCorners(Node& node)
         const Vec2 units = offset + node.position();
         return Vec2{units.x / parentSize.x, units.y / parentSize.y};
     };
-    node.setAnchors({node.anchors().min + asFractions(node.offsets().min), node.anchors().max + asFractions(node.offsets().max)});
+    node.setAnchors(
+        {node.anchors().min + asFractions(node.offsets().min), node.anchors().max + asFractions(node.offsets().max)});
     node.setOffsets({}, {}).setPosition({});
 }
 
