@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
+#include "generation/worlds/worlds_manager.h"
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
@@ -38,6 +39,7 @@ Node& buildManagers(Node& parent)
     // device services
 
     // worlds
+    managers.add<WorldsManager>();
 
     // statistics
 

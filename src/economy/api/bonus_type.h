@@ -1,8 +1,7 @@
 // What a bonus on the timer bar gives. The names are part of the save file's keys.
 #pragma once
 
-#include <array>
-#include <string_view>
+#include "foundation/util/enum_helper.h"
 
 namespace bristlow {
 
@@ -15,29 +14,9 @@ enum class BONUS_TYPE {
     IN_GAME_CURRENCY_ADD_BONUS = 70,
     SCORE_ADD_BONUS = 90,
 };
-
-inline constexpr std::array ALL_BONUS_TYPES{
-    BONUS_TYPE::TIME_FREEZE_POWERUP_ADD_BONUS,
-    BONUS_TYPE::TIME_ADD_POWERUP_ADD_BONUS,
-    BONUS_TYPE::TWO_HINTS_POWERUP_ADD_BONUS,
-    BONUS_TYPE::TWO_CHANCES_POWERUP_ADD_BONUS,
-    BONUS_TYPE::SCORE_MULTIPLY_BONUS,
-    BONUS_TYPE::IN_GAME_CURRENCY_ADD_BONUS,
-    BONUS_TYPE::SCORE_ADD_BONUS,
-};
-
-constexpr std::string_view nameOf(BONUS_TYPE type)
-{
-    switch (type) {
-    case BONUS_TYPE::TIME_FREEZE_POWERUP_ADD_BONUS: return "TIME_FREEZE_POWERUP_ADD_BONUS";
-    case BONUS_TYPE::TIME_ADD_POWERUP_ADD_BONUS: return "TIME_ADD_POWERUP_ADD_BONUS";
-    case BONUS_TYPE::TWO_HINTS_POWERUP_ADD_BONUS: return "TWO_HINTS_POWERUP_ADD_BONUS";
-    case BONUS_TYPE::TWO_CHANCES_POWERUP_ADD_BONUS: return "TWO_CHANCES_POWERUP_ADD_BONUS";
-    case BONUS_TYPE::SCORE_MULTIPLY_BONUS: return "SCORE_MULTIPLY_BONUS";
-    case BONUS_TYPE::IN_GAME_CURRENCY_ADD_BONUS: return "IN_GAME_CURRENCY_ADD_BONUS";
-    case BONUS_TYPE::SCORE_ADD_BONUS: return "SCORE_ADD_BONUS";
-    }
-    return {};
-}
+BRISTLOW_ENUM_MEMBERS(BONUS_TYPE, TIME_FREEZE_POWERUP_ADD_BONUS, TIME_ADD_POWERUP_ADD_BONUS,
+                      TWO_HINTS_POWERUP_ADD_BONUS, TWO_CHANCES_POWERUP_ADD_BONUS, SCORE_MULTIPLY_BONUS,
+                      IN_GAME_CURRENCY_ADD_BONUS, SCORE_ADD_BONUS);
+inline constexpr auto ALL_BONUS_TYPES = EnumHelper::VALUES<BONUS_TYPE>;
 
 } // namespace bristlow

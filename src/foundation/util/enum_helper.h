@@ -48,23 +48,32 @@ inline constexpr auto MEMBERS = enumMembers(T{});
 
 /// In ascending order of their numbers.
 template <class T>
-std::vector<T> getAllEnumValues()
-{
-    std::vector<T> values;
-    values.reserve(MEMBERS<T>.size());
-    for (const auto& member : MEMBERS<T>)
-        values.push_back(member.value);
+inline constexpr auto VALUES = [] {
+    std::array<T, MEMBERS<T>.size()> values{};
+    std::transform(MEMBERS<T>.begin(), MEMBERS<T>.end(), values.begin(), [](const auto& each) { return each.value; });
     return values;
-}
+}();
 
 /// Empty when no member has this value.
 template <class T>
-std::string getEnumNameAsString(T value)
+constexpr std::string_view nameOf(T value)
 {
     for (const auto& member : MEMBERS<T>)
         if (member.value == value)
-            return std::string(member.name);
+            return member.name;
     return {};
+}
+
+template <class T>
+std::vector<T> getAllEnumValues()
+{
+    return {VALUES<T>.begin(), VALUES<T>.end()};
+}
+
+template <class T>
+std::string getEnumNameAsString(T value)
+{
+    return std::string(nameOf(value));
 }
 
 /// Reads a number, a member's exact name, or several names joined by commas, whose bits are combined.
@@ -89,3 +98,7 @@ T GetEnumValue(std::string_view text, T fallback)
 }
 
 } // namespace bristlow::EnumHelper
+
+namespace bristlow {
+using EnumHelper::nameOf;
+} // namespace bristlow

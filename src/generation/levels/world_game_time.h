@@ -5,7 +5,6 @@
 
 namespace bristlow {
 
-enum class DifficultyLevel;
 class OperatorCombination;
 
 /// The story's fixed schedule, by the grid's number alone.
@@ -14,15 +13,13 @@ public:
     virtual ~WorldGameTime() = default;
 
     /// `currentGridNumber` counts the grids of this world in this game, from 1.
-    virtual int getTimeForCurrentGrid(int currentLevelNum, const OperatorCombination& operatorCombination,
-                                      int currentGridNumber, Vec2 gridSize, DifficultyLevel difficultyLevel) const;
+    virtual int getTimeForCurrentGrid(const OperatorCombination& rule, int currentGridNumber, Vec2 gridSize) const;
 };
 
 /// Starts from the rule's own time and shrinks towards a minimum for the grid's size.
 class InfiniteMode_WorldGameTime final : public WorldGameTime {
 public:
-    int getTimeForCurrentGrid(int currentLevelNum, const OperatorCombination& operatorCombination,
-                              int currentGridNumber, Vec2 gridSize, DifficultyLevel difficultyLevel) const override;
+    int getTimeForCurrentGrid(const OperatorCombination& rule, int currentGridNumber, Vec2 gridSize) const override;
 };
 
 } // namespace bristlow

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "generation/levels/grid_size_deciders.h"
+#include "grid/model/grid_style_info.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 namespace bristlow {
 
 class GridCreationInfo;
-class GridStyleInfo;
 class OperatorCombination;
 class PossibleNumberGenerator;
 class World;
@@ -24,7 +24,7 @@ struct GridRequest {
     /// Grids played in the world when the level started; the same for all of its grids.
     int totalGridCountInWorldTillDate = 0;
     GridSize gridSizeBounds;
-    std::shared_ptr<GridStyleInfo> styleInfo;
+    GridStyleInfo styleInfo;
     /// The level's, which each grid copies; may be null.
     const PossibleNumberGenerator* numberGenerator = nullptr;
     bool useOnlyDiscoveredIfNoUndiscoveredExists = true;
@@ -54,7 +54,7 @@ public:
     /// A whole level.
     std::vector<std::shared_ptr<GridCreationInfo>> getGridCreationInfo(int currentLevelNum, int gridsRequiredCount,
                                                                        const GridSize& gridSizeBounds,
-                                                                       const std::shared_ptr<GridStyleInfo>& styleInfo,
+                                                                       const GridStyleInfo& styleInfo,
                                                                        int totalGridCountInWorldTillDate);
     /// One grid of this world, for its own level or another world's.
     virtual std::shared_ptr<GridCreationInfo> getGridCreationInfo(const GridRequest& request);

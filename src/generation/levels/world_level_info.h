@@ -20,7 +20,7 @@ public:
     int currentLevelNum = MIN_LEVEL_NUM_AT_WORLD_START;
     GridSize gridSizeBounds;
     int numMatchCasesInCurrentLevel = 10;
-    std::shared_ptr<GridStyleInfo> gridStylesAvailable;
+    GridStyleInfo gridStylesAvailable;
     /// Shared, because the last grid of a level is still on screen when the next plan replaces this one.
     std::vector<std::shared_ptr<GridCreationInfo>> gridCreationInfo;
 

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "foundation/settings/game_mode.h"
 #include "generation/levels/grid_size_deciders.h"
 #include "generation/levels/world_game_time.h"
 #include "generation/worlds/world_ids.h"
+#include "grid/model/grid_style_info.h"
 
 #include <functional>
 #include <memory>
 
 namespace bristlow {
 
-enum class GAME_MODE;
-class GridStyleInfo;
 class WorldGridCreationCombinationsDecider;
 struct WorldDefinition;
 
@@ -23,12 +23,12 @@ public:
     /// What the worlds need of the wallet and of the analytics, which are built on top of them.
     struct Hooks {
         /// Takes the diamonds if the player has them, and says whether it did.
-        std::function<bool(int cost)> payForUnlock;
-        std::function<void()> showNotEnoughDiamonds;
-        std::function<void(const std::string& worldId)> worldUnlockedThroughGameplay;
-        std::function<void(const std::string& worldId)> worldCompleted;
+        std::function<bool(int cost)> payForUnlock = [](int) { return false; };
+        std::function<void()> showNotEnoughDiamonds = [] {};
+        std::function<void(const std::string& worldId)> worldUnlockedThroughGameplay = [](const std::string&) {};
+        std::function<void(const std::string& worldId)> worldCompleted = [](const std::string&) {};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     /// In the burst and infinity modes a world has no last level, and its own pace of grid sizes.
     World(const WorldDefinition& definition, GAME_MODE listedFor);
@@ -42,7 +42,7 @@ public:
     /// 0 for a world without a last level.
     int getNumLevelsInWorld() const;
     int getTotalNumberOfGridsInWorld() const;
-    std::shared_ptr<GridStyleInfo> getGridStyleInfoToUse(int currentLevelNum) const;
+    GridStyleInfo getGridStyleInfoToUse(int currentLevelNum) const;
 
     const WorldNumGridsInOneLevelDecider& numGridsInLevelDecider() const { return numGridsInLevelDecider_; }
     const WorldGridSizeDecider& gridSizeDecider() const { return *gridSizeDecider_; }

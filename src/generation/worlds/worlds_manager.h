@@ -21,8 +21,8 @@ public:
     void resetWorldsManager(GAME_MODE gameMode);
     /// A reset for playing this world, which also becomes the saved start world.
     void resetForGame(GAME_MODE gameMode, const std::string& worldId);
-    /// A reset for playing again: the world just unlocked if there is one and the mode allows it, otherwise the
-    /// world that the last game started in.
+    /// A reset for playing again: the world just unlocked, or else the one that the last game started in.
+    /// A story is always the marathon.
     void resetForRestart(GAME_MODE gameMode, const std::string& startWorldId, bool newWorldUnlocked);
     /// Stays on the last world.
     void setNextWorld();

@@ -1,0 +1,70 @@
+#include "economy/gifts/reward_contents.h"
+
+namespace bristlow {
+namespace {
+
+constexpr auto FREE = GIFT_TYPE::FREE_SMALL_TOKEN_OF_APPRECIATION;
+constexpr auto VIDEO = GIFT_TYPE::REWARDED_VIDEO_VIEW_OFFER;
+
+RewardContents diamonds(GIFT_TYPE gift, REWARD_CONTENT_PACK_ID id, int count)
+{
+    return {gift, REWARD_CONTENT_TYPE::DIAMONDS_ONLY, id, count, {}};
+}
+
+RewardContents aids(GIFT_TYPE gift, REWARD_CONTENT_PACK_ID id, RewardContents::PowerUpCounts counts)
+{
+    return {gift, REWARD_CONTENT_TYPE::POWERUPS_ONLY, id, 0, std::move(counts)};
+}
+
+} // namespace
+
+std::span<const RewardContents> allRewardContentPacks()
+{
+    using enum POWERUP_TYPE;
+    using enum REWARD_CONTENT_PACK_ID;
+    static const std::vector<RewardContents> PACKS{
+        diamonds(FREE, FREE_GIFT_3_DIAMONDS, 3),
+        aids(FREE, FREE_GIFT_1_INFINITE_TIME_POWERUP, {{TIME_FREEZE, 1}}),
+        aids(FREE, FREE_GIFT_1_BONUS_TIME_POWERUP, {{TIME_ADD, 1}}),
+        aids(FREE, FREE_GIFT_1_TWO_HINTS_TIME_POWERUP, {{TWO_HINT, 1}}),
+        aids(FREE, FREE_GIFT_1_TWO_CHANCES_TIME_POWERUP, {{TWO_SWIPE, 1}}),
+        diamonds(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL1_25_DIAMONDS, 25),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL1_3_POWERUP_TYPE1, {{TIME_FREEZE, 1}, {TIME_ADD, 1}, {TWO_HINT, 1}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL1_3_POWERUP_TYPE2,
+             {{TIME_FREEZE, 1}, {TIME_ADD, 1}, {TWO_SWIPE, 1}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL1_3_POWERUP_TYPE3,
+             {{TIME_FREEZE, 1}, {TWO_HINT, 1}, {TWO_SWIPE, 1}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL1_3_POWERUP_TYPE4, {{TWO_HINT, 1}, {TIME_ADD, 1}, {TWO_SWIPE, 1}}),
+        diamonds(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL2_50_DIAMONDS, 50),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL2_4_POWERUP,
+             {{TIME_FREEZE, 1}, {TIME_ADD, 1}, {TWO_HINT, 1}, {TWO_SWIPE, 1}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL2_3_POWERUP_TYPE1,
+             {{TIME_FREEZE, 1}, {TIME_ADD, 2}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL2_3_POWERUP_TYPE2,
+             {{TIME_FREEZE, 1}, {TWO_HINT, 2}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL2_3_POWERUP_TYPE3,
+             {{TIME_FREEZE, 1}, {TIME_ADD, 2}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL2_3_POWERUP_TYPE4, {{TWO_HINT, 2}, {TIME_ADD, 2}, {TWO_SWIPE, 2}}),
+        diamonds(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL3_75_DIAMONDS, 75),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL3_4_POWERUP_TYPE1,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 2}, {TWO_HINT, 1}, {TWO_SWIPE, 1}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL3_4_POWERUP_TYPE2,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 1}, {TWO_HINT, 2}, {TWO_SWIPE, 1}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL3_4_POWERUP_TYPE3,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 1}, {TWO_HINT, 1}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL3_4_POWERUP_TYPE4,
+             {{TIME_FREEZE, 1}, {TIME_ADD, 2}, {TWO_HINT, 2}, {TWO_SWIPE, 2}}),
+        diamonds(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL4_100_DIAMONDS, 100),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL4_4_POWERUP_TYPE1,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 2}, {TWO_HINT, 2}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL4_4_POWERUP_TYPE2,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 3}, {TWO_HINT, 2}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL4_4_POWERUP_TYPE3,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 2}, {TWO_HINT, 3}, {TWO_SWIPE, 2}}),
+        aids(VIDEO, REWARDED_VIDEO_VIEW_OFFER_LEVEL4_4_POWERUP_TYPE4,
+             {{TIME_FREEZE, 2}, {TIME_ADD, 2}, {TWO_HINT, 2}, {TWO_SWIPE, 3}}),
+    };
+    return PACKS;
+}
+
+} // namespace bristlow
