@@ -6,6 +6,9 @@
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
+#include "stats/achievements/achievement_manager.h"
+#include "stats/counters/session_statistics.h"
+#include "stats/statistics_manager.h"
 
 namespace bristlow {
 
@@ -42,6 +45,9 @@ Node& buildManagers(Node& parent)
     managers.add<WorldsManager>();
 
     // statistics
+    managers.add<SessionStatistics>();
+    managers.add<StatisticsManager>();
+    managers.add<AchievementManager>();
 
     // economy
 
