@@ -11,7 +11,7 @@ public:
     /// The node, or an active node below it, carries an IAndroidBackButtonHandler.
     static void registerGameObjectForBackButtonHandling(Handle<Node> handler);
     /// Takes out the node's oldest entry. A destroyed node's entries go by themselves.
-    static void deregisterGameObjectForBackButtonHandling(Handle<Node> handler);
+    static void deregisterGameObjectForBackButtonHandling(const Handle<Node>& handler);
     /// Keeps this node above every other, earlier or later, for as long as it exists: for a dialog.
     static void setModalHandler(Handle<Node> handler) { modalHandler = std::move(handler); }
 

@@ -22,7 +22,7 @@ struct AdType {
     /// What the gates are held against.
     struct Usage {
         int sessions = 0;
-        std::int64_t games = 0;
+        int games = 0;
         double seconds = 0;
         int gamesInSession = 0;
         double secondsInSession = 0;

@@ -1,17 +1,18 @@
 // What players do, as named events. An amount of zero or less is not worth an event.
 #pragma once
 
-#include <map>
+#include "economy/api/bonus_type.h"
+#include "economy/api/powerup_type.h"
+#include "foundation/settings/game_mode.h"
+
 #include <string>
 #include <string_view>
 
 namespace bristlow {
 
 class CurrentGameStatistics;
-enum class BONUS_TYPE;
-enum class DifficultyLevel;
-enum class GAME_MODE;
-enum class POWERUP_TYPE;
+template <class Key>
+class Tally;
 
 namespace Analytics {
 
@@ -79,10 +80,8 @@ void markNumGridsPlayedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level, 
 void markLevelReachedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level, int levelNum);
 void markNumDiamondsCollectedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level, int count);
 void markMoustacheLengthReachedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level, float moustacheLength);
-void markAidsUsedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level,
-                               const std::map<POWERUP_TYPE, int>& powerUpsUsed);
-void markBonusEarnedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level,
-                                  const std::map<BONUS_TYPE, int>& bonusesEarned);
+void markAidsUsedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level, const Tally<POWERUP_TYPE>& powerUpsUsed);
+void markBonusEarnedInCurrentGame(GAME_MODE gameMode, DifficultyLevel level, const Tally<BONUS_TYPE>& bonusesEarned);
 
 } // namespace Analytics
 } // namespace bristlow

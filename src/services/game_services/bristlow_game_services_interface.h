@@ -2,14 +2,13 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "foundation/settings/game_mode.h"
 
 #include <string>
 
 namespace bristlow {
 
 class CurrentGameStatistics;
-enum class DifficultyLevel;
-enum class GAME_MODE;
 
 class IBristlowGameServices {
 public:

@@ -3,11 +3,9 @@
 
 #include "engine/ports/services/score_service.h"
 #include "engine/scene/component.h"
+#include "foundation/settings/game_mode.h"
 
 namespace bristlow {
-
-enum class DifficultyLevel;
-enum class GAME_MODE;
 
 namespace LeaderboardConstants {
 inline constexpr const char* DEFAULT_SCORE_LEADERBOARDS_COLLECTION_ID = "DEFAULT_SCORE_LEADERBOARDS_COLLECTION_ID";

@@ -49,10 +49,10 @@ public:
     static void setLastReminded(DateTime date);
     static int usesCount();
     static void setUsesCount(int count);
-    static void incrementUseCount() { setUsesCount(usesCount() + 1); }
+    static void incrementUseCount();
     static int eventCount();
     static void setEventCount(int count);
-    static void incrementEventCount() { setEventCount(eventCount() + 1); }
+    static void incrementEventCount();
     static float usesPerWeek();
 
     static bool declinedThisVersion();
@@ -66,7 +66,7 @@ public:
 private:
     void onCreate() override { sharedInstance = this; }
     void onStart() override;
-    void beginVersion();
+    void beginVersion() const;
 };
 
 } // namespace bristlow

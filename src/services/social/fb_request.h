@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/ports/services/social_network.h"
+#include "foundation/settings/game_mode.h"
 
 namespace bristlow {
-
-enum class DifficultyLevel;
 
 namespace FBRequest {
 

@@ -22,9 +22,8 @@ public:
     std::vector<Handle<Graphic>> mainColorGraphics;
     std::vector<Handle<Graphic>> textColorAdditionalGraphics;
     Handle<Panel> borderRect;
-    // Only on a friend's row.
+    /// Only on a friend's row.
     Handle<Button> challengeButton;
-    Handle<Label> challengeButtonTextGUI;
 
     const std::shared_ptr<Player>& player() const { return player_; }
     void setPlayer(std::shared_ptr<Player> player);

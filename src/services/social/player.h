@@ -3,25 +3,21 @@
 
 #include "engine/core/handle.h"
 #include "engine/draw/mesh.h"
+#include "foundation/settings/game_mode.h"
 
 #include <string>
 
 namespace bristlow {
 
-enum class DifficultyLevel;
-enum class GAME_MODE;
-
 class Player : public Trackable {
 public:
-    Player();
-
     /// Empty for the player of this machine.
     std::string facebookId;
     std::string firstName;
     std::string lastName;
     int rank = -1;
-    DifficultyLevel levelForHighScore;
-    GAME_MODE gameModeForHighScore;
+    DifficultyLevel levelForHighScore = DifficultyLevel::DEFAULT;
+    GAME_MODE gameModeForHighScore = GAME_MODE::STORY_MODE;
     std::shared_ptr<const Bitmap> profilePic;
     std::string profilePicImageURl;
     bool isFakePlayer = false;

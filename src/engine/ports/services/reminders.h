@@ -12,8 +12,6 @@ struct Reminder {
     std::string title;
     std::string message;
     bool sound = true;
-    /// Zero for once.
-    std::chrono::seconds repeatEvery{};
 };
 
 class Reminders {

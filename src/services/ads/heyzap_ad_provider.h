@@ -1,0 +1,28 @@
+// A spare advertising network, which no edition uses at present.
+#pragma once
+
+#include "services/ads/network_ad_provider.h"
+
+namespace bristlow {
+
+class HeyzapAdProvider : public NetworkAdProvider {
+public:
+    static inline Handle<HeyzapAdProvider> currentHeyzapAdProvider;
+
+    bool isAdvertisementLoaded(AD_FORMAT_TYPE format) override;
+    void hideBannerAd() override { network().hideBanner(); }
+    void destroyBannerAd() override { network().destroyBanner(); }
+    void fetchRewardedVideoAd() override;
+    void showTestMediationSuite() override { network().showTestSuite(); }
+    float getNegativeBannerAdHeight() const override { return -network().bannerHeight().value_or(0); }
+
+    void HandleShowResultForRewardedVideos(const std::string& result);
+
+private:
+    void onCreate() override;
+    void onResult(AD_FORMAT_TYPE format, const std::string& result);
+
+    int fetchFailedCounter_ = 0;
+};
+
+} // namespace bristlow

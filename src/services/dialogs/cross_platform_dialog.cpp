@@ -1,0 +1,64 @@
+#include "services/dialogs/cross_platform_dialog.h"
+
+#include "engine/ports/device.h"
+#include "engine/ports/ports.h"
+#include "engine/scene/templates.h"
+#include "foundation/settings/application_constants.h"
+#include "services/dialogs/dialog_manager.h"
+
+namespace bristlow {
+
+CrossPlatformDialog::CrossPlatformDialog() : storeLink(ApplicationConstants::ANDROID_RATE_US_APP_ID()) {}
+
+void CrossPlatformDialog::showMessageBox(Text title, Text message, Text ok, Action okCallback)
+{
+    // There is only one answer, so closing the box gives it too.
+    enqueue({title, message, {{"ok", ok, okCallback}}, okCallback});
+}
+
+void CrossPlatformDialog::showDialogBox(Text title, Text message, Text yes, Text no, Action okCallback,
+                                        Action cancelCallback)
+{
+    enqueue({title, message, {{"yes", yes, std::move(okCallback)}, {"no", no, std::move(cancelCallback)}}});
+}
+
+void CrossPlatformDialog::showRateUsMessage(Text title, Text message, Text yes, Text later, Text no,
+                                            Action rateCallback, Action cancelCallback, Action remindLaterCallback)
+{
+    const Action rate =
+        whileAlive(*this, [this, rateCallback = std::move(rateCallback)] { openStorePage(rateCallback); });
+    enqueue({title,
+             message,
+             {{"rate", yes, rate},
+              {"remind", later, std::move(remindLaterCallback)},
+              {"decline", no, std::move(cancelCallback)}}});
+}
+
+void CrossPlatformDialog::openStorePage(const Action& rateCallback) const
+{
+    if (!storeLink.starts_with("https://") && !storeLink.starts_with("http://"))
+        showLocalizedMessage("thankYou", "iRate.noLink");
+    else if (!ports().device->openLink(storeLink))
+        showLocalizedMessage("trade.sorry", "iRate.cannotOpen");
+    else if (rateCallback)
+        rateCallback();
+}
+
+void CrossPlatformDialog::enqueue(DialogContent content)
+{
+    waiting_.push_back(std::move(content));
+    showNext();
+}
+
+void CrossPlatformDialog::showNext()
+{
+    if (waiting_.empty() || (shown_ && !shown_->node().isDestroyed()))
+        return;
+    const DialogContent content = std::move(waiting_.front());
+    waiting_.pop_front();
+    shown_ = instantiate([&](Node& parent) -> Node& { return buildDialogBox(parent, content); }, sceneRoot())
+                 .get<DialogBox>();
+    shown_->closed.connect(*this, [this] { showNext(); });
+}
+
+} // namespace bristlow
