@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "character/outfit/bristlow_character_customization_manager.h"
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
 #include "generation/worlds/worlds_manager.h"
@@ -50,6 +51,9 @@ Node& buildManagers(Node& parent)
     managers.add<AchievementManager>();
 
     // economy
+
+    // the character
+    buildWardrobe(managers);
 
     return managers;
 }

@@ -1,0 +1,114 @@
+#include "character/rig/eye_controllers.h"
+
+#include "engine/tween/node_tweens.h"
+
+#include <algorithm>
+
+namespace bristlow {
+
+namespace {
+constexpr Anchors LEFT_EYE_RANGE{0, 0, 0.6f, 1};
+constexpr Anchors RIGHT_EYE_RANGE{0.4f, 0, 1, 1};
+/// No expression leaves an eye that is meant to be open any narrower.
+constexpr float NARROWEST_OPEN_EYE = 0.79f;
+} // namespace
+
+Sequence EyeboxMovementController::moveEyeboxContainer(Vec2 normalizedCenterPosition, float duration)
+{
+    return together({tweenAnchors(*eyeboxContainer, centeredOn(rest_, normalizedCenterPosition), duration)});
+}
+
+Sequence EyeboxMovementController::resetToDefault(float duration)
+{
+    return together({tweenAnchors(*eyeboxContainer, rest_, duration)});
+}
+
+Sequence IndividualEyeMovementController::moveLeftEyeContainer(Vec2 bottomLeftCorner, float duration)
+{
+    return moveContainer(*leftEyeContainer, bottomLeftCorner, LEFT_EYE_RANGE, duration);
+}
+
+Sequence IndividualEyeMovementController::moveRightEyeContainer(Vec2 bottomLeftCorner, float duration)
+{
+    return moveContainer(*rightEyeContainer, bottomLeftCorner, RIGHT_EYE_RANGE, duration);
+}
+
+Sequence IndividualEyeMovementController::moveBothEyeContainers(Vec2 bottomLeftCorner, float duration)
+{
+    return together(
+        {moveLeftEyeContainer(bottomLeftCorner, duration), moveRightEyeContainer(bottomLeftCorner, duration)});
+}
+
+Sequence IndividualEyeMovementController::moveLeftEyeContainerRelative(Vec2 movement, float duration)
+{
+    return moveLeftEyeContainer(leftRest_.min + movement, duration);
+}
+
+Sequence IndividualEyeMovementController::moveRightEyeContainerRelative(Vec2 movement, float duration)
+{
+    return moveRightEyeContainer(rightRest_.min + movement, duration);
+}
+
+Sequence IndividualEyeMovementController::moveBothEyeContainersRelative(Vec2 movement, float duration)
+{
+    return together(
+        {moveLeftEyeContainerRelative(movement, duration), moveRightEyeContainerRelative(movement, duration)});
+}
+
+Sequence IndividualEyeMovementController::resetToDefaultBothEyeContainers(float duration)
+{
+    return together(
+        {tweenAnchors(*leftEyeContainer, leftRest_, duration), tweenAnchors(*rightEyeContainer, rightRest_, duration)});
+}
+
+void IndividualEyeMovementController::recordRestPose()
+{
+    leftRest_ = leftEyeContainer->anchors();
+    rightRest_ = rightEyeContainer->anchors();
+}
+
+Sequence IndividualEyeMovementController::moveContainer(Node& container, Vec2 bottomLeftCorner, const Anchors& range,
+                                                        float duration)
+{
+    const Vec2 size = leftRest_.max - leftRest_.min;
+    const Vec2 corner{std::min(std::max(bottomLeftCorner.x, range.min.x), range.max.x - size.x),
+                      std::min(std::max(bottomLeftCorner.y, range.min.y), range.max.y - size.y)};
+    return together({tweenAnchors(container, {corner, corner + size}, duration)});
+}
+
+Sequence IndividualEyeAnimationController::blinkBothEyes(int loops, const Blink& blink)
+{
+    return together({blinkRightEye(1, blink), blinkLeftEye(1, blink)}).loops(loops);
+}
+
+Sequence IndividualEyeAnimationController::scaleLeftEye(Vec2 scale, float duration)
+{
+    return together({tweenScale(*leftEye, scale, duration)});
+}
+
+Sequence IndividualEyeAnimationController::scaleRightEye(Vec2 scale, float duration)
+{
+    return together({tweenScale(*rightEye, scale, duration)});
+}
+
+Sequence IndividualEyeAnimationController::scaleBothEyes(Vec2 scale, float duration)
+{
+    return together({scaleLeftEye(scale, duration), scaleRightEye(scale, duration)});
+}
+
+Sequence IndividualEyeAnimationController::blinkEye(Node& eye, int loops, const Blink& blink)
+{
+    // An eye caught in a blink or a grin must not take that for its open size.
+    const Vec2 openScale = eye.scale().y < NARROWEST_OPEN_EYE ? Vec2{1, 1} : eye.scale();
+    const Tween closing = tweenValue(
+        eye, [openScale] { return openScale; }, [&eye](Vec2 scale) { eye.setScale(scale); }, blink.closedScale,
+        blink.duration);
+    return makeSequence(*this)
+        .appendInterval(blink.interval)
+        .append(closing)
+        .appendInterval(blink.pause)
+        .append(tweenScale(eye, openScale, blink.duration))
+        .loops(loops);
+}
+
+} // namespace bristlow

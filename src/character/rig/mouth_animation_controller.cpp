@@ -1,0 +1,65 @@
+#include "character/rig/mouth_animation_controller.h"
+
+#include "engine/tween/node_tweens.h"
+
+#include <algorithm>
+
+namespace bristlow {
+
+namespace {
+constexpr float PAUSE_BETWEEN_MOUTHS = 0.1f;
+}
+
+Sequence MouthAnimationController::showMouthOfExpressionType(MouthExpressionType expressionType, float duration)
+{
+    const Sequence swap = makeSequence(*this);
+    if (const auto& old = currentShowingContainer) {
+        swap.append(tweenScale(*old->mouth, old->minimizedScale, duration / 3));
+        duration -= duration / 3;
+    }
+    swap.appendCallback([this] { deactivateMouths(); });
+
+    if (const auto next = getMouthContainerOfType(expressionType)) {
+        swap.appendInterval(PAUSE_BETWEEN_MOUTHS)
+            .appendCallback([this, shown = *next] { activateMouth(*shown.mouth, shown.minimizedScale); })
+            .append(tweenScale(*next->mouth, next->maximizedScale, duration));
+        currentShowingContainer = next;
+    }
+    return swap;
+}
+
+std::optional<MouthAnimationController::MouthContainer>
+MouthAnimationController::getMouthContainerOfType(MouthExpressionType expressionType) const
+{
+    const auto found = std::ranges::find(allContainers, expressionType, &MouthContainer::expressionType);
+    return found == allContainers.end() ? std::nullopt : std::optional(*found);
+}
+
+void MouthAnimationController::onCreate()
+{
+    for (const MouthContainer& container : allContainers)
+        container.mouth->setScale(container.minimizedScale);
+    deactivateMouths();
+    if (currentShowingContainer)
+        activateMouth(*currentShowingContainer->mouth, currentShowingContainer->maximizedScale);
+}
+
+void MouthAnimationController::onStart()
+{
+    setDefaultEase(Ease::Linear);
+}
+
+void MouthAnimationController::activateMouth(Node& mouth, Vec2 scale)
+{
+    // An overlapping swap may have brought another mouth in during the pause.
+    deactivateMouths();
+    mouth.setScale(scale).setActive(true);
+}
+
+void MouthAnimationController::deactivateMouths()
+{
+    for (const MouthContainer& container : allContainers)
+        container.mouth->setActive(false);
+}
+
+} // namespace bristlow
