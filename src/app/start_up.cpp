@@ -1,17 +1,44 @@
 #include "app/start_up.h"
 
 #include "character/outfit/bristlow_character_customization_manager.h"
+#include "economy/continue_offer/continue_game_option_manager.h"
+#include "economy/gifts/reward_manager.h"
+#include "economy/upgrades/booster_manager.h"
+#include "economy/wallet/in_game_currency_global.h"
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
+#include "foundation/settings/settings.h"
 #include "generation/worlds/worlds_manager.h"
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
+#include "services/analytics/analytics.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/counters/session_statistics.h"
 #include "stats/statistics_manager.h"
 
 namespace bristlow {
+namespace {
+
+World::Hooks worldHooks()
+{
+    const auto inCurrentGame = [](auto markEvent) {
+        return [markEvent](const std::string& worldId) {
+            markEvent(Settings::currentGameMode, Settings::currentDifficultyLevel(), worldId);
+        };
+    };
+    return {
+        .payForUnlock =
+            [](int cost) {
+                return InGameCurrencyGlobal::tryToPay(cost, CURRENCY_EARN_AND_USE_SOURCES::USE_UNLOCK_WORLDS);
+            },
+        .showNotEnoughDiamonds = InGameCurrencyGlobal::showNotEnoughDiamonds,
+        .worldUnlockedThroughGameplay = inCurrentGame(Analytics::markWorldUnlockedThroughGameplay),
+        .worldCompleted = inCurrentGame(Analytics::markWorldCompleted),
+    };
+}
+
+} // namespace
 
 void registerTemplates()
 {
@@ -33,6 +60,7 @@ void installHooks()
 
     // rules and generation
     RuleHooks::resizeOperatorBands = GridUISizing::resizeCurrentOperatorBands;
+    World::hooks = worldHooks();
 }
 
 Node& buildManagers(Node& parent)
@@ -50,7 +78,11 @@ Node& buildManagers(Node& parent)
     managers.add<StatisticsManager>();
     managers.add<AchievementManager>();
 
-    // economy
+    // economy, after the statistics that it reads
+    managers.add<InGameCurrencyGlobal>();
+    managers.add<BoosterManager>();
+    managers.add<ContinueGameOptionManager>();
+    managers.add<RewardManager>();
 
     // the character
     buildWardrobe(managers);
