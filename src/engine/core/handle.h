@@ -19,7 +19,7 @@ public:
     Trackable& operator=(const Trackable&) { return *this; }
 
     Lifetime lifetime() const;
-    bool hasLifetime(const Lifetime& other) const { return token_ && other.lock() == token_; }
+    bool hasLifetime(const Lifetime& other) const;
 
 protected:
     ~Trackable() = default;

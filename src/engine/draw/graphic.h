@@ -51,6 +51,7 @@ private:
     float alpha_ = 1;
     float density_ = 0;
     bool dirty_ = true;
+    bool attached_ = false;
 };
 
 } // namespace bristlow

@@ -19,6 +19,8 @@ public:
     virtual void stop(Voice voice) = 0;
     /// True while paused too.
     virtual bool isAlive(Voice voice) const = 0;
+    /// Holds everything while the game is in the background.
+    virtual void setSuspended(bool /*suspended*/) {}
 };
 
 } // namespace bristlow

@@ -170,7 +170,7 @@ private:
     std::vector<Component*> componentsInSubtree(Search search) const;
     void collectComponents(Search search, std::vector<Component*>& found) const;
     std::unique_ptr<Node> detach();
-    void markDestroyed();
+    void inheritDestroyed();
     void refreshActive();
     void inheritActive(std::vector<Component*>& affected);
     void invalidateArrangement() const;
@@ -178,9 +178,19 @@ private:
     /// The rectangle, measured from the parent's lower-left corner.
     Rect frame() const;
     Rect frameWithin(Vec2 parentSize) const;
+    Rect rectOfSize(Vec2 size) const { return {-size * pivot_, size - size * pivot_}; }
     Transform toParent(const Rect& frame, Vec2 parentSize) const;
+    void restorePlace(const Transform& place, Vec2 size);
+
     template <class T>
-    Node& change(T& field, const T& value);
+    Node& change(T& field, const T& value)
+    {
+        if (field != value) {
+            field = value;
+            requestRedraw();
+        }
+        return *this;
+    }
 
     Scene& scene_;
     Node* parent_;
@@ -204,6 +214,8 @@ private:
     bool touchable_ = false;
     bool activeSelf_ = true;
     bool active_ = true;
+    /// `destroy` was called on this very node.
+    bool doomed_ = false;
     bool destroyed_ = false;
 };
 

@@ -10,7 +10,7 @@
 
 namespace bristlow {
 
-class Animation;
+class Playback;
 
 enum class LoopType { RESTART, YOYO };
 inline constexpr int FOREVER = -1;
@@ -18,7 +18,7 @@ inline constexpr int FOREVER = -1;
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::weak_ptr<Animation> animation) : animation_(std::move(animation)) {}
+    explicit Tween(std::weak_ptr<Playback> playback) : playback_(std::move(playback)) {}
 
     // Set these before putting the tween into a sequence.
     Tween ease(Ease ease) const;
@@ -50,11 +50,11 @@ public:
 
 protected:
     /// Null unless active.
-    std::shared_ptr<Animation> animation() const;
+    std::shared_ptr<Playback> playback() const;
 
 private:
     friend class Sequence;
-    std::weak_ptr<Animation> animation_;
+    std::weak_ptr<Playback> playback_;
 };
 
 /// Plays tweens, other sequences and callbacks on one timeline. One that is already playing is taken in with

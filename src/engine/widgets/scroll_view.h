@@ -26,6 +26,7 @@ public:
 
 private:
     void onAttach() override;
+    void onStart() override { scrollTo(offset_); }
     void onUpdate() override;
     float contentHeight() const;
 

@@ -1,0 +1,35 @@
+#include "engine/core/assets.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace bristlow {
+namespace {
+
+std::filesystem::path findAssetFolder()
+{
+    std::error_code ignored;
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const auto beside = programFolder / "assets";
+    return std::filesystem::is_directory(beside, ignored) ? beside : programFolder.parent_path() / "share/bristlow";
+}
+
+} // namespace
+
+std::filesystem::path assetPath(std::string_view relativePath)
+{
+    static const std::filesystem::path FOLDER = findAssetFolder();
+    return FOLDER / relativePath;
+}
+
+std::optional<std::string> readAsset(std::string_view relativePath)
+{
+    const std::ifstream file(assetPath(relativePath), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return std::move(contents).str();
+}
+
+} // namespace bristlow

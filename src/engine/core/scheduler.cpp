@@ -1,0 +1,45 @@
+#include "engine/core/scheduler.h"
+
+#include "engine/core/log.h"
+
+#include <utility>
+
+namespace bristlow {
+
+using Clock = Routine::State::Clock;
+
+void Scheduler::beginFrame(float seconds)
+{
+    unscaledDelta = seconds;
+    elapsed += seconds * scale;
+    unscaledElapsed += seconds;
+    ++frameCount;
+}
+
+Routine Scheduler::schedule(const Trackable& owner, Clock clock, double wait, Action action)
+{
+    Routine::State state{owner.lifetime(), clock, now(clock) + wait, std::move(action)};
+    return Routine(routines_.emplace_back(std::make_shared<Routine::State>(std::move(state))));
+}
+
+void Scheduler::runRoutines()
+{
+    for (std::size_t index = 0, count = routines_.size(); index < count; ++index)
+        if (const auto routine = routines_[index]; routine->isPending() && isDue(*routine))
+            runGuarded(std::exchange(routine->action, nullptr));
+    std::erase_if(routines_, [](const auto& routine) { return !routine->isPending(); });
+}
+
+double Scheduler::now(Clock clock) const
+{
+    if (clock == Clock::FRAMES)
+        return static_cast<double>(frameCount);
+    return clock == Clock::SCALED ? elapsed : unscaledElapsed;
+}
+
+bool Scheduler::isDue(const Routine::State& routine) const
+{
+    return now(routine.clock) >= routine.due && (routine.clock != Clock::SCALED || scale > 0);
+}
+
+} // namespace bristlow

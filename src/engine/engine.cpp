@@ -1,0 +1,145 @@
+#include "engine/engine.h"
+
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/ports/audio.h"
+#include "engine/ports/display.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace bristlow {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// A stall must not eat the player's time.
+constexpr double LONGEST_FRAME_SECONDS = 0.25;
+/// Long enough for the pause menu to appear before the game stops running in the background.
+constexpr double SECONDS_BEFORE_SLEEP = 1;
+constexpr float SLEEP_SECONDS = 1;
+
+Engine* running = nullptr;
+
+} // namespace
+
+Engine::Engine(Ports machine) : ports(std::move(machine)), preferences(*ports.saveFile)
+{
+    if (running)
+        throw std::logic_error("An engine is already running");
+    running = this;
+}
+
+Engine::~Engine()
+{
+    scene.root().destroyChildren();
+    scene.backstage().destroyChildren();
+    scene.runDestruction();
+    tweener.sweep();
+    preferences.save();
+    preferences.endFrame(0);
+    running = nullptr;
+}
+
+Engine& Engine::current()
+{
+    if (!running)
+        throw std::logic_error("No engine is running");
+    return *running;
+}
+
+void Engine::runFrame(float seconds, const std::vector<InputEvent>& events)
+{
+    scheduler.beginFrame(seconds);
+    input.beginFrame();
+    for (const InputEvent& event : events)
+        runGuarded([&] { std::visit([this](const auto& each) { handle(each); }, event); });
+    scene.runStarts();
+    scene.runUpdates();
+    scheduler.runRoutines();
+    tweener.step();
+    // Again, so that nothing made during this frame is seen before it has set itself up.
+    scene.runStarts();
+    draw();
+    scene.runDestruction();
+    tweener.sweep();
+    preferences.endFrame(seconds);
+}
+
+void Engine::runUntilQuit()
+{
+    auto lastStart = Clock::now();
+    auto nextStart = lastStart;
+    while (!isQuitting) {
+        std::this_thread::sleep_until(nextStart);
+        const bool asleep = isAsleep();
+        const auto events = ports.display->takeEvents(asleep ? SLEEP_SECONDS : 0);
+
+        const auto start = Clock::now();
+        const double seconds = asleep ? 0 : std::min(Seconds(start - lastStart).count(), LONGEST_FRAME_SECONDS);
+        runFrame(static_cast<float>(seconds), events);
+
+        const auto period = Clock::duration(std::chrono::seconds(1)) / ports.display->targetFrameRate();
+        nextStart = std::max(nextStart + period, start);
+        lastStart = start;
+    }
+}
+
+void Engine::handle(WindowEvent event)
+{
+    switch (event) {
+    case WindowEvent::FOCUS_LOST: return setFocus(false);
+    case WindowEvent::FOCUS_GAINED: return setFocus(true);
+    case WindowEvent::NEEDS_REDRAW: return scene.requestRedraw();
+    case WindowEvent::CLOSE: isQuitting = true;
+    }
+}
+
+void Engine::setFocus(bool focused)
+{
+    if (focused != inBackgroundSince_.has_value())
+        return;
+    inBackgroundSince_ = focused ? std::nullopt : std::optional(scheduler.unscaledElapsed);
+    if (!focused)
+        input.cancel();
+    ports.audio->setSuspended(!focused);
+    scene.announcePause(!focused);
+}
+
+void Engine::draw()
+{
+    Display& display = *ports.display;
+    const bool smoothingChanged = std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased();
+    lastFrame = {};
+    if (!scene.takeChanged() && !smoothingChanged)
+        return;
+
+    const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    const auto start = Clock::now();
+    display.present(list);
+    lastFrame = {true, static_cast<int>(list.batches.size()), Seconds(Clock::now() - start).count()};
+    hasDrawn = true;
+}
+
+bool Engine::isAsleep() const
+{
+    return inBackgroundSince_ && scheduler.unscaledElapsed - *inBackgroundSince_ > SECONDS_BEFORE_SLEEP;
+}
+
+const Ports& ports() { return Engine::current().ports; }
+
+Preferences& preferences() { return Engine::current().preferences; }
+
+void Application::quit() { Engine::current().isQuitting = true; }
+
+Bitmap Application::captureFrame(float scale)
+{
+    return ports().display->capture(Painter().paint(sceneRoot(), scale), scale);
+}
+
+bool Application::isStartingUp() { return !Engine::current().hasDrawn; }
+
+} // namespace bristlow

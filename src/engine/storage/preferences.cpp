@@ -1,0 +1,108 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/log.h"
+
+#include <utility>
+
+namespace bristlow {
+namespace {
+
+constexpr float RETRY_SECONDS = 2;
+
+template <class T>
+const T* typedEntry(const SavedEntries& entries, const std::string& key)
+{
+    const auto found = entries.find(key);
+    return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+} // namespace
+
+Preferences::Preferences(SaveFile& file) : file_(file)
+{
+    SaveFile::Contents contents = file.load();
+    entries_ = std::move(contents.entries);
+    if (contents.damagedFileMovedTo)
+        notices_.push_back({Notice::Kind::DAMAGED_FILE_MOVED, *contents.damagedFileMovedTo});
+}
+
+int Preferences::getInt(const std::string& key, int fallback) const
+{
+    const auto* value = typedEntry<int>(entries_, key);
+    return value ? *value : fallback;
+}
+
+float Preferences::getFloat(const std::string& key, float fallback) const
+{
+    const auto* value = typedEntry<float>(entries_, key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::getString(const std::string& key, std::string_view fallback) const
+{
+    const auto* value = typedEntry<std::string>(entries_, key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::remove(const std::string& key)
+{
+    if (entries_.erase(key))
+        changed_.insert(key);
+}
+
+void Preferences::clear()
+{
+    for (const auto& [key, value] : entries_)
+        changed_.insert(key);
+    entries_.clear();
+}
+
+void Preferences::endFrame(float seconds)
+{
+    retryIn_ -= seconds;
+    if (hasUnsavedChanges() && retryIn_ <= 0)
+        commit();
+    deliverNotices();
+}
+
+void Preferences::onNotice(const Trackable& owner, std::function<void(const Notice&)> listener)
+{
+    noticeListener_ = whileAlive(owner, std::move(listener));
+}
+
+void Preferences::set(const std::string& key, SavedValue value)
+{
+    const auto [entry, isNew] = entries_.try_emplace(key);
+    if (!isNew && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    changed_.insert(key);
+}
+
+void Preferences::commit()
+{
+    std::vector<SaveFile::Change> changes;
+    for (const std::string& key : changed_) {
+        const auto entry = entries_.find(key);
+        changes.push_back({key, entry == entries_.end() ? std::nullopt : std::optional(entry->second)});
+    }
+    try {
+        file_.commit(changes);
+        changed_.clear();
+    } catch (const std::runtime_error& error) {
+        retryIn_ = RETRY_SECONDS;
+        if (!std::exchange(failureReported_, true)) {
+            logWarning("Progress is not being saved: {}", error.what());
+            notices_.push_back({Notice::Kind::CANNOT_WRITE, error.what()});
+        }
+    }
+}
+
+void Preferences::deliverNotices()
+{
+    if (noticeListener_)
+        for (const Notice& notice : std::exchange(notices_, {}))
+            runGuarded([&] { noticeListener_(notice); });
+}
+
+} // namespace bristlow
