@@ -6,6 +6,7 @@
 #include "engine/ports/display.h"
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <stdexcept>
 #include <thread>

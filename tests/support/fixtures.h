@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace bristlow {
 
 /// An engine with an empty scene.

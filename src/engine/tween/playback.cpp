@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bristlow {
 namespace {

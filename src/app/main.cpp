@@ -1,0 +1,64 @@
+// The game: puts the Linux ports under the engine, and runs it.
+#include "app/start_up.h"
+#include "app/version.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "platform/display/sdl_display.h"
+#include "platform/folders.h"
+#include "platform/graphics/pango_typesetter.h"
+#include "platform/graphics/rsvg_pictures.h"
+#include "platform/linux_device.h"
+#include "platform/sdl_audio.h"
+#include "platform/sqlite_save_file.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace bristlow {
+namespace {
+
+Ports desktopPorts()
+{
+    Ports ports;
+    // First, so that a second copy of the game is turned away before it opens a window.
+    ports.saveFile = std::make_shared<SqliteSaveFile>(dataFolder());
+    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN);
+    ports.typesetter = makePangoTypesetter();
+    ports.pictures = makeRsvgPictures();
+    ports.audio = makeSdlAudio();
+    ports.device = std::make_shared<LinuxDevice>(gameVersion());
+    return ports;
+}
+
+void play()
+{
+    logToFile(stateFolder() / "bristlow.log");
+    Random::seed(std::random_device()());
+    Engine engine(desktopPorts());
+    startGame();
+    engine.runUntilQuit();
+}
+
+int run(int argc, char** argv)
+{
+    CLI::App options("Bristlow: swipe the row or column that fits the rule, and grow a moustache.", "bristlow");
+    options.set_version_flag("--version", std::string("Bristlow ") + gameVersion());
+    CLI11_PARSE(options, argc, argv);
+    play();
+    return 0;
+}
+
+} // namespace
+} // namespace bristlow
+
+int main(int argc, char** argv)
+{
+    try {
+        return bristlow::run(argc, argv);
+    } catch (const std::exception& error) {
+        bristlow::writeLog(bristlow::LogLevel::ERROR, error.what());
+        return 1;
+    }
+}

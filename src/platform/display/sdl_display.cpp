@@ -1,0 +1,213 @@
+#include "platform/display/sdl_display.h"
+
+#include "engine/core/assets.h"
+#include "engine/ports/pictures.h"
+#include "engine/ports/ports.h"
+#include "platform/c_handle.h"
+#include "platform/display/gl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace bristlow {
+namespace {
+
+constexpr float SHARE_OF_SCREEN_HEIGHT = 0.9;
+constexpr float SMALLEST_SCALE = 0.25;
+constexpr int ICON_SIDE = 128;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+class VideoSubsystem {
+public:
+    explicit VideoSubsystem(WindowKind kind)
+    {
+        // Left alone, SDL falls back to a driver that shows nothing. The environment still overrides this.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == WindowKind::ON_SCREEN ? "x11,wayland,kmsdrm" : "offscreen",
+                                kind == WindowKind::ON_SCREEN ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_APP_NAME, "Bristlow");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The first finger arrives as the left mouse button.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == WindowKind::ON_SCREEN ? "0" : "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            fail("There is no display to open a window on");
+    }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+int whole(float value)
+{
+    return std::max(1, static_cast<int>(std::lround(value)));
+}
+
+SDL_Window* createWindow()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_Rect screen{0, 0, 0, whole(CANVAS_SIZE.y)};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const Vec2 size = CANVAS_SIZE * std::min(1.f, static_cast<float>(screen.h) * SHARE_OF_SCREEN_HEIGHT / CANVAS_SIZE.y);
+    SDL_Window* window = SDL_CreateWindow("Bristlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y),
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window)
+        fail("Cannot open a window with OpenGL");
+    SDL_SetWindowMinimumSize(window, whole(CANVAS_SIZE.x * SMALLEST_SCALE), whole(CANVAS_SIZE.y * SMALLEST_SCALE));
+    return window;
+}
+
+SDL_GLContext createContext(SDL_Window* window)
+{
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context)
+        fail("The game needs OpenGL 3.3");
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+/// The canvas, scaled to fit and centred in an area.
+struct Placement {
+    float scale = 1;
+    Vec2 margin;
+};
+
+Placement placeCanvas(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* window)
+{
+    int width = 0;
+    int height = 0;
+    sizeOf(window, &width, &height);
+    const Vec2 area{static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    const float scale = std::min(area.x / CANVAS_SIZE.x, area.y / CANVAS_SIZE.y);
+    return {scale, (area - CANVAS_SIZE * scale) / 2};
+}
+
+class SdlDisplay : public Display {
+public:
+    explicit SdlDisplay(WindowKind kind) : video_(kind), window_(createWindow()), context_(createContext(window_.get())) {}
+
+    std::vector<InputEvent> takeEvents(float seconds) override
+    {
+        if (seconds > 0)
+            SDL_WaitEventTimeout(nullptr, whole(seconds * 1000));
+        std::vector<InputEvent> events;
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (const auto ours = translate(event))
+                events.push_back(*ours);
+        return events;
+    }
+
+    float pixelsPerUnit() const override { return placeCanvas(SDL_GL_GetDrawableSize, window_.get()).scale; }
+
+    void present(const DrawList& frame) override
+    {
+        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
+        render(frame, pixels.scale, isAntiAliased());
+        if (!std::exchange(shown_, true)) {
+            setIcon();
+            SDL_ShowWindow(window_.get());
+        }
+        renderer_.copyToWindow(static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y));
+        SDL_GL_SwapWindow(window_.get());
+    }
+
+    Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
+    {
+        render(frame, pixelsPerUnit, true);
+        return renderer_.readPixels();
+    }
+
+    void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+private:
+    void render(const DrawList& frame, float scale, bool antiAliased)
+    {
+        renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
+    }
+
+    void setIcon()
+    {
+        Bitmap icon = ports().pictures->rasterize(assetPath("images/icon.svg"), ICON_SIDE, ICON_SIDE);
+        const CHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.pixels.data(), ICON_SIDE, ICON_SIDE, 32, ICON_SIDE * 4, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SetWindowIcon(window_.get(), surface.get());
+    }
+
+    Vec2 toCanvas(int x, int y) const
+    {
+        const Placement points = placeCanvas(SDL_GetWindowSize, window_.get());
+        const Vec2 fromTop = (Vec2{static_cast<float>(x), static_cast<float>(y)} - points.margin) / points.scale;
+        return {fromTop.x, CANVAS_SIZE.y - fromTop.y};
+    }
+
+    std::optional<InputEvent> translate(const SDL_Event& event) const
+    {
+        switch (event.type) {
+        case SDL_QUIT: return WindowEvent::CLOSE;
+        case SDL_WINDOWEVENT: return translate(event.window);
+        case SDL_KEYDOWN: return translate(event.key);
+        case SDL_MOUSEWHEEL: return WheelTurn{toCanvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                return Touch{TouchPhase::MOVED, toCanvas(event.motion.x, event.motion.y)};
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                return Touch{event.button.state == SDL_PRESSED ? TouchPhase::BEGAN : TouchPhase::ENDED,
+                             toCanvas(event.button.x, event.button.y)};
+            break;
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<InputEvent> translate(const SDL_WindowEvent& event)
+    {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent::FOCUS_LOST;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent::FOCUS_GAINED;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::NEEDS_REDRAW;
+        default: return std::nullopt;
+        }
+    }
+
+    static std::optional<InputEvent> translate(const SDL_KeyboardEvent& event)
+    {
+        switch (event.repeat ? SDLK_UNKNOWN : event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::BACK;
+        case SDLK_AC_HOME: return Key::HOME;
+        default: return std::nullopt;
+        }
+    }
+
+    VideoSubsystem video_;
+    CHandle<SDL_Window, SDL_DestroyWindow> window_;
+    CHandle<void, SDL_GL_DeleteContext> context_;
+    GlRenderer renderer_;
+    bool shown_ = false;
+};
+
+} // namespace
+
+std::shared_ptr<Display> makeSdlDisplay(WindowKind kind)
+{
+    return std::make_shared<SdlDisplay>(kind);
+}
+
+} // namespace bristlow

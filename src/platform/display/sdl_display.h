@@ -1,0 +1,13 @@
+// The game's window: SDL2 for the window and its input, OpenGL for the picture.
+#pragma once
+
+#include "engine/ports/display.h"
+
+namespace bristlow {
+
+enum class WindowKind { ON_SCREEN, OFF_SCREEN };
+
+/// The window appears with its first frame. Throws std::runtime_error without a display or OpenGL 3.3.
+std::shared_ptr<Display> makeSdlDisplay(WindowKind kind);
+
+} // namespace bristlow

@@ -1,0 +1,219 @@
+#include "platform/graphics/pango_typesetter.h"
+
+#include "engine/core/log.h"
+#include "platform/graphics/cairo_canvas.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <set>
+
+namespace bristlow {
+namespace {
+
+/// Everything is laid out at this one size, in Pango units, and drawn as scaled outlines.
+constexpr float EM = 100 * PANGO_SCALE;
+constexpr float LARGEST_BITMAP_SIDE = 4096;
+constexpr float LONGEST_LINE_EMS = 10'000;
+
+// Rules are judged by these lines, so they are heavier than the fonts' own. In ems, from the baseline down.
+constexpr float LINE_THICKNESS = 0.075;
+constexpr float UNDERLINE_POSITION = 0.1;
+constexpr float STRIKETHROUGH_POSITION = -0.34;
+constexpr float STRIKETHROUGH_OVERHANG = 0.06;
+
+template <class T>
+using GHandle = CHandle<T, g_object_unref>;
+using FontDescription = CHandle<PangoFontDescription, pango_font_description_free>;
+
+int pangoUnits(float ems)
+{
+    return static_cast<int>(std::min(ems, LONGEST_LINE_EMS) * EM);
+}
+
+Rect inEms(const PangoRectangle& rect)
+{
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / EM; };
+    return {point(rect.x, rect.y), point(rect.x + rect.width, rect.y + rect.height)};
+}
+
+FontDescription describe(const RunStyle& style)
+{
+    FontDescription font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), style.face->family);
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.bold ? style.face->boldWeight : style.face->weight));
+    pango_font_description_set_style(font.get(), style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), EM * style.scale);
+    return font;
+}
+
+CHandle<PangoAttrList, pango_attr_list_unref> attributesOf(const StyledText& text)
+{
+    CHandle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
+    int runIndex = 0;
+    for (const TextRun& run : text.runs) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = static_cast<guint>(run.begin);
+            attribute->end_index = static_cast<guint>(run.end);
+            pango_attr_list_insert(list.get(), attribute);
+        };
+        add(pango_attr_font_desc_new(describe(run.style).get()));
+        // Never shown: a value that differs from the neighbours' makes Pango keep our runs apart.
+        add(pango_attr_foreground_new(static_cast<guint16>(runIndex++), 0, 0));
+        if (run.style.letterSpacing != 0)
+            add(pango_attr_letter_spacing_new(pangoUnits(run.style.letterSpacing * run.style.scale)));
+        if (run.style.noBreak)
+            add(pango_attr_allow_breaks_new(false));
+    }
+    return list;
+}
+
+/// The glyphs of a run that belong to the text's first bytes.
+PangoGlyphString visibleGlyphs(const PangoGlyphItem& run, std::size_t visibleBytes)
+{
+    PangoGlyphString glyphs = *run.glyphs;
+    while (glyphs.num_glyphs > 0 &&
+           static_cast<std::size_t>(run.item->offset) + glyphs.log_clusters[glyphs.num_glyphs - 1] >= visibleBytes)
+        --glyphs.num_glyphs;
+    return glyphs;
+}
+
+/// Cairo's user space is in Pango's pixels here, with the origin at the run's start on the baseline.
+void drawRun(cairo_t* cairo, const PangoGlyphItem& run, const RunStyle& style, const Typesetter::Request& request)
+{
+    const Color color = style.color.value_or(request.color);
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+    PangoGlyphString glyphs = visibleGlyphs(run, request.visibleBytes);
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_glyph_string_path(cairo, run.item->analysis.font, &glyphs);
+    cairo_fill(cairo);
+
+    const double em = EM / PANGO_SCALE * style.scale;
+    const double width = pango_units_to_double(pango_glyph_string_get_width(&glyphs));
+    const auto line = [&](double position, double overhang) {
+        cairo_rectangle(cairo, -overhang * em, position * em, width + 2 * overhang * em, LINE_THICKNESS * em);
+        cairo_fill(cairo);
+    };
+    if (style.underline && width > 0)
+        line(UNDERLINE_POSITION, 0);
+    if (style.strikethrough && width > 0)
+        line(STRIKETHROUGH_POSITION, STRIKETHROUGH_OVERHANG);
+}
+
+class PangoTypesetter : public Typesetter {
+public:
+    PangoTypesetter() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+    {
+        const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context_.get(), options.get());
+        pango_context_set_round_glyph_positions(context_.get(), false);
+    }
+
+    Vec2 measure(const StyledText& text, std::optional<float> wrapWidth) override
+    {
+        return boxOf(layOut(text, wrapWidth).get(), text).size();
+    }
+
+    Picture draw(const StyledText& text, const Request& request) override
+    {
+        const auto layout = layOut(text, request.wrapWidth);
+        const Vec2 origin = boxOf(layout.get(), text).min;
+        const Rect ink = inkOf(layout.get(), text);
+        const Vec2 from = (ink.min - origin) * request.pixelsPerEm;
+        const Vec2 to = (ink.max - origin) * request.pixelsPerEm;
+
+        Picture picture{{}, {std::floor(from.x) - 1, std::floor(from.y) - 1}};
+        const auto side = [](float length) { return static_cast<int>(std::clamp(length + 2, 1.f, LARGEST_BITMAP_SIDE)); };
+        const auto cairo = drawInto(picture.bitmap, side(to.x - picture.offset.x), side(to.y - picture.offset.y));
+        const Vec2 shift = -picture.offset - origin * request.pixelsPerEm;
+        const double scale = request.pixelsPerEm / EM * PANGO_SCALE;
+
+        const CHandle<PangoLayoutIter, pango_layout_iter_free> iterator(pango_layout_get_iter(layout.get()));
+        do {
+            const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iterator.get());
+            if (!run)
+                continue;
+            PangoRectangle place;
+            pango_layout_iter_get_run_extents(iterator.get(), nullptr, &place);
+            // A baseline on the pixel grid keeps small text crisp.
+            const double baseline = pango_units_to_double(pango_layout_iter_get_baseline(iterator.get()));
+            cairo_identity_matrix(cairo.get());
+            cairo_translate(cairo.get(), shift.x + pango_units_to_double(place.x) * scale, std::round(shift.y + baseline * scale));
+            cairo_scale(cairo.get(), scale, scale);
+            const auto ours = std::ranges::upper_bound(text.runs, static_cast<std::size_t>(run->item->offset), {}, &TextRun::end);
+            drawRun(cairo.get(), *run, ours->style, request);
+        } while (pango_layout_iter_next_run(iterator.get()));
+        return picture;
+    }
+
+private:
+    GHandle<PangoLayout> layOut(const StyledText& text, std::optional<float> wrapWidth)
+    {
+        for (const TextRun& run : text.runs)
+            checkInstalled(run.style);
+        GHandle<PangoLayout> layout(pango_layout_new(context_.get()));
+        pango_layout_set_text(layout.get(), text.text.data(), static_cast<int>(text.text.size()));
+        pango_layout_set_attributes(layout.get(), attributesOf(text).get());
+        pango_layout_set_alignment(layout.get(), text.align == Align::LEFT    ? PANGO_ALIGN_LEFT
+                                                 : text.align == Align::RIGHT ? PANGO_ALIGN_RIGHT
+                                                                              : PANGO_ALIGN_CENTER);
+        if (wrapWidth)
+            pango_layout_set_width(layout.get(), pangoUnits(*wrapWidth));
+        if (text.lineSpacing != 1)
+            pango_layout_set_line_spacing(layout.get(), text.lineSpacing);
+        return layout;
+    }
+
+    /// In ems, y down.
+    static Rect boxOf(PangoLayout* layout, const StyledText& text)
+    {
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        Rect box = inEms(logical);
+        if (!text.runs.empty() && text.runs.back().style.face->withoutDescender) {
+            const CHandle<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout));
+            while (!pango_layout_iter_at_last_line(line.get()))
+                pango_layout_iter_next_line(line.get());
+            box.max.y = static_cast<float>(pango_layout_iter_get_baseline(line.get())) / EM;
+        }
+        return box;
+    }
+
+    /// All that drawing may touch, in ems.
+    static Rect inkOf(PangoLayout* layout, const StyledText& text)
+    {
+        PangoRectangle glyphs;
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, &glyphs, &logical);
+        const Rect ink = inEms(glyphs);
+        if (std::ranges::none_of(text.runs, [](const TextRun& run) { return run.style.underline || run.style.strikethrough; }))
+            return ink;
+        const Rect lines = inEms(logical).inset(-2 * STRIKETHROUGH_OVERHANG);
+        return {{std::min(ink.min.x, lines.min.x), std::min(ink.min.y, lines.min.y)},
+                {std::max(ink.max.x, lines.max.x), std::max(ink.max.y, lines.max.y)}};
+    }
+
+    void checkInstalled(const RunStyle& style)
+    {
+        if (!checked_.insert(style.face).second)
+            return;
+        const GHandle<PangoFont> font(pango_context_load_font(context_.get(), describe(style).get()));
+        const FontDescription found(font ? pango_font_describe(font.get()) : nullptr);
+        if (!found || !std::string_view(pango_font_description_get_family(found.get())).starts_with(style.face->family))
+            logErrorOnce(fmt::format("The font {} is not installed; using another", style.face->family));
+    }
+
+    GHandle<PangoContext> context_;
+    std::set<const FontFace*> checked_;
+};
+
+} // namespace
+
+std::shared_ptr<Typesetter> makePangoTypesetter()
+{
+    return std::make_shared<PangoTypesetter>();
+}
+
+} // namespace bristlow

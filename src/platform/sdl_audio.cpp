@@ -1,0 +1,160 @@
+#include "platform/sdl_audio.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "platform/c_handle.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace bristlow {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+constexpr int EFFECT_CHANNELS = 24;
+/// The mixer's one stream, which decodes as it plays, is treated as one more channel.
+constexpr int STREAM = EFFECT_CHANNELS;
+/// Longer clips are streamed: decoding the music whole would cost a stall and megabytes.
+constexpr std::uintmax_t LARGEST_DECODED_FILE = 64 * 1024;
+
+int mixerVolume(float volume)
+{
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+class SdlAudio : public Audio {
+public:
+    SdlAudio()
+    {
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+        if (open_)
+            Mix_AllocateChannels(EFFECT_CHANNELS);
+        else
+            logInfo("Playing without sound: {}", SDL_GetError());
+    }
+
+    ~SdlAudio() override
+    {
+        clips_.clear();
+        if (open_)
+            Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Voice play(std::string_view name, float volume, bool loop) override
+    {
+        const Voice voice = ++lastVoice_;
+        const int channel = open_ ? start(clipNamed(name), volume, loop ? -1 : 0) : -1;
+        if (channel >= 0) {
+            channels_[channel] = {voice};
+            if (loop)
+                applyPause(channel);
+        }
+        return voice;
+    }
+
+    void setVolume(Voice voice, float volume) override
+    {
+        if (const auto channel = channelOf(voice))
+            *channel == STREAM ? Mix_VolumeMusic(mixerVolume(volume)) : Mix_Volume(*channel, mixerVolume(volume));
+    }
+
+    void setPaused(Voice voice, bool paused) override
+    {
+        if (const auto channel = channelOf(voice)) {
+            channels_[*channel].paused = paused;
+            applyPause(*channel);
+        }
+    }
+
+    void stop(Voice voice) override
+    {
+        if (const auto channel = channelOf(voice))
+            *channel == STREAM ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
+    }
+
+    bool isAlive(Voice voice) const override { return channelOf(voice).has_value(); }
+
+    void setSuspended(bool suspended) override
+    {
+        suspended_ = suspended;
+        for (int channel = 0; open_ && channel <= STREAM; ++channel)
+            applyPause(channel);
+    }
+
+private:
+    struct Clip {
+        CHandle<Mix_Chunk, Mix_FreeChunk> decoded;
+        CHandle<Mix_Music, Mix_FreeMusic> streamed;
+    };
+    struct Channel {
+        Voice voice = 0;
+        bool paused = false;
+    };
+
+    const Clip& clipNamed(std::string_view name)
+    {
+        const auto [entry, isNew] = clips_.try_emplace(std::string(name));
+        Clip& clip = entry->second;
+        if (!isNew)
+            return clip;
+        const auto file = assetPath(fmt::format("sounds/{}.ogg", name));
+        std::error_code missing;
+        if (std::filesystem::file_size(file, missing) > LARGEST_DECODED_FILE)
+            clip.streamed.reset(Mix_LoadMUS(file.c_str()));
+        else
+            clip.decoded.reset(Mix_LoadWAV(file.c_str()));
+        if (!clip.decoded && !clip.streamed)
+            logError("Cannot read the sound {}: {}", name, SDL_GetError());
+        return clip;
+    }
+
+    /// The channel, or -1.
+    static int start(const Clip& clip, float volume, int repeats)
+    {
+        if (clip.streamed) {
+            Mix_VolumeMusic(mixerVolume(volume));
+            return Mix_PlayMusic(clip.streamed.get(), repeats) == 0 ? STREAM : -1;
+        }
+        const int channel = Mix_GroupAvailable(-1);
+        if (!clip.decoded || channel < 0)
+            return -1;
+        Mix_Volume(channel, mixerVolume(volume));
+        return Mix_PlayChannel(channel, clip.decoded.get(), repeats);
+    }
+
+    std::optional<int> channelOf(Voice voice) const
+    {
+        const auto channel = static_cast<int>(std::ranges::find(channels_, voice, &Channel::voice) - channels_.begin());
+        const bool alive = channel == STREAM ? Mix_PlayingMusic() : channel < STREAM && Mix_Playing(channel);
+        return alive ? std::optional(channel) : std::nullopt;
+    }
+
+    void applyPause(int channel) const
+    {
+        if (channels_[channel].paused || suspended_)
+            channel == STREAM ? Mix_PauseMusic() : Mix_Pause(channel);
+        else
+            channel == STREAM ? Mix_ResumeMusic() : Mix_Resume(channel);
+    }
+
+    bool open_ = false;
+    bool suspended_ = false;
+    Voice lastVoice_ = 0;
+    std::array<Channel, EFFECT_CHANNELS + 1> channels_;
+    std::map<std::string, Clip> clips_;
+};
+
+} // namespace
+
+std::shared_ptr<Audio> makeSdlAudio()
+{
+    return std::make_shared<SdlAudio>();
+}
+
+} // namespace bristlow

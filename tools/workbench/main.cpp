@@ -1,0 +1,57 @@
+// The workbench: the developers' way into the game. Every command prints JSON lines, and fails on a logged error.
+#include "app/start_up.h"
+#include "workbench/show_command.h"
+#include "workbench/temporary_folder.h"
+
+#include <CLI/CLI.hpp>
+
+namespace bristlow {
+namespace {
+
+CLI::App* addShow(CLI::App& app, ShowOptions& options)
+{
+    CLI::App* show = app.add_subcommand("show", "Run a scene, and print the texts on show");
+    show->add_option("name", options.name, "A scene, or a rule's class name")->required();
+    show->add_option("--seconds", options.seconds, "How long to run it")->check(CLI::Range(0.0, 86400.0));
+    show->add_option("--png", options.png, "Save the last frame to this file");
+    show->add_option("--scale", options.scale, "Pixels per canvas unit in that file")->check(CLI::Range(0.1, 5.0));
+    return show;
+}
+
+int run(int argc, char** argv)
+{
+    CLI::App app("Bristlow's workbench", "bristlow-workbench");
+    app.require_subcommand(1)->fallthrough();
+    SimulationOptions options;
+    app.add_option("--seed", options.seed, "The same seed gives the same run");
+    app.add_option("--data-dir", options.dataFolder, "Keep the save file here, not in a temporary folder");
+    app.add_flag("--window", options.window, "Run in a real window, on real time");
+
+    ShowOptions showOptions;
+    const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes");
+    const CLI::App* show = addShow(app, showOptions);
+    CLI11_PARSE(app, argc, argv);
+
+    const TemporaryFolder temporary;
+    options.dataFolder = options.dataFolder.value_or(temporary.path());
+    Simulation simulation(options);
+    startManagers();
+    if (*scenes)
+        listScenes();
+    if (*show)
+        showScene(simulation, showOptions, options.window);
+    return simulation.errors.empty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace bristlow
+
+int main(int argc, char** argv)
+{
+    try {
+        return bristlow::run(argc, argv);
+    } catch (const std::exception& error) {
+        bristlow::writeLog(bristlow::LogLevel::ERROR, error.what());
+        return 1;
+    }
+}

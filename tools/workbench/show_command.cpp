@@ -1,0 +1,43 @@
+#include "workbench/show_command.h"
+
+#include "engine/engine.h"
+#include "workbench/scene_catalogue.h"
+
+#include <nlohmann/json.hpp>
+
+namespace bristlow {
+namespace {
+
+constexpr float DEFAULT_SECONDS = 2;
+
+SceneSetUp sceneNamed(const std::string& name)
+{
+    if (const auto scene = sceneCatalogue().find(name); scene != sceneCatalogue().end())
+        return scene->second;
+    throw std::invalid_argument("There is no scene named " + name);
+}
+
+} // namespace
+
+void listScenes()
+{
+    for (const auto& [name, setUp] : sceneCatalogue())
+        fmt::print("{}\n", nlohmann::json{{"name", name}}.dump());
+}
+
+void showScene(Simulation& simulation, const ShowOptions& options, bool inWindow)
+{
+    sceneNamed(options.name)(simulation);
+    simulation.step();
+    if (inWindow && !options.seconds)
+        simulation.engine().runUntilQuit();
+    else
+        simulation.run(options.seconds.value_or(DEFAULT_SECONDS));
+
+    if (options.png)
+        simulation.saveScreenshot(*options.png, options.scale);
+    const nlohmann::json report{{"labels", simulation.visibleTexts()}, {"overflowing", simulation.overflowingTexts()}};
+    fmt::print("{}\n", report.dump());
+}
+
+} // namespace bristlow

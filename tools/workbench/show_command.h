@@ -1,0 +1,20 @@
+// The workbench's `scenes` and `show`.
+#pragma once
+
+#include "workbench/simulation.h"
+
+namespace bristlow {
+
+struct ShowOptions {
+    std::string name;
+    /// Without it: two seconds, or in a window until that is closed.
+    std::optional<float> seconds;
+    std::optional<std::filesystem::path> png;
+    float scale = 1;
+};
+
+void listScenes();
+/// Throws std::invalid_argument for an unknown name.
+void showScene(Simulation& simulation, const ShowOptions& options, bool inWindow);
+
+} // namespace bristlow
