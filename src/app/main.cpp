@@ -9,6 +9,7 @@
 #include "platform/graphics/pango_typesetter.h"
 #include "platform/graphics/rsvg_pictures.h"
 #include "platform/linux_device.h"
+#include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_save_file.h"
 
@@ -29,6 +30,7 @@ Ports desktopPorts()
     ports.pictures = makeRsvgPictures();
     ports.audio = makeSdlAudio();
     ports.device = std::make_shared<LinuxDevice>(gameVersion());
+    ports.cipher = makeNettleCipher();
     return ports;
 }
 

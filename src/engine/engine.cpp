@@ -6,10 +6,10 @@
 #include "engine/ports/display.h"
 
 #include <algorithm>
-#include <utility>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace bristlow {
 namespace {
@@ -130,17 +130,29 @@ bool Engine::isAsleep() const
     return inBackgroundSince_ && scheduler.unscaledElapsed - *inBackgroundSince_ > SECONDS_BEFORE_SLEEP;
 }
 
-const Ports& ports() { return Engine::current().ports; }
+const Ports& ports()
+{
+    return Engine::current().ports;
+}
 
-Preferences& preferences() { return Engine::current().preferences; }
+Preferences& preferences()
+{
+    return Engine::current().preferences;
+}
 
-void Application::quit() { Engine::current().isQuitting = true; }
+void Application::quit()
+{
+    Engine::current().isQuitting = true;
+}
 
 Bitmap Application::captureFrame(float scale)
 {
     return ports().display->capture(Painter().paint(sceneRoot(), scale), scale);
 }
 
-bool Application::isStartingUp() { return !Engine::current().hasDrawn; }
+bool Application::isStartingUp()
+{
+    return !Engine::current().hasDrawn;
+}
 
 } // namespace bristlow

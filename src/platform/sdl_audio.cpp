@@ -31,7 +31,8 @@ class SdlAudio : public Audio {
 public:
     SdlAudio()
     {
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
         if (open_)
             Mix_AllocateChannels(EFFECT_CHANNELS);
         else

@@ -47,9 +47,15 @@ std::optional<SavedValue> valueAt(sqlite3_stmt* row, int column)
     return std::nullopt;
 }
 
-int bindValue(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
+int bindValue(sqlite3_stmt* statement, int index, int value)
+{
+    return sqlite3_bind_int(statement, index, value);
+}
 
-int bindValue(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
+int bindValue(sqlite3_stmt* statement, int index, float value)
+{
+    return sqlite3_bind_double(statement, index, value);
+}
 
 int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
 {
@@ -75,12 +81,14 @@ public:
     Database(const fs::path& file, Access access)
     {
         const CHandle<char, g_free> escaped(g_uri_escape_string(file.c_str(), "/", false));
-        const std::string uri = fmt::format("file:{}{}", escaped.get(), access == Access::FILE_ALONE ? "?immutable=1" : "");
+        const std::string uri =
+            fmt::format("file:{}{}", escaped.get(), access == Access::FILE_ALONE ? "?immutable=1" : "");
         const bool writes = access == Access::READ_WRITE;
         if (writes)
             createPrivately(file);
         sqlite3* opened = nullptr;
-        const int status = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_URI | (writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY), nullptr);
+        const int status = sqlite3_open_v2(
+            uri.c_str(), &opened, SQLITE_OPEN_URI | (writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY), nullptr);
         connection_.reset(opened);
         check(status);
         if (writes)
@@ -90,7 +98,8 @@ public:
 
     SavedEntries readAll()
     {
-        if (const Statement verdict = prepare("PRAGMA quick_check(1)"); step(verdict) && textAt(verdict.get(), 0) != "ok")
+        if (const Statement verdict = prepare("PRAGMA quick_check(1)");
+            step(verdict) && textAt(verdict.get(), 0) != "ok")
             throw DamagedFile(textAt(verdict.get(), 0));
         SavedEntries entries;
         for (const Statement row = prepare("SELECT key, value FROM prefs"); step(row);)
@@ -101,7 +110,8 @@ public:
 
     void write(const std::vector<Change>& changes)
     {
-        const Statement put = prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        const Statement put =
+            prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         const Statement erase = prepare("DELETE FROM prefs WHERE key = ?1");
         execute("BEGIN IMMEDIATE");
         for (const Change& change : changes) {

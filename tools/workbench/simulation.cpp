@@ -7,6 +7,7 @@
 #include "platform/display/sdl_display.h"
 #include "platform/graphics/pango_typesetter.h"
 #include "platform/graphics/rsvg_pictures.h"
+#include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_save_file.h"
 
@@ -78,6 +79,7 @@ Simulation::Simulation(const SimulationOptions& options) : window_(options.windo
     ports_.typesetter = makePangoTypesetter();
     ports_.pictures = makeRsvgPictures();
     ports_.device = device_;
+    ports_.cipher = makeNettleCipher();
 
     forgetLoggedErrors();
     logged().connect(*this, [this](LogLevel level, const std::string& message) {
@@ -191,7 +193,8 @@ std::vector<std::string> Simulation::overflowingTexts() const
 
 bool Simulation::showsText(std::string_view part) const
 {
-    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    return std::ranges::any_of(visibleTexts(),
+                               [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
 void Simulation::saveScreenshot(const std::filesystem::path& file, float scale)
@@ -199,10 +202,19 @@ void Simulation::saveScreenshot(const std::filesystem::path& file, float scale)
     ports_.pictures->save(Application::captureFrame(scale), file);
 }
 
-int Simulation::liveNodes() const { return engine_->scene.liveNodes(); }
+int Simulation::liveNodes() const
+{
+    return engine_->scene.liveNodes();
+}
 
-int Simulation::liveTweens() const { return engine_->tweener.liveTweens(); }
+int Simulation::liveTweens() const
+{
+    return engine_->tweener.liveTweens();
+}
 
-bool Simulation::hasQuit() const { return engine_->isQuitting; }
+bool Simulation::hasQuit() const
+{
+    return engine_->isQuitting;
+}
 
 } // namespace bristlow

@@ -6,7 +6,9 @@ namespace bristlow {
 
 bool Rect::contains(Vec2 point) const
 {
-    const auto between = [](float value, float a, float b) { return std::min(a, b) <= value && value <= std::max(a, b); };
+    const auto between = [](float value, float a, float b) {
+        return std::min(a, b) <= value && value <= std::max(a, b);
+    };
     return between(point.x, min.x, max.x) && between(point.y, min.y, max.y);
 }
 

@@ -12,19 +12,40 @@ Scheduler& scheduler()
 
 } // namespace
 
-float Time::delta() { return scheduler().unscaledDelta * scheduler().scale; }
+float Time::delta()
+{
+    return scheduler().unscaledDelta * scheduler().scale;
+}
 
-float Time::unscaledDelta() { return scheduler().unscaledDelta; }
+float Time::unscaledDelta()
+{
+    return scheduler().unscaledDelta;
+}
 
-double Time::elapsed() { return scheduler().elapsed; }
+double Time::elapsed()
+{
+    return scheduler().elapsed;
+}
 
-double Time::unscaledElapsed() { return scheduler().unscaledElapsed; }
+double Time::unscaledElapsed()
+{
+    return scheduler().unscaledElapsed;
+}
 
-std::int64_t Time::frameCount() { return scheduler().frameCount; }
+std::int64_t Time::frameCount()
+{
+    return scheduler().frameCount;
+}
 
-float Time::scale() { return scheduler().scale; }
+float Time::scale()
+{
+    return scheduler().scale;
+}
 
-void Time::setScale(float scale) { scheduler().scale = scale; }
+void Time::setScale(float scale)
+{
+    scheduler().scale = scale;
+}
 
 bool Routine::isPending() const
 {

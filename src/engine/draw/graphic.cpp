@@ -7,7 +7,9 @@ namespace {
 bool nearlyEqual(const Rect& a, const Rect& b)
 {
     constexpr float TOLERANCE = 0.01;
-    const auto close = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) < TOLERANCE && std::abs(p.y - q.y) < TOLERANCE; };
+    const auto close = [](Vec2 p, Vec2 q) {
+        return std::abs(p.x - q.x) < TOLERANCE && std::abs(p.y - q.y) < TOLERANCE;
+    };
     return close(a.min, b.min) && close(a.max, b.max);
 }
 

@@ -42,7 +42,8 @@ std::optional<Vec2> naturalSize(const std::string& source)
 
 std::shared_ptr<const Bitmap> rasterized(const std::string& source, int width, int height)
 {
-    static RecentCache<std::shared_ptr<const Bitmap>> cache(CACHE_PIXELS, [](const auto& bitmap) { return bitmap->pixels.size(); });
+    static RecentCache<std::shared_ptr<const Bitmap>> cache(CACHE_PIXELS,
+                                                            [](const auto& bitmap) { return bitmap->pixels.size(); });
     return cache.get(fmt::format("{} {}x{}", source, width, height), [&] {
         return std::make_shared<const Bitmap>(ports().pictures->rasterize(fileOf(source), width, height));
     });

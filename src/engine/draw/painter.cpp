@@ -12,7 +12,9 @@ using Use = DrawList::Batch::Use;
 std::array<std::uint8_t, 4> premultiplied(const Color& color, float opacity)
 {
     const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * alpha * 255)); };
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * alpha * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -63,7 +65,8 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
 void Painter::paintChildren(const Node& node, const Context& context)
 {
     for (const auto& child : node.children_) {
-        if (!child->activeSelf_ || child->doomed_ || child->opacity_ <= 0 || child->scale_.x == 0 || child->scale_.y == 0)
+        if (!child->activeSelf_ || child->doomed_ || child->opacity_ <= 0 || child->scale_.x == 0 ||
+            child->scale_.y == 0)
             continue;
         const Rect frame = child->frameWithin(context.size);
         paintNode(*child, {context.transform * child->toParent(frame, context.size), frame.size(),
@@ -107,7 +110,8 @@ void Painter::append(const Mesh& mesh, const Transform& transform, float opacity
             color = vertex.color;
             bytes = premultiplied(color, opacity);
         }
-        list_.vertices.push_back({transform.apply(vertex.position), mesh.texture ? vertex.uv : DrawList::NO_TEXTURE, bytes});
+        list_.vertices.push_back(
+            {transform.apply(vertex.position), mesh.texture ? vertex.uv : DrawList::NO_TEXTURE, bytes});
     }
 }
 
@@ -120,7 +124,8 @@ DrawList::Batch& Painter::batchFor(const Mesh& mesh, Use use)
         if (!mesh.texture || mesh.texture == last.texture)
             return last;
     }
-    return list_.batches.emplace_back(DrawList::Batch{use, mesh.texture, static_cast<std::uint32_t>(list_.indices.size())});
+    return list_.batches.emplace_back(
+        DrawList::Batch{use, mesh.texture, static_cast<std::uint32_t>(list_.indices.size())});
 }
 
 // A bitmap shown pixel for pixel is only sharp on the pixel grid.

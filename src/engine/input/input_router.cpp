@@ -101,7 +101,8 @@ void InputRouter::drag(Vec2 point)
     if (!holder_)
         return;
     const auto handlers = handlersFrom(&holder_->node());
-    const auto claimant = std::ranges::find_if(handlers, [&](auto* each) { return each->claimsDrag(point - *pressedAt_); });
+    const auto claimant =
+        std::ranges::find_if(handlers, [&](auto* each) { return each->claimsDrag(point - *pressedAt_); });
     if (claimant != handlers.end() && holder_ != *claimant) {
         std::exchange(holder_, *claimant)->onCancel();
         holder_->onPress(*pressedAt_);

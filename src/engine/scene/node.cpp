@@ -85,7 +85,8 @@ void Node::setSiblingIndex(int index)
         return;
     std::unique_ptr<Node> self = detach();
     auto& siblings = parent_->children_;
-    const auto place = std::ranges::find_if(siblings, [&](const auto& other) { return !other->doomed_ && index-- <= 0; });
+    const auto place =
+        std::ranges::find_if(siblings, [&](const auto& other) { return !other->doomed_ && index-- <= 0; });
     siblings.insert(place, std::move(self));
 }
 

@@ -17,19 +17,40 @@ Rect fitted(const Rect& rect, float ratio, Vec2 pivot)
 
 } // namespace
 
-Node& Node::setAnchors(const Anchors& anchors) { return change(anchors_, anchors); }
+Node& Node::setAnchors(const Anchors& anchors)
+{
+    return change(anchors_, anchors);
+}
 
-Node& Node::setOffsets(Vec2 lowerLeft, Vec2 upperRight) { return change(offsets_, Rect{lowerLeft, upperRight}); }
+Node& Node::setOffsets(Vec2 lowerLeft, Vec2 upperRight)
+{
+    return change(offsets_, Rect{lowerLeft, upperRight});
+}
 
-Node& Node::setPosition(Vec2 position) { return change(position_, position); }
+Node& Node::setPosition(Vec2 position)
+{
+    return change(position_, position);
+}
 
-Node& Node::setPivot(Vec2 pivot) { return change(pivot_, pivot); }
+Node& Node::setPivot(Vec2 pivot)
+{
+    return change(pivot_, pivot);
+}
 
-Node& Node::setRotation(float degrees) { return change(rotation_, degrees); }
+Node& Node::setRotation(float degrees)
+{
+    return change(rotation_, degrees);
+}
 
-Node& Node::setScale(Vec2 scale) { return change(scale_, scale); }
+Node& Node::setScale(Vec2 scale)
+{
+    return change(scale_, scale);
+}
 
-Node& Node::setAspectRatio(std::optional<float> ratio) { return change(aspectRatio_, ratio); }
+Node& Node::setAspectRatio(std::optional<float> ratio)
+{
+    return change(aspectRatio_, ratio);
+}
 
 Node& Node::setPreferredSize(Vec2 size)
 {
@@ -73,7 +94,8 @@ Rect Node::frameWithin(Vec2 parentSize) const
     if (parent_->layout_)
         parent_->layout_->arrange(parentSize);
     const Rect base = slot_.value_or(Rect{{}, parentSize});
-    const Rect anchored{base.at(anchors_.min) + offsets_.min + position_, base.at(anchors_.max) + offsets_.max + position_};
+    const Rect anchored{base.at(anchors_.min) + offsets_.min + position_,
+                        base.at(anchors_.max) + offsets_.max + position_};
     return aspectRatio_ ? fitted(anchored, *aspectRatio_, pivot_) : anchored;
 }
 

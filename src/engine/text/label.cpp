@@ -36,18 +36,24 @@ std::size_t bytesOfFirst(const std::string& text, int characters)
 
 SharedPicture pictureOf(const StyledText& text, const Typesetter::Request& request)
 {
-    static RecentCache<SharedPicture> cache(CACHED_PIXELS, [](const auto& picture) { return picture->bitmap.pixels.size() + 1; });
+    static RecentCache<SharedPicture> cache(CACHED_PIXELS,
+                                            [](const auto& picture) { return picture->bitmap.pixels.size() + 1; });
     const Color& color = request.color;
     const auto key = fmt::format("{}|{}|{}|{},{},{}|{}", text.key, request.wrapWidth.value_or(0), request.pixelsPerEm,
                                  color.r, color.g, color.b, request.visibleBytes);
-    return cache.get(key, [&] { return std::make_shared<const Typesetter::Picture>(ports().typesetter->draw(text, request)); });
+    return cache.get(
+        key, [&] { return std::make_shared<const Typesetter::Picture>(ports().typesetter->draw(text, request)); });
 }
 
 /// Where the top-left corner of a text of this size goes.
 Vec2 topLeftOf(Vec2 extent, const Rect& rect, Align align, VerticalAlign verticalAlign)
 {
-    const Vec2 place{align == Align::LEFT ? 0 : align == Align::CENTER ? 0.5f : 1,
-                     verticalAlign == VerticalAlign::BOTTOM ? 0 : verticalAlign == VerticalAlign::MIDDLE ? 0.5f : 1};
+    const Vec2 place{align == Align::LEFT     ? 0
+                     : align == Align::CENTER ? 0.5f
+                                              : 1,
+                     verticalAlign == VerticalAlign::BOTTOM   ? 0
+                     : verticalAlign == VerticalAlign::MIDDLE ? 0.5f
+                                                              : 1};
     return rect.at(place) - extent * place + Vec2{0, extent.y};
 }
 
@@ -95,9 +101,15 @@ void Label::setLineSpacing(float factor)
     restyle();
 }
 
-const std::string& Label::plainText() const { return styled().text; }
+const std::string& Label::plainText() const
+{
+    return styled().text;
+}
 
-int Label::characterCount() const { return static_cast<int>(std::ranges::count_if(plainText(), beginsCharacter)); }
+int Label::characterCount() const
+{
+    return static_cast<int>(std::ranges::count_if(plainText(), beginsCharacter));
+}
 
 int Label::wordCount() const
 {
@@ -111,13 +123,25 @@ int Label::wordCount() const
     return words;
 }
 
-float Label::fontSize() const { return fit(absolute(node().size())).fontSize; }
+float Label::fontSize() const
+{
+    return fit(absolute(node().size())).fontSize;
+}
 
-Vec2 Label::preferredSize() const { return styled().extent * style_.size; }
+Vec2 Label::preferredSize() const
+{
+    return styled().extent * style_.size;
+}
 
-Vec2 Label::textSize() const { return fit(absolute(node().size())).extent; }
+Vec2 Label::textSize() const
+{
+    return fit(absolute(node().size())).extent;
+}
 
-bool Label::overflows() const { return !fitsIn(textSize(), absolute(node().size())); }
+bool Label::overflows() const
+{
+    return !fitsIn(textSize(), absolute(node().size()));
+}
 
 void Label::fillMesh(Mesh& mesh, const Rect& rect)
 {
@@ -139,7 +163,8 @@ void Label::fillMesh(Mesh& mesh, const Rect& rect)
                          Vec2{picture->offset.x, -picture->offset.y} / density();
     const Vec2 size = Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} / density();
     mesh.texture = std::shared_ptr<const Bitmap>(picture, &bitmap);
-    mesh.addRect({topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, tinted ? color() : WHITE_COLOR.withAlpha(color().a));
+    mesh.addRect({topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}},
+                 tinted ? color() : WHITE_COLOR.withAlpha(color().a));
     if (gradient_)
         for (Vertex& vertex : mesh.vertices)
             vertex.color = mix(gradient_->top, gradient_->bottom, vertex.uv.y);
@@ -160,7 +185,8 @@ void Label::restyle()
 
 const StyledText& Label::styled() const
 {
-    static RecentCache<std::shared_ptr<const StyledText>> cache(CACHED_TEXTS, [](const auto&) -> std::size_t { return 1; });
+    static RecentCache<std::shared_ptr<const StyledText>> cache(CACHED_TEXTS,
+                                                                [](const auto&) -> std::size_t { return 1; });
     if (styled_)
         return *styled_;
     const auto key = fmt::format("{}|{:d}{:d}{}|{}|{}", style_.font, style_.bold, style_.italic,

@@ -57,7 +57,8 @@ std::optional<Color> parseColor(std::string_view code)
     std::uint32_t value = 0;
     if (std::from_chars(code.data() + 1, code.data() + code.size(), value, 16).ptr != code.data() + code.size())
         return std::nullopt;
-    return code.size() == 7 ? Color::hex(value) : Color::hex(value >> 8).withAlpha(static_cast<float>(value & 0xFF) / 255);
+    return code.size() == 7 ? Color::hex(value)
+                            : Color::hex(value >> 8).withAlpha(static_cast<float>(value & 0xFF) / 255);
 }
 
 /// "80%" and "0.8em" both give 0.8.
@@ -187,9 +188,11 @@ private:
 
     void addCharacter(std::string_view written)
     {
-        RunStyle style{face_.current(),          std::max(0.01f, scale_.current()), color_.current(),
-                       letterSpacing_.current(), bold_.current(),                   italic_.current(),
-                       underline_.current(),     strikethrough_.current(),          noBreak_.current()};
+        RunStyle style{face_.current(),      std::max(0.01f, scale_.current()),
+                       color_.current(),     letterSpacing_.current(),
+                       bold_.current(),      italic_.current(),
+                       underline_.current(), strikethrough_.current(),
+                       noBreak_.current()};
         std::string shown = inCase(std::string(written), style.face->capitalsOnly ? Case::UPPER : case_.current());
         if (smallCapitals_.current()) {
             std::string capital = inCase(shown, Case::UPPER);

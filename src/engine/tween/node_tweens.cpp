@@ -46,12 +46,14 @@ Tween tweenAnchors(Node& node, const Anchors& to, float seconds)
 
 Tween tweenAnchorMin(Node& node, Vec2 to, float seconds)
 {
-    return tweenProperty(node, [](Node& self) { return self.anchors().min; }, &Node::setAnchorMin, to, seconds);
+    return tweenProperty(
+        node, [](Node& self) { return self.anchors().min; }, &Node::setAnchorMin, to, seconds);
 }
 
 Tween tweenAnchorMax(Node& node, Vec2 to, float seconds)
 {
-    return tweenProperty(node, [](Node& self) { return self.anchors().max; }, &Node::setAnchorMax, to, seconds);
+    return tweenProperty(
+        node, [](Node& self) { return self.anchors().max; }, &Node::setAnchorMax, to, seconds);
 }
 
 Tween tweenPosition(Node& node, Vec2 to, float seconds)

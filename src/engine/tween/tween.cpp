@@ -32,9 +32,15 @@ Tween callback(Action action)
 
 } // namespace
 
-void setDefaultEase(Ease ease) { tweener().defaultEase = ease; }
+void setDefaultEase(Ease ease)
+{
+    tweener().defaultEase = ease;
+}
 
-Ease defaultEase() { return tweener().defaultEase; }
+Ease defaultEase()
+{
+    return tweener().defaultEase;
+}
 
 Tween Tween::ease(Ease ease) const
 {

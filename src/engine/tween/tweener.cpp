@@ -14,7 +14,8 @@ std::shared_ptr<Playback> Tweener::add(std::shared_ptr<Playback> playback)
 std::vector<std::shared_ptr<Playback>> Tweener::ownedBy(const Trackable& owner) const
 {
     std::vector<std::shared_ptr<Playback>> owned;
-    std::ranges::copy_if(playbacks_, std::back_inserter(owned), [&](const auto& each) { return each->isOwnedBy(owner); });
+    std::ranges::copy_if(playbacks_, std::back_inserter(owned),
+                         [&](const auto& each) { return each->isOwnedBy(owner); });
     return owned;
 }
 

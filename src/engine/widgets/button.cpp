@@ -17,9 +17,15 @@ void Button::setInteractable(bool interactable)
         face->setOpacity(interactable ? 1 : DIMMED_OPACITY);
 }
 
-void Button::onPress(Vec2 /*point*/) { setPressed(interactable_); }
+void Button::onPress(Vec2 /*point*/)
+{
+    setPressed(interactable_);
+}
 
-void Button::onDrag(Vec2 point) { setPressed(interactable_ && node().containsPoint(point)); }
+void Button::onDrag(Vec2 point)
+{
+    setPressed(interactable_ && node().containsPoint(point));
+}
 
 void Button::onRelease(Vec2 point)
 {
@@ -28,9 +34,15 @@ void Button::onRelease(Vec2 point)
         onClick();
 }
 
-void Button::onCancel() { setPressed(false); }
+void Button::onCancel()
+{
+    setPressed(false);
+}
 
-void Button::onDisable() { setPressed(false); }
+void Button::onDisable()
+{
+    setPressed(false);
+}
 
 void Button::setPressed(bool pressed)
 {

@@ -30,7 +30,8 @@ public:
     explicit VideoSubsystem(WindowKind kind)
     {
         // Left alone, SDL falls back to a driver that shows nothing. The environment still overrides this.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == WindowKind::ON_SCREEN ? "x11,wayland,kmsdrm" : "offscreen",
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                kind == WindowKind::ON_SCREEN ? "x11,wayland,kmsdrm" : "offscreen",
                                 kind == WindowKind::ON_SCREEN ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_APP_NAME, "Bristlow");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -61,9 +62,11 @@ SDL_Window* createWindow()
 
     SDL_Rect screen{0, 0, 0, whole(CANVAS_SIZE.y)};
     SDL_GetDisplayUsableBounds(0, &screen);
-    const Vec2 size = CANVAS_SIZE * std::min(1.f, static_cast<float>(screen.h) * SHARE_OF_SCREEN_HEIGHT / CANVAS_SIZE.y);
-    SDL_Window* window = SDL_CreateWindow("Bristlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const Vec2 size =
+        CANVAS_SIZE * std::min(1.f, static_cast<float>(screen.h) * SHARE_OF_SCREEN_HEIGHT / CANVAS_SIZE.y);
+    SDL_Window* window =
+        SDL_CreateWindow("Bristlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window)
         fail("Cannot open a window with OpenGL");
     SDL_SetWindowMinimumSize(window, whole(CANVAS_SIZE.x * SMALLEST_SCALE), whole(CANVAS_SIZE.y * SMALLEST_SCALE));
@@ -97,7 +100,9 @@ Placement placeCanvas(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* windo
 
 class SdlDisplay : public Display {
 public:
-    explicit SdlDisplay(WindowKind kind) : video_(kind), window_(createWindow()), context_(createContext(window_.get())) {}
+    explicit SdlDisplay(WindowKind kind) : video_(kind), window_(createWindow()), context_(createContext(window_.get()))
+    {
+    }
 
     std::vector<InputEvent> takeEvents(float seconds) override
     {

@@ -41,7 +41,8 @@ FontDescription describe(const RunStyle& style)
 {
     FontDescription font(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), style.face->family);
-    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.bold ? style.face->boldWeight : style.face->weight));
+    pango_font_description_set_weight(
+        font.get(), static_cast<PangoWeight>(style.bold ? style.face->boldWeight : style.face->weight));
     pango_font_description_set_style(font.get(), style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(font.get(), EM * style.scale);
     return font;
@@ -125,7 +126,9 @@ public:
         const Vec2 to = (ink.max - origin) * request.pixelsPerEm;
 
         Picture picture{{}, {std::floor(from.x) - 1, std::floor(from.y) - 1}};
-        const auto side = [](float length) { return static_cast<int>(std::clamp(length + 2, 1.f, LARGEST_BITMAP_SIDE)); };
+        const auto side = [](float length) {
+            return static_cast<int>(std::clamp(length + 2, 1.f, LARGEST_BITMAP_SIDE));
+        };
         const auto cairo = drawInto(picture.bitmap, side(to.x - picture.offset.x), side(to.y - picture.offset.y));
         const Vec2 shift = -picture.offset - origin * request.pixelsPerEm;
         const double scale = request.pixelsPerEm / EM * PANGO_SCALE;
@@ -140,9 +143,11 @@ public:
             // A baseline on the pixel grid keeps small text crisp.
             const double baseline = pango_units_to_double(pango_layout_iter_get_baseline(iterator.get()));
             cairo_identity_matrix(cairo.get());
-            cairo_translate(cairo.get(), shift.x + pango_units_to_double(place.x) * scale, std::round(shift.y + baseline * scale));
+            cairo_translate(cairo.get(), shift.x + pango_units_to_double(place.x) * scale,
+                            std::round(shift.y + baseline * scale));
             cairo_scale(cairo.get(), scale, scale);
-            const auto ours = std::ranges::upper_bound(text.runs, static_cast<std::size_t>(run->item->offset), {}, &TextRun::end);
+            const auto ours =
+                std::ranges::upper_bound(text.runs, static_cast<std::size_t>(run->item->offset), {}, &TextRun::end);
             drawRun(cairo.get(), *run, ours->style, request);
         } while (pango_layout_iter_next_run(iterator.get()));
         return picture;
@@ -188,7 +193,8 @@ private:
         PangoRectangle logical;
         pango_layout_get_extents(layout, &glyphs, &logical);
         const Rect ink = inEms(glyphs);
-        if (std::ranges::none_of(text.runs, [](const TextRun& run) { return run.style.underline || run.style.strikethrough; }))
+        if (std::ranges::none_of(text.runs,
+                                 [](const TextRun& run) { return run.style.underline || run.style.strikethrough; }))
             return ink;
         const Rect lines = inEms(logical).inset(-2 * STRIKETHROUGH_OVERHANG);
         return {{std::min(ink.min.x, lines.min.x), std::min(ink.min.y, lines.min.y)},
