@@ -31,6 +31,9 @@ public:
 
     /// All of the tier's save keys start with this.
     const std::string& achievmentId() const { return achievmentId_; }
+    const std::string& gamecenterId() const { return achievmentId_; }
+    /// From the build's settings; empty when they give none.
+    std::string playStoreId() const;
     std::string_view getAchievementType() const { return kind_.type; }
     AchievementLane lane() const { return kind_.lane; }
     int achievementLaneRank() const { return tier_.laneRank; }
