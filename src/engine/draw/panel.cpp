@@ -35,6 +35,14 @@ void addBand(Mesh& mesh, const std::vector<Vec2>& outer, const std::vector<Vec2>
         mesh.addQuad(outer[before], outer[index], inner[index], inner[before], color);
 }
 
+/// Only the strip below the lower edge, so that it does not show through a faded panel.
+void addShadow(Mesh& mesh, const std::vector<Vec2>& edge, float depth, Color color)
+{
+    const Vec2 drop{0, depth};
+    for (std::size_t index = edge.size() / 2 + 1; index < edge.size(); ++index)
+        mesh.addQuad(edge[index - 1], edge[index], edge[index] - drop, edge[index - 1] - drop, color);
+}
+
 } // namespace
 
 void Panel::fillMesh(Mesh& mesh, const Rect& rect)
@@ -50,11 +58,8 @@ void Panel::fillMesh(Mesh& mesh, const Rect& rect)
         addBand(mesh, edge, outline(upright.inset(width), std::max(0.f, radius - width), steps), color());
         return;
     }
-    if (shadowDepth_ > 0) {
-        const Vec2 drop{0, shadowDepth_};
-        mesh.addConvexPolygon(outline({upright.min - drop, upright.max - drop}, radius, steps),
-                              SHADOW.withAlpha(SHADOW.a * color().a));
-    }
+    if (shadowDepth_ > 0)
+        addShadow(mesh, edge, shadowDepth_, SHADOW.withAlpha(SHADOW.a * color().a));
     mesh.addConvexPolygon(edge, color());
 }
 

@@ -21,6 +21,10 @@ constexpr float LINE_THICKNESS = 0.075;
 constexpr float UNDERLINE_POSITION = 0.1;
 constexpr float STRIKETHROUGH_POSITION = -0.34;
 constexpr float STRIKETHROUGH_OVERHANG = 0.06;
+/// Likewise on top of the italic face's own slant, which is too shy to tell on one letter.
+constexpr float EXTRA_SLANT = 0.13;
+/// The capitals-only face sits high on its line; this centres it.
+constexpr float CAPITALS_DROP = 0.07;
 
 template <class T>
 using GHandle = CHandle<T, g_object_unref>;
@@ -85,11 +89,16 @@ void drawRun(cairo_t* cairo, const PangoGlyphItem& run, const RunStyle& style, c
     const Color color = style.color.value_or(request.color);
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
     PangoGlyphString glyphs = visibleGlyphs(run, request.visibleBytes);
-    cairo_move_to(cairo, 0, 0);
+    const double em = EM / PANGO_SCALE * style.scale;
+
+    cairo_save(cairo);
+    const cairo_matrix_t slant{1, 0, style.italic ? -EXTRA_SLANT : 0, 1, 0, 0};
+    cairo_transform(cairo, &slant);
+    cairo_move_to(cairo, style.italic ? -EXTRA_SLANT * em / 3 : 0, style.face->capitalsOnly ? CAPITALS_DROP * em : 0);
     pango_cairo_glyph_string_path(cairo, run.item->analysis.font, &glyphs);
     cairo_fill(cairo);
+    cairo_restore(cairo);
 
-    const double em = EM / PANGO_SCALE * style.scale;
     const double width = pango_units_to_double(pango_glyph_string_get_width(&glyphs));
     const auto line = [&](double position, double overhang) {
         cairo_rectangle(cairo, -overhang * em, position * em, width + 2 * overhang * em, LINE_THICKNESS * em);
@@ -192,7 +201,8 @@ private:
         PangoRectangle glyphs;
         PangoRectangle logical;
         pango_layout_get_extents(layout, &glyphs, &logical);
-        const Rect ink = inEms(glyphs);
+        const auto isShifted = [](const TextRun& run) { return run.style.italic || run.style.face->capitalsOnly; };
+        const Rect ink = inEms(glyphs).inset(std::ranges::any_of(text.runs, isShifted) ? -EXTRA_SLANT : 0);
         if (std::ranges::none_of(text.runs,
                                  [](const TextRun& run) { return run.style.underline || run.style.strikethrough; }))
             return ink;
