@@ -9,6 +9,7 @@
 #include "foundation/foundation.h"
 #include "foundation/settings/settings.h"
 #include "generation/worlds/worlds_manager.h"
+#include "grid/contents/content_templates.h"
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
@@ -45,6 +46,7 @@ void registerTemplates()
     // foundation
 
     // grid and rules
+    registerContentTemplates();
     registerGridBlockTemplates();
     registerGridViewTemplates();
     registerRuleDisplayTemplates();

@@ -17,6 +17,10 @@ constexpr std::array FACES{
     FontFace{.assetName = fonts::HEADLINE, .family = "League Spartan", .weight = 700, .capitalsOnly = true},
     FontFace{.assetName = fonts::TITLE, .family = "League Spartan", .weight = 700, .capitalsOnly = true},
     FontFace{.assetName = fonts::ICONS, .family = "Material Icons", .boldWeight = 400},
+    // Box cells: heavy capitals, light small letters with serifs, and digits with a marked zero.
+    FontFace{.assetName = "Box Capitals", .family = "Roboto", .boldWeight = 900},
+    FontFace{.assetName = "Box Small Letters", .family = "DejaVu Serif", .boldWeight = 400},
+    FontFace{.assetName = "Box Digits", .family = "DejaVu Sans Mono"},
     // The system's fallback fonts supply these scripts.
     FontFace{.assetName = "Eczar-Medium SDF", .family = "Roboto", .weight = 500},
     FontFace{.assetName = "NotoSansCJKsc-Regular SDF", .family = "Roboto"},
