@@ -69,7 +69,7 @@ void TextBasedNumberLetterBoxGridBlockContentInfo::addGridBlockContentUIElements
         return;
 
     const Anchors area =
-        gridBlockContentCreationInfo.size() == 1 ? Anchors{0.05, 0.15, 0.95, 0.85} : WHOLE_CONTENT_AREA;
+        gridBlockContentCreationInfo.size() == 1 ? Anchors{0.07, 0.15, 0.93, 0.85} : WHOLE_CONTENT_AREA;
     Node& lines = parentContentContainer.addChild("main_Parent", area);
     lines.add<VerticalLayout>(StackOptions{.spacing = spacing});
     for (const CellWord& word : gridBlockContentCreationInfo) {

@@ -35,7 +35,7 @@ Anchors CircularShapeGridBlockContentInfo::contentArea() const
 {
     if (std::ssize(gridBlockContentCreationInfo) == 1)
         return {0.1, 0.1, 0.9, 0.9};
-    return std::ssize(gridBlockContentCreationInfo) <= maxColumns ? Anchors{0.05, 0.1, 0.95, 0.9} : WHOLE_CONTENT_AREA;
+    return std::ssize(gridBlockContentCreationInfo) <= maxColumns ? Anchors{0.07, 0.1, 0.93, 0.9} : WHOLE_CONTENT_AREA;
 }
 
 void RectangularShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const GridStyle& style)

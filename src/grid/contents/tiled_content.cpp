@@ -55,7 +55,7 @@ Anchors TiledContent::contentArea() const
 {
     if (itemCount() == 1)
         return {0.1, 0.15, 0.9, 0.85};
-    return itemCount() <= maxColumns ? Anchors{0.05, 0.2, 0.95, 0.8} : WHOLE_CONTENT_AREA;
+    return itemCount() <= maxColumns ? Anchors{0.07, 0.2, 0.93, 0.8} : WHOLE_CONTENT_AREA;
 }
 
 } // namespace bristlow
