@@ -2,6 +2,7 @@
 
 #include "character/outfit/bristlow_character_customizer.h"
 #include "character/outfit/outfit.h"
+#include "character/rig/eyelid.h"
 #include "engine/scene/templates.h"
 #include "grid/primitives/ui_bezier_curve.h"
 #include "grid/primitives/ui_spiral.h"
@@ -65,6 +66,7 @@ constexpr float CURL_OVERLAP = 3;
 constexpr int CURL_STEP_DEGREES = 6;
 /// Fewer and bolder turns than the default, which blur at his size in the game.
 constexpr MoustacheCurlStyle CURL{.spiralEndAngle = 990,
+                                  .spiralStartAngle = 90,
                                   .minStartAngleForMaxEndStrokeWidth = 940,
                                   .maxStartStrokeWidth = 0.22f,
                                   .maxEndStrokeWidth = 0.09f};
@@ -149,8 +151,8 @@ private:
         face_.individualEyeMovementController = containers;
 
         auto& eyeballs = root_.add<EyeballMovementController>();
-        eyeballs.leftEyeBall = addEye(left.add("LeftEye"), LEFT_EYE);
-        eyeballs.rightEyeBall = addEye(right.add("RightEye"), RIGHT_EYE);
+        eyeballs.leftEyeBall = addEye(left, "LeftEye", LEFT_EYE);
+        eyeballs.rightEyeBall = addEye(right, "RightEye", RIGHT_EYE);
         face_.eyeballMovementController = eyeballs;
 
         auto& eyes = root_.add<IndividualEyeAnimationController>();
@@ -165,9 +167,11 @@ private:
         face_.eyebrowAnimationController = eyebrows;
     }
 
-    static EyeballRectTransform& addEye(const Piece& eye, Vec2 center)
+    static EyeballRectTransform& addEye(const Piece& container, std::string name, Vec2 center)
     {
+        const Piece eye = container.add(std::move(name));
         eye.show("eye");
+        container.add("Eyelid").show("eyelid").node().add<Eyelid>(eye.node);
         return eye.add("Eyeball", Box::around(center, EYEBALL_SIZE)).show("eyeball").node().add<EyeballRectTransform>();
     }
 
