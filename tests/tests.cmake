@@ -19,3 +19,6 @@ foreach(folder IN LISTS test_folders)
     add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
     set_tests_properties(${folder} PROPERTIES TIMEOUT 1500)
 endforeach()
+
+# Decodes the picture that sharing wrote.
+target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})

@@ -11,6 +11,7 @@
 #include "platform/linux_device.h"
 #include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
+#include "platform/services/desktop_services.h"
 #include "platform/sqlite_save_file.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,7 @@ Ports desktopPorts()
     ports.audio = makeSdlAudio();
     ports.device = std::make_shared<LinuxDevice>(gameVersion());
     ports.cipher = makeNettleCipher();
+    ports.services = makeDesktopServices(dataFolder(), stateFolder());
     return ports;
 }
 
@@ -47,7 +49,11 @@ int run(int argc, char** argv)
 {
     CLI::App options("Bristlow: swipe the row or column that fits the rule, and grow a moustache.", "bristlow");
     options.set_version_flag("--version", std::string("Bristlow ") + gameVersion());
+    bool postReminders = false;
+    options.add_flag("--post-reminders", postReminders, "Post the reminders that are due, and exit");
     CLI11_PARSE(options, argc, argv);
+    if (postReminders)
+        return postDesktopReminders(dataFolder()) ? 0 : 1;
     play();
     return 0;
 }

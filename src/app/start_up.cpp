@@ -7,13 +7,16 @@
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/settings/settings.h"
 #include "generation/worlds/worlds_manager.h"
 #include "grid/contents/content_templates.h"
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
+#include "screens/navigation/android_back_button.h"
 #include "services/analytics/analytics.h"
+#include "services/device_services.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/counters/session_statistics.h"
 #include "stats/statistics_manager.h"
@@ -54,11 +57,13 @@ void registerTemplates()
     // the game scene
 
     // menus
+    registerServiceTemplates();
 }
 
 void installHooks()
 {
     // foundation
+    LocalizationManager::onLanguageUsed = Analytics::markLanguageUsed;
 
     // rules and generation
     RuleHooks::resizeOperatorBands = GridUISizing::resizeCurrentOperatorBands;
@@ -71,6 +76,8 @@ Node& buildManagers(Node& parent)
     buildFoundation(managers);
 
     // device services
+    managers.add<AndroidBackButton>();
+    addDeviceServices(managers);
 
     // worlds
     managers.add<WorldsManager>();

@@ -10,6 +10,7 @@
 #include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_save_file.h"
+#include "workbench/scripted_services.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -69,7 +70,8 @@ Node* findReachable(const Node& parent, std::string_view name)
 
 } // namespace
 
-Simulation::Simulation(const SimulationOptions& options) : window_(options.window)
+Simulation::Simulation(const SimulationOptions& options)
+    : scripted_(std::make_shared<ScriptedServices>()), window_(options.window)
 {
     ports_.saveFile = saveFile_;
     if (options.dataFolder)
@@ -80,6 +82,7 @@ Simulation::Simulation(const SimulationOptions& options) : window_(options.windo
     ports_.pictures = makeRsvgPictures();
     ports_.device = device_;
     ports_.cipher = makeNettleCipher();
+    ports_.services = portsOf(scripted_);
 
     forgetLoggedErrors();
     logged().connect(*this, [this](LogLevel level, const std::string& message) {

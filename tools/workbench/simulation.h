@@ -12,6 +12,7 @@
 namespace bristlow {
 
 class Engine;
+struct ScriptedServices;
 
 struct SimulationOptions {
     std::uint64_t seed = 1;
@@ -62,6 +63,8 @@ public:
     MemorySaveFile& saveFile() { return *saveFile_; }
     RecordingAudio& audio() { return *audio_; }
     SimulatedDevice& device() { return *device_; }
+    /// See workbench/scripted_services.h.
+    ScriptedServices& scripted() { return *scripted_; }
     int liveNodes() const;
     int liveTweens() const;
     bool hasQuit() const;
@@ -75,6 +78,7 @@ private:
     std::shared_ptr<MemorySaveFile> saveFile_ = std::make_shared<MemorySaveFile>();
     std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
     std::shared_ptr<SimulatedDevice> device_ = std::make_shared<SimulatedDevice>();
+    std::shared_ptr<ScriptedServices> scripted_;
     Ports ports_;
     std::unique_ptr<Engine> engine_;
     std::vector<InputEvent> events_;

@@ -1,0 +1,93 @@
+#include "engine/storage/preferences.h"
+#include "platform/services/local_score_table.h"
+#include "platform/services/reminder_schedule.h"
+#include "platform/services/telemetry_files.h"
+#include "support/fixtures.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace bristlow {
+namespace {
+
+using namespace std::chrono;
+using namespace testing;
+
+class DesktopServices : public SceneTest {
+protected:
+    std::vector<std::int64_t> load(TimeScope scope)
+    {
+        std::vector<std::int64_t> values{-1};
+        table.loadScores("board", scope, 1000, [&](const ScorePage& page) {
+            values.clear();
+            for (const PlatformScore& score : page.scores)
+                values.push_back(score.value);
+        });
+        EXPECT_THAT(values, ElementsAre(-1)) << "answered inside the call";
+        step(2);
+        return values;
+    }
+
+    TemporaryFolder folder;
+    LocalScoreTable table;
+};
+
+TEST_F(DesktopServices, TheScoreTableStaysSmallYetKeepsAPoorResultForItsDay)
+{
+    for (int score = 1000; score < 1100; ++score)
+        table.reportScore("board", score);
+    device().now = device().now + days(8);
+    table.reportScore("board", 5);
+    EXPECT_THAT(load(TimeScope::TODAY), ElementsAre(5));
+    EXPECT_THAT(load(TimeScope::ALL_TIME), AllOf(SizeIs(LocalScoreTable::ROWS_KEPT + 1), Contains(1099)));
+}
+
+TEST_F(DesktopServices, ADamagedScoreTableKeepsWhatCanBeRead)
+{
+    preferences().setString("LOCAL_SCORE_TABLE_board", "70 639000000000000000\n60 -5\n50 soon\n");
+    table.reportScore("board", 80);
+    EXPECT_THAT(load(TimeScope::ALL_TIME), ElementsAre(80, 70));
+}
+
+TEST_F(DesktopServices, ADueReminderIsPostedOnceAndKeptWhenPostingFails)
+{
+    const auto file = folder.path() / "reminders.json";
+    std::ofstream(file) << "[{\"id\": ";
+    {
+        ReminderSchedule schedule(file);
+        schedule.schedule({.id = 1, .delay = 1h, .message = "soon…"});
+        schedule.schedule({.id = 2, .delay = 5h, .message = "later"});
+    }
+    const sys_seconds now = sys_days(2026y / March / 4) + 14h;
+    std::vector<std::string> posted;
+    const auto post = [&](const Reminder& reminder) {
+        posted.push_back(reminder.message);
+        return true;
+    };
+    EXPECT_FALSE(postDueReminders(file, now, [](const Reminder&) { return false; }));
+    EXPECT_TRUE(postDueReminders(file, now, post));
+    EXPECT_TRUE(postDueReminders(file, now, post));
+    EXPECT_THAT(posted, ElementsAre("soon…"));
+    EXPECT_THAT(readReminders(file), SizeIs(1));
+}
+
+TEST_F(DesktopServices, TelemetryIsJsonLinesThatNeverOutgrowTheirCap)
+{
+    TelemetryFiles telemetry(folder.path() / "state", 1000);
+    for (int count = 1; count <= 100; ++count)
+        telemetry.recordEvent({"SHOP_VISITED", {{"COUNT", count}}});
+
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "state"))
+        sizes.push_back(entry.file_size());
+    EXPECT_THAT(sizes, ElementsAre(Le(1000), Le(1000)));
+    std::ifstream lines(folder.path() / "state" / "analytics.jsonl");
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);)
+        last = nlohmann::json::parse(line);
+    EXPECT_EQ(last.dump(), R"({"event":"SHOP_VISITED","parameters":{"COUNT":100},"time":"2026-03-04T12:00:00Z"})");
+}
+
+} // namespace
+} // namespace bristlow

@@ -1,0 +1,166 @@
+// Analytics, reminders, sharing and recording.
+#include "kit/kit.h"
+#include "platform/services/folder_share_sheet.h"
+#include "platform/services/reminder_schedule.h"
+#include "services/analytics/analytics.h"
+#include "services/recording/game_screen_recording.h"
+#include "services/services_fixture.h"
+#include "services/sharing/social_manager.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <fstream>
+
+namespace bristlow {
+namespace {
+
+using namespace std::chrono;
+using namespace testing;
+
+using DeviceServices = ServicesTest;
+
+TEST_F(DeviceServices, AGameLogsItsEventsInOrderAndLeavesOutWhatDidNotHappen)
+{
+    auto& events = scripted().telemetry.events;
+    CurrentGameStatistics& game = finishedGame(0, 0);
+    events.clear();
+    Analytics::markStartButtonTapped(GAME_MODE::STORY_MODE, DifficultyLevel::DEFAULT, "W");
+    Analytics::markEndGameAnalytics(game);
+    EXPECT_THAT(scripted().telemetry.eventNames(),
+                ElementsAre("STORY_MODE:DEFAULT:TAP_ON_START_BUTTON", "W:TOTAL_GAMES_PLAYED", "TOTAL_GAMES_PLAYED"));
+
+    game.setNumGridsCleared(7);
+    game.setLevelNum(2);
+    game.setInGameCurrencyCollected(3);
+    game.setMoustacheLength(12.5f);
+    game.markPowerUpUsed(POWERUP_TYPE::TIME_ADD);
+    game.markBonusUsed(BONUS_TYPE::SCORE_ADD_BONUS, 50);
+    events.clear();
+    Analytics::markEndGameAnalytics(game);
+    const std::deque<AnalyticsEvent> expected{
+        {"STORY_MODE:DEFAULT:NUM_GRIDS_IN_ONE_GAME", {{"COUNT", 7}}},
+        {"STORY_MODE:DEFAULT:NUM_LEVELS_IN_ONE_GAME", {{"LEVEL_REACHED", 2}}},
+        {"STORY_MODE:DEFAULT:NUM_DIAMONDS_IN_ONE_GAME", {{"COUNT", 3}}},
+        {"STORY_MODE:DEFAULT:MOUSTACHE_LENGTH_IN_ONE_GAME", {{"LENGTH_REACHED", 12.5f}}},
+        {"STORY_MODE:DEFAULT:AIDS_USED_IN_ONE_GAME", {{"TIME_ADD:COUNT", 1}}},
+        {"STORY_MODE:DEFAULT:BONUS_EARNED_IN_ONE_GAME", {{"SCORE_ADD_BONUS:COUNT", 50}}},
+    };
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(DeviceServices, TwoLaunchesLeaveExactly42RemindersStartingTomorrow)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "reminders.json";
+    // Ten past midnight on the 5th for the player, and still the 4th in UTC.
+    device().now = DateTime::of(2026, 3, 4, 22h + 10min);
+    device().offset = 2h;
+    for (int launch = 0; launch < 2; ++launch) {
+        ports().services->reminders = std::make_shared<ReminderSchedule>(file);
+        restart();
+        run(2.2f);
+    }
+
+    const auto saved = readReminders(file);
+    ASSERT_EQ(saved.size(), 42);
+    EXPECT_EQ(saved.front().reminder.id, 1000);
+    EXPECT_EQ(saved.back().reminder.id, 1041);
+    const sys_seconds first = saved.front().due;
+    EXPECT_THAT(round<minutes>(first + 2h - sys_days(2026y / March / 6)), AllOf(Ge(9h), Le(18h)));
+    EXPECT_EQ(saved[29].due - first, days(87));
+    EXPECT_THAT(saved[30].due - first, AnyOf(days(1), days(2), days(3)));
+    EXPECT_EQ(saved[41].due - saved[30].due, days(330));
+}
+
+class Sharing : public ServicesTest {
+protected:
+    void shareInto(const std::filesystem::path& target)
+    {
+        ports().services->shareSheet = std::make_shared<FolderShareSheet>(target, [this](const std::string& text) {
+            clipboard = text;
+            return true;
+        });
+        Node& screen = kit::backdrop(sceneRoot(), "Screen", palette::TEAL).node();
+        SocialManager::currentSocialManager->shareOnSocialMediaFromGameOverScreen(screen, finishedGame(8415, 71));
+        settle();
+    }
+
+    TemporaryFolder folder;
+    std::string clipboard;
+};
+
+TEST_F(Sharing, WritesThePictureOnScreenAndOverwritesNothing)
+{
+    std::ofstream(folder.path() / "social_share_screenshot.png") << "precious";
+    shareInto(folder.path());
+    const auto file = folder.path() / "social_share_screenshot_2.png";
+    EXPECT_TRUE(showsText(file.string()));
+    EXPECT_THAT(clipboard, StartsWith("I scored 8415 "));
+
+    g_autoptr(GdkPixbuf) picture = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(gdk_pixbuf_get_width(picture), 720);
+    EXPECT_EQ(gdk_pixbuf_get_height(picture), 1280);
+    const guint8* pixel = gdk_pixbuf_read_pixels(picture);
+    EXPECT_EQ(Color::bytes(pixel[0], pixel[1], pixel[2]), palette::TEAL);
+}
+
+TEST_F(Sharing, SaysWhyItFailedAndLeavesTheClipboardAlone)
+{
+    std::ofstream(folder.path() / "file") << "in the way";
+    shareInto(folder.path() / "file" / "Pictures");
+    EXPECT_TRUE(showsText("Not a directory"));
+    EXPECT_EQ(clipboard, "");
+}
+
+class Recording : public ServicesTest {
+protected:
+    GameScreenRecording& build()
+    {
+        Node& node = instantiate(
+            [](Node& parent) -> Node& { return buildScreenRecordingButtons(parent, kit::box(20, 20, 72, 72)).node(); },
+            sceneRoot());
+        step();
+        return *node.get<GameScreenRecording>();
+    }
+};
+
+TEST_F(Recording, WithoutARecorderTheButtonsStayHidden)
+{
+    ports().services->screenRecorder = nullptr;
+    GameScreenRecording& recording = build();
+    recording.presentRecordVideoButtonIfNecessary();
+    recording.StopRecording();
+    recording.presentShowVideoButtonIfNecessary();
+    EXPECT_FALSE(reachable("record"));
+    EXPECT_FALSE(reachable("watchRecording"));
+}
+
+TEST_F(Recording, TheRecordersCallbacksDriveTheButtons)
+{
+    scripted().screenRecorder.available = true;
+    GameScreenRecording& recording = build();
+    bool gameOver = false;
+    recording.isGameOver = [&] { return gameOver; };
+    recording.presentRecordVideoButtonIfNecessary();
+    answer("record");
+    EXPECT_EQ(recording.recordButtonIconGraphic->color(), GameScreenRecording::RECORDING_COLOR);
+    answer("record");
+    EXPECT_EQ(recording.recordButtonIconGraphic->color(), GameScreenRecording::RESTING_COLOR);
+    EXPECT_FALSE(reachable("watchRecording"));
+
+    recording.RecorderDisabled("");
+    EXPECT_FALSE(reachable("record"));
+    recording.RecorderEnabled("");
+    answer("record");
+    gameOver = true;
+    recording.StopRecording();
+    settle();
+    answer("watchRecording");
+    EXPECT_EQ(scripted().screenRecorder.timesPlayed, 1);
+    recording.RecordingUnavailable("");
+    EXPECT_FALSE(reachable("watchRecording"));
+}
+
+} // namespace
+} // namespace bristlow

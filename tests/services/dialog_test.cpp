@@ -1,0 +1,92 @@
+#include "engine/core/time.h"
+#include "engine/storage/preferences.h"
+#include "kit/kit.h"
+#include "screens/navigation/android_back_button.h"
+#include "services/dialogs/save_file_notices.h"
+#include "services/services_fixture.h"
+
+namespace bristlow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Dialogs : public ServicesTest {
+protected:
+    Action note(const std::string& what)
+    {
+        return [this, what] { happened.push_back(what); };
+    }
+    static DialogManager& dialogs() { return *DialogManager::currentDialogManager; }
+
+    std::vector<std::string> happened;
+};
+
+TEST_F(Dialogs, TheyWaitTheirTurnAndEachKeepsItsOwnActions)
+{
+    Time::setScale(0);
+    dialogs().showDialogBox("One", "First?", note("first yes"), note("first no"));
+    dialogs().showDialogBox("Two", "Second?", note("second yes"), note("second no"));
+    dialogs().showMessageBox("Three", "Third.");
+    settle();
+    EXPECT_FALSE(showsText("Second?"));
+    answer("yes");
+    answer("no");
+    answer("ok");
+    EXPECT_THAT(happened, ElementsAre("first yes", "second no"));
+    EXPECT_FALSE(showsDialog());
+}
+
+TEST_F(Dialogs, EscapeAcknowledgesAMessageButAnswersNoQuestion)
+{
+    dialogs().showDialogBox("Question", "Well?", note("yes"), note("no"));
+    dialogs().showRateUsMessage("Rate", "Well?", note("rate"), note("decline"), note("remind"));
+    dialogs().showMessageBox("Message", "So.", note("ok"));
+    for (int press = 0; press < 3; ++press)
+        pressBack();
+    EXPECT_THAT(happened, ElementsAre("ok"));
+    EXPECT_FALSE(showsDialog());
+}
+
+TEST_F(Dialogs, ABoxStaysAboveAScreenThatOpensAfterIt)
+{
+    dialogs().showMessageBox("Message", "So.");
+    Node& screen = kit::backdrop(sceneRoot(), "Screen").node();
+    kit::button(screen, "beneath");
+    AndroidBackButton::registerGameObjectForBackButtonHandling(screen);
+    settle();
+    EXPECT_FALSE(reachable("beneath"));
+    pressBack();
+    EXPECT_TRUE(reachable("beneath"));
+}
+
+TEST_F(Dialogs, AFullDiskIsReportedButNotOverARunningGame)
+{
+    bool playing = true;
+    const auto hook = std::exchange(SaveFileNotices::isGameInProgress, [&] { return playing; });
+    saveFile().full = true;
+    preferences().setInt("anything", 1);
+    settle();
+    EXPECT_FALSE(showsDialog());
+
+    playing = false;
+    settle();
+    EXPECT_TRUE(showsText("cannot be saved"));
+    EXPECT_THAT(overflowingTexts(), IsEmpty());
+    SaveFileNotices::isGameInProgress = hook;
+    takeErrors();
+}
+
+TEST_F(Dialogs, ADamagedSaveFileIsReportedWithItsNewPlace)
+{
+    struct DamagedFile : MemorySaveFile {
+        Contents load() override { return {{}, "/home/player/.local/share/bristlow/prefs.db.damaged-2026-03-04"}; }
+    };
+    ports().saveFile = std::make_shared<DamagedFile>();
+    relaunch();
+    EXPECT_TRUE(showsText("prefs.db.damaged-2026-03-04"));
+    EXPECT_THAT(overflowingTexts(), IsEmpty());
+}
+
+} // namespace
+} // namespace bristlow
