@@ -1,5 +1,6 @@
 // The workbench: the developers' way into the game. Every command prints JSON lines, and fails on a logged error.
 #include "app/start_up.h"
+#include "workbench/rules/rule_commands.h"
 #include "workbench/show_command.h"
 #include "workbench/temporary_folder.h"
 
@@ -18,6 +19,15 @@ CLI::App* addShow(CLI::App& app, ShowOptions& options)
     return show;
 }
 
+CLI::App* addGrids(CLI::App& app, GridsOptions& options)
+{
+    CLI::App* grids = app.add_subcommand("grids", "Lay out and judge a rule's grids, and print each");
+    grids->add_option("--rule", options.rule, "A rule's class name, or all");
+    grids->add_option("--count", options.count, "How many grids of each rule")->check(CLI::PositiveNumber);
+    grids->add_option("--size", options.size, "Only grids with this many rows and columns");
+    return grids;
+}
+
 int run(int argc, char** argv)
 {
     CLI::App app("Bristlow's workbench", "bristlow-workbench");
@@ -28,8 +38,10 @@ int run(int argc, char** argv)
     app.add_flag("--window", options.window, "Run in a real window, on real time");
 
     ShowOptions showOptions;
+    GridsOptions gridsOptions;
     const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes");
     const CLI::App* show = addShow(app, showOptions);
+    const CLI::App* grids = addGrids(app, gridsOptions);
     CLI11_PARSE(app, argc, argv);
 
     const TemporaryFolder temporary;
@@ -40,6 +52,8 @@ int run(int argc, char** argv)
         listScenes();
     if (*show)
         showScene(simulation, showOptions, options.window);
+    if (*grids)
+        printGrids(simulation, gridsOptions);
     return simulation.errors.empty() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "workbench/show_command.h"
 
 #include "engine/engine.h"
+#include "workbench/rules/rule_commands.h"
 #include "workbench/scene_catalogue.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,8 @@ SceneSetUp sceneNamed(const std::string& name)
 {
     if (const auto scene = sceneCatalogue().find(name); scene != sceneCatalogue().end())
         return scene->second;
+    if (const auto rule = ruleScene(name))
+        return *rule;
     throw std::invalid_argument("There is no scene named " + name);
 }
 
