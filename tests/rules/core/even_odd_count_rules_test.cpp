@@ -24,7 +24,8 @@ TEST_F(EvenOddCountTest, AboutHalfOfTheGridIsWhatIsCounted)
     const std::map<int, std::set<long>> expected{{4, {2}}, {9, {4, 5}}, {16, {8, 9}}};
     std::map<int, std::set<long>> evens;
     std::map<int, std::set<long>> odds;
-    forEachGrid(EVEN_RULE, [&](auto& rule) { evens[rule.grid().size()].insert(std::ranges::count_if(rule.grid(), isEven)); });
+    forEachGrid(EVEN_RULE,
+                [&](auto& rule) { evens[rule.grid().size()].insert(std::ranges::count_if(rule.grid(), isEven)); });
     forEachGrid(ODD_RULE, [&](auto& rule) {
         odds[rule.grid().size()].insert(std::ranges::count_if(rule.grid(), std::not_fn(isEven)));
     });

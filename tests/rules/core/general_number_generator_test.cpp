@@ -1,5 +1,4 @@
 #include "rules/core/generators/general_number_generator.h"
-
 #include "support/fixtures.h"
 
 namespace bristlow {

@@ -97,10 +97,14 @@ TEST_F(JudgingTest, ARejectedSwipeLeavesTheReportAsItWas)
     rule.build();
     const auto expectAllRejected = [&] {
         const std::optional<int> none;
-        for (const auto& [row, column, direction] :
-             {std::tuple{none, none, LEFT_TO_RIGHT}, {2, none, LEFT_TO_RIGHT}, {-1, none, LEFT_TO_RIGHT},
-              {none, 2, UP_TO_DOWN}, {none, 0, DOWN_TO_UP}, {0, none, UP_TO_DOWN}, {none, 0, LEFT_TO_RIGHT},
-              {0, none, RIGHT_TO_LEFT}})
+        for (const auto& [row, column, direction] : {std::tuple{none, none, LEFT_TO_RIGHT},
+                                                     {2, none, LEFT_TO_RIGHT},
+                                                     {-1, none, LEFT_TO_RIGHT},
+                                                     {none, 2, UP_TO_DOWN},
+                                                     {none, 0, DOWN_TO_UP},
+                                                     {0, none, UP_TO_DOWN},
+                                                     {none, 0, LEFT_TO_RIGHT},
+                                                     {0, none, RIGHT_TO_LEFT}})
             EXPECT_FALSE(rule.isMatchConditionAchieved(rule.grid(), row, column, direction));
     };
     expectAllRejected();
@@ -161,7 +165,8 @@ TEST_F(RuleTimingTest, TimingByUseIsGenerousThreeTimesAndThenGoesByLevel)
         return UseCountTiming::getTimeForCurrentMatchCase(rule, level, DifficultyLevel::DEFAULT, {3, 3},
                                                           {{{1, 2}, {10, 20}, {30, 40}, {50, 60}}});
     };
-    EXPECT_THAT((std::vector{timeOn(3), timeOn(3), timeOn(3), timeOn(3), timeOn(8)}), ElementsAre(150, 100, 50, 25, 15));
+    EXPECT_THAT((std::vector{timeOn(3), timeOn(3), timeOn(3), timeOn(3), timeOn(8)}),
+                ElementsAre(150, 100, 50, 25, 15));
     rule.topOperator = nullptr;
     EXPECT_EQ(timeOn(8), 10);
 }

@@ -69,9 +69,9 @@ TEST(OperatorsTest, EachStepOfAChainReadsItsOwnParameterAndColoursStayApart)
 {
     const Blocks line = gridOf({{red(71), 15, red(62), 93}}).row(0);
     const auto firstDigitAbove = chainOf(FirstDigitOperator{}, LessThanGreaterThanOperator{}, MatchCountOperator{});
-    EXPECT_THAT(run(*firstDigitAbove, line,
-                    {EMPTY_OBJECT, numberParameter(5), numberParameter(NUMBER_STATUS::GREATER_THAN)}),
-                ElementsAre(2, 1));
+    EXPECT_THAT(
+        run(*firstDigitAbove, line, {EMPTY_OBJECT, numberParameter(5), numberParameter(NUMBER_STATUS::GREATER_THAN)}),
+        ElementsAre(2, 1));
     EXPECT_THAT(run(*chainOf(PlusOperator{}, LastDigitOperator{}), line), ElementsAre(3, 8));
     EXPECT_THROW(run(LessThanGreaterThanOperator{}, line), std::logic_error);
 }

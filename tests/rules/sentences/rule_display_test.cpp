@@ -104,7 +104,8 @@ TEST_F(RuleDisplayTest, AShortSentenceIsCappedAndALongOneTightened)
 
 TEST_F(RuleDisplayTest, EveryPanelHasABlockForEachOfOneToThreeTargets)
 {
-    for (const PanelKind kind : {PanelKind::GENERIC, PanelKind::RESULT_MATCH, PanelKind::LONG_TEXT, PanelKind::PATTERN}) {
+    for (const PanelKind kind :
+         {PanelKind::GENERIC, PanelKind::RESULT_MATCH, PanelKind::LONG_TEXT, PanelKind::PATTERN}) {
         for (int count = 1; count <= 3; ++count) {
             const Node& panel = instantiateRuleDisplayGameObject(*getRuleDisplayPrefab(kind, count));
             EXPECT_EQ(std::ssize(panel.findComponents<GridBlock>()), count + (kind == PanelKind::PATTERN ? 1 : 0));

@@ -5,7 +5,6 @@
 #include "workbench/rules/sample_grids.h"
 #include "workbench/simulation.h"
 
-
 namespace bristlow {
 namespace {
 

@@ -46,7 +46,8 @@ void showCountPanels(Simulation&)
     const OuterInnerPolygonShapeInfo nested{PolygonShapeInfo::getBorderedPolygonShapeTemplate(6),
                                             CircularShapeInfo::getFilledCircleTemplate()};
     const GridBlockInfo pattern{
-        .gridBlockContentInfo = std::make_shared<OuterInnerPolygonShapePatternGridBlockContentInfo>(std::vector{nested}),
+        .gridBlockContentInfo =
+            std::make_shared<OuterInnerPolygonShapePatternGridBlockContentInfo>(std::vector{nested}),
         .gridStyle = GridStyles::getDefaultGridStyle()};
     stack({
         &panelOf(TargetDisplay::NUMBERS, {1, 2}, worded({"Count of ", highlight("Blocks with Even Numbers ")})),
@@ -69,7 +70,8 @@ void showWordPanels(Simulation&)
     const std::string order = worded({highlight("Order "), "of ", highlight("Words ")},
                                      {.combinationType = RuleKind::ROW_ONLY, .addUniqueBlockText = true});
     stack({
-        &panelOf(TargetDisplay::ODD_EVEN, {codeOf(NUMBER_TYPE::ODD), codeOf(NUMBER_TYPE::EVEN), codeOf(NUMBER_TYPE::ODD)},
+        &panelOf(TargetDisplay::ODD_EVEN,
+                 {codeOf(NUMBER_TYPE::ODD), codeOf(NUMBER_TYPE::EVEN), codeOf(NUMBER_TYPE::ODD)},
                  worded({highlight("Numbers"), " are all"}, {.combinationType = RuleKind::COLUMN_ONLY})),
         &panelOf(TargetDisplay::ASCENDING_DESCENDING, {codeOf(NUMBERS_ORDER::DESCENDING)}, order),
         &panelOf(TargetDisplay::ALPHABETICAL_ORDER, {0, 1}, order),

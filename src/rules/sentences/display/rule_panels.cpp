@@ -89,6 +89,7 @@ Node& instantiatePatternMatchRuleDisplayGameObject(const Results& targets, const
     const auto& display = *panel.get<PatternMatchRuleDisplay>();
     attachGridBlockInfoToUI(display.countGridBlocks, targets);
     display.patternGridBlock->setGridNumberDetails(pattern);
+    display.patternGridBlock->onAppearOnStage();
     attachRuleText(panel, sentence);
     return panel;
 }
