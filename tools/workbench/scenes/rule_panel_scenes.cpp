@@ -43,8 +43,9 @@ void stack(const std::vector<Node*>& panels)
 
 void showCountPanels(Simulation&)
 {
-    const OuterInnerPolygonShapeInfo nested{PolygonShapeInfo::getBorderedPolygonShapeTemplate(6),
-                                            CircularShapeInfo::getFilledCircleTemplate()};
+    CircularShapeInfo dot = CircularShapeInfo::getFilledCircleTemplate();
+    dot.percentageSize = 40;
+    const OuterInnerPolygonShapeInfo nested{PolygonShapeInfo::getBorderedPolygonShapeTemplate(6), dot};
     const GridBlockInfo pattern{
         .gridBlockContentInfo =
             std::make_shared<OuterInnerPolygonShapePatternGridBlockContentInfo>(std::vector{nested}),
