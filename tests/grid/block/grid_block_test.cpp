@@ -1,0 +1,73 @@
+#include "engine/core/time.h"
+#include "foundation/settings/settings.h"
+#include "grid/block/grid_block.h"
+#include "grid/contents/number_contents.h"
+#include "grid/model/color_blind_prefabs_holder.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+class GridBlockTest : public GameTest {
+protected:
+    GridBlockTest()
+    {
+        ColorBlindPrefabsHolder::forgetSymbols();
+        ColorBlindPrefabsHolder::assignSymbols(std::array{red});
+        Settings::setIsColorBlindMode(true);
+    }
+
+    static GridBlock& addBlock(const GridStyle& style)
+    {
+        return addGridBlock(sceneRoot(), {0, 0, numberContent(7), style}, {0, 0, 0.2f, 0.1125f});
+    }
+
+    const GridStyle red = GridStyles::getGridStyleForId(GridStyleId::RED);
+};
+
+TEST_F(GridBlockTest, ARebuildLeavesOneContentAndOneSymbolClearOfIt)
+{
+    GridBlock& block = addBlock(red);
+    block.setUIProperties();
+    step();
+
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("7"));
+    EXPECT_EQ(block.textBackground->color(), red.backgroundColor);
+    const auto symbols = block.colorblindModeContainer->findComponents<Graphic>();
+    ASSERT_EQ(symbols.size(), 1U);
+    EXPECT_EQ(symbols[0]->color(), red.textColor);
+    EXPECT_GE(symbols[0]->node().screenRect().min.y, block.contentContainer->screenRect().max.y - 0.01f);
+}
+
+TEST_F(GridBlockTest, WithoutASymbolTheContentHasTheWholeBlock)
+{
+    GridBlock& inNoSet = addBlock(GridStyles::getGridStyleForId(GridStyleId::BROWN));
+    GridBlock& optedOut = addBlock(red);
+    optedOut.toggleForceColorBlindMode(false);
+    Settings::setIsColorBlindMode(false);
+    GridBlock& modeOff = addBlock(red);
+
+    for (const GridBlock* block : {&inNoSet, &optedOut, &modeOff}) {
+        EXPECT_FALSE(block->colorblindModeContainer->isActive());
+        EXPECT_EQ(block->contentContainer->anchors(), Anchors{});
+    }
+}
+
+TEST_F(GridBlockTest, FadesWhileTimeStandsStillAndTheLatestFadeWins)
+{
+    GridBlock& block = addBlock(red);
+    Time::setScale(0);
+    block.showMuted(0.2f);
+    run(0.3f);
+    EXPECT_FLOAT_EQ(block.node().opacity(), GridBlock::MUTED_ALPHA);
+
+    block.showMuted(1);
+    step();
+    block.showUnmuted(0);
+    run(1);
+    EXPECT_EQ(block.node().opacity(), 1);
+    EXPECT_EQ(block.textBackground->color(), red.backgroundColor);
+}
+
+} // namespace
+} // namespace bristlow

@@ -1,0 +1,277 @@
+#include "foundation/audio/audio_manager.h"
+#include "foundation/notifications/notification_center.h"
+#include "grid/view/grid_area.h"
+#include "kit/kit.h"
+#include "rules/catalogue/rule_catalogue.h"
+#include "rules/core/operators/numeric_operators.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+using enum SwipeDirection;
+using testing::ElementsAre;
+
+constexpr float OPEN = GridUISizing::OPERATOR_CONTAINER_NORMAL_PERCENTAGE_SIZE;
+constexpr float CLOSED = GridUISizing::OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE;
+
+struct WatchedContent : BaseGridBlockContentInfo {
+    int appearances = 0;
+    int destructions = 0;
+
+    void addGridBlockContentUIElements(Node&, const GridStyle&) override {}
+    void onGridBlockAppearOnStage() override { ++appearances; }
+    void onGridBlockDestroyed() override { ++destructions; }
+};
+
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
+
+class GridAreaTest : public GameTest {
+protected:
+    void layOut(int rows, int columns)
+    {
+        area.layout.layOutGrid(GridBlockMatrix(rows, columns, {0, 0, content, GridStyles::getDefaultGridStyle()}));
+    }
+
+    GridBlock& block(int row, int column) const { return *grid.currentGridBlocks->at(row, column); }
+    std::vector<GridRowColumnMarkerUI*> markers() const { return area.root.findComponents<GridRowColumnMarkerUI>(); }
+    bool showsCardSymbol() const { return area.root.find("flash_image") != nullptr; }
+
+    std::shared_ptr<WatchedContent> content = std::make_shared<WatchedContent>();
+    GridArea area = buildGridArea(sceneRoot(), kit::box(0, 570, GridArea::SIZE.x, GridArea::SIZE.y));
+    GridInfo& grid = area.gridInfo;
+    GridUI& panels = *grid.operatorUIContainers;
+    GridRightOrWrongAnimation& feedback = area.feedback;
+};
+
+TEST_F(GridAreaTest, BlocksAreCentredAndSizedByTheLongerSide)
+{
+    struct Case {
+        int rows, columns;
+        float side, marginX, marginY;
+    };
+    for (const Case& size : {Case{1, 1, 0.25f, 0.375f, 0.375f}, Case{3, 3, 0.25f, 0.085f, 0.085f},
+                             Case{3, 4, 0.22f, 0, 0.13f}, Case{5, 2, 0.168f, 0.312f, 0}}) {
+        layOut(size.rows, size.columns);
+        const Anchors first = block(0, 0).node().anchors();
+        const Anchors last = block(size.rows - 1, size.columns - 1).node().anchors();
+        EXPECT_NEAR(first.max.x - first.min.x, size.side, 1e-5);
+        EXPECT_NEAR(first.min.x, size.marginX, 1e-5);
+        EXPECT_NEAR(first.max.y, 1 - size.marginY, 1e-5);
+        EXPECT_NEAR(last.max.x, 1 - size.marginX, 1e-5);
+        EXPECT_NEAR(last.min.y, size.marginY, 1e-5);
+        EXPECT_EQ(std::ssize(area.root.findComponents<GridBlock>()), size.rows * size.columns);
+    }
+}
+
+TEST_F(GridAreaTest, TheArrangementShrinksToFitAndKeepsTheGridSquare)
+{
+    Node& space = area.sizing.gridMainContainerRectTransform->setAnchors({0, 0, 0, 0});
+    space.setSizeDelta({601, 800});
+    area.sizing.setAppropriateGridSize(OPEN);
+    EXPECT_FLOAT_EQ(area.sizing.calculatedTotalHeight, 500);
+    EXPECT_NEAR(area.layout.gridLayoutParentContainer->size().x, 400, 0.01);
+    EXPECT_NEAR(area.layout.gridLayoutParentContainer->size().y, 400, 0.01);
+
+    space.setSizeDelta({0, 800});
+    area.sizing.setAppropriateGridSize(CLOSED);
+    EXPECT_EQ(area.sizing.currentOperatorPercentageHeight, OPEN);
+
+    space.setSizeDelta({1200, 800});
+    GridUISizing::resizeCurrentOperatorBands(false, 0.5f);
+    run(0.6f);
+    EXPECT_NEAR(area.layout.gridLayoutParentContainer->size().x, 0.88 * 800, 0.01);
+    EXPECT_NEAR(area.sizing.leftOperatorContainer->opacity(), 0, 1e-5);
+}
+
+TEST_F(GridAreaTest, BlocksAppearInTurnAndTheirHitRectanglesMatchThem)
+{
+    EXPECT_FALSE(grid.runGridBlocksDisappearAnimation(1));
+    layOut(2, 2);
+    grid.runGridBlocksAppearAnimation(1, true);
+    run(0.55f);
+    EXPECT_EQ(content->appearances, 2);
+    run(0.5f);
+    EXPECT_EQ(content->appearances, 4);
+    EXPECT_EQ(audio().timesPlayed(AudioManager::popSoundClip), 4);
+
+    for (GridBlock* each : grid.blocks()) {
+        EXPECT_EQ(each->worldCoordinates(), each->node().screenRect());
+        EXPECT_THAT(Input::hitsAt(each->worldCoordinates().center()), ElementsAre(&each->node()));
+    }
+}
+
+TEST_F(GridAreaTest, ReplacingAGridInMidAnimationLeavesNoTween)
+{
+    const int idle = liveTweens();
+    layOut(3, 3);
+    grid.runGridBlocksAppearAnimation(1, false);
+    block(2, 2).showMuted(5);
+    run(0.05f);
+    layOut(2, 2);
+    run(1);
+    EXPECT_EQ(liveTweens(), idle);
+    EXPECT_EQ(content->appearances, 0);
+    EXPECT_EQ(content->destructions, 9);
+}
+
+TEST_F(GridAreaTest, ATapOnASwipeButtonPostsItsLineAndDirection)
+{
+    std::vector<std::pair<SwipeDirection, int>> taps;
+    SynchronousNotificationCenter::registerForNotification(
+        *this, GridSwipeButton::GRID_BUTTON_TAP_NOTIFICATION, [&](const Notification& note) {
+            taps.emplace_back(note.get<SwipeDirection>(GridSwipeButton::GRID_BUTTON_TAP_SWIPE_DIRECTION_KEY),
+                              note.get<int>(GridSwipeButton::GRID_BUTTON_TAP_ROW_COLUMN_NUM_KEY));
+        });
+    layOut(3, 4);
+    step();
+
+    const Vec2 corner = block(2, 3).worldCoordinates().center();
+    tap(Vec2{area.sizing.leftButtonContainer->screenRect().center().x, corner.y});
+    tap(Vec2{corner.x, area.sizing.topButtonContainer->screenRect().center().y});
+    tap("swipeR1");
+    EXPECT_THAT(taps, ElementsAre(std::pair{LEFT_TO_RIGHT, 2}, std::pair{UP_TO_DOWN, 3}, std::pair{RIGHT_TO_LEFT, 1}));
+
+    EXPECT_EQ(grid.getGridSwipeButton({}, 3, UP_TO_DOWN)->column, 3);
+    EXPECT_EQ(grid.getGridSwipeButton(1, {}, UP_TO_DOWN), nullptr);
+    EXPECT_EQ(grid.getGridSwipeButton(3, {}, LEFT_TO_RIGHT), nullptr);
+}
+
+TEST_F(GridAreaTest, ASideThatTheRuleDoesNotUseHasNoButtonsAndNeverShowsAnOldSymbol)
+{
+    grid.operatorCombination = findRuleByClassName("EvenCountMatchOperatorCombination")->build({});
+    grid.operatorCombination->topOperator = chainOf(PlusOperator{});
+    layOut(2, 2);
+    grid.setOperatorUIContainerProperties();
+    const Label& symbol = *panels.topOperatorUI->operatorTextContainer;
+    EXPECT_EQ(symbol.text(), "+");
+    EXPECT_EQ(panels.leftOperatorUI->operatorTextContainer->text(), "");
+
+    grid.operatorCombination->topOperator = nullptr;
+    grid.setOperatorUIContainerProperties();
+    layOut(2, 2);
+    EXPECT_FALSE(reachable("swipeD0"));
+    EXPECT_TRUE(reachable("swipeL0"));
+
+    panels.showMuted();
+    EXPECT_EQ(symbol.alpha(), 0);
+    panels.showUnmuted();
+    EXPECT_EQ(symbol.alpha(), 0);
+}
+
+TEST_F(GridAreaTest, MarkersEnterWhereTheSwipeStartsAndEndOverTheirLine)
+{
+    for (const float bands : {OPEN, CLOSED}) {
+        for (const SwipeDirection direction : {LEFT_TO_RIGHT, RIGHT_TO_LEFT, UP_TO_DOWN}) {
+            const Swipe swipe(direction, 1);
+            SCOPED_TRACE(swipe.name() + (bands == OPEN ? " open" : " closed"));
+            feedback.deactivateAll();
+            area.sizing.setAppropriateGridSize(bands);
+            layOut(4, 4);
+            feedback.markLine(grid, swipe, 0.2f, MarkerType::HINT_TYPE);
+
+            ASSERT_EQ(markers().size(), 1U);
+            const GridRowColumnMarkerUI& marker = *markers().front();
+            const Rect mask = marker.rowMarkerMaskParentContainerTransform->screenRect();
+            const Rect start = marker.rowMarkerInnerContainerTransform->screenRect();
+            const float gap = direction == LEFT_TO_RIGHT   ? mask.min.x - start.max.x
+                              : direction == RIGHT_TO_LEFT ? start.min.x - mask.max.x
+                                                           : start.min.y - mask.max.y;
+            EXPECT_NEAR(gap, 0, 0.01);
+
+            run(1);
+            const Rect boundary = marker.boundaryRectTransform->screenRect();
+            EXPECT_TRUE(encloses(area.root.screenRect(), boundary));
+            for (int i = 0; i < 16; ++i) {
+                const Rect& rect = block(i / 4, i % 4).worldCoordinates();
+                EXPECT_TRUE(swipe.placeOf(i / 4, i % 4) ? encloses(boundary, rect) : !boundary.overlaps(rect)) << i;
+            }
+            const Node& button = *reachable("swipe" + swipe.name());
+            const Vec2 icon = marker.svgImageContainerTransform->screenRect().center();
+            EXPECT_NEAR((icon - button.screenRect().center()).length(), 0, 0.01);
+            EXPECT_EQ(marker.boundaryRectObject->color().a, 0);
+        }
+    }
+}
+
+TEST_F(GridAreaTest, ARightSwipeLightsItsLineUntilTheCardIsClosed)
+{
+    layOut(3, 3);
+    const Sequence verdict = feedback.runGridRightAnimation(grid, 1, {}, RIGHT_TO_LEFT);
+    step();
+    EXPECT_GT(block(1, 2).node().scale().x, 1);
+    EXPECT_EQ(block(1, 0).node().scale().x, 1);
+    EXPECT_FALSE(feedback.messagesContainer->isActive());
+
+    ASSERT_TRUE(runUntil([&] { return !verdict; }, 1));
+    EXPECT_EQ(block(1, 0).node().opacity(), 1);
+    EXPECT_EQ(block(0, 0).node().opacity(), GridBlock::MUTED_ALPHA);
+    EXPECT_FALSE(reachable("swipeR1"));
+    EXPECT_TRUE(feedback.messagesContainer->isActive());
+    EXPECT_TRUE(showsCardSymbol());
+    EXPECT_EQ(audio().timesPlayed(AudioManager::correctSwipeClip), 1);
+
+    // A caller's own completion action must not displace the tidying up.
+    feedback.closeCorrectFlashCard(0.2f).onComplete([] {});
+    run(0.3f);
+    EXPECT_FALSE(feedback.messagesContainer->isActive());
+    EXPECT_FALSE(showsCardSymbol());
+    EXPECT_TRUE(markers().empty());
+}
+
+TEST_F(GridAreaTest, AMessageTakesThePlaceOfTheSymbolAndAWrongMarkerOutlastsItsCard)
+{
+    layOut(3, 3);
+    feedback.runGridWrongAnimation(grid, {}, 2, UP_TO_DOWN, "Oops");
+    run(1);
+    EXPECT_THAT(visibleTexts(), ElementsAre(testing::StrCaseEq("Oops")));
+    EXPECT_FALSE(showsCardSymbol());
+    EXPECT_EQ(audio().timesPlayed(AudioManager::incorrectSwipeClip), 1);
+
+    feedback.closeIncorrectFlashCard(0.2f);
+    run(0.3f);
+    EXPECT_EQ(markers().size(), 1U);
+}
+
+TEST_F(GridAreaTest, ANewBannerTakesOverFromOneThatIsLeaving)
+{
+    feedback.showTapToStartButton(0.3f);
+    run(0.4f);
+    feedback.hideTapToStartButton(0.3f);
+    run(0.2f);
+    feedback.openTimeUpFlashCardAnimation(0.3f);
+    EXPECT_FALSE(feedback.hideTapToStartButton(0.3f));
+    run(1);
+
+    const GridMessagesAnimation& banner = *feedback.messageAnimationController;
+    EXPECT_TRUE(banner.messageBodyRectTransform->isActive());
+    EXPECT_NEAR(banner.messageBodyRectTransform->screenRect().min.y, area.root.screenRect().min.y, 0.01);
+    EXPECT_EQ(banner.bottomLineRectTransform->scale().x, 1);
+
+    feedback.closeTimeUpFlashCardAnimation(0.2f, 1.5f);
+    run(1.4f);
+    EXPECT_TRUE(feedback.messagesContainer->isActive());
+    run(0.4f);
+    EXPECT_FALSE(feedback.messagesContainer->isActive());
+}
+
+TEST_F(GridAreaTest, TheLevelUpBannerWearsTheWorldsColoursAndLeavesByItself)
+{
+    const auto theme = std::make_shared<GridStyleInfo>();
+    theme->setLevelUpMessageStyle(GridStyles::getGridStyleForId(GridStyleId::VIOLET));
+    const auto hook = std::exchange(GridRightOrWrongAnimation::worldTheme, [theme] { return theme; });
+    feedback.showLevelUpFlashCard(0.2f, 0.5f);
+    GridRightOrWrongAnimation::worldTheme = hook;
+
+    run(0.5f);
+    EXPECT_THAT(visibleTexts(), ElementsAre(testing::StrCaseEq("Level up!")));
+    EXPECT_EQ(feedback.messageAnimationController->messageBodyRect->color(), theme->levelUpMessageStyle().backgroundColor);
+    run(0.5f);
+    EXPECT_FALSE(feedback.messagesContainer->isActive());
+}
+
+} // namespace
+} // namespace bristlow
