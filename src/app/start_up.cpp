@@ -68,6 +68,11 @@ void installHooks()
     // rules and generation
     RuleHooks::resizeOperatorBands = GridUISizing::resizeCurrentOperatorBands;
     World::hooks = worldHooks();
+    GridRightOrWrongAnimation::worldTheme = [] {
+        const auto worlds = WorldsManager::currentWorldsManager;
+        const Handle<World> world = worlds ? worlds->currentWorldInProgress : nullptr;
+        return world ? std::optional(world->getGridStyleInfoToUse(MIN_LEVEL_NUM_AT_WORLD_START)) : std::nullopt;
+    };
 }
 
 Node& buildManagers(Node& parent)

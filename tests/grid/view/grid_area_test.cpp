@@ -260,15 +260,15 @@ TEST_F(GridAreaTest, ANewBannerTakesOverFromOneThatIsLeaving)
 
 TEST_F(GridAreaTest, TheLevelUpBannerWearsTheWorldsColoursAndLeavesByItself)
 {
-    const auto theme = std::make_shared<GridStyleInfo>();
-    theme->setLevelUpMessageStyle(GridStyles::getGridStyleForId(GridStyleId::VIOLET));
+    GridStyleInfo theme;
+    theme.setLevelUpMessageStyle(GridStyles::getGridStyleForId(GridStyleId::VIOLET));
     const auto hook = std::exchange(GridRightOrWrongAnimation::worldTheme, [theme] { return theme; });
     feedback.showLevelUpFlashCard(0.2f, 0.5f);
     GridRightOrWrongAnimation::worldTheme = hook;
 
     run(0.5f);
     EXPECT_THAT(visibleTexts(), ElementsAre(testing::StrCaseEq("Level up!")));
-    EXPECT_EQ(feedback.messageAnimationController->messageBodyRect->color(), theme->levelUpMessageStyle().backgroundColor);
+    EXPECT_EQ(feedback.messageAnimationController->messageBodyRect->color(), theme.levelUpMessageStyle().backgroundColor);
     run(0.5f);
     EXPECT_FALSE(feedback.messagesContainer->isActive());
 }

@@ -54,6 +54,7 @@ Sequence GridMessagesAnimation::runMessageAppearAnimation(MessageType type, cons
                                                           const std::string& text, float totalDuration,
                                                           bool doPlaySound)
 {
+    stopMoving();
     currentTypeInDisplay = type;
     setUIProperties(properties, text);
     toggleVisibility(true, type);
@@ -87,6 +88,15 @@ Sequence GridMessagesAnimation::runMessageDisappearAnimation(MessageType type, f
     if (backgroundGraphic)
         sequence.join(tweenAlpha(*backgroundGraphic, 0, lineSeconds).ease(Ease::Linear));
     return sequence;
+}
+
+/// The exit of the banner before would otherwise take the new one with it.
+void GridMessagesAnimation::stopMoving()
+{
+    killTweensOf(*bottomLineRectTransform);
+    killTweensOf(*messageBodyRectTransform);
+    if (backgroundGraphic)
+        killTweensOf(*backgroundGraphic);
 }
 
 Node& buildGridMessages(Node& parent)

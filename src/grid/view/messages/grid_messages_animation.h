@@ -49,6 +49,7 @@ public:
 
 private:
     void onCreate() override;
+    void stopMoving();
     Anchors belowTheEdge() const { return messageBodyAnchorMinMax_.shifted({0, -messageBodyAnchorMinMax_.max.y}); }
 
     /// Where the body rests.

@@ -14,7 +14,7 @@ constexpr float THEMED_STROKE_ALPHA = 150 / 255.f;
 
 GridMessagesProperties inWorldColors(const GridMessagesProperties& own, const GridStyle& (GridStyleInfo::*role)() const)
 {
-    const auto theme = GridRightOrWrongAnimation::worldTheme ? GridRightOrWrongAnimation::worldTheme() : nullptr;
+    const auto theme = GridRightOrWrongAnimation::worldTheme ? GridRightOrWrongAnimation::worldTheme() : std::nullopt;
     if (!theme)
         return own;
     const GridStyle& style = (*theme.*role)();

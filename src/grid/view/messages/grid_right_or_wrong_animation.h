@@ -12,7 +12,7 @@ namespace bristlow {
 class GridRightOrWrongAnimation : public Component {
 public:
     /// A hook: the colour theme that the world in progress starts with, if there is one.
-    static inline std::function<std::shared_ptr<const GridStyleInfo>()> worldTheme;
+    static inline std::function<std::optional<GridStyleInfo>()> worldTheme;
 
     Handle<GridMessagesAnimation> messageAnimationController;
     /// Active only while a banner is up.
