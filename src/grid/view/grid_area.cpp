@@ -19,7 +19,7 @@ GridRowColumnMarkerProperties markerLook(const char* icon, Color color)
 {
     // No lasting fill: it would tint the blocks, and their colours decide the answer.
     return {.markerSVGImage = icon,
-            .trianglePointerColor = color,
+            .trianglePointerColor = mix(color, palette::PAPER, 0.5f),
             .boundaryRectBorderColor = color,
             .boundaryRectFillColor = color.withAlpha(0),
             .svgImageBackgroundColor = color};

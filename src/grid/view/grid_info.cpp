@@ -16,9 +16,9 @@ void showOperator(const Handle<OperatorUI>& panel, const IOperator* chain)
     if (!panel)
         return;
     panel->setIsActive(chain != nullptr);
-    if (chain && panel->operatorTextContainer) {
+    if (chain) {
         const auto* symbol = dynamic_cast<const IUISymbolOperator*>(chain);
-        panel->operatorTextContainer->setText(std::string(symbol ? symbol->getOperatorUISymbol() : ""));
+        panel->showSymbol(symbol ? symbol->getOperatorUISymbol() : "");
     }
 }
 

@@ -268,7 +268,8 @@ TEST_F(GridAreaTest, TheLevelUpBannerWearsTheWorldsColoursAndLeavesByItself)
 
     run(0.5f);
     EXPECT_THAT(visibleTexts(), ElementsAre(testing::StrCaseEq("Level up!")));
-    EXPECT_EQ(feedback.messageAnimationController->messageBodyRect->color(), theme.levelUpMessageStyle().backgroundColor);
+    EXPECT_EQ(feedback.messageAnimationController->messageBodyRect->color(),
+              theme.levelUpMessageStyle().backgroundColor);
     run(0.5f);
     EXPECT_FALSE(feedback.messagesContainer->isActive());
 }

@@ -19,9 +19,9 @@ GridArea addArea(Node& sheet, float top, bool withOperators)
         return area;
     }
     const GridUI& panels = *area.gridInfo.operatorUIContainers;
-    panels.leftOperatorUI->operatorTextContainer->setText("+");
-    panels.rightOperatorUI->operatorTextContainer->setText("-");
-    panels.topOperatorUI->operatorTextContainer->setText("X");
+    panels.leftOperatorUI->showSymbol("+");
+    panels.rightOperatorUI->showSymbol("-");
+    panels.topOperatorUI->showSymbol("X");
     return area;
 }
 

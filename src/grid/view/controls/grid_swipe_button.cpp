@@ -9,6 +9,9 @@
 namespace bristlow {
 namespace {
 
+/// Keeps the disc off the blocks of a grid that fills its area.
+constexpr float DISC_MARGIN = 3.5f;
+
 void postTap(SwipeDirection direction, std::optional<int> line)
 {
     SynchronousNotificationCenter::dispatchNotification(
@@ -24,6 +27,7 @@ Template swipeButtonTemplate(const char* icon, void (GridSwipeButton::*onTap)() 
         Node& root = parent.addChild("SwipeButton");
         Button& button = kit::button(root, "swipe");
         Panel& disc = kit::disc(*button.face, {}, palette::STONE);
+        disc.node().setMargin(DISC_MARGIN);
         Label& arrow = kit::icon(disc.node(), {0.12f, 0.12f, 0.88f, 0.88f}, icon, palette::INK);
 
         auto& swipeButton = root.add<GridSwipeButton>();

@@ -6,10 +6,20 @@ namespace bristlow {
 namespace {
 
 constexpr float MUTED_SYMBOL_ALPHA = 0.5f;
-constexpr Vec2 SYMBOL_BOX{64, 64};
-constexpr float SYMBOL_SIZE = 46;
+constexpr Vec2 SYMBOL_BOX{96, 96};
+// A sign is much smaller than a letter of the same size.
+constexpr float SIGN_SIZE = 70;
+constexpr float LETTER_SIZE = 42;
 
 } // namespace
+
+void OperatorUI::showSymbol(std::string_view symbol) const
+{
+    if (!operatorTextContainer)
+        return;
+    operatorTextContainer->setText(std::string(symbol));
+    operatorTextContainer->setFixedSize(symbol == "X" ? LETTER_SIZE : SIGN_SIZE);
+}
 
 void OperatorUI::setOperatorSwipeButtons(SwipeButtons buttons)
 {
@@ -66,7 +76,7 @@ OperatorUI& addOperatorPanel(Node& band)
     auto& panel = band.add<OperatorUI>();
     panel.uiGraphics = {kit::pill(band, {}, palette::MINT)};
     // A box of its own, so that the symbol keeps its size while the band opens and closes.
-    Label& symbol = kit::number(band, {.anchors = {0.5f, 0.5f, 0.5f, 0.5f}, .size = SYMBOL_SIZE, .bold = true});
+    Label& symbol = kit::number(band, {.anchors = {0.5f, 0.5f, 0.5f, 0.5f}, .bold = true});
     symbol.node().setSizeDelta(SYMBOL_BOX);
     panel.operatorTextContainer = symbol;
     return panel;

@@ -15,6 +15,8 @@ public:
     /// From 0 to 255.
     float mutedGraphicsAlpha = 75;
 
+    void showSymbol(std::string_view symbol) const;
+
     /// By row or column.
     const SwipeButtons& operatorSwipeButtons() const { return operatorSwipeButtons_; }
     /// The buttons take the panel's state, and a muted panel comes back.

@@ -155,7 +155,7 @@ Node& buildGridRowColumnMarker(Node& parent)
     marker.boundaryRectObject->setCommonPercentageHeightRadius(0.17f);
     marker.boundaryRectObject->setStrokeWidthPercentageHeightRadius(0.045f);
     marker.boundaryRectObject->setCommonPerformanceNumSegments(10);
-    marker.pointerTriangleObject = pointer.addChild("Triangle", {0, 0.17f, 1, 0.83f}).add<UITriangle>();
+    marker.pointerTriangleObject = pointer.addChild("Triangle", {0, 0.14f, 1, 0.86f}).add<UITriangle>();
     marker.svgImageBackground = disc.add<UICircle2>();
     marker.svgImageBackground->setSegments(48);
     marker.svgImageObject = disc.addChild("Picture", {0.18f, 0.18f, 0.82f, 0.82f}).add<Image>();
