@@ -2,6 +2,7 @@
 #include "app/start_up.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
+#include "foundation/storage/z_player_prefs.h"
 #include "generation/worlds/worlds_manager.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/game/current_game_statistics.h"
@@ -45,8 +46,8 @@ void playEverything()
     }
 }
 
-/// From the file on disk to all the managers being ready.
-void readAllSavedData(benchmark::State& state)
+/// From the file on disk to all the managers being ready, with no entry name encrypted yet.
+void startWithEveryRecordFilled(benchmark::State& state)
 {
     const TemporaryFolder folder;
     Simulation simulation({.dataFolder = folder.path()});
@@ -54,12 +55,15 @@ void readAllSavedData(benchmark::State& state)
     playEverything();
     simulation.step();
     for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        ZPlayerPrefs::forgetEncryptedNames();
+        state.ResumeTiming();
         simulation.restartEngine();
         startManagers();
     }
     state.counters["keys"] = static_cast<double>(preferences().entries().size());
 }
-BENCHMARK(readAllSavedData)->Unit(benchmark::kMillisecond);
+BENCHMARK(startWithEveryRecordFilled)->Unit(benchmark::kMillisecond);
 
 void recordAFinishedGame(benchmark::State& state)
 {

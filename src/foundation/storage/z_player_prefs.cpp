@@ -14,10 +14,11 @@ namespace {
 constexpr unsigned ITERATIONS = 555;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
+std::unordered_map<std::string, std::string> encryptedKeysCache;
+
 /// The name that the key's entry is stored under; null when it cannot be encrypted.
 const std::string* encryptedName(const std::string& key)
 {
-    static std::unordered_map<std::string, std::string> encryptedKeysCache;
     if (const auto cached = encryptedKeysCache.find(key); cached != encryptedKeysCache.end())
         return &cached->second;
     auto name = Encrypt(key);
@@ -123,6 +124,11 @@ void DeleteKey(std::string_view key)
 void DeleteAll()
 {
     preferences().clear();
+}
+
+void forgetEncryptedNames()
+{
+    encryptedKeysCache.clear();
 }
 
 void Save()

@@ -25,6 +25,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 void Save();
+/// Empties the cache of entry names, as it is when the program starts. Nothing saved is touched.
+void forgetEncryptedNames();
 
 /// The value as it is stored; the encrypted fallback when there is none.
 std::string GetEncryptedValueForKey(std::string_view key, std::string_view fallback = {});
