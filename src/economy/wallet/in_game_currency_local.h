@@ -14,7 +14,7 @@ public:
     // Any of these may be left empty.
     Handle<Label> countTextGUI;
     Handle<CurrentGameStatistics> currentGameStatistics;
-    /// Drops from where it rests and flies off to its parent's top right corner when grids earn a diamond.
+    /// Drops from where it rests and shrinks away when grids earn a diamond.
     Handle<Node> currencyClaimedIndicatorContainer;
 
     /// What was earned less what was spent; never negative.
