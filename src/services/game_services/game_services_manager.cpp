@@ -6,6 +6,7 @@
 #include "services/game_services/bristlow_game_services.h"
 #include "services/game_services/leaderboard.h"
 #include "services/game_services/local_scores_screen.h"
+#include "stats/achievements/achievement.h"
 
 namespace bristlow {
 
@@ -45,6 +46,11 @@ std::int64_t GameServicesManager::getGameServicesScoreLeaderboardFetchedHighScor
 void GameServicesManager::setGameServicesScoreLeaderboardFetchedHighScore(Leaderboard& leaderboard, std::int64_t score)
 {
     leaderboard.googlePlayCurrentHighScore = score;
+}
+
+std::string GameServicesManager::getGameServicesAchievementId(const Achievement& achievement)
+{
+    return achievement.playStoreId();
 }
 
 bool GameServicesManager::isGameServicesEnabled() const

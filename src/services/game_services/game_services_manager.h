@@ -9,6 +9,7 @@
 
 namespace bristlow {
 
+class Achievement;
 class Leaderboard;
 
 class GameServicesManager : public Component, public IBristlowGameServices {
@@ -23,6 +24,7 @@ public:
     static const std::string& getGameServicesScoreLeaderboardId(const Leaderboard& leaderboard);
     static std::int64_t getGameServicesScoreLeaderboardFetchedHighScore(const Leaderboard& leaderboard);
     static void setGameServicesScoreLeaderboardFetchedHighScore(Leaderboard& leaderboard, std::int64_t score);
+    static std::string getGameServicesAchievementId(const Achievement& achievement);
 
     void gameOver(const CurrentGameStatistics& currentGameStatistics) override;
     void showCurrentGameHighScoreLeaderboardUI() override;

@@ -87,7 +87,7 @@ Node& buildLocalScoresScreen(Node& parent)
     screen.boardTabs = addTabs(frame.body, inBody(36, 88, 648, 80), 32, {"localScores.score", "localScores.rounds"});
     screen.periodTabs = addTabs(frame.body, inBody(36, 188, 648, 68), 26,
                                 {"localScores.today", "localScores.week", "localScores.allTime"});
-    screen.list = kit::list(frame.body, inBody(36, 290, 648, 830));
+    screen.list = kit::list(frame.body, inBody(16, 272, 688, 878));
 
     Node& notice = frame.body.addChild("No Results", inBody(80, 440, 560, 330));
     kit::icon(kit::disc(notice, {0, 0.48, 1, 1}, palette::SAND).node(), {0.2, 0.2, 0.8, 0.8}, "star", palette::GOLD);

@@ -111,7 +111,7 @@ void FacebookLeaderboardScreenUI::setupUIElements()
     StackOptions options = layout.options();
     options.spacing = ROW_SPACING * height;
     layout.setOptions(options);
-    const float rowHeight = (height - (ROWS_IN_VIEW - 1) * options.spacing) / ROWS_IN_VIEW;
+    const float rowHeight = (height - 2 * options.padding - (ROWS_IN_VIEW - 1) * options.spacing) / ROWS_IN_VIEW;
 
     FacebookManager& manager = *FacebookManager::currentFacebookManager;
     const Players friends = manager.getSortedPlayersListWithRanksForScoreboard();
@@ -156,10 +156,10 @@ Node& buildFacebookLeaderboardScreen(Node& parent)
                                                      .size = 26,
                                                      .name = "syncScores"});
     screen.divider = kit::pill(body, at(260, 231, 430, 6), palette::STONE).node();
-    screen.friendsList = kit::list(body, at(30, 296, 660, 700));
+    screen.friendsList = kit::list(body, at(10, 276, 700, 736));
     screen.inviteFriendsButton = kit::textButton(
-        body, {.anchors = at(30, 1028, 322, 88), .key = "inviteFriends", .icon = "person_add", .size = 28});
-    screen.gameCenterButton = kit::textButton(body, {.anchors = at(368, 1028, 322, 88),
+        body, {.anchors = at(30, 1030, 322, 88), .key = "inviteFriends", .icon = "person_add", .size = 28});
+    screen.gameCenterButton = kit::textButton(body, {.anchors = at(368, 1030, 322, 88),
                                                      .key = "gameservices.googlePlayGames",
                                                      .icon = "star",
                                                      .color = palette::BLUE,
