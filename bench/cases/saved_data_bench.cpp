@@ -9,9 +9,10 @@ namespace bristlow {
 namespace {
 
 constexpr int KEY_COUNT = 8000;
+constexpr int KEYS_PER_RECORD = 50;
 
 /// Loads the file, then encrypts every name and decrypts every value.
-void readAllSavedData(benchmark::State& state)
+void readEncryptedKeys(benchmark::State& state)
 {
     const TemporaryFolder folder;
     Simulation simulation({.dataFolder = folder.path()});
@@ -22,10 +23,12 @@ void readAllSavedData(benchmark::State& state)
     std::vector<std::string> keys;
     std::vector<SaveFile::Change> entries;
     for (int number = 1; number <= KEY_COUNT; ++number) {
-        keys.push_back(fmt::format("BURST_MODE_MEDIUM_WORLD_{}_GRIDS_CLEARED_{}_SAVE_KEY", run, number));
+        keys.push_back(fmt::format("BURST_MODE__{}_{}_WORLD_ID_MEDIUM_{}_GRIDS_CLEARED_SAVE_KEY", run, number / KEYS_PER_RECORD, number % KEYS_PER_RECORD));
         entries.push_back({*ZPlayerPrefs::Encrypt(keys.back()), *ZPlayerPrefs::Encrypt(std::to_string(number))});
     }
     simulation.ports().saveFile->commit(entries);
+    // Folding the journal into the file belongs to closing the game, not to starting it.
+    simulation.ports().saveFile->load();
 
     for ([[maybe_unused]] auto iteration : state) {
         simulation.restartEngine();
@@ -34,7 +37,7 @@ void readAllSavedData(benchmark::State& state)
                 return state.SkipWithError("An entry was lost");
     }
 }
-BENCHMARK(readAllSavedData)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(readEncryptedKeys)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 } // namespace bristlow

@@ -45,13 +45,20 @@ public:
         if (vector.size() < BLOCK_SIZE)
             return std::nullopt;
         const std::size_t padding = BLOCK_SIZE - bytes.size() % BLOCK_SIZE;
-        std::string blocks(bytes);
-        blocks.append(padding, static_cast<char>(padding));
+        std::string plain;
+        plain.reserve(BLOCK_SIZE + bytes.size() + padding);
+        plain.append(vector, 0, BLOCK_SIZE).append(bytes).append(padding, static_cast<char>(padding));
 
-        Block chain = firstBlockOf(vector);
-        cbc_encrypt(&scheduleFor(key), encryptBlocks, BLOCK_SIZE, chain.data(), blocks.size(), writableBytesOf(blocks),
-                    bytesOf(blocks));
-        return blocks;
+        // Save keys come in runs that begin alike, and blocks that begin alike encrypt alike: do only the rest.
+        const des_ctx& schedule = scheduleFor(key);
+        const std::size_t alike = std::mismatch(plain.begin(), plain.end(), lastPlain_.begin(), lastPlain_.end()).first - plain.begin();
+        const std::size_t done = std::max(alike - alike % BLOCK_SIZE, BLOCK_SIZE);
+        lastEncrypted_.replace(0, BLOCK_SIZE, plain, 0, BLOCK_SIZE).resize(plain.size());
+        Block chain = firstBlockOf(std::string_view(lastEncrypted_).substr(done - BLOCK_SIZE));
+        cbc_encrypt(&schedule, encryptBlocks, BLOCK_SIZE, chain.data(), plain.size() - done,
+                    writableBytesOf(lastEncrypted_) + done, bytesOf(plain) + done);
+        lastPlain_ = std::move(plain);
+        return lastEncrypted_.substr(BLOCK_SIZE);
     }
 
     std::optional<std::string> decrypt(const Key& key, std::string_view vector, std::string_view bytes) override
@@ -107,12 +114,16 @@ private:
         if (key != scheduledKey_) {
             des_set_key(&schedule_, key.data());
             scheduledKey_ = key;
+            lastPlain_.clear();
         }
         return schedule_;
     }
 
     std::optional<Key> scheduledKey_;
     des_ctx schedule_{};
+    // The text last encrypted and its result, each behind the first block of the vector.
+    std::string lastPlain_;
+    std::string lastEncrypted_;
 };
 
 } // namespace
