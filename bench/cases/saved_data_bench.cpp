@@ -11,27 +11,31 @@ namespace {
 constexpr int KEY_COUNT = 8000;
 constexpr int KEYS_PER_RECORD = 50;
 
-/// Loads the file, then encrypts every name and decrypts every value.
-void readEncryptedKeys(benchmark::State& state)
+/// New names for every run, written behind the store's back: at a real start none of them is cached.
+std::vector<std::string> fillSaveFile(const std::filesystem::path& folder)
 {
-    const TemporaryFolder folder;
-    Simulation simulation({.dataFolder = folder.path()});
-
-    // New names for every run, written behind the store's back: at a real start none of them is cached.
     static int run = 0;
     ++run;
+    Simulation simulation({.dataFolder = folder});
     std::vector<std::string> keys;
     std::vector<SaveFile::Change> entries;
     for (int number = 1; number <= KEY_COUNT; ++number) {
-        keys.push_back(fmt::format("BURST_MODE__{}_{}_WORLD_ID_MEDIUM_{}_GRIDS_CLEARED_SAVE_KEY", run, number / KEYS_PER_RECORD, number % KEYS_PER_RECORD));
+        keys.push_back(fmt::format("BURST_MODE__{}_{}_WORLD_ID_MEDIUM_{}_GRIDS_CLEARED_SAVE_KEY", run,
+                                   number / KEYS_PER_RECORD, number % KEYS_PER_RECORD));
         entries.push_back({*ZPlayerPrefs::Encrypt(keys.back()), *ZPlayerPrefs::Encrypt(std::to_string(number))});
     }
     simulation.ports().saveFile->commit(entries);
-    // Folding the journal into the file belongs to closing the game, not to starting it.
-    simulation.ports().saveFile->load();
+    return keys;
+}
 
+/// Opens the file, then encrypts every name and decrypts every value.
+void readEncryptedKeys(benchmark::State& state)
+{
+    const TemporaryFolder folder;
+    const std::vector<std::string> keys = fillSaveFile(folder.path());
+    std::optional<Simulation> simulation;
     for ([[maybe_unused]] auto iteration : state) {
-        simulation.restartEngine();
+        simulation.emplace(SimulationOptions{.dataFolder = folder.path()});
         for (const std::string& key : keys)
             if (ZPlayerPrefs::GetInt(key) == 0)
                 return state.SkipWithError("An entry was lost");

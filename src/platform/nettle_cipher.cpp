@@ -51,7 +51,8 @@ public:
 
         // Save keys come in runs that begin alike, and blocks that begin alike encrypt alike: do only the rest.
         const des_ctx& schedule = scheduleFor(key);
-        const std::size_t alike = std::mismatch(plain.begin(), plain.end(), lastPlain_.begin(), lastPlain_.end()).first - plain.begin();
+        const std::size_t alike =
+            std::mismatch(plain.begin(), plain.end(), lastPlain_.begin(), lastPlain_.end()).first - plain.begin();
         const std::size_t done = std::max(alike - alike % BLOCK_SIZE, BLOCK_SIZE);
         lastEncrypted_.replace(0, BLOCK_SIZE, plain, 0, BLOCK_SIZE).resize(plain.size());
         Block chain = firstBlockOf(std::string_view(lastEncrypted_).substr(done - BLOCK_SIZE));

@@ -88,7 +88,8 @@ public:
             createPrivately(file);
         sqlite3* opened = nullptr;
         const int status = sqlite3_open_v2(
-            uri.c_str(), &opened, SQLITE_OPEN_URI | (writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY), nullptr);
+            uri.c_str(), &opened,
+            SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY), nullptr);
         connection_.reset(opened);
         check(status);
         if (writes)

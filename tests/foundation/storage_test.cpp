@@ -37,7 +37,8 @@ TEST_F(EncryptedStore, WritesWhatOpenSslDoes)
 TEST_F(EncryptedStore, EncryptsATextTheSameWhateverCameBefore)
 {
     const std::string moustache = "Moustache – 12 cm";
-    for (const std::string& before : {moustache, moustache + " and growing", moustache.substr(0, 16), moustache.substr(0, 9), std::string("x")}) {
+    for (const std::string& before :
+         {moustache, moustache + " and growing", moustache.substr(0, 16), moustache.substr(0, 9), std::string("x")}) {
         EXPECT_EQ(ZPlayerPrefs::Decrypt(*ZPlayerPrefs::Encrypt(before)), before);
         EXPECT_EQ(ZPlayerPrefs::Encrypt(moustache), "aDRuZGxlYmFyLVR3MXJsYajfcQVH3pJmdmBXTHw/k3XS0LhgnsRp") << before;
     }
