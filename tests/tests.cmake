@@ -22,3 +22,10 @@ endforeach()
 
 # Decodes the picture that sharing wrote.
 target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
+# These drive the real programs in a real window.
+file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*_test.sh)
+foreach(script IN LISTS window_tests)
+    cmake_path(GET script STEM name)
+    add_test(NAME window.${name} COMMAND xvfb-run --auto-servernum ${script} ${PROJECT_BINARY_DIR})
+    set_tests_properties(window.${name} PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+endforeach()

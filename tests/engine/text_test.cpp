@@ -1,0 +1,85 @@
+#include "engine/core/random.h"
+#include "engine/text/markup.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+TEST(Markup, ShowsWhatIsNotATagAndMendsBadBytes)
+{
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"</b>a<b>b", "ab"},
+        {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+        {"<blink>a<size=big><#12><", "<blink>a<size=big><#12><"},
+        {"<uppercase>é×a<lowercase>B</lowercase>c", "É×AbC"},
+        {"a\xFF\xED\xA0\x80\xC3", "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [markup, shown] : cases)
+        EXPECT_EQ(plainTextOf(markup), shown);
+}
+
+TEST(Markup, ClosersMayComeOutOfOrder)
+{
+    const auto runs = parseMarkup("<b><#FF0000>a</b>b<#0000FF>c</color>d</color></color>e", {}).runs;
+    ASSERT_EQ(runs.size(), 5);
+    EXPECT_TRUE(runs[0].style.bold);
+    EXPECT_FALSE(runs[1].style.bold);
+    EXPECT_EQ(runs[2].style.color, Color::hex(0x0000FF));
+    EXPECT_EQ(runs[3].style.color, Color::hex(0xFF0000));
+    EXPECT_EQ(runs[4].style.color, std::nullopt);
+}
+
+struct Labels : SceneTest {
+    Label& add(const std::string& text, Vec2 size, const TextStyle& style = {.size = 60, .minSize = 10})
+    {
+        return sceneRoot().addChild("Label", {0.5, 0.5, 0.5, 0.5}).setSizeDelta(size).add<Label>(text, style);
+    }
+};
+
+TEST_F(Labels, TakeTheLargestSizeThatFitsAndNeverBreakAWord)
+{
+    for (const char* text : {"Count of blocks with even numbers", "Palindromes", "<nobr>two words</nobr> more"}) {
+        Label& label = add(text, {200, 100});
+        EXPECT_FALSE(label.overflows()) << text;
+        label.setFixedSize(label.fontSize() + 2);
+        EXPECT_TRUE(label.overflows()) << text;
+    }
+    EXPECT_EQ(add("A", {200, 100}).fontSize(), 60);
+    EXPECT_TRUE(add("Palindromes", {30, 500}).overflows());
+}
+
+TEST_F(Labels, EveryStyleChangesTheLookOfASingleLetter)
+{
+    std::set<std::vector<std::uint32_t>> looks;
+    const std::array letters{"e", "<b>e", "<i>e", "<u>e", "<s>e", "<smallcaps>e", "<uppercase>e"};
+    for (const char* letter : letters)
+        looks.insert(add(letter, {100, 100}).mesh().texture->pixels);
+    EXPECT_EQ(looks.size(), letters.size());
+
+    const TextStyle short_{.font = fonts::WORDS_WITHOUT_DESCENDER};
+    EXPECT_LT(add("e", {100, 100}, short_).preferredSize().y, add("e", {100, 100}, {}).preferredSize().y - 4);
+}
+
+TEST_F(Labels, AnUnknownFontIsLoggedOnceAndTheTextStillShows)
+{
+    add("<font=\"Nope\">a", {100, 100});
+    add("<font=\"Nope\">b", {100, 100});
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("a", "b"));
+    EXPECT_EQ(takeErrors().size(), 1);
+}
+
+TEST_F(Labels, ScrambledMarkupIsDrawnWithoutHarm)
+{
+    const std::array pieces{"<", ">", "</", "size=", "900%", "-5em", "cspace=", "line-height=", "<u>", "\n", " ", "word", "\xE2", "#AABBCC", "אב"};
+    Label& label = add("", {300, 200});
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        while (text.size() < 30)
+            text += Random::pick(pieces);
+        label.setText(text);
+        step();
+    }
+}
+
+} // namespace
+} // namespace bristlow

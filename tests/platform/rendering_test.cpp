@@ -1,0 +1,38 @@
+#include "engine/application.h"
+#include "kit/kit.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+using Rendering = SceneTest;
+
+std::uint32_t rgbAt(const Bitmap& frame, Vec2 fractions)
+{
+    const auto column = static_cast<std::size_t>(fractions.x * static_cast<float>(frame.width));
+    const auto row = static_cast<std::size_t>((1 - fractions.y) * static_cast<float>(frame.height));
+    return frame.pixels[row * frame.width + column] & 0xFFFFFF;
+}
+
+TEST_F(Rendering, ClipsNestAndEndAndAFadedOutlineStaysHollow)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Node& upperHalf = sceneRoot().addChild("Upper half", {0, 0.5, 1, 1}).setClip(Clip::RECTANGLE);
+    Node& disc = kit::disc(upperHalf, {0, -1, 1, 1}, WHITE_COLOR).node().setClip(Clip::GRAPHIC);
+    kit::panel(disc, {-1, -1, 0.5, 2}, Color::hex(0xFF0000));
+    Panel& outline = kit::panel(sceneRoot(), {0, 0, 1, 0.2}, Color::hex(0x00FF00));
+    outline.setOutlineWidth(40);
+    outline.setAlpha(0.6);
+
+    const Bitmap frame = Application::captureFrame(0.5);
+    EXPECT_EQ(frame.height, 640);
+    EXPECT_EQ(rgbAt(frame, {0.4, 0.6}), 0xFF0000);
+    EXPECT_EQ(rgbAt(frame, {0.6, 0.6}), 0xFFFFFF);
+    EXPECT_EQ(rgbAt(frame, {0.05, 0.75}), 0) << "outside the disc";
+    EXPECT_EQ(rgbAt(frame, {0.4, 0.4}), 0) << "outside the upper half";
+    EXPECT_EQ(rgbAt(frame, {0.02, 0.1}), 0x009900);
+    EXPECT_EQ(rgbAt(frame, {0.5, 0.1}), 0);
+}
+
+} // namespace
+} // namespace bristlow
