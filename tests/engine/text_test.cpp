@@ -70,7 +70,8 @@ TEST_F(Labels, AnUnknownFontIsLoggedOnceAndTheTextStillShows)
 
 TEST_F(Labels, ScrambledMarkupIsDrawnWithoutHarm)
 {
-    const std::array pieces{"<", ">", "</", "size=", "900%", "-5em", "cspace=", "line-height=", "<u>", "\n", " ", "word", "\xE2", "#AABBCC", "אב"};
+    const std::array pieces{"<",   ">",  "</", "size=", "900%", "-5em",    "cspace=", "line-height=",
+                            "<u>", "\n", " ",  "word",  "\xE2", "#AABBCC", "אב"};
     Label& label = add("", {300, 200});
     for (int round = 0; round < 300; ++round) {
         std::string text;

@@ -23,9 +23,11 @@ struct Tweens : SceneTest {
 
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump)
 {
-    for (const Ease ease : {Ease::Linear, Ease::OutSine, Ease::OutQuad, Ease::OutCirc, Ease::OutBack, Ease::OutElastic, Ease::OutBounce, Ease::InBounce})
+    for (const Ease ease : {Ease::Linear, Ease::OutSine, Ease::OutQuad, Ease::OutCirc, Ease::OutBack, Ease::OutElastic,
+                            Ease::OutBounce, Ease::InBounce})
         for (int step = 0; step < 1000; ++step)
-            ASSERT_NEAR(applyEase(ease, step / 1000.f), applyEase(ease, (step + 1) / 1000.f), 0.05) << static_cast<int>(ease) << " at " << step;
+            ASSERT_NEAR(applyEase(ease, step / 1000.f), applyEase(ease, (step + 1) / 1000.f), 0.05)
+                << static_cast<int>(ease) << " at " << step;
 }
 
 TEST_F(Tweens, TheStartValueIsReadAfterTheDelay)

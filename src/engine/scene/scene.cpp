@@ -29,15 +29,19 @@ Node& Scene::instantiate(const Template& build, Node& parent)
 
 void Scene::runStarts()
 {
+    // Those on a destroyed node keep their place, in case it is moved to safety before the frame ends.
+    std::vector<Component*> waiting;
     while (!unstarted_.empty()) {
         for (Component* component : std::exchange(unstarted_, {})) {
-            if (component->started_ || !component->running_ || component->node().isDestroyed())
-                continue;
-            component->started_ = true;
-            started_.push_back(component);
-            runGuarded([&] { component->onStart(); });
+            if (component->node().isDestroyed()) {
+                waiting.push_back(component);
+            } else if (component->running_ && !std::exchange(component->started_, true)) {
+                started_.push_back(component);
+                runGuarded([&] { component->onStart(); });
+            }
         }
     }
+    unstarted_ = std::move(waiting);
 }
 
 void Scene::runUpdates()
