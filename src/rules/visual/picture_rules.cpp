@@ -1,0 +1,23 @@
+#include "rules/visual/picture_rules.h"
+
+#include "engine/core/random.h"
+#include "foundation/util/util.h"
+
+namespace bristlow {
+
+Puzzle PlantedOrderRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
+{
+    const Swipe line = chooseLine(numRows, numColumns);
+    const int length = line.length(numRows, numColumns);
+    const Ladder contentOfStep = drawLadder(length);
+    const bool runsUp = Util::getProbabilityBoolValue(50);
+    const auto contentAt = [&](int row, int column) {
+        const std::optional<int> place = line.placeOf(row, column);
+        if (!place)
+            return contentOfStep(Random::range(0, length));
+        return contentOfStep(runsUp ? *place : length - 1 - *place);
+    };
+    return puzzleOf(fillGrid(numRows, numColumns, {Random::pick(styles)}, contentAt), line);
+}
+
+} // namespace bristlow
