@@ -1,8 +1,9 @@
-# `make bench`: the budgets, measured.
+# The programs behind `make bench`; bench/run sets their results beside the budgets.
 
 bristlow_sources(bench_sources bench/cases)
-if(bench_sources)
-    add_executable(bristlow-bench ${bench_sources})
-    target_include_directories(bristlow-bench PRIVATE bench)
-    target_link_libraries(bristlow-bench PRIVATE bristlow_workbench benchmark::benchmark_main)
-endif()
+add_executable(bristlow-bench ${bench_sources})
+target_link_libraries(bristlow-bench PRIVATE bristlow_workbench benchmark::benchmark_main)
+
+add_executable(bare-window bench/bare_window.cpp)
+target_link_libraries(bare-window PRIVATE PkgConfig::PLATFORM)
+target_link_options(bare-window PRIVATE LINKER:--as-needed)

@@ -122,7 +122,8 @@ void Engine::draw()
     const auto start = Clock::now();
     display.present(list);
     lastFrame = {true, static_cast<int>(list.batches.size()), Seconds(Clock::now() - start).count()};
-    hasDrawn = true;
+    if (!std::exchange(hasDrawn, true))
+        logInfo("The first frame is on screen");
 }
 
 bool Engine::isAsleep() const

@@ -103,7 +103,7 @@ void Label::setLineSpacing(float factor)
 
 const std::string& Label::plainText() const
 {
-    return styled().text;
+    return styled().plain;
 }
 
 int Label::characterCount() const

@@ -194,6 +194,7 @@ private:
                        underline_.current(), strikethrough_.current(),
                        noBreak_.current()};
         std::string shown = inCase(std::string(written), style.face->capitalsOnly ? Case::UPPER : case_.current());
+        result_.plain += shown;
         if (smallCapitals_.current()) {
             std::string capital = inCase(shown, Case::UPPER);
             if (capital != shown)
@@ -231,7 +232,7 @@ StyledText parseMarkup(std::string_view markup, const TextStyle& base)
 
 std::string plainTextOf(std::string_view richText)
 {
-    return parseMarkup(richText, {}).text;
+    return parseMarkup(richText, {}).plain;
 }
 
 } // namespace bristlow

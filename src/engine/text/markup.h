@@ -35,6 +35,8 @@ struct TextRun {
 struct StyledText {
     /// Valid UTF-8.
     std::string text;
+    /// The same, but with small capitals as the small letters they stand for.
+    std::string plain;
     std::vector<TextRun> runs;
     // These two hold for the whole text, wherever their tag stands.
     Align align = Align::CENTER;
