@@ -1,17 +1,6 @@
 #include "rules/core/generators/general_number_generator.h"
 
-#include "rules/core/number_codes.h"
-
 namespace bristlow {
-namespace {
-
-Numbers withParity(Numbers numbers, NUMBER_TYPE parity)
-{
-    std::erase_if(numbers, [parity](int number) { return parityOf(number) != parity; });
-    return numbers;
-}
-
-} // namespace
 
 NumberGeneratorPtr GeneralNumberGenerator::createShallowCopy() const
 {

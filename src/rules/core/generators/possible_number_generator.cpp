@@ -39,6 +39,18 @@ Numbers shuffledTogether(Numbers first, const Numbers& second)
     return first;
 }
 
+Numbers withParity(Numbers numbers, NUMBER_TYPE parity)
+{
+    return numbersWhere(std::move(numbers), [parity](int number) { return parityOf(number) == parity; });
+}
+
+Numbers drawEach(int count, const std::function<int()>& draw)
+{
+    Numbers numbers(std::max(count, 0));
+    std::ranges::generate(numbers, draw);
+    return numbers;
+}
+
 bool PossibleNumberGenerator::offers(GeneratorInterface interface) const
 {
     switch (interface) {
@@ -91,6 +103,11 @@ Numbers PossibleNumberGenerator::generateNumbers(int count, const Numbers& possi
         unused.erase(drawn);
     }
     return batch;
+}
+
+Numbers PossibleNumberGenerator::generateNumbersIfAny(int count, const Numbers& possibleNumbers) const
+{
+    return possibleNumbers.empty() ? Numbers{} : generateNumbers(count, possibleNumbers);
 }
 
 int PossibleNumberGenerator::generateNumber(const Numbers& possibleNumbers)

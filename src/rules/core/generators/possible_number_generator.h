@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/core/generators/number_generator_interfaces.h"
+#include "rules/core/number_codes.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,16 @@ using NumberGeneratorPtr = std::shared_ptr<PossibleNumberGenerator>;
 Numbers numbersBetween(int first, int last);
 /// Both lists as one, in random order.
 Numbers shuffledTogether(Numbers first, const Numbers& second);
+Numbers withParity(Numbers numbers, NUMBER_TYPE parity);
+/// So many draws that know nothing of each other.
+Numbers drawEach(int count, const std::function<int()>& draw);
+
+template <class Test>
+Numbers numbersWhere(Numbers numbers, Test test)
+{
+    std::erase_if(numbers, std::not_fn(test));
+    return numbers;
+}
 
 class PossibleNumberGenerator : public INumberGenerator,
                                 public IPositiveNegativeNumberGenerator,
@@ -55,6 +66,9 @@ public:
     static int makeNegative(int number);
 
 protected:
+    /// An empty pool gives an empty batch.
+    Numbers generateNumbersIfAny(int count, const Numbers& possibleNumbers) const;
+
     using Draw = std::function<Numbers(int count)>;
     /// A shuffled batch of two kinds: a quarter to three quarters, and at least one, of the first.
     static Numbers generateMix(int count, const Draw& first, const Draw& second);

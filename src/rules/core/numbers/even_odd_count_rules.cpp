@@ -1,6 +1,6 @@
 #include "rules/core/numbers/even_odd_count_rules.h"
 
-#include "rules/core/generators/general_number_generator.h"
+#include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/number_sentences.h"
@@ -35,7 +35,7 @@ Numbers EvenCountMatchOperatorCombination::generateNumbers(int numRows, int numC
 
 NumberGeneratorPtr EvenCountMatchOperatorCombination::getPrefferedNumberGeneratorToUse()
 {
-    return std::make_shared<GeneralNumberGenerator>(1, 10, 10);
+    return getNumberGeneratorForOddEvenNumberMatching(currentLevelNum());
 }
 
 RuleTraits OddCountMatchOperatorCombination::traits() const

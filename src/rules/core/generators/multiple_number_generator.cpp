@@ -1,0 +1,81 @@
+#include "rules/core/generators/multiple_number_generator.h"
+
+#include "engine/core/random.h"
+#include "foundation/util/util.h"
+#include "rules/core/digits.h"
+
+namespace bristlow {
+
+NumberGeneratorPtr MultipleNumberGenerator::createShallowCopy() const
+{
+    return std::make_shared<MultipleNumberGenerator>(*this);
+}
+
+Numbers MultipleNumberGenerator::generateRandomOddEvenNumbers(int count) const
+{
+    return generateMix(
+        count, [this](int share) { return generateRandomOddNumbers(share); },
+        [this](int share) { return generateRandomEvenNumbers(share); });
+}
+
+Numbers MultipleNumberGenerator::generateRandomOddNumbers(int count) const
+{
+    const Numbers pool = parityOf(multiple) == NUMBER_TYPE::ODD ? multiples() : nonMultiples();
+    return generateNumbers(count, withParity(pool, NUMBER_TYPE::ODD));
+}
+
+Numbers MultipleNumberGenerator::generateRandomEvenNumbers(int count) const
+{
+    return generateNumbers(count, withParity(multiples(), NUMBER_TYPE::EVEN));
+}
+
+Numbers MultipleNumberGenerator::multiples() const
+{
+    return numbersWhere(numbersBetween(minNumber(), maxNumber()), [this](int number) { return isMultiple(number); });
+}
+
+Numbers MultipleNumberGenerator::nonMultiples() const
+{
+    return numbersWhere(numbersBetween(minNumber(), maxNumber()), [this](int number) { return !isMultiple(number); });
+}
+
+Numbers MultipleNumberGenerator::startingWithMultiple(const Numbers& pool) const
+{
+    return numbersWhere(pool, [this](int number) { return number >= 10 && getFirstDigit(number) == multiple; });
+}
+
+Numbers MultipleNumberGenerator::endingWithMultiple(const Numbers& pool) const
+{
+    return numbersWhere(pool,
+                        [this](int number) { return number > 0 && number < 100 && getLastDigit(number) == multiple; });
+}
+
+int MultipleNumberGenerator::confusingNumber(const Numbers& pool) const
+{
+    Numbers preferred = startingWithMultiple(pool);
+    Numbers other = endingWithMultiple(pool);
+    if (Util::getProbabilityBoolValue(50))
+        std::swap(preferred, other);
+    if (!preferred.empty())
+        return generateNumber(preferred);
+    return generateNumber(other.empty() ? pool : other);
+}
+
+Numbers MultipleNumberGenerator::confusingNumbers(int count, const Numbers& pool) const
+{
+    Numbers batch;
+    const auto fillUpTo = [&](int size, const Numbers& source) {
+        batch = shuffledTogether(batch, generateNumbersIfAny(size - static_cast<int>(batch.size()), source));
+    };
+    const int startingCount = Random::range(0, count / 2);
+    if (Util::getProbabilityBoolValue(50)) {
+        fillUpTo(startingCount, startingWithMultiple(pool));
+        fillUpTo(count, endingWithMultiple(pool));
+    } else {
+        fillUpTo(count - startingCount, endingWithMultiple(pool));
+        fillUpTo(count, startingWithMultiple(pool));
+    }
+    return shuffledTogether(batch, generateNumbers(count - static_cast<int>(batch.size()), pool));
+}
+
+} // namespace bristlow

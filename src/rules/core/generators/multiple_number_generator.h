@@ -1,0 +1,54 @@
+// Draws the multiples of a number, and the numbers between them. A "confusing" one starts or ends with that number.
+#pragma once
+
+#include "rules/core/generators/possible_number_generator.h"
+
+namespace bristlow {
+
+class MultipleNumberGenerator : public PossibleNumberGenerator,
+                                public IMultipleNumberGenerator,
+                                public IOddEvenNumberGenerator {
+public:
+    MultipleNumberGenerator(int minNumber, int maxNumber, int repeatProbability, int multiple)
+        : PossibleNumberGenerator(minNumber, maxNumber, repeatProbability), multiple(multiple)
+    {
+    }
+
+    NumberGeneratorPtr createShallowCopy() const override;
+    Numbers generateRandomNumbers(int count) const override { return getRandomMultiplesOfNumber(count); }
+    int generateRandomNumber() const override { return getRandomMultipleOfNumber(); }
+
+    int getMultipleNumber() const override { return multiple; }
+    Numbers getRandomMultiplesOfNumber(int count) const override { return generateNumbers(count, multiples()); }
+    int getRandomMultipleOfNumber() const override { return generateNumber(multiples()); }
+    Numbers getRandomNonMultiplesOfNumber(int count) const override { return generateNumbers(count, nonMultiples()); }
+    int getRandomNonMultipleOfNumber() const override { return generateNumber(nonMultiples()); }
+    // Where the range has no confusing number, these make do with plain ones.
+    Numbers getConfusingMultiplesOfNumber(int count) const override { return confusingNumbers(count, multiples()); }
+    int getConfusingMultipleOfNumber() const override { return confusingNumber(multiples()); }
+    Numbers getConfusingNonMultiplesOfNumber(int count) const override
+    {
+        return confusingNumbers(count, nonMultiples());
+    }
+    int getConfusingNonMultipleOfNumber() const override { return confusingNumber(nonMultiples()); }
+
+    // Multiples too, except that an even number has no odd ones.
+    Numbers generateRandomOddEvenNumbers(int count) const override;
+    Numbers generateRandomOddNumbers(int count) const override;
+    int generateRandomOddNumber() const override { return generateRandomOddNumbers(1).front(); }
+    Numbers generateRandomEvenNumbers(int count) const override;
+    int generateRandomEvenNumber() const override { return generateRandomEvenNumbers(1).front(); }
+
+    int multiple;
+
+private:
+    bool isMultiple(int number) const { return multiple > 0 && number % multiple == 0; }
+    Numbers multiples() const;
+    Numbers nonMultiples() const;
+    Numbers startingWithMultiple(const Numbers& pool) const;
+    Numbers endingWithMultiple(const Numbers& pool) const;
+    int confusingNumber(const Numbers& pool) const;
+    Numbers confusingNumbers(int count, const Numbers& pool) const;
+};
+
+} // namespace bristlow
