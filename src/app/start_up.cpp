@@ -15,6 +15,8 @@
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
 #include "screens/navigation/android_back_button.h"
+#include "screens/navigation/screen_change_handler.h"
+#include "screens/opening/opening_screen.h"
 #include "services/analytics/analytics.h"
 #include "services/device_services.h"
 #include "stats/achievements/achievement_manager.h"
@@ -106,7 +108,16 @@ Node& buildManagers(Node& parent)
 
 Node& buildRootScene(Node& parent)
 {
-    return parent.addChild("Screens");
+    Node& root = parent.addChild("Screens");
+    auto& stack = root.add<ScreenChangeHandler>();
+    const OpeningScreenParts opening = buildOpeningScreen(root);
+    stack.parentCanvas = root;
+    stack.baseScreen = opening.root;
+    stack.openingScreenMovingPartsContainer = opening.movingParts;
+    stack.openingScreenStaticPartsContainer = opening.staticParts;
+    stack.openingScreenStaticPartsParentContainer = opening.staticPartsParent;
+    stack.worldSelectionScreenParentContainer = root.addChild("World Selection Parent");
+    return root;
 }
 
 void startManagers()

@@ -3,6 +3,7 @@
 #include "engine/ports/services/service_ports.h"
 #include "foundation/notifications/notification_center.h"
 #include "foundation/settings/application_constants.h"
+#include "screens/navigation/screen_change_handler.h"
 #include "services/game_services/bristlow_game_services.h"
 #include "services/game_services/leaderboard.h"
 #include "services/game_services/local_scores_screen.h"
@@ -16,6 +17,10 @@ void GameServicesManager::onCreate()
     if (ApplicationConstants::isKestrovaChinaAndroidStore())
         return;
     services().scores->leaderboardScreenWanted.connect(*this, LocalScoresScreen::open);
+    services().scores->achievementsScreenWanted.connect(*this, [] {
+        if (ScreenChangeHandler::screenChangeHandler)
+            ScreenChangeHandler::screenChangeHandler->onAchievementsButtonClick();
+    });
     delegateGameServices_ = std::make_unique<BristlowGameServices>(std::make_unique<AndroidGooglePlayGameServices>());
     delegateGameServices_->authenticateLocalPlayer([this](bool success) {
         if (success)

@@ -5,7 +5,8 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/notifications/notification_center.h"
 #include "kit/kit.h"
-#include "screens/navigation/android_back_button.h"
+#include "screens/navigation/common_button_handlers.h"
+#include "screens/navigation/menu_closer.h"
 #include "services/analytics/analytics.h"
 #include "services/game_services/game_services_icon_changer.h"
 #include "services/localized.h"
@@ -80,7 +81,6 @@ int FacebookLeaderboardScreenUI::minLeaderboardViewsForPrompt()
 
 void FacebookLeaderboardScreenUI::onStart()
 {
-    AndroidBackButton::registerGameObjectForBackButtonHandling(node());
     SynchronousNotificationCenter::registerForNotification(*this, FacebookManager::PLAYER_DATA_UPDATED_NOTIFICATION,
                                                            [this] { setupUIElements(); });
     SynchronousNotificationCenter::registerForNotification(
@@ -97,7 +97,8 @@ void FacebookLeaderboardScreenUI::onStart()
 
 void FacebookLeaderboardScreenUI::wireButtons()
 {
-    closeButton->clicked.connect(*this, [this] { onCloseButtonTap(); });
+    inviteFriendsButton->clicked.connect(*this, CommonButtonHandlers::onInviteFriendsButtonClick);
+    gameCenterButton->clicked.connect(*this, CommonButtonHandlers::onGameServicesLeaderboardButtonClick);
     syncScoresButton->clicked.connect(*this, syncScores);
 }
 
@@ -134,7 +135,7 @@ void FacebookLeaderboardScreenUI::setupFBSyncButton()
 void FacebookLeaderboardScreenUI::onCloseButtonTap()
 {
     pendingPrompt_.cancel();
-    AndroidBackButton::deregisterGameObjectForBackButtonHandling(node());
+    CommonButtonHandlers::onFacebookLeaderboardCloseButtonClick();
 }
 
 Node& buildFacebookLeaderboardScreen(Node& parent)
@@ -146,7 +147,7 @@ Node& buildFacebookLeaderboardScreen(Node& parent)
     Node& body = frame.body;
 
     auto& screen = frame.root.add<FacebookLeaderboardScreenUI>();
-    screen.closeButton = frame.closeButton;
+    closeWith(frame, [&screen] { screen.onCloseButtonTap(); });
     screen.localPlayerUIElement = buildLeaderboardRow(body, at(30, 30, 660, 140), false);
     kit::headline(body, {.anchors = at(36, 200, 220, 68), .key = "friends", .size = 40, .align = Align::LEFT});
     screen.syncScoresButton = kit::textButton(body, {.anchors = at(370, 200, 320, 68),

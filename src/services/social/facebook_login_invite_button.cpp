@@ -5,6 +5,7 @@
 #include "foundation/notifications/notification_center.h"
 #include "foundation/text/text_util.h"
 #include "kit/kit.h"
+#include "screens/navigation/common_button_handlers.h"
 #include "services/localized.h"
 #include "services/social/facebook_manager.h"
 #include "services/social/fb_login.h"
@@ -18,6 +19,7 @@ void FacebookLoginInviteButton::onStart()
         AudioManager::playButtonTap();
         FacebookManager::currentFacebookManager->OnLoginClick();
     });
+    inviteFriendsButton->clicked.connect(*this, CommonButtonHandlers::onInviteFriendsButtonClick);
 
     toggleButtonVisibility();
     setLocalizedText();

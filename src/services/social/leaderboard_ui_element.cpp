@@ -3,6 +3,7 @@
 #include "foundation/notifications/notification_center.h"
 #include "foundation/settings/settings.h"
 #include "kit/kit.h"
+#include "screens/navigation/common_button_handlers.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
 #include "services/social/facebook_manager.h"
@@ -65,8 +66,13 @@ void LeaderboardUIElement::OnChallengeFriendButtonClick()
 {
     if (!player_)
         return;
-    if (player_->isFakePlayer)
+    if (player_->isFakePlayer) {
         showLocalizedMessage("inviteFriends", "inviteFriends.explain");
+        return;
+    }
+    const Player& challenger = *FacebookManager::currentFacebookManager->localPlayer;
+    CommonButtonHandlers::onFacebookChallengeFriendButtonClick(player_->facebookId, challenger.score(),
+                                                               challenger.levelForHighScore);
 }
 
 LeaderboardUIElement& buildLeaderboardRow(Node& parent, const Anchors& anchors, bool withChallengeButton)
