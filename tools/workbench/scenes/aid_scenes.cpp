@@ -1,0 +1,63 @@
+// The economy's pieces of the game screen and of the opening screen.
+#include "app/start_up.h"
+#include "economy/aids/aid_bar.h"
+#include "economy/bonuses/bonuses.h"
+#include "economy/displays/currency_count_container_animation.h"
+#include "economy/displays/power_ups_count.h"
+#include "economy/indicators/booster_animations.h"
+#include "economy/indicators/multiplier_factor_boost_gui_indicator.h"
+#include "economy/wallet/in_game_currency_global.h"
+#include "economy/wallet/in_game_currency_local.h"
+#include "generation/worlds/worlds_manager.h"
+#include "grid/view/grid_area.h"
+#include "kit/kit.h"
+#include "stats/game/current_game_statistics.h"
+#include "workbench/scene_catalogue.h"
+#include "workbench/simulation.h"
+
+namespace bristlow {
+namespace {
+
+Node& buildSheet(Node& parent)
+{
+    Node& sheet = kit::backdrop(parent, "AidSheet").node();
+    auto& statistics = sheet.add<CurrentGameStatistics>();
+    buildDiamondPill(sheet, sheet);
+    buildPowerUpsCount(sheet, kit::box(300, 28, 400, 64));
+    buildBoosterNotificationBar(sheet, kit::box(0, 130, 720, 60));
+    buildMultiplierIndicator(sheet, kit::box(20, 220, 76, 76), BOOSTER_TYPE::SCORE_MULTIPLIER_BOOST);
+    buildMultiplierIndicator(sheet, kit::box(624, 220, 76, 76), BOOSTER_TYPE::DIAMONDS_MULTIPLIER);
+
+    const GridArea grid = buildGridArea(sheet, kit::box(0, 570, 720, 570));
+    const AidBar aids = buildAidBar(sheet, kit::box(0, 1140, 720, 140), grid, {}, statistics);
+    Node& strip = sheet.addChild("Bonus icons", kit::box(20, 460, 680, 100));
+    strip.add<HorizontalLayout>();
+    for (const auto& bonus : buildBonuses(sheet, aids, sheet.add<InGameCurrencyLocal>(), statistics)) {
+        Node& cell = strip.addChild("Bonus");
+        bonus->getBonusUIAsset(cell.addChild("Icon", {0, 0.4, 1, 1}));
+        kit::label(cell, {.anchors = {0, 0, 1, 0.38}, .text = bonus->getBonusFactorText(), .size = 26});
+    }
+    return sheet;
+}
+
+void showAids(Simulation& simulation)
+{
+    // The diamond count stays away on the first launch.
+    InGameCurrencyGlobal::addToCurrency(128, CURRENCY_EARN_AND_USE_SOURCES::EARN_IN_GAME);
+    simulation.restartEngine();
+    startManagers();
+    WorldsManager::currentWorldsManager->resetForGame(GAME_MODE::STORY_MODE, MARATHON_WORLD_ID);
+    const Node& sheet = instantiate(buildSheet, sceneRoot());
+    simulation.step();
+
+    sheet.findComponent<CurrencyCountContainerAnimation>()->runCurrencyCountAnimation();
+    sheet.findComponent<TimeFreezePowerUp>()->showInUseIndicator();
+    BoosterAnimations::runTopBoosterNotificationShowAnimation("Head start: 200 points", 1);
+    for (auto* badge : sheet.findComponents<MultiplierFactorBoostGUIIndicator>())
+        badge->showMultiplierFactorGUIIndicator(1.5f, true);
+}
+
+const SceneEntry AIDS{"aids", showAids};
+
+} // namespace
+} // namespace bristlow
