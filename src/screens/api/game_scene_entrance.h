@@ -10,7 +10,7 @@ public:
     virtual ~IGameSceneEntrance() = default;
 
     /// The next transition completes this early.
-    virtual Sequence runAppearAnimation(bool playSwipeSound) = 0;
+    virtual Sequence runAppearAnimation(bool showObjectives) = 0;
     /// When the objectives have gone.
     virtual Sequence runStartButtonAnimation(float duration) = 0;
 };
