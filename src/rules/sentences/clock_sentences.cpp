@@ -4,8 +4,9 @@
 #include "foundation/text/text_util.h"
 #include "grid/model/clock_time_info.h"
 
-#include <array>
 #include <fmt/core.h>
+
+#include <array>
 
 namespace bristlow {
 namespace {
@@ -22,7 +23,8 @@ std::string getTimeStringForMinutes(int totalMinutes)
 /// The month's ordinal; empty unless it is from 1 to 12.
 std::string getNumberStringForMonth(int number)
 {
-    constexpr std::array KEYS{"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth", "Ninth", "Tenth", "Eleventh", "Twelfth"};
+    constexpr std::array KEYS{"First",   "Second", "Third", "Fourth", "Fifth",    "Sixth",
+                              "Seventh", "Eighth", "Ninth", "Tenth",  "Eleventh", "Twelfth"};
     if (number < 1 || number > std::ssize(KEYS))
         return {};
     return LocalizationManager::getLocalizedTextWrappedInCorrectFont(KEYS[number - 1]);
@@ -42,7 +44,9 @@ RuleSentence getAntiClockwiseMovingClocksCountMatchRowColumnTextCondition()
 
 RuleSentence getMovingClocksCountMatchRowColumnTextCondition()
 {
-    return {__func__, {"Count of ", highlight("Clocks "), "which are ", highlight("Running "), TextUtil::getNoBreakText("(clockwise or anticlockwise) ")}};
+    return {__func__,
+            {"Count of ", highlight("Clocks "), "which are ", highlight("Running "),
+             TextUtil::getNoBreakText("(clockwise or anticlockwise) ")}};
 }
 
 RuleSentence getStoppedClocksCountMatchRowColumnTextCondition()
@@ -52,12 +56,14 @@ RuleSentence getStoppedClocksCountMatchRowColumnTextCondition()
 
 RuleSentence getFastestMovingClockMatchRowColumnTextCondition()
 {
-    return {__func__, {"Contains the ", highlight("Clock "), "which is ", highlight("Running"), " the ", highlight("Fastest")}};
+    return {__func__,
+            {"Contains the ", highlight("Clock "), "which is ", highlight("Running"), " the ", highlight("Fastest")}};
 }
 
 RuleSentence getSlowestMovingClockMatchRowColumnTextCondition()
 {
-    return {__func__, {"Contains the ", highlight("Clock "), "which is ", highlight("Running"), " the ", highlight("Slowest")}};
+    return {__func__,
+            {"Contains the ", highlight("Clock "), "which is ", highlight("Running"), " the ", highlight("Slowest")}};
 }
 
 RuleSentence getTimeAMCountMatchRowColumnTextCondition()
@@ -82,17 +88,23 @@ RuleSentence getTimeInvalidCountMatchRowColumnTextCondition()
 
 RuleSentence getTimeLessThanCountMatchRowColumnTextCondition(int totalMinutes)
 {
-    return {__func__, {"Count of ", highlight("Times "), "which are ", highlight("Less than "), emphasised(getTimeStringForMinutes(totalMinutes))}};
+    return {__func__,
+            {"Count of ", highlight("Times "), "which are ", highlight("Less than "),
+             emphasised(getTimeStringForMinutes(totalMinutes))}};
 }
 
 RuleSentence getTimeGreaterThanCountMatchRowColumnTextCondition(int totalMinutes)
 {
-    return {__func__, {"Count of ", highlight("Times "), "which are ", highlight("Greater than "), emphasised(getTimeStringForMinutes(totalMinutes))}};
+    return {__func__,
+            {"Count of ", highlight("Times "), "which are ", highlight("Greater than "),
+             emphasised(getTimeStringForMinutes(totalMinutes))}};
 }
 
 RuleSentence getTimeEqualToCountMatchRowColumnTextCondition(int totalMinutes)
 {
-    return {__func__, {"Count of ", highlight("Times "), "which are ", highlight("Equal to "), emphasised(getTimeStringForMinutes(totalMinutes))}};
+    return {__func__,
+            {"Count of ", highlight("Times "), "which are ", highlight("Equal to "),
+             emphasised(getTimeStringForMinutes(totalMinutes))}};
 }
 
 RuleSentence getAscDescTimeMatchRowColumnTextCondition()
@@ -112,7 +124,9 @@ RuleSentence getAscDescMonthsMatchRowColumnTextCondition()
 
 RuleSentence getSpecificMonthMatchRowColumnTextCondition(int monthToCompare)
 {
-    return {__func__, {"Contains the ", highlight("Block "), "with the ", asValue(highlight(getNumberStringForMonth(monthToCompare))), highlight(" Month "), "of the Year"}};
+    return {__func__,
+            {"Contains the ", highlight("Block "), "with the ",
+             asValue(highlight(getNumberStringForMonth(monthToCompare))), highlight(" Month "), "of the Year"}};
 }
 
 } // namespace bristlow

@@ -1,0 +1,81 @@
+#include "rules/sentences/animation_sentences.h"
+
+#include "foundation/localization/localization_manager.h"
+
+#include <map>
+
+namespace bristlow {
+namespace {
+
+using enum ANIMATION_TYPE;
+
+const std::map<ANIMATION_TYPE, std::string_view> ACTION_KEYS{
+    {CLOCKWISE_360, "rotatingClockwise"},
+    {ANTICLOCKWISE_360, "rotatingAnticlockwise"},
+    {EXPANDING, "expanding"},
+    {CONTRACTING, "contracting"},
+    {BLINKING, "blinking"},
+    {NONE, "notBlinking"},
+};
+
+struct Journey {
+    std::string_view fromKey;
+    std::string_view toKey;
+};
+
+const std::map<ANIMATION_TYPE, Journey> JOURNEYS{
+    {LEFT_TO_RIGHT_MOVEMENT, {"leftEdge", "rightEdge"}},
+    {RIGHT_TO_LEFT_MOVEMENT, {"rightEdge", "leftEdge"}},
+    {TOP_TO_BOTTOM_MOVEMENT, {"topEdge", "bottomEdge"}},
+    {BOTTOM_TO_TOP_MOVEMENT, {"bottomEdge", "topEdge"}},
+};
+
+std::string localized(std::string_view key)
+{
+    return LocalizationManager::getLocalizedTextWrappedInCorrectFont(key);
+}
+
+Fragment term(std::string_view key)
+{
+    return asValue(highlight(localized(key)));
+}
+
+std::string getTypeOfShapeRuleText(std::string_view plural, SHAPE_FORM_TYPE form)
+{
+    if (form == SHAPE_FORM_TYPE::ANY)
+        return localized(plural);
+    return localized(form == SHAPE_FORM_TYPE::FILLED_ONLY ? "filled" : "solidBorder") + " " + localized(plural);
+}
+
+RuleSentence countOf(std::string_view plural, const ShapeInfo& counted, const char* link)
+{
+    RuleSentence sentence{counted.shapeAnimations.size() == 1 ? "countTemplate.singleType" : "countTemplate.doubleType",
+                          {"Count of ", asValue(highlight(getTypeOfShapeRuleText(plural, counted.shapeForm)))}};
+    for (const ANIMATION_TYPE animation : counted.shapeAnimations) {
+        sentence.fragments.insert(sentence.fragments.end(), {link, term(ACTION_KEYS.at(animation))});
+        link = " + ";
+    }
+    sentence.fragments.emplace_back(" ");
+    return sentence;
+}
+
+} // namespace
+
+RuleSentence shapesDoing(std::string_view plural, const ShapeInfo& counted)
+{
+    return countOf(plural, counted, " ");
+}
+
+RuleSentence shapesWhichAre(std::string_view plural, const ShapeInfo& counted)
+{
+    return countOf(plural, counted, " which are ");
+}
+
+RuleSentence dotsMoving(std::string_view /*plural*/, const ShapeInfo& counted)
+{
+    const Journey& journey = JOURNEYS.at(counted.shapeAnimations.at(0));
+    return {"LeftToRightMoveAnimationCountMatchOperatorCombination",
+            {"Count of ", highlight("Dots"), " moving from ", term(journey.fromKey), " to ", term(journey.toKey), " "}};
+}
+
+} // namespace bristlow

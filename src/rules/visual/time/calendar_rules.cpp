@@ -1,0 +1,113 @@
+#include "rules/visual/time/calendar_rules.h"
+
+#include "engine/core/random.h"
+#include "foundation/util/util.h"
+#include "rules/core/operators/numeric_operators.h"
+#include "rules/sentences/clock_sentences.h"
+#include "rules/visual/time/time_rule_ids.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace bristlow {
+namespace {
+
+/// Sunday is left out: some calendars begin the week with it, and others end it there.
+constexpr int DAYS_FROM_MONDAY_TO_SATURDAY = 6;
+constexpr int MONTHS_PER_YEAR = 12;
+
+Numbers shuffledFromOneTo(int last)
+{
+    Numbers numbers(last);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    Random::shuffle(numbers);
+    return numbers;
+}
+
+template <class Content>
+auto drawCalendarLadder(int length, int last)
+{
+    Numbers numbers = shuffledFromOneTo(last);
+    numbers.resize(std::min(length, last));
+    std::ranges::sort(numbers);
+    return [numbers](int step) { return std::make_shared<Content>(numbers.at(step)); };
+}
+
+/// Each place is half as likely as the one before it, and the last takes what is left.
+int drawEarlyPlace(int length)
+{
+    int place = 0;
+    while (place < length - 1 && !Util::getProbabilityBoolValue(50))
+        ++place;
+    return place;
+}
+
+} // namespace
+
+AscDescDaysMatchOperatorCombination::AscDescDaysMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
+    : PlantedOrderRule(orderRuleTraits(ASC_DESC_DAYS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY))
+{
+    useChain(NumbersOrderOperator{});
+}
+
+RuleSentence AscDescDaysMatchOperatorCombination::sentence() const
+{
+    return getAscDescDaysMatchRowColumnTextCondition();
+}
+
+PlantedOrderRule::Ladder AscDescDaysMatchOperatorCombination::drawLadder(int length) const
+{
+    return drawCalendarLadder<DayTextGridBlockContentInfo>(length, DAYS_FROM_MONDAY_TO_SATURDAY);
+}
+
+AscDescMonthsMatchOperatorCombination::AscDescMonthsMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
+    : PlantedOrderRule(orderRuleTraits(ASC_DESC_MONTHS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY))
+{
+    useChain(NumbersOrderOperator{});
+}
+
+RuleSentence AscDescMonthsMatchOperatorCombination::sentence() const
+{
+    return getAscDescMonthsMatchRowColumnTextCondition();
+}
+
+PlantedOrderRule::Ladder AscDescMonthsMatchOperatorCombination::drawLadder(int length) const
+{
+    return drawCalendarLadder<MonthTextGridBlockContentInfo>(length, MONTHS_PER_YEAR);
+}
+
+SpecificMonthMatchOperatorCombination::SpecificMonthMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
+    : OperatorCombination(1, 1)
+{
+    useChain(NumberExistsOperator{});
+}
+
+RuleTraits SpecificMonthMatchOperatorCombination::traits() const
+{
+    return {.id = SPECIFIC_MONTH_MATCH_OPERATOR_COMBINATION_ID,
+            .difficulty = PerceivedDifficulty::VERY_EASY,
+            .display = TargetDisplay::NONE,
+            .min1Block = Min1Block::NEVER};
+}
+
+RuleSentence SpecificMonthMatchOperatorCombination::sentence() const
+{
+    return getSpecificMonthMatchRowColumnTextCondition(monthToCompare_);
+}
+
+Puzzle SpecificMonthMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
+{
+    Numbers otherMonths = shuffledFromOneTo(MONTHS_PER_YEAR);
+    monthToCompare_ = otherMonths.back();
+    otherMonths.pop_back();
+
+    const Swipe line = chooseLine(numRows, numColumns);
+    const int place = drawEarlyPlace(line.length(numRows, numColumns));
+    const auto contentAt = [&](int row, int column) {
+        const int month = line.placeOf(row, column) == place ? monthToCompare_ : Random::pick(otherMonths);
+        return std::make_shared<MonthTextGridBlockContentInfo>(month);
+    };
+    return puzzleOf(fillGrid(numRows, numColumns, styles, contentAt), line);
+}
+
+} // namespace bristlow

@@ -1,0 +1,88 @@
+#include "rules/visual/time/random_times.h"
+
+#include "engine/core/random.h"
+#include "foundation/util/util.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace bristlow {
+namespace {
+
+constexpr int HOUR = ClockTimeInfo::MINUTES_PER_HOUR;
+constexpr int MIDDAY_HOUR = 12;
+constexpr int HOURS_PER_DAY = 24;
+
+bool toss()
+{
+    return Util::getProbabilityBoolValue(50);
+}
+
+/// Between the two, both included, and then rounded down to five minutes.
+int drawRoundMinutes(int earliest, int latest)
+{
+    constexpr int STEP = 5;
+    return Random::range(earliest, latest + 1) / STEP * STEP;
+}
+
+} // namespace
+
+int drawMinutesPastTheHour()
+{
+    return drawRoundMinutes(0, 58);
+}
+
+int drawHourBeforeMidday()
+{
+    return Random::range(1, MIDDAY_HOUR);
+}
+
+ClockTimeInfo drawMorningOrEveningTime()
+{
+    const int minutes = drawMinutesPastTheHour();
+    const int halfOfDay = toss() ? 0 : MIDDAY_HOUR;
+    return {.hour = halfOfDay + drawHourBeforeMidday(), .minutes = minutes, .showAsText = true};
+}
+
+ClockTimeInfo drawValidOrInvalidTime()
+{
+    const bool isValid = toss();
+    const bool hasRealHour = isValid || toss();
+    const bool hasRealMinutes = isValid || (!hasRealHour && toss());
+    const int hour = hasRealHour ? Random::range(0, HOURS_PER_DAY) : HOURS_PER_DAY + Random::range(0, 2);
+    const int minutes = hasRealMinutes ? drawMinutesPastTheHour() : HOUR + Random::range(1, 11);
+    return {.hour = hour, .minutes = minutes, .showAsText = true};
+}
+
+int drawTimeToCompare()
+{
+    return drawRoundMinutes(2 * HOUR, 10 * HOUR);
+}
+
+int drawTimeInRelation(NUMBER_STATUS relation, int compared)
+{
+    constexpr int NEAREST = HOUR / 2;
+    constexpr int REACH = 2 * HOUR;
+    if (relation == NUMBER_STATUS::LESS_THAN)
+        return drawRoundMinutes(compared - REACH, compared - NEAREST);
+    if (relation == NUMBER_STATUS::GREATER_THAN)
+        return drawRoundMinutes(compared + NEAREST, std::max(MIDDAY_HOUR * HOUR - 1, compared + REACH));
+    return compared;
+}
+
+std::vector<int> drawTimesInOrder(int count)
+{
+    constexpr int QUARTER = HOUR / 4;
+    constexpr int DISTANCES = 9;
+    const int middle = Random::range(4, 9) * HOUR;
+    std::vector<int> times(DISTANCES);
+    std::iota(times.begin(), times.end(), 0);
+    Random::shuffle(times);
+    times.resize(std::min(count, DISTANCES));
+    for (int& time : times)
+        time = middle + time * (toss() ? -QUARTER : QUARTER);
+    std::ranges::sort(times);
+    return times;
+}
+
+} // namespace bristlow

@@ -1,0 +1,111 @@
+#include "rules/visual/time/time_of_day_rules.h"
+
+#include "rules/sentences/clock_sentences.h"
+#include "rules/visual/time/random_times.h"
+#include "rules/visual/time/time_rule_ids.h"
+
+namespace bristlow {
+namespace {
+
+RuleTraits timeRuleTraits(std::string_view id, PerceivedDifficulty difficulty = PerceivedDifficulty::EASY)
+{
+    return {id, difficulty, ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
+}
+
+PerceivedDifficulty difficultyOf(NUMBER_STATUS counted)
+{
+    return counted == NUMBER_STATUS::EQUAL_TO ? PerceivedDifficulty::EASY : PerceivedDifficulty::NORMAL;
+}
+
+ContentPtr timeContent(int totalMinutes, bool showAsText)
+{
+    ClockTimeInfo time{.showAsText = showAsText};
+    time.setTotalMinutes(totalMinutes);
+    return clockContent(time);
+}
+
+} // namespace
+
+HalfOfDayRule::HalfOfDayRule(int gridStyles, int resultStyles, std::string_view id, TIME_AM_PM counted)
+    : PictureCountRule(gridStyles, resultStyles, timeRuleTraits(id)), counted_(counted)
+{
+    useChain(Time_AM_PM_CountOperator{});
+}
+
+RuleSentence HalfOfDayRule::sentence() const
+{
+    return counted_ == TIME_AM_PM::AM ? getTimeAMCountMatchRowColumnTextCondition()
+                                      : getTimePMCountMatchRowColumnTextCondition();
+}
+
+GridBlockMatrix HalfOfDayRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
+{
+    return fillGrid(numRows, numColumns, styles, [](int, int) { return clockContent(drawMorningOrEveningTime()); });
+}
+
+TimeValidityRule::TimeValidityRule(int gridStyles, int resultStyles, std::string_view id,
+                                   TIME_VALIDATION_STATUS counted)
+    : PictureCountRule(gridStyles, resultStyles, timeRuleTraits(id)), counted_(counted)
+{
+    useChain(TimeValidInvalidCountOperator{});
+}
+
+RuleSentence TimeValidityRule::sentence() const
+{
+    return counted_ == TIME_VALIDATION_STATUS::VALID ? getTimeValidCountMatchRowColumnTextCondition()
+                                                     : getTimeInvalidCountMatchRowColumnTextCondition();
+}
+
+GridBlockMatrix TimeValidityRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
+{
+    return fillGrid(numRows, numColumns, styles, [](int, int) {
+        auto content = clockContent(drawValidOrInvalidTime());
+        content->allowAppearAnimation = false;
+        return content;
+    });
+}
+
+TimeComparisonRule::TimeComparisonRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted)
+    : PictureCountRule(gridStyles, resultStyles, timeRuleTraits(id, difficultyOf(counted))), counted_(counted),
+      minutesToCompare_(drawTimeToCompare())
+{
+    useChain(TimeComparisonCountOperator(counted));
+}
+
+RuleSentence TimeComparisonRule::sentence() const
+{
+    switch (counted_) {
+    case NUMBER_STATUS::LESS_THAN: return getTimeLessThanCountMatchRowColumnTextCondition(minutesToCompare_);
+    case NUMBER_STATUS::GREATER_THAN: return getTimeGreaterThanCountMatchRowColumnTextCondition(minutesToCompare_);
+    default: return getTimeEqualToCountMatchRowColumnTextCondition(minutesToCompare_);
+    }
+}
+
+GridBlockMatrix TimeComparisonRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
+{
+    const int total = numRows * numColumns;
+    Budget<NUMBER_STATUS> relations = drawComparisonBudget(counted_, drawShare(total, 40, 60), total);
+    return fillGrid(numRows, numColumns, styles, [&](int, int) {
+        return timeContent(drawTimeInRelation(relations.spend(), minutesToCompare_), true);
+    });
+}
+
+AscDescTimeMatchOperatorCombination::AscDescTimeMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
+    : PlantedOrderRule(orderRuleTraits(ASC_DESC_TIME_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
+                                       ROW_COLUMN_COUNT_PLAYER_FRIENDLY))
+{
+    useChain(TimeOrderOperator{});
+}
+
+RuleSentence AscDescTimeMatchOperatorCombination::sentence() const
+{
+    return getAscDescTimeMatchRowColumnTextCondition();
+}
+
+PlantedOrderRule::Ladder AscDescTimeMatchOperatorCombination::drawLadder(int length) const
+{
+    const bool showAsText = Random::range(0, 2) == 0;
+    return [showAsText, times = drawTimesInOrder(length)](int step) { return timeContent(times.at(step), showAsText); };
+}
+
+} // namespace bristlow

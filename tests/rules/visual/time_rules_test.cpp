@@ -1,0 +1,205 @@
+// The clock, time and calendar rules are held against what a player sees on the dials and reads in the blocks.
+#include "engine/text/label.h"
+#include "grid/block/grid_block.h"
+#include "grid/contents/clock_time_display_ui.h"
+#include "rules/rule_test.h"
+#include "rules/visual/time/clock_operators.h"
+#include "rules/visual/time/random_times.h"
+
+#include <map>
+#include <set>
+
+namespace bristlow {
+namespace {
+
+using testing::HasSubstr;
+
+const std::vector<std::string> DAY_NAMES{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const std::vector<std::string> MONTH_NAMES{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+const ClockTimeInfo& clockOf(const GridBlockInfo& block)
+{
+    return block.contentAs<ClocksContent>()->gridBlockContentCreationInfo.at(0);
+}
+
+/// Such as "07:05": times compare as their texts do.
+std::string digitsOf(const GridBlockInfo& block)
+{
+    return plainTextOf(clockOf(block).getTextForTime());
+}
+
+int placeAmong(const std::vector<std::string>& names, const GridBlockInfo& block)
+{
+    const auto word = plainTextOf(block.contentAs<NumericIntGridBlockContentInfo>()->getTextBasedOnNumericContent());
+    const auto name = std::ranges::find(names, word);
+    EXPECT_NE(name, names.end()) << word;
+    return static_cast<int>(name - names.begin());
+}
+
+class TimeRulesTest : public RuleTest {
+protected:
+    /// Alone on the screen, once its hands or digits have reached their time.
+    GridBlock& show(const GridBlockInfo& block)
+    {
+        stage_.destroyChildren();
+        GridBlock& shown = addGridBlock(stage_, block);
+        shown.onAppearOnStage();
+        run(0.6f);
+        return shown;
+    }
+
+    /// The degrees that the minute hand is seen to turn clockwise from one frame to the next.
+    float paceOf(const GridBlockInfo& block)
+    {
+        const Node& hand = *show(block).node().findComponent<ClockTimeDisplayUI>()->minuteHandRectTransform;
+        const Vec2 from = hand.toCanvas().yAxis;
+        step();
+        const Vec2 to = hand.toCanvas().yAxis;
+        return std::atan2(from.y * to.x - from.x * to.y, from.x * to.x + from.y * to.y) * 180 /
+               std::numbers::pi_v<float>;
+    }
+
+    static RulePtr gridOf(std::string_view className, int size = 3)
+    {
+        return sampleGrid(*findRuleByClassName(className), {size, {}}).operatorCombination;
+    }
+
+    static void expectOrder(std::string_view className, const std::function<int(const GridBlockInfo&)>& rankOf)
+    {
+        expectVerdicts(className, [&](const Blocks& line, const OperatorCombination& rule) {
+            const int target = numberOf(rule.targets().at(0));
+            EXPECT_THAT(target, testing::AnyOf(codeOf(NUMBERS_ORDER::ASCENDING), codeOf(NUMBERS_ORDER::DESCENDING)));
+            const int sign = target == codeOf(NUMBERS_ORDER::ASCENDING) ? 1 : -1;
+            const auto breaksOrder = [&](const auto& a, const auto& b) { return sign * (rankOf(b) - rankOf(a)) <= 0; };
+            return std::ranges::adjacent_find(line, breaksOrder) == line.end();
+        });
+    }
+
+private:
+    Node& stage_ = sceneRoot().addChild("Stage", {0, 0, 0.3, 0.17});
+};
+
+TEST_F(TimeRulesTest, ClocksCountAsTheirHandsAreSeenToTurn)
+{
+    struct Case {
+        const char* className;
+        const char* words;
+        std::set<int> countedWays;
+    };
+    std::map<std::vector<CLOCK_ANIMATIONS>, int> seenWays;
+    const auto wayOf = [&](const GridBlockInfo& block) {
+        const auto [seen, isNew] = seenWays.try_emplace(clockOf(block).clockAnimations);
+        if (isNew) {
+            const float pace = paceOf(block);
+            seen->second = (pace > 1) - (pace < -1);
+        }
+        return seen->second;
+    };
+    for (const Case& each : {
+             Case{"MovingClocksCountMatchOperatorCombination", "which are Running", {-1, 1}},
+             Case{"ClockwiseMovingClocksCountMatchOperatorCombination", "in Clockwise Direction", {1}},
+             Case{"AntiClockwiseMovingClocksCountMatchOperatorCombination", "in Anticlockwise Direction", {-1}},
+             Case{"StoppedClocksCountMatchOperatorCombination", "which are Stopped", {0}},
+         }) {
+        EXPECT_THAT(wordingOf(*gridOf(each.className)), HasSubstr(each.words));
+        expectCountPerBlock(each.className, [&](const auto& block) { return each.countedWays.contains(wayOf(block)); });
+    }
+}
+
+TEST_F(TimeRulesTest, OnlyLinesThroughTheVisiblyFastestOrSlowestClockWin)
+{
+    for (const std::string word : {"Fastest", "Slowest", "Fastest", "Slowest"}) {
+        const RulePtr rule = gridOf(word + "MovingClockMatchOperatorCombination");
+        EXPECT_THAT(wordingOf(*rule), testing::EndsWith("Running the " + word));
+        std::multimap<float, GridBlockInfo, std::greater<>> standings;
+        for (const GridBlockInfo& block : rule->grid())
+            standings.emplace(word == "Fastest" ? paceOf(block) : 1 / paceOf(block), block);
+
+        const auto& [lead, winner] = *standings.begin();
+        EXPECT_GT(lead / std::next(standings.begin())->first, 1.99f);
+        for (const Swipe& swipe : possibleSwipes(rule->grid()))
+            EXPECT_EQ(rule->accepts(swipe), swipe.placeOf(winner.rowNum, winner.columnNum).has_value()) << word;
+    }
+}
+
+TEST_F(TimeRulesTest, TimesCountAsTheyRead)
+{
+    // Takes a block's time and the time that ends the sentence, if one does.
+    using Test = bool (*)(std::string, std::string);
+    static constexpr Test IS_VALID = [](auto time, auto) { return time < "24" && time.substr(3) < "60"; };
+    const std::tuple<std::string, const char*, Test> cases[]{
+        {"AM", "Before Midday", [](auto time, auto) { return time < "12:00"; }},
+        {"PM", "After Midday", [](auto time, auto) { return time > "12:00"; }},
+        {"Valid", "are Valid", IS_VALID},
+        {"Invalid", "are Invalid", [](auto time, auto) { return !IS_VALID(time, {}); }},
+        {"LessThan", "Less than", [](auto time, auto named) { return time < named; }},
+        {"GreaterThan", "Greater than", [](auto time, auto named) { return time > named; }},
+        {"EqualTo", "Equal to", [](auto time, auto named) { return time == named; }},
+    };
+    for (const auto& each : cases) {
+        const std::string className = "Time" + std::get<0>(each) + "CountMatchOperatorCombination";
+        EXPECT_THAT(wordingOf(*gridOf(className)), HasSubstr(std::get<1>(each)));
+        expectCountPerColor(className, [&](const Blocks& group, const OperatorCombination& rule) {
+            const std::string wording = wordingOf(rule);
+            const std::string named = wording.substr(wording.rfind(' ') + 1);
+            const auto counts = [&](const GridBlockInfo& block) {
+                return std::get<Test>(each)(digitsOf(block), named);
+            };
+            return static_cast<int>(std::ranges::count_if(group, counts));
+        });
+    }
+}
+
+TEST_F(TimeRulesTest, EveryTimeShowsAsStoredEvenAnImpossibleOne)
+{
+    for (const char* className : {"TimeInvalidCountMatchOperatorCombination", "TimePMCountMatchOperatorCombination"}) {
+        const RulePtr rule = gridOf(className);
+        for (const GridBlockInfo& block : rule->grid()) {
+            show(block);
+            const std::string stored = fmt::format("{:02}:{:02}", clockOf(block).hour, clockOf(block).minutes);
+            EXPECT_THAT(visibleTexts(), testing::ElementsAre(stored));
+        }
+    }
+}
+
+TEST_F(TimeRulesTest, NoTimeIsTooCloseToCall)
+{
+    for (int draw = 0; draw < 2000 && !HasFailure(); ++draw) {
+        EXPECT_NE(drawMorningOrEveningTime().hour % 12, 0);
+        EXPECT_NE(drawValidOrInvalidTime().minutes, 60);
+        const int compared = drawTimeToCompare();
+        const int before = drawTimeInRelation(NUMBER_STATUS::LESS_THAN, compared);
+        const int after = drawTimeInRelation(NUMBER_STATUS::GREATER_THAN, compared);
+        EXPECT_TRUE(0 <= before && before <= compared - 30) << before << " before " << compared;
+        EXPECT_TRUE(compared + 30 <= after && after <= 12 * 60) << after << " after " << compared;
+    }
+}
+
+TEST_F(TimeRulesTest, OrdersAreChronological)
+{
+    // A dial cannot tell morning from evening.
+    expectOrder("AscDescTimeMatchOperatorCombination",
+                [](const auto& block) { return clockOf(block).totalMinutes() % (12 * 60); });
+    expectOrder("AscDescDaysMatchOperatorCombination", [](const auto& block) { return placeAmong(DAY_NAMES, block); });
+    expectOrder("AscDescMonthsMatchOperatorCombination",
+                [](const auto& block) { return placeAmong(MONTH_NAMES, block); });
+}
+
+TEST_F(TimeRulesTest, TheMonthNamedByItsOrdinalStandsOnceInTheGrid)
+{
+    constexpr std::array ORDINALS{"First",   "Second", "Third", "Fourth", "Fifth",    "Sixth",
+                                  "Seventh", "Eighth", "Ninth", "Tenth",  "Eleventh", "Twelfth"};
+    expectVerdicts("SpecificMonthMatchOperatorCombination", [&](const Blocks& line, const OperatorCombination& rule) {
+        const std::string wording = wordingOf(rule);
+        const auto isNamed = [&](const GridBlockInfo& block) {
+            return wording == fmt::format("Contains the Block with the {} Month of the Year",
+                                          ORDINALS.at(placeAmong(MONTH_NAMES, block)));
+        };
+        EXPECT_EQ(std::ranges::count_if(rule.grid(), isNamed), 1);
+        return std::ranges::any_of(line, isNamed);
+    });
+}
+
+} // namespace
+} // namespace bristlow
