@@ -7,5 +7,37 @@ namespace bristlow {
 
 RuleSentence getOddNumbersCountMatchRowColumnTextCondition();
 RuleSentence getEvenNumbersCountMatchRowColumnTextCondition();
+RuleSentence getEmptyBlocksCountMatchRowColumnTextCondition();
+RuleSentence getNonEmptyBlocksCountMatchRowColumnTextCondition();
+RuleSentence getPositiveNumberBlocksCountMatchRowColumnTextCondition();
+RuleSentence getNegativeNumberBlocksCountMatchRowColumnTextCondition();
+RuleSentence getTotalDigitsCountMatchRowColumnTextCondition();
+RuleSentence getFirstDigitEvenCountMatchRowColumnTextCondition();
+RuleSentence getFirstDigitOddCountMatchRowColumnTextCondition();
+RuleSentence getNonMultiplesNumberMatchRowColumnTextCondition();
+RuleSentence getMinNumberMatchWholeGridRowColumnTextCondition();
+RuleSentence getMaxNumberMatchWholeGridRowColumnTextCondition();
+RuleSentence getMinMaxNumberMatchWholeGridRowColumnTextCondition();
+RuleSentence getDigitsCountMatchRowColumnTextCondition(int digit);
+RuleSentence getLessThanNumberCountMatchRowColumnTextCondition(int numberToCompare);
+RuleSentence getGreaterThanNumberCountMatchRowColumnTextCondition(int numberToCompare);
+RuleSentence getFirstDigitExistsCountMatchRowColumnTextCondition(int digit);
+RuleSentence getFirstDigitNotExistsCountMatchRowColumnTextCondition(int digit);
+RuleSentence getLastDigitExistsCountMatchRowColumnTextCondition(int digit);
+RuleSentence getLastDigitNotExistsCountMatchRowColumnTextCondition(int digit);
+RuleSentence getDigitCountOfNumberCountMatchRowColumnTextCondition(int numDigits);
+RuleSentence getFirstDigitLessThanNumberCountMatchRowColumnTextCondition(int numberToCompare);
+RuleSentence getFirstDigitGreaterThanNumberCountMatchRowColumnTextCondition(int numberToCompare);
+RuleSentence getLastDigitLessThanNumberCountMatchRowColumnTextCondition(int numberToCompare);
+RuleSentence getLastDigitGreaterThanNumberCountMatchRowColumnTextCondition(int numberToCompare);
+RuleSentence getOddEvenNumberMatchRowColumnTextCondition();
+RuleSentence getNumberMatchRowColumnTextCondition();
+RuleSentence getMultiplesNumberMatchRowColumnTextCondition();
+RuleSentence getAscDescNumbersMatchRowColumnTextCondition();
+RuleSentence getFirstDigitAscDescNumbersMatchRowColumnTextCondition();
+RuleSentence getLastDigitAscDescNumbersMatchRowColumnTextCondition();
+
+/// It needs no swipe instruction, as the signs beside the grid say how to swipe. Its key is its rule's name.
+RuleSentence getResultMatchRowColumnTextCondition();
 
 } // namespace bristlow

@@ -8,7 +8,7 @@
 namespace bristlow {
 
 EvenCountMatchOperatorCombination::EvenCountMatchOperatorCombination(int gridStyles, int resultStyles)
-    : BaseAbstractNumericOperatorCombinationTemplate(gridStyles, resultStyles)
+    : PropertyCountOperatorCombination(gridStyles, resultStyles)
 {
     useChain(OddEvenCheckOperator{}, MatchCountOperator{});
 }
@@ -23,14 +23,19 @@ RuleSentence EvenCountMatchOperatorCombination::sentence() const
     return getEvenNumbersCountMatchRowColumnTextCondition();
 }
 
-Numbers EvenCountMatchOperatorCombination::generateNumbers(int numRows, int numColumns)
+Parameters EvenCountMatchOperatorCombination::parameters() const
 {
-    const int total = numRows * numColumns;
-    const int share = drawCountedShare(total);
-    const int evenCount = counted() == NUMBER_TYPE::EVEN ? share : total - share;
-    const auto& source = generator<IOddEvenNumberGenerator>();
-    const Numbers evens = source.generateRandomEvenNumbers(evenCount);
-    return shuffledTogether(evens, source.generateRandomOddNumbers(total - evenCount));
+    return {EMPTY_OBJECT, countedMark(NUMBER_TYPE::EVEN, NUMBER_TYPE::ODD)};
+}
+
+Numbers EvenCountMatchOperatorCombination::numbersWithProperty(int count)
+{
+    return generator<IOddEvenNumberGenerator>().generateRandomEvenNumbers(count);
+}
+
+Numbers EvenCountMatchOperatorCombination::numbersWithoutProperty(int count)
+{
+    return generator<IOddEvenNumberGenerator>().generateRandomOddNumbers(count);
 }
 
 NumberGeneratorPtr EvenCountMatchOperatorCombination::getPrefferedNumberGeneratorToUse()

@@ -1,14 +1,14 @@
 // Count the even, or the odd, numbers of a line.
 #pragma once
 
-#include "rules/core/grid_filling.h"
+#include "rules/core/numbers/property_count_rule.h"
 
 namespace bristlow {
 
 inline constexpr std::string_view EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID = "EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 inline constexpr std::string_view ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID = "ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 
-class EvenCountMatchOperatorCombination : public BaseAbstractNumericOperatorCombinationTemplate {
+class EvenCountMatchOperatorCombination : public PropertyCountOperatorCombination {
 public:
     EvenCountMatchOperatorCombination(int gridStyles, int resultStyles);
 
@@ -16,11 +16,10 @@ public:
     GeneratorInterface getMandatoryNumberGeneratorInterface() const override { return GeneratorInterface::ODD_EVEN; }
 
 protected:
-    virtual NUMBER_TYPE counted() const { return NUMBER_TYPE::EVEN; }
-
     RuleSentence sentence() const override;
-    Parameters parameters() const override { return {EMPTY_OBJECT, numberParameter(counted())}; }
-    Numbers generateNumbers(int numRows, int numColumns) override;
+    Parameters parameters() const override;
+    Numbers numbersWithProperty(int count) override;
+    Numbers numbersWithoutProperty(int count) override;
     NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
 };
 
@@ -31,7 +30,7 @@ public:
     RuleTraits traits() const override;
 
 protected:
-    NUMBER_TYPE counted() const override { return NUMBER_TYPE::ODD; }
+    bool countsProperty() const override { return false; }
     RuleSentence sentence() const override;
 };
 

@@ -1,0 +1,238 @@
+// Each number rule's verdicts, held against what the player reads in its panel.
+#include "grid/block/grid_block.h"
+#include "rules/catalogue/catalogue_lines.h"
+#include "rules/core/generators/number_generator_factories.h"
+#include "rules/core/numbers/property_count_rule.h"
+#include "rules/core/numbers/result_rule.h"
+#include "rules/rule_test.h"
+
+#include <numeric>
+
+namespace bristlow {
+namespace {
+
+std::string named(std::string_view rule)
+{
+    return std::string(rule) + "OperatorCombination";
+}
+
+std::string digitsOf(int number)
+{
+    return std::to_string(std::abs(number));
+}
+
+int itself(int number)
+{
+    return number;
+}
+
+int firstDigit(int number)
+{
+    return digitsOf(number).front() - '0';
+}
+
+int lastDigit(int number)
+{
+    return digitsOf(number).back() - '0';
+}
+
+int parityCode(int number)
+{
+    return codeOf(number % 2 == 0 ? NUMBER_TYPE::EVEN : NUMBER_TYPE::ODD);
+}
+
+template <class Range>
+Numbers numbersIn(const Range& blocks)
+{
+    Numbers numbers;
+    for (const GridBlockInfo& block : blocks)
+        numbers.push_back(numberOf(block));
+    return numbers;
+}
+
+std::vector<std::string> acceptedBy(const OperatorCombination& rule)
+{
+    std::vector<std::string> names;
+    for (const Swipe& swipe : possibleSwipes(rule.grid()))
+        if (rule.accepts(swipe))
+            names.push_back(swipe.name());
+    return names;
+}
+
+class NumberRulesTest : public RuleTest {
+protected:
+    using ColorTest = std::function<bool(const Numbers& numbers, int shown, SwipeDirection way)>;
+
+    /// A line is right when every block in the panel has its colour there, and those numbers pass the test.
+    static void expectEachShownColor(std::string_view name, const ColorTest& passes)
+    {
+        forEachGrid(named(name), [&](OperatorCombination& rule) {
+            Node& panel = rule.instantiateRuleDisplayGameObject();
+            for (const Swipe& swipe : possibleSwipes(rule.grid())) {
+                const SwipeDirection way = swipe.correctSwipeDirection();
+                const auto isMet = [&](const GridBlock* block) {
+                    const GridBlockInfo& shown = block->gridNumberDetails().value();
+                    const Numbers numbers = numbersIn(
+                        OperatorUtil::getGridBlockInfoObjectsForStyle(swipe.blocksOf(rule.grid()), shown.gridStyle));
+                    return !numbers.empty() && passes(numbers, numberOf(shown), way);
+                };
+                ASSERT_EQ(rule.isMatchConditionAchieved(swipe),
+                          rule.allows(way) && std::ranges::all_of(panel.findComponents<GridBlock>(), isMet))
+                    << swipe.name();
+            }
+            panel.destroy();
+        });
+    }
+};
+
+TEST_F(NumberRulesTest, CountsAgreeWithARecount)
+{
+    // `said` is the number in the sentence, if it has one.
+    const std::pair<const char*, int (*)(int, int)> cases[]{
+        {"EmptyBlocksCountMatch", [](int n, int) -> int { return n == EMPTY_BLOCK_NUMBER; }},
+        {"NonEmptyBlocksCountMatch", [](int n, int) -> int { return n != EMPTY_BLOCK_NUMBER; }},
+        {"PositiveNumberBlocksCountMatch", [](int n, int) -> int { return n > 0; }},
+        {"NegativeNumberBlocksCountMatch", [](int n, int) -> int { return n < 0; }},
+        {"LessThanNumberCountMatch", [](int n, int said) -> int { return n < said; }},
+        {"GreaterThanNumberCountMatch", [](int n, int said) -> int { return n > said; }},
+        {"SpecificDigitCountMatch", [](int n, int said) { return int(std::ranges::count(digitsOf(n), '0' + said)); }},
+        {"TotalDigitsCountMatch", [](int n, int) { return int(digitsOf(n).size()); }},
+        {"DigitsCountOfNumberCountMatch", [](int n, int said) -> int { return std::ssize(digitsOf(n)) == said; }},
+        {"FirstDigitEvenCountMatch", [](int n, int) -> int { return firstDigit(n) % 2 == 0; }},
+        {"FirstDigitOddCountMatch", [](int n, int) { return firstDigit(n) % 2; }},
+        {"FirstDigitExistsCountMatch", [](int n, int said) -> int { return firstDigit(n) == said; }},
+        {"FirstDigitNotExistsCountMatch", [](int n, int said) -> int { return firstDigit(n) != said; }},
+        {"LastDigitExistsCountMatch", [](int n, int said) -> int { return lastDigit(n) == said; }},
+        {"LastDigitNotExistsCountMatch", [](int n, int said) -> int { return lastDigit(n) != said; }},
+        {"FirstDigitGreaterThanNumberCountMatch", [](int n, int said) -> int { return firstDigit(n) > said; }},
+        {"FirstDigitLessThanNumberCountMatch", [](int n, int said) -> int { return firstDigit(n) < said; }},
+        {"LastDigitGreaterThanNumberCountMatch", [](int n, int said) -> int { return lastDigit(n) > said; }},
+        {"LastDigitLessThanNumberCountMatch", [](int n, int said) -> int { return lastDigit(n) < said; }},
+    };
+    for (const auto& test : cases) {
+        const auto recount = [&](const auto& blocks, const OperatorCombination& rule) {
+            const int said =
+                wordingOf(rule).find_first_of("0123456789") == std::string::npos ? 0 : numberInWording(rule);
+            return std::transform_reduce(blocks.begin(), blocks.end(), 0, std::plus{}, [&](const GridBlockInfo& block) {
+                return test.second(numberOf(block), said);
+            });
+        };
+        expectCountPerColor(named(test.first), recount);
+
+        // A rule with a mirror fills half of the grid with what it counts; else it would be all or nothing.
+        forEachGrid(named(test.first), [&](OperatorCombination& rule) {
+            if (dynamic_cast<PropertyCountOperatorCombination*>(&rule)) {
+                const int half = rule.grid().size() / 2;
+                EXPECT_THAT(recount(rule.grid(), rule), testing::AnyOf(half, half + 1));
+            }
+        });
+    }
+}
+
+TEST_F(NumberRulesTest, ArithmeticFollowsTheWayOfTheSwipe)
+{
+    const std::pair<const char*, int (*)(int)> cases[]{
+        {"ResultMatch", itself},
+        {"OddEvenResultMatch", parityCode},
+        {"FirstDigitResultMatch", firstDigit},
+        {"LastDigitResultMatch", lastDigit},
+        {"FirstDigitResultOddEvenMatch", [](int result) { return parityCode(firstDigit(result)); }},
+    };
+    for (const auto& test : cases)
+        expectEachShownColor(test.first, [&](const Numbers& numbers, int shown, SwipeDirection way) {
+            const int sum = std::reduce(numbers.begin(), numbers.end());
+            if (way == SwipeDirection::UP_TO_DOWN)
+                return test.second(std::reduce(numbers.begin(), numbers.end(), 1, std::multiplies{})) == shown;
+            return test.second(way == SwipeDirection::LEFT_TO_RIGHT ? sum : 2 * numbers.front() - sum) == shown;
+        });
+}
+
+TEST_F(NumberRulesTest, TheResultRuleTakesOnlyArithmeticAndNeverPlantsAWayItLacks)
+{
+    EXPECT_THROW(ResultMatchOperatorCombination(1, 1, {.topOperator = chainOf(MatchCountOperator{})}),
+                 std::invalid_argument);
+
+    GridCreationInfo recipe = sampleGrid(*findRuleById(RESULT_MATCH_OPERATOR_COMBINATION_ID), {3, {}});
+    recipe.operatorCombination =
+        makeRule<ResultMatchOperatorCombination>(RuleKind::ROW_OR_COLUMN, 1, 1, OperatorsCombo{nullptr, nullptr});
+    recipe.getGridBlockInfoObjects();
+    EXPECT_THAT(acceptedBy(*recipe.operatorCombination),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("D"))));
+}
+
+TEST_F(NumberRulesTest, MatchingRulesAskForWhatTheirPanelsShow)
+{
+    expectEachShownColor("OddEvenNumbersMatch", [](const Numbers& numbers, int shown, SwipeDirection) {
+        return std::ranges::all_of(numbers, [&](int number) { return parityCode(number) == shown; });
+    });
+    expectEachShownColor("MultiplesNumberMatch", [](const Numbers& numbers, int shown, SwipeDirection) {
+        return std::ranges::all_of(numbers, [&](int number) { return number % shown == 0; });
+    });
+    expectEachShownColor("NonMultiplesNumberMatch", [](const Numbers& numbers, int shown, SwipeDirection) {
+        return std::ranges::none_of(numbers, [&](int number) { return number % shown == 0; });
+    });
+    expectEachShownColor("NumberMatch", [](const Numbers& numbers, int shown, SwipeDirection) {
+        return std::ranges::count(numbers, shown) > 0;
+    });
+}
+
+TEST_F(NumberRulesTest, OrderRulesWantAStrictOrder)
+{
+    const std::pair<const char*, int (*)(int)> cases[]{{"AscDescNumbersMatch", itself},
+                                                       {"FirstDigitAscDescNumbersMatch", firstDigit},
+                                                       {"LastDigitAscDescNumbersMatch", lastDigit}};
+    for (const auto& test : cases)
+        expectEachShownColor(test.first, [&](Numbers numbers, int shown, SwipeDirection) {
+            if (shown == codeOf(NUMBERS_ORDER::DESCENDING))
+                std::ranges::reverse(numbers);
+            return std::ranges::adjacent_find(numbers, std::greater_equal{}, test.second) == numbers.end();
+        });
+}
+
+TEST_F(NumberRulesTest, ExtremeRulesWantTheGridsOnlySmallestOrLargestNumber)
+{
+    const auto expectExtremes = [](std::string_view name, bool needsMin, bool needsMax) {
+        expectVerdicts(named(name), [&](const Blocks& line, const OperatorCombination& rule) {
+            const Numbers all = numbersIn(rule.grid());
+            const auto holds = [&](int extreme) {
+                EXPECT_EQ(std::ranges::count(all, extreme), 1);
+                return std::ranges::count(numbersIn(line), extreme) > 0;
+            };
+            return (!needsMin || holds(std::ranges::min(all))) && (!needsMax || holds(std::ranges::max(all)));
+        });
+    };
+    expectExtremes("MinNumberMatchWholeGrid", true, false);
+    expectExtremes("MaxNumberMatchWholeGrid", false, true);
+    expectExtremes("MinMaxNumberMatchWholeGrid", true, true);
+}
+
+TEST_F(NumberRulesTest, EachTutorialGridHasExactlyItsOneAnswer)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"Tutorial_3x3_ResultMatchOperatorCombination", {"L1"}},
+        {"Tutorial_4x4_ResultMatchOperatorCombination", {"R3"}},
+        {"Tutorial_3x3_EmptyBlocksCountMatchOperatorCombination", {"L2", "R2"}},
+        {"Tutorial_3x3_EmptyBlocksCountMatchOperatorCombination_II", {"D2"}},
+    };
+    for (const auto& test : cases) {
+        forEachGrid(test.first, [&](OperatorCombination& rule) { EXPECT_EQ(acceptedBy(rule), test.second); });
+        EXPECT_THROW(sampleGrid(*findRuleByClassName(test.first), {2, {}}), std::invalid_argument);
+    }
+}
+
+TEST_F(NumberRulesTest, EveryRuleCanBuildWithWhateverGeneratorALevelHas)
+{
+    for (const CatalogueEntry& entry : numberRules()) {
+        GridCreationInfo recipe = sampleGrid(entry, variantsOf(entry).back());
+        OperatorCombination& rule = *recipe.operatorCombination;
+        for (int round = 0; round < 60; ++round) {
+            const int level = round % 6;
+            recipe.numberGenerator = level == 0 ? nullptr : getNumberGeneratorForResultMatching(level);
+            recipe.getGridBlockInfoObjects(true);
+            ASSERT_TRUE(rule.accepts(rule.answer())) << entry.className;
+        }
+    }
+}
+
+} // namespace
+} // namespace bristlow
