@@ -88,7 +88,7 @@ std::shared_ptr<GridCreationInfo> WorldGridCreationCombinationsDecider::getGridC
     if (request.numberGenerator)
         recipe->numberGenerator = request.numberGenerator->createShallowCopy();
 
-    GridDraft draft{.numberGenerator = recipe->numberGenerator.get()};
+    GridDraft draft{.numberGenerator = recipe->numberGenerator};
     const bool isWarmUp = request.overallGridNumberInWorld() <= NUM_WARM_UP_GRIDS;
     draft.gridSize = isWarmUp ? WARM_UP_SIZE : request.gridSizeBounds.getNumRowsColumns(false);
     draft.maxColorStylesToUse = getMaxColourStylestoUseInGrid(draft.gridSize);

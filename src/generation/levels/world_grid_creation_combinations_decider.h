@@ -39,7 +39,7 @@ struct GridDraft {
     int maxColorStylesToUse = 1;
     int maxResultColorStyles = 1;
     /// The grid's own copy, which the chooser may fit to the rule; may be null.
-    PossibleNumberGenerator* numberGenerator = nullptr;
+    std::shared_ptr<PossibleNumberGenerator> numberGenerator;
 };
 
 class WorldGridCreationCombinationsDecider {

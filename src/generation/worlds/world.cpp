@@ -8,8 +8,6 @@
 #include "generation/worlds/world_catalogue.h"
 #include "generation/worlds/worlds_manager.h"
 
-#include <stdexcept>
-
 namespace bristlow {
 namespace {
 
@@ -107,8 +105,6 @@ GridStyleInfo World::getGridStyleInfoToUse(int /*currentLevelNum*/) const
 WorldGridCreationCombinationsDecider& World::worldGridCreationCombinationsDecider()
 {
     if (!worldGridCreationCombinationsDecider_) {
-        if (!definition_.makeChooser)
-            throw std::logic_error(getWorldId() + " has no rule chooser");
         worldGridCreationCombinationsDecider_ = definition_.makeChooser(getWorldId());
         if (isEndlessVariant_ && definition_.kind != WorldKind::MIXED)
             worldGridCreationCombinationsDecider_->keepToOwnRules();

@@ -1,6 +1,8 @@
 #include "generation/worlds/world_catalogue.h"
 
 #include "foundation/resources/prefab_paths.h"
+#include "generation/choosers/mixed_choosers.h"
+#include "generation/choosers/story_chooser.h"
 #include "generation/worlds/world_grid_styles_util.h"
 
 #include <algorithm>
@@ -10,6 +12,12 @@ namespace {
 
 using namespace WorldGridStylesUtil;
 
+template <class Chooser>
+std::unique_ptr<WorldGridCreationCombinationsDecider> make(const std::string& worldId)
+{
+    return std::make_unique<Chooser>(worldId);
+}
+
 WorldDefinition Marathon_World()
 {
     return {
@@ -18,6 +26,7 @@ WorldDefinition Marathon_World()
         .nameKey = "worldname.marathon",
         .iconPrefabPath = PrefabPaths::MARATHON_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
+        .makeChooser = make<Marathon_WorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -29,6 +38,7 @@ WorldDefinition BasicWorld()
         .nameKey = "worldname.basic",
         .iconPrefabPath = PrefabPaths::BASIC_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
+        .makeChooser = make<BasicWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -40,6 +50,7 @@ WorldDefinition Circles_World()
         .nameKey = "worldname.circles",
         .iconPrefabPath = PrefabPaths::CIRCLES_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option2,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -51,6 +62,7 @@ WorldDefinition Numbers_I_World()
         .nameKey = "worldname.number1",
         .iconPrefabPath = PrefabPaths::NUMBERS_I_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option8,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -62,6 +74,7 @@ WorldDefinition Shapes_World()
         .nameKey = "worldname.shapes",
         .iconPrefabPath = PrefabPaths::SHAPES_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option5,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -73,6 +86,7 @@ WorldDefinition Alphabet_I_World()
         .nameKey = "worldname.alphabet1",
         .iconPrefabPath = PrefabPaths::ALPHABET_I_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option6,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -84,6 +98,7 @@ WorldDefinition Numbers_II_World()
         .nameKey = "worldname.number2",
         .iconPrefabPath = PrefabPaths::NUMBERS_II_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option11_StandardColors,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -95,6 +110,7 @@ WorldDefinition Time_World()
         .nameKey = "worldname.time",
         .iconPrefabPath = PrefabPaths::TIME_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option12_StandardColors,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -106,6 +122,7 @@ WorldDefinition NumberLetterBox_World()
         .nameKey = "worldname.numletbox",
         .iconPrefabPath = PrefabPaths::NUM_LET_BOX_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option9,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -117,6 +134,7 @@ WorldDefinition Alphabet_II_World()
         .nameKey = "worldname.alphabet2",
         .iconPrefabPath = PrefabPaths::ALPHABET_II_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option1,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -128,6 +146,7 @@ WorldDefinition Moving_World()
         .nameKey = "worldname.moving",
         .iconPrefabPath = PrefabPaths::MOVING_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option7,
+        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -139,6 +158,7 @@ WorldDefinition EndlessMixed_World()
         .nameKey = "worldname.endlessMix",
         .iconPrefabPath = PrefabPaths::ENDLESS_MIXED_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
+        .makeChooser = make<EndlessMixed_WorldGridCreationCombinationsDecider>,
     };
 }
 
@@ -150,6 +170,7 @@ WorldDefinition NumbersOnlyMixed_World()
         .nameKey = "worldname.justNumbers",
         .iconPrefabPath = PrefabPaths::NUMBERS_ONLY_MIXED_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
+        .makeChooser = make<NumbersOnlyMixed_WorldGridCreationCombinationsDecider>,
     };
 }
 

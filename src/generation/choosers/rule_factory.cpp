@@ -1,0 +1,52 @@
+#include "generation/choosers/rule_factory.h"
+
+#include "engine/core/random.h"
+#include "rules/core/generators/number_generator_factories.h"
+#include "rules/core/generators/odd_even_number_generator.h"
+#include "rules/core/numbers/number_match_rule.h"
+#include "rules/core/numbers/result_rule.h"
+#include "rules/core/rule_results.h"
+
+namespace bristlow {
+
+RuleKind getOperatorCombinationRowColumnType(bool isRowOnly, bool isColumnOnly)
+{
+    if (isRowOnly && isColumnOnly)
+        return Random::pick(std::array{RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY, RuleKind::ROW_OR_COLUMN});
+    if (isRowOnly)
+        return RuleKind::ROW_ONLY;
+    return isColumnOnly ? RuleKind::COLUMN_ONLY : RuleKind::ROW_OR_COLUMN;
+}
+
+RulePtr instantiateOperatorCombinationUsingId(std::string_view id, const RuleOptions& options)
+{
+    const auto variants = findRulesById(id);
+    if (variants.empty())
+        return nullptr;
+    const bool isKnown = getOperatorResultTotalUsageCount(id) > 0;
+    return (isKnown ? Random::pick(variants) : variants.front())->build(options);
+}
+
+RulePtr getStandardOperatorCombination(int levelNum, int maxColorStyles, int maxResultColorStyles,
+                                       int levelNumForOperatorSwitch)
+{
+    constexpr int SWITCH_ONE_IN = 5;
+    OperatorsCombo operators;
+    if (levelNum >= levelNumForOperatorSwitch && Random::range(0, SWITCH_ONE_IN) == 0)
+        std::swap(operators.leftOperator, operators.rightOperator);
+    return std::make_shared<ResultMatchOperatorCombination>(maxColorStyles, maxResultColorStyles, operators);
+}
+
+void fixNumberGeneratorBasedOnOperatorCombination(int currentLevelNum, const OperatorCombination& combination,
+                                                  const NumberGeneratorPtr& numberGenerator)
+{
+    if (combination.getMandatoryNumberGeneratorInterface() == GeneratorInterface::ODD_EVEN)
+        fixNumberGeneratorForOddEvenNumberMatching(numberGenerator, currentLevelNum);
+
+    // The odd or the even numbers alone are too few to make the lines differ.
+    auto* oddEven = dynamic_cast<OddEvenNumberGenerator*>(numberGenerator.get());
+    if (oddEven && dynamic_cast<const NumberMatchOperatorCombination*>(&combination))
+        oddEven->oddEvenNumberTypePreffered = NUMBER_TYPE::MIXED_ODD_EVEN;
+}
+
+} // namespace bristlow
