@@ -48,6 +48,13 @@ TEST_F(Labels, TakeTheLargestSizeThatFitsAndNeverBreakAWord)
     EXPECT_TRUE(add("Palindromes", {30, 500}).overflows());
 }
 
+TEST_F(Labels, NoBreakHoldsAcrossChangesOfStyle)
+{
+    const TextStyle fixed{.size = 40};
+    EXPECT_FALSE(add("<smallcaps>two words", {150, 200}, fixed).overflows());
+    EXPECT_TRUE(add("<smallcaps><nobr>two words", {150, 200}, fixed).overflows());
+}
+
 TEST_F(Labels, EveryStyleChangesTheLookOfASingleLetter)
 {
     std::set<std::vector<std::uint32_t>> looks;

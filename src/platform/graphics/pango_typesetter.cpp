@@ -57,18 +57,20 @@ CHandle<PangoAttrList, pango_attr_list_unref> attributesOf(const StyledText& tex
     CHandle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     int runIndex = 0;
     for (const TextRun& run : text.runs) {
-        const auto add = [&](PangoAttribute* attribute) {
+        const auto overRun = [&](PangoAttribute* attribute) {
             attribute->start_index = static_cast<guint>(run.begin);
             attribute->end_index = static_cast<guint>(run.end);
-            pango_attr_list_insert(list.get(), attribute);
+            return attribute;
         };
+        const auto add = [&](PangoAttribute* attribute) { pango_attr_list_insert(list.get(), overRun(attribute)); };
         add(pango_attr_font_desc_new(describe(run.style).get()));
         // Never shown: a value that differs from the neighbours' makes Pango keep our runs apart.
         add(pango_attr_foreground_new(static_cast<guint16>(runIndex++), 0, 0));
         if (run.style.letterSpacing != 0)
             add(pango_attr_letter_spacing_new(pangoUnits(run.style.letterSpacing * run.style.scale)));
+        // Merged with its neighbour's, because Pango may break where such a stretch begins.
         if (run.style.noBreak)
-            add(pango_attr_allow_breaks_new(false));
+            pango_attr_list_change(list.get(), overRun(pango_attr_allow_breaks_new(false)));
     }
     return list;
 }
