@@ -1,6 +1,7 @@
 #include "rules/sentences/animation_sentences.h"
 
 #include "foundation/localization/localization_manager.h"
+#include "foundation/text/text_util.h"
 
 #include <map>
 
@@ -37,7 +38,7 @@ std::string localized(std::string_view key)
 
 Fragment term(std::string_view key)
 {
-    return asValue(highlight(localized(key)));
+    return asValue(highlight(TextUtil::getNoBreakText(localized(key))));
 }
 
 std::string getTypeOfShapeRuleText(std::string_view plural, SHAPE_FORM_TYPE form)
