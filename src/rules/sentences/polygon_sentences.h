@@ -1,0 +1,31 @@
+// The sentences of the polygon rules. Most are translated under their function's name.
+#pragma once
+
+#include "grid/model/shape_info.h"
+#include "rules/sentences/rule_sentence.h"
+
+namespace bristlow {
+
+RuleSentence getClosedShapeCountMatchRowColumnTextCondition();
+RuleSentence getOpenShapeCountMatchRowColumnTextCondition();
+RuleSentence getNumEdgesAscDescOrderMatchRowColumnTextCondition();
+RuleSentence getNumEdgesLessThanShapeCountMatchRowColumnTextCondition(int numEdges);
+RuleSentence getNumEdgesGreaterThanShapeCountMatchRowColumnTextCondition(int numEdges);
+RuleSentence getNumEdgesEqualToShapeCountMatchRowColumnTextCondition(int numEdges);
+RuleSentence getNumEdgesLessThanBlockCountMatchRowColumnTextCondition(int numEdges);
+RuleSentence getNumEdgesGreaterThanBlockCountMatchRowColumnTextCondition(int numEdges);
+RuleSentence getNumEdgesEqualToBlockCountMatchRowColumnTextCondition(int numEdges);
+RuleSentence getNumEdgesTotalCountMatchRowColumnTextCondition();
+RuleSentence getRoundedCornersContainingShapesCountMatchRowColumnTextCondition();
+RuleSentence getSharpCornersContainingShapesCountMatchRowColumnTextCondition();
+RuleSentence getRoundedCornersTotalCountMatchRowColumnTextCondition();
+RuleSentence getSharpCornersTotalCountMatchRowColumnTextCondition();
+RuleSentence getTrianglePointUpCountMatchRowColumnTextCondition();
+RuleSentence getTrianglePointDownCountMatchRowColumnTextCondition();
+RuleSentence getTrianglePointLeftCountMatchRowColumnTextCondition();
+RuleSentence getTrianglePointRightCountMatchRowColumnTextCondition();
+RuleSentence getOuterInnerPolygonTypeInfoPatternMatchCountMatchRowColumnTextCondition();
+/// Triangles for three edges, diamonds for four, else circles.
+RuleSentence polygonKindSentence(SHAPE_FORM_TYPE form, int numEdges);
+
+} // namespace bristlow

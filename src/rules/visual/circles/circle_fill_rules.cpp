@@ -1,0 +1,71 @@
+#include "rules/visual/circles/circle_fill_rules.h"
+
+#include "rules/sentences/circle_sentences.h"
+#include "rules/visual/circles/circle_making.h"
+#include "rules/visual/comparison.h"
+
+#include <array>
+
+namespace bristlow {
+namespace {
+
+using enum NUMBER_STATUS;
+
+// How far, in percent, an unequal pie is from the percentage in the sentence.
+constexpr int NEAREST = 10;
+constexpr int FARTHEST = 30;
+
+int angleOf(int percentage)
+{
+    const float fraction = static_cast<float>(percentage) / 100.f;
+    return std::clamp(static_cast<int>(fraction * 360.f), 0, 360);
+}
+
+} // namespace
+
+CircleFillCountRule::CircleFillCountRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted)
+    : PictureCountRule(gridStyles, resultStyles,
+                       {id, counted == EQUAL_TO ? PerceivedDifficulty::NORMAL : PerceivedDifficulty::HARD,
+                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
+      counted_(counted), percentageSizeForComparison_(counted == EQUAL_TO ? 50 : Random::pick(std::array{50, 75}))
+{
+    useChain(ComparisonCountOperator<CirclesContent, fillAngleOf>(counted));
+}
+
+RuleSentence CircleFillCountRule::sentence() const
+{
+    switch (counted_) {
+    case LESS_THAN: return getCircleFillSizeLessThanCountMatchRowColumnTextCondition(percentageSizeForComparison_);
+    case GREATER_THAN:
+        return getCircleFillSizeGreaterThanCountMatchRowColumnTextCondition(percentageSizeForComparison_);
+    default: return getCircleFillSizeEqualCountMatchRowColumnTextCondition(percentageSizeForComparison_);
+    }
+}
+
+Parameters CircleFillCountRule::parameters() const
+{
+    return {numberParameter(angleOf(percentageSizeForComparison_))};
+}
+
+GridBlockMatrix CircleFillCountRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
+{
+    const ItemCounts pies(numRows, numColumns);
+    const int share = drawShare(pies.total(), counted_ == EQUAL_TO ? 40 : 50, 60);
+    Budget<bool> isCounted{{true, share}, {false, pies.total() - share}};
+    std::vector<NUMBER_STATUS> others{LESS_THAN, GREATER_THAN};
+    std::erase(others, counted_);
+    return pies.fill<CirclesContent>(
+        styles, [&] { return alone(pieOf(drawFillAngle(isCounted.spend() ? counted_ : Random::pick(others)))); });
+}
+
+int CircleFillCountRule::drawFillAngle(NUMBER_STATUS relation) const
+{
+    const auto angleAt = [&](int offset) { return angleOf(percentageSizeForComparison_ + offset); };
+    switch (relation) {
+    case LESS_THAN: return Random::range(angleAt(-FARTHEST), angleAt(-NEAREST) + 1);
+    case GREATER_THAN: return Random::range(angleAt(NEAREST), angleAt(FARTHEST) + 1);
+    default: return angleAt(0);
+    }
+}
+
+} // namespace bristlow

@@ -1,0 +1,52 @@
+// Rules about how many edges polygons have: compare them with a number, add them up, or find them in order.
+#pragma once
+
+#include "rules/visual/circle_operators.h"
+#include "rules/visual/picture_rules.h"
+
+namespace bristlow {
+
+/// The edges of all of a block's polygons. Circles have none.
+class PolygonEdgeCountOperator : public PictureCountOperator<CirclesContent> {
+public:
+    int countOf(const CircularShapeInfo& shape, const Parameter&) const override;
+};
+
+class EdgeComparisonRule : public PictureCountRule {
+public:
+    using Wording = RuleSentence (*)(int numEdges);
+
+    EdgeComparisonRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted, Wording wording);
+
+private:
+    RuleSentence sentence() const override { return wording_(numEdgesForCompare_); }
+    Parameters parameters() const override { return {numberParameter(numEdgesForCompare_)}; }
+    GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
+
+    int drawNumEdges(NUMBER_STATUS relation) const;
+
+    NUMBER_STATUS counted_;
+    Wording wording_;
+    int numEdgesForCompare_;
+};
+
+class NumEdgesTotalCountMatchOperatorCombination : public PictureCountRule {
+public:
+    NumEdgesTotalCountMatchOperatorCombination(int gridStyles, int resultStyles);
+
+private:
+    RuleSentence sentence() const override;
+    GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
+};
+
+/// Building a line of more than five blocks throws std::out_of_range.
+class NumEdgesAscDescOrderMatchOperatorCombination : public PlantedOrderRule {
+public:
+    NumEdgesAscDescOrderMatchOperatorCombination(int gridStyles, int resultStyles);
+
+private:
+    RuleSentence sentence() const override;
+    Ladder drawLadder(int length) const override;
+};
+
+} // namespace bristlow

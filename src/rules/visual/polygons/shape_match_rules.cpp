@@ -1,0 +1,143 @@
+#include "rules/visual/polygons/shape_match_rules.h"
+
+#include "foundation/util/util.h"
+#include "rules/sentences/display/rule_panels.h"
+#include "rules/sentences/polygon_sentences.h"
+#include "rules/visual/budgeted_fill.h"
+#include "rules/visual/polygons/polygon_rule_ids.h"
+
+#include <array>
+
+namespace bristlow {
+namespace {
+
+using PatternContent = OuterInnerPolygonShapePatternGridBlockContentInfo;
+
+constexpr int DIAMOND_EDGES = 4;
+/// Triangle, diamond and circle.
+constexpr std::array EDGES_OF_KINDS{3, DIAMOND_EDGES, 90};
+constexpr int SIZE_AMONG_THREE = 90;
+constexpr int INNER_SIZE = 35;
+
+bool tossCoin()
+{
+    return Util::getProbabilityBoolValue(50);
+}
+
+PolygonShapeInfo drawPolygon(int numEdges, OrAny<int> percentageSize)
+{
+    PolygonShapeInfo polygon = tossCoin() ? PolygonShapeInfo::getFilledPolygonShapeTemplate(numEdges)
+                                          : PolygonShapeInfo::getBorderedPolygonShapeTemplate(numEdges);
+    polygon.percentageSize = percentageSize;
+    return polygon;
+}
+
+PatternShape drawPatternShape(bool isSquare, int percentageSize)
+{
+    if (!isSquare)
+        return drawPolygon(DIAMOND_EDGES, percentageSize);
+    RectangleShapeInfo square = tossCoin() ? RectangleShapeInfo::getFilledRectangleTemplate()
+                                           : RectangleShapeInfo::getBorderedWithoutFillRectangleTemplate();
+    square.percentageSize = percentageSize;
+    return square;
+}
+
+OuterInnerPolygonShapeInfo drawPattern(bool outerIsSquare)
+{
+    PatternShape outer = drawPatternShape(outerIsSquare, 100);
+    return {std::move(outer), drawPatternShape(tossCoin(), INNER_SIZE)};
+}
+
+PatternShape inAnySize(PatternShape shape)
+{
+    shapeInfoOf(shape).percentageSize.reset();
+    return shape;
+}
+
+bool fitsPatternShape(const PatternShape& shape, const PatternShape& match)
+{
+    if (shape.index() != match.index())
+        return false;
+    if (const auto* square = std::get_if<RectangleShapeInfo>(&shape))
+        return RectangleShapeInfo::isRectangleShapeInfoEqual(*square, std::get<RectangleShapeInfo>(match));
+    return fitsDescription(std::get<CircularShapeInfo>(shape), std::get<CircularShapeInfo>(match));
+}
+
+} // namespace
+
+PolygonTypeInfoMatchCountMatchOperatorCombination::PolygonTypeInfoMatchCountMatchOperatorCombination(int gridStyles,
+                                                                                                     int resultStyles)
+    : PictureCountRule(gridStyles, resultStyles,
+                       {POLYGON_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
+                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
+      matchInfo_(drawPolygon(Random::pick(EDGES_OF_KINDS), std::nullopt))
+{
+    useChain(CircleTypeInfoMatchCountOperator{});
+}
+
+RuleSentence PolygonTypeInfoMatchCountMatchOperatorCombination::sentence() const
+{
+    return polygonKindSentence(matchInfo_.shapeForm, matchInfo_.numEdges().value());
+}
+
+GridBlockMatrix PolygonTypeInfoMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(int numRows,
+                                                                                               int numColumns,
+                                                                                               const Styles& styles)
+{
+    return fillGrid(numRows, numColumns, styles, [](int, int) {
+        std::vector<ConcentricCircularShapeInfo> shapes;
+        shapes.reserve(EDGES_OF_KINDS.size());
+        for (const int numEdges : EDGES_OF_KINDS)
+            shapes.push_back(alone(drawPolygon(numEdges, SIZE_AMONG_THREE)));
+        return std::make_shared<CirclesContent>(std::move(shapes));
+    });
+}
+
+int OuterInnerPolygonTypeInfoMatchCountOperator::countOf(const OuterInnerPolygonShapeInfo& pattern,
+                                                         const Parameter& parameter) const
+{
+    const auto* match = dynamic_cast<const OuterInnerCircularShapeInfoOperatorComboAdditionInfo*>(&parameter);
+    return match && fitsPatternShape(pattern.outerShapeInfo, match->outerMatchInfoValue) &&
+           fitsPatternShape(pattern.innerShapeInfo, match->innerMatchInfoValue);
+}
+
+OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::
+    OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination(int, int)
+    : PictureCountRule(1, 1,
+                       {OUTER_INNER_POLYGON_TYPE_INFO_PATTERN_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                        PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
+      outerIsSquare_(tossCoin()), sample_(drawPattern(outerIsSquare_))
+{
+    useChain(OuterInnerPolygonTypeInfoMatchCountOperator{});
+}
+
+Node& OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::instantiateRuleDisplayGameObject()
+{
+    return instantiatePatternMatchRuleDisplayGameObject(targets(), getRuleText(), getGridBlockInfoForRuleTextDisplay());
+}
+
+RuleSentence OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::sentence() const
+{
+    return getOuterInnerPolygonTypeInfoPatternMatchCountMatchRowColumnTextCondition();
+}
+
+Parameters OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::parameters() const
+{
+    return {outerInnerParameter(inAnySize(sample_.outerShapeInfo), inAnySize(sample_.innerShapeInfo))};
+}
+
+GridBlockMatrix OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(
+    int numRows, int numColumns, const Styles& styles)
+{
+    return ItemCounts(numRows, numColumns).fill<PatternContent>(styles, [&] { return drawPattern(outerIsSquare_); });
+}
+
+GridBlockInfo
+OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::getGridBlockInfoForRuleTextDisplay() const
+{
+    const auto content = std::make_shared<PatternContent>(std::vector{sample_});
+    content->runAppearAnimation = false;
+    return {0, 0, content, grid().at(0, 0).gridStyle};
+}
+
+} // namespace bristlow

@@ -1,0 +1,48 @@
+// Count what matches a sample: a shape that the sentence names, or a nested pattern that is shown beside it.
+#pragma once
+
+#include "rules/visual/circle_operators.h"
+#include "rules/visual/picture_rules.h"
+
+namespace bristlow {
+
+/// Every block shows a triangle, a diamond and a circle, each filled or bordered.
+class PolygonTypeInfoMatchCountMatchOperatorCombination : public PictureCountRule {
+public:
+    PolygonTypeInfoMatchCountMatchOperatorCombination(int gridStyles, int resultStyles);
+
+private:
+    RuleSentence sentence() const override;
+    Parameters parameters() const override { return {circleParameter(matchInfo_)}; }
+    GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
+
+    PolygonShapeInfo matchInfo_;
+};
+
+/// The patterns whose two shapes both fit an `outerInnerParameter`.
+class OuterInnerPolygonTypeInfoMatchCountOperator
+    : public PictureCountOperator<OuterInnerPolygonShapePatternGridBlockContentInfo> {
+public:
+    int countOf(const OuterInnerPolygonShapeInfo& pattern, const Parameter& parameter) const override;
+};
+
+/// In one colour: a diamond or a square inside another, each filled or bordered.
+class OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination : public PictureCountRule {
+public:
+    OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination(int gridStyles, int resultStyles);
+
+    Node& instantiateRuleDisplayGameObject() override;
+
+private:
+    RuleSentence sentence() const override;
+    Parameters parameters() const override;
+    GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
+
+    GridBlockInfo getGridBlockInfoForRuleTextDisplay() const;
+
+    /// The same throughout the grid.
+    bool outerIsSquare_;
+    OuterInnerPolygonShapeInfo sample_;
+};
+
+} // namespace bristlow

@@ -1,0 +1,176 @@
+#include "grid/block/grid_block.h"
+#include "rules/sentences/display/rule_panels.h"
+#include "rules/visual/polygons/corner_rules.h"
+#include "rules/visual/polygons/edge_rules.h"
+#include "rules/visual/polygons/outline_rules.h"
+#include "rules/visual/shape_rule_test.h"
+
+namespace bristlow {
+namespace {
+
+using testing::ElementsAre;
+
+class PolygonRulesTest : public ShapeRuleTest {
+protected:
+    static int edgesIn(const GridBlockInfo& block) { return *shapesIn(block).front().numEdges(); }
+
+    /// What each square of a block adds, when it is rounded and when it is sharp.
+    static Measure perSquare(int rounded, int sharp)
+    {
+        return [=](const GridBlockInfo& block) {
+            int count = 0;
+            for (const auto& item :
+                 block.contentAs<RectangularShapeGridBlockContentInfo>()->gridBlockContentCreationInfo)
+                count +=
+                    item.concentricRectangleShapeInfo.front().leftTopCornerPercentageWidthRadius > 0 ? rounded : sharp;
+            return count;
+        };
+    }
+
+    /// The kind and form of both shapes.
+    static auto lookOf(const GridBlockInfo& block)
+    {
+        const auto& [outer, inner] =
+            block.contentAs<OuterInnerPolygonShapePatternGridBlockContentInfo>()->gridBlockContentCreationInfo.front();
+        return std::tuple{outer.index(), shapeInfoOf(outer).shapeForm, inner.index(), shapeInfoOf(inner).shapeForm};
+    }
+};
+
+TEST_F(PolygonRulesTest, CornerRulesCountSquaresOrTheirCorners)
+{
+    const std::tuple<const char*, const char*, Measure, std::set<int>> rules[]{
+        {"RoundedCornersContainingShapes", "Count of Squares with Rounded Corners ", perSquare(1, 0), {3, 4}},
+        {"SharpCornersContainingShapes",
+         "Count of Squares with Sharp Corners (no rounded corners) ",
+         perSquare(0, 1),
+         {3, 4}},
+        {"RoundedCornersTotal", "Total count of Rounded Corners in all Squares ", perSquare(4, 0), {12, 16}},
+        {"SharpCornersTotal", "Total count of Sharp Corners (not rounded) in all Squares ", perSquare(0, 4), {20, 24}},
+    };
+    for (const auto& [stem, wording, count, totals] : rules) {
+        const std::string name = stem + std::string("CountMatchOperatorCombination");
+        expectCountRule(name, wording, count);
+        EXPECT_EQ(gridTotals(name, 3, count), totals);
+    }
+}
+
+TEST_F(PolygonRulesTest, CornersAreCountedOneByOneUnlessTheyShareARadius)
+{
+    const ParameterPtr sharp = numberParameter(ROUNDED_RECT_CORNER_TYPE::SHARP);
+    RectangleShapeInfo square;
+    square.rightBottomCornerFixedRadius = 2.f;
+    EXPECT_EQ(RoundedRectCornerTypeCountOperator{}.countOf(square, *sharp), 3);
+    EXPECT_EQ(RoundedRectCornerTypeShapeCountOperator{}.countOf(square, *sharp), 0);
+    square.commonPercentageHeightRadius = 0.1f;
+    EXPECT_EQ(RoundedRectCornerTypeCountOperator{}.countOf(square, *sharp), 0);
+}
+
+TEST_F(PolygonRulesTest, OutlinesAreClosedOrHaveAPlainGap)
+{
+    const auto gapOf = [](const CircularShapeInfo& shape) { return *shape.startAngle + 360 - *shape.endAngle; };
+    expectCountRule("ClosedShapeCountMatchOperatorCombination", "Count of Closed Shapes (start & end points are same) ",
+                    shapesThat([&](const CircularShapeInfo& shape) { return gapOf(shape) == 0; }));
+    expectCountRule("OpenShapeCountMatchOperatorCombination",
+                    "Count of Open Shapes (start & end points are different) ",
+                    shapesThat([&](const CircularShapeInfo& shape) { return gapOf(shape) > 30; }));
+}
+
+TEST_F(PolygonRulesTest, ACircleIsNoPolygon)
+{
+    const CircularShapeInfo circle = CircularShapeInfo::getBorderedCircleTemplate();
+    EXPECT_EQ(PolygonClosedUnclosedCountOperator{}.countOf(circle, *numberParameter(POLYGON_CLOSURE_STATUS::CLOSED)),
+              0);
+    EXPECT_EQ(PolygonEdgeCountOperator{}.countOf(circle, *EMPTY_OBJECT), 0);
+}
+
+TEST_F(PolygonRulesTest, ComparisonsJudgeTheEdgeCountTheyName)
+{
+    struct Case {
+        std::string stem;
+        std::string wording;
+        std::function<bool(int, int)> holds;
+    };
+    const Case cases[]{
+        {"LessThanShape", "Count of Shapes with Less than {} Edges", std::less{}},
+        {"GreaterThanShape", "Count of Shapes with Greater than {} Edges", std::greater{}},
+        {"EqualToShape", "Count of Shapes with exact {} Edges ", std::equal_to{}},
+        {"LessThanBlock", "Count of Shapes having Less than {} Edges", std::less{}},
+        {"GreaterThanBlock", "Count of Shapes having Greater than {} Edges", std::greater{}},
+        {"EqualToBlock", "Count of Blocks with Shapes having exact {} Edges", std::equal_to{}},
+    };
+    for (const Case& comparison : cases) {
+        const std::string name = "NumEdges" + comparison.stem + "CountMatchOperatorCombination";
+        expectCountPerColor(name, [&](const Blocks& group, const OperatorCombination& rule) {
+            const int named = numberInWording(rule);
+            const Measure counts = [&](const GridBlockInfo& block) { return comparison.holds(edgesIn(block), named); };
+            EXPECT_EQ(wordingOf(rule), fmt::format(fmt::runtime(comparison.wording), named));
+            EXPECT_EQ(sumOver(rule.grid(), counts), rule.grid().size() / 2);
+            return sumOver(group, counts);
+        });
+    }
+}
+
+TEST_F(PolygonRulesTest, EdgesAreAddedUpOrPutInOrder)
+{
+    constexpr auto ORDER = "NumEdgesAscDescOrderMatchOperatorCombination";
+    expectCountRule("NumEdgesTotalCountMatchOperatorCombination", "Total count of Edges in all Shapes ", edgesIn);
+    expectOrderRule(ORDER, "Order of Shapes based on Count of Edges ", edgesIn);
+    EXPECT_THAT(gridTotals(ORDER, 3, [](const GridBlockInfo& block) { return edgesIn(block) > 7; }), ElementsAre(0));
+    EXPECT_THROW(gridOf(ORDER, 6), std::out_of_range);
+}
+
+TEST_F(PolygonRulesTest, TriangleRulesCountTheDirectionTheyName)
+{
+    const std::pair<std::string, bool TriangleShapeInfo::*> directions[]{
+        {"Up", &TriangleShapeInfo::pointUp},
+        {"Down", &TriangleShapeInfo::pointDown},
+        {"Left", &TriangleShapeInfo::pointLeft},
+        {"Right", &TriangleShapeInfo::pointRight},
+    };
+    for (const auto& direction : directions) {
+        const std::string name = "TrianglePoint" + direction.first + "CountMatchOperatorCombination";
+        const Measure pointing = [&](const GridBlockInfo& block) {
+            return std::ranges::count_if(
+                block.contentAs<TriangleShapeGridBlockContentInfo>()->gridBlockContentCreationInfo,
+                [&](const auto& item) { return item.concentricTriangleShapeInfo.front().*direction.second; });
+        };
+        expectCountRule(name, "Total count of Triangles pointing " + direction.first + " ", pointing);
+        EXPECT_THAT(gridTotals(name, 4, pointing), ElementsAre(5, 6, 7));
+    }
+}
+
+TEST_F(PolygonRulesTest, TheKindRuleCountsTheShapeItNames)
+{
+    const std::map<int, std::string> kinds{{3, "Triangles"}, {4, "Diamonds"}, {90, "Circles"}};
+    std::set<std::string> wordings;
+    expectCountPerColor("PolygonTypeInfoMatchCountMatchOperatorCombination",
+                        [&](const Blocks& group, const OperatorCombination& rule) {
+                            const std::string wording = *wordings.insert(wordingOf(rule)).first;
+                            return sumOver(group, shapesThat([&](const CircularShapeInfo& shape) {
+                                               return wording == fmt::format("Total Count of {} {} ",
+                                                                             shape.fill ? "Filled" : "Solid Border",
+                                                                             kinds.at(*shape.numEdges()));
+                                           }));
+                        });
+    EXPECT_EQ(wordings.size(), 6u);
+}
+
+TEST_F(PolygonRulesTest, OnceDrawnPatternsAreJudgedByTheSampleOnShow)
+{
+    RuleStage stage(sceneRoot());
+    for (int round = 0; round < 100; ++round) {
+        const RulePtr rule = gridOf("OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination", 3);
+        stage.show(*rule);
+        step();
+        Node& panel = rule->instantiateRuleDisplayGameObject();
+        const auto sample = lookOf(panel.get<PatternMatchRuleDisplay>()->patternGridBlock->gridNumberDetails().value());
+        panel.destroy();
+        for (const Swipe& swipe : possibleSwipes(rule->grid())) {
+            const auto matches = std::ranges::count(swipe.blocksOf(rule->grid()), sample, lookOf);
+            ASSERT_EQ(rule->accepts(swipe), matches == numberOf(rule->targets().front()));
+        }
+    }
+}
+
+} // namespace
+} // namespace bristlow

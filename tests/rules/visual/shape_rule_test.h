@@ -1,0 +1,78 @@
+// Recounts for the rules whose blocks hold circles or polygons.
+#pragma once
+
+#include "grid/contents/shape_contents.h"
+#include "rules/rule_test.h"
+
+#include <set>
+
+namespace bristlow {
+
+class ShapeRuleTest : public RuleTest {
+protected:
+    using Shapes = std::vector<CircularShapeInfo>;
+    using Measure = std::function<int(const GridBlockInfo&)>;
+
+    static Shapes shapesIn(const GridBlockInfo& block)
+    {
+        Shapes shapes;
+        for (const auto& nest : block.contentAs<CircularShapeGridBlockContentInfo>()->gridBlockContentCreationInfo)
+            std::ranges::copy(nest.concentricCirclesShapeInfo, std::back_inserter(shapes));
+        return shapes;
+    }
+
+    template <class Test>
+    static Measure shapesThat(Test passes)
+    {
+        return [=](const GridBlockInfo& block) { return std::ranges::count_if(shapesIn(block), passes); };
+    }
+
+    template <class Range>
+    static int sumOver(const Range& blocks, const Measure& measure)
+    {
+        int sum = 0;
+        for (const GridBlockInfo& block : blocks)
+            sum += measure(block);
+        return sum;
+    }
+
+    static void expectWording(std::string_view className, const std::string& wording)
+    {
+        forEachGrid(className, [&](OperatorCombination& rule) { EXPECT_EQ(wordingOf(rule), wording); });
+    }
+
+    static void expectCountRule(std::string_view className, const std::string& wording, const Measure& count)
+    {
+        expectWording(className, wording);
+        expectCountPerBlock(className, count);
+    }
+
+    static void expectOrderRule(std::string_view className, const std::string& wording, const Measure& measure)
+    {
+        expectWording(className, wording);
+        expectVerdicts(className, [&](const Blocks& line, const OperatorCombination& rule) {
+            const int target = numberOf(rule.targets().front());
+            EXPECT_THAT(target, testing::AnyOf(codeOf(NUMBERS_ORDER::ASCENDING), codeOf(NUMBERS_ORDER::DESCENDING)));
+            const int sign = target == codeOf(NUMBERS_ORDER::ASCENDING) ? 1 : -1;
+            return std::ranges::adjacent_find(line, [&](const GridBlockInfo& block, const GridBlockInfo& next) {
+                       return sign * (measure(next) - measure(block)) <= 0;
+                   }) == line.end();
+        });
+    }
+
+    static RulePtr gridOf(std::string_view className, int size)
+    {
+        return sampleGrid(*findRuleByClassName(className), {size, {}}).operatorCombination;
+    }
+
+    /// What whole grids of this size come to, over many of them.
+    static std::set<int> gridTotals(std::string_view className, int size, const Measure& count)
+    {
+        std::set<int> totals;
+        for (int round = 0; round < 60; ++round)
+            totals.insert(sumOver(gridOf(className, size)->grid(), count));
+        return totals;
+    }
+};
+
+} // namespace bristlow
