@@ -1,0 +1,40 @@
+// The sentences of the letter and word rules. They are about English words, so they stay English in every language.
+#pragma once
+
+#include "grid/model/box_cell.h"
+#include "rules/sentences/rule_sentence.h"
+
+#include <string_view>
+
+namespace bristlow {
+
+RuleSentence getAlphaReverseAlphaWordsMatchRowColumnTextCondition(int wordSize);
+RuleSentence getBlocksWithOrderedLettersInWordCountMatchRowColumnTextCondition();
+RuleSentence getBlocksWithRevAlphaOrderedLettersInWordCountMatchRowColumnTextCondition();
+RuleSentence getBlocksWithNLetterWordsCountMatchRowColumnTextCondition(int numLetters);
+RuleSentence getBlocksWithPalindromeCountMatchRowColumnTextCondition();
+RuleSentence getVowelCountMatchRowColumnTextCondition();
+RuleSentence getConsonantCountMatchRowColumnTextCondition();
+RuleSentence getFirstLetterVowelCountMatchRowColumnTextCondition();
+RuleSentence getLastLetterVowelCountMatchRowColumnTextCondition();
+RuleSentence getFirstLetterConsonantCountMatchRowColumnTextCondition();
+RuleSentence getLastLetterConsonantCountMatchRowColumnTextCondition();
+RuleSentence getFirstLetterSpecificLetterCountMatchRowColumnTextCondition(char letter);
+RuleSentence getLastLetterSpecificLetterCountMatchRowColumnTextCondition(char letter);
+RuleSentence getFirstLetterNonSpecificLetterCountMatchRowColumnTextCondition(char letter);
+RuleSentence getLastLetterNonSpecificLetterCountMatchRowColumnTextCondition(char letter);
+RuleSentence getPalindromeCountMatchRowColumnTextCondition();
+RuleSentence getNonPalindromeCountMatchRowColumnTextCondition();
+RuleSentence getUpperCaseLetterCountMatchRowColumnTextCondition();
+RuleSentence getLowerCaseLetterCountMatchRowColumnTextCondition();
+RuleSentence getSingularWordCountMatchRowColumnTextCondition();
+RuleSentence getPluralWordCountMatchRowColumnTextCondition();
+RuleSentence getTotalLettersCountMatchRowColumnTextCondition();
+RuleSentence getSpecificLetterCountMatchRowColumnTextCondition(char letter);
+RuleSentence getNonSpecificLetterCountMatchRowColumnTextCondition(char letter);
+RuleSentence getLastLetterAlphaReverseOrderMatchRowColumnTextCondition();
+RuleSentence getPunctuationCountMatchRowColumnTextCondition(std::string_view punctuation);
+RuleSentence getWordAlignmentCountMatchRowColumnTextCondition(ALIGNMENT_STATUS status);
+RuleSentence getLettersInWordCountOrderMatchRowColumnTextCondition();
+
+} // namespace bristlow

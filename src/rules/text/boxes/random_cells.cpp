@@ -1,0 +1,123 @@
+#include "rules/text/boxes/random_cells.h"
+
+#include "engine/core/random.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/util/util.h"
+#include "rules/text/vocabulary/glyphs.h"
+
+namespace bristlow {
+namespace {
+
+using namespace Glyphs;
+
+struct GlyphSet {
+    std::string_view all;
+    std::string_view inverted;
+    std::string_view mirrored;
+    std::string_view vowels;
+    std::string_view consonants;
+};
+
+constexpr GlyphSet DIGITS{ALL_NUMBERS, INVERTED_ALLOWED_NUMBERS, MIRRORED_ALLOWED_NUMBERS};
+constexpr GlyphSet CAPITALS{ALL_UPPERCASE, INVERTED_ALLOWED_UPPERCASE, MIRRORED_ALLOWED_UPPERCASE, VOWELS_UPPERCASE,
+                            CONSONANTS_UPPERCASE};
+constexpr GlyphSet SMALL_LETTERS{ALL_LOWERCASE, INVERTED_ALLOWED_LOWERCASE, MIRRORED_ALLOWED_LOWERCASE,
+                                 VOWELS_LOWERCASE, CONSONANTS_LOWERCASE};
+
+template <class Status>
+Status drawStatus(int percentage, Status hit, Status miss)
+{
+    return Util::getProbabilityBoolValue(percentage) ? hit : miss;
+}
+
+/// One that suits the cell's flips and its letter type; empty if there is none.
+std::string drawGlyph(const GlyphSet& set, const BoxCell& cell)
+{
+    const bool isInverted = cell.invertedYAxisStatus == INVERTED_Y_AXIS_STATUS::UPSIDE_DOWN;
+    const bool isMirrored = cell.mirroredXAxisStatus == MIRRORED_X_AXIS_STATUS::MIRRORED;
+    std::string candidates(set.all);
+    const auto keep = [&](std::string_view allowed) {
+        std::erase_if(candidates, [&](char glyph) { return !contains(allowed, glyph); });
+    };
+    if (isInverted)
+        keep(set.inverted);
+    if (isMirrored)
+        keep(set.mirrored);
+    if (cell.letterTypeStatus)
+        keep(cell.letterTypeStatus == ALPHABET_LETTER_TYPE_STATUS::VOWEL ? set.vowels : set.consonants);
+    if (isInverted && isMirrored)
+        std::erase_if(candidates, [](char glyph) { return contains(INVERTED_MIRRORED_EXCLUSION_LIST, glyph); });
+    return candidates.empty() ? "" : std::string(1, Random::pick(candidates));
+}
+
+void drawLetter(BoxCell& cell, const CellChances& chances)
+{
+    using enum ALPHABET_CASE_STATUS;
+    using enum ALPHABET_LETTER_TYPE_STATUS;
+    cell.contentTypeStatus = CONTENT_TYPE_STATUS::ALPHABET_ONLY;
+    if (chances.lowercaseProbability)
+        cell.caseStatus = drawStatus(*chances.lowercaseProbability, LOWERCASE, UPPERCASE);
+    if (chances.vowelProbability)
+        cell.letterTypeStatus = drawStatus(*chances.vowelProbability, VOWEL, CONSONANT);
+    const bool isSmall = cell.caseStatus ? cell.caseStatus == LOWERCASE : Random::range(0, 2) == 0;
+    cell.setText(drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell));
+}
+
+void drawCharacter(BoxCell& cell, const CellChances& chances)
+{
+    using enum INVERTED_Y_AXIS_STATUS;
+    using enum MIRRORED_X_AXIS_STATUS;
+    cell.invertedYAxisStatus = drawStatus(chances.invertedProbability, UPSIDE_DOWN, RIGHT_SIDE_UP);
+    cell.mirroredXAxisStatus = drawStatus(chances.mirroredProbability, MIRRORED, NOT_MIRRORED);
+    if (LocalizationManager::isCurrentLanguageEnglish() &&
+        Util::getProbabilityBoolValue(chances.letterProbabilityMax)) {
+        drawLetter(cell, chances);
+    } else {
+        cell.contentTypeStatus = CONTENT_TYPE_STATUS::NUMBER_ONLY;
+        cell.setText(drawGlyph(DIGITS, cell));
+    }
+}
+
+OrAny<ALIGNMENT_STATUS> drawAlignment(const CellChances& chances)
+{
+    const int draw = Random::range(0, 101);
+    if (draw <= chances.leftAlignProbabilityMax)
+        return ALIGNMENT_STATUS::LEFT;
+    if (draw <= chances.centerAlignProbabilityMax)
+        return ALIGNMENT_STATUS::CENTER;
+    if (draw <= chances.rightAlignProbabilityMax)
+        return ALIGNMENT_STATUS::RIGHT;
+    return {};
+}
+
+void drawTypography(BoxCell& cell, const CellChances& chances)
+{
+    using enum STRIKETHROUGH_STATUS;
+    using enum UNDERLINE_STATUS;
+    using enum ITALIC_STATUS;
+    constexpr int FULL_SIZE = 100;
+    cell.strikethroughStatus = drawStatus(chances.strikeThroughProbability, STRIKETHROUGH, NO_STRIKETHROUGH);
+    cell.underlineStatus = drawStatus(chances.underlineProbability, UNDERLINED, NOT_UNDERLINED);
+    cell.italicStatus = drawStatus(chances.italicProbability, ITALIC, NON_ITALIC);
+    cell.alignmentStatus = drawAlignment(chances);
+    cell.sizePercentage = Util::getProbabilityBoolValue(chances.sizePercentageProbability)
+                              ? Random::range(chances.minSizePercentage, chances.maxSizePercentage + 1)
+                              : FULL_SIZE;
+}
+
+} // namespace
+
+BoxCell getCreationInfoHelper(const CellChances& chances)
+{
+    BoxCell cell;
+    cell.setFontBasedOnContentStatus = true;
+    cell.emptyStatus = drawStatus(chances.emptyProbability, EMPTY_STATUS::EMPTY, EMPTY_STATUS::NOT_EMPTY);
+    cell.boxedStatus = drawStatus(chances.boxedProbability, BOXED_STATUS::BOXED, BOXED_STATUS::UNBOXED);
+    if (cell.emptyStatus == EMPTY_STATUS::NOT_EMPTY) {
+        drawCharacter(cell, chances);
+        drawTypography(cell, chances);
+    }
+    return cell;
+}
+
+} // namespace bristlow

@@ -1,0 +1,96 @@
+#include "rules/text/letters/specific_letter_rules.h"
+
+#include "rules/sentences/alphabet_sentences.h"
+#include "rules/text/operators/letter_operators.h"
+#include "rules/text/text_rule_ids.h"
+#include "rules/text/word_fillers.h"
+
+namespace bristlow {
+namespace {
+
+using enum ExistStatus;
+using enum PerceivedDifficulty;
+using SentenceAbout = RuleSentence (*)(char letter);
+
+/// The end of a word that a rule looks at.
+enum class WordEnd { FIRST, LAST };
+
+CountRecipe countAnywhere(ExistStatus counted, const RuleTraits& traits, SentenceAbout sentence)
+{
+    const char letter = Words::drawLetter();
+    const auto drawPools = [letter](int containing, int others) {
+        return WordPools{Words::getWordsContainingSpecificLetter(containing, Words::SHORT_WORD, letter),
+                         Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, letter)};
+    };
+    return {.traits = traits,
+            .sentence = sentence(letter),
+            .filler = fromTwoPools(drawPools),
+            .counter = {chainOf(SpecificLetterCountOperator{}), {letterParameter(letter, counted)}}};
+}
+
+/// The one capital shows the player where to look.
+WordLook withCapitalAt(WordEnd end)
+{
+    return [end](const std::string& text) {
+        CellWord word = inCase(Words::convertStringIntoGridBlockCreationInfo(text), ALPHABET_CASE_STATUS::LOWERCASE);
+        (end == WordEnd::FIRST ? word.front() : word.back()).caseStatus = ALPHABET_CASE_STATUS::UPPERCASE;
+        return wordsContent({std::move(word)});
+    };
+}
+
+CountRecipe countAtEnd(WordEnd end, ExistStatus counted, std::string_view id, SentenceAbout sentence)
+{
+    const char letter = Words::drawLetter();
+    const bool isFirst = end == WordEnd::FIRST;
+    const auto query = isFirst ? Words::getWordsStartingWithSpecificLetter : Words::getWordsEndingWithSpecificLetter;
+    const auto drawPools = [=](int fitting, int others) {
+        return WordPools{query(fitting, Words::SHORT_WORD, letter), Words::getTwoOrThreeLetterWords(others)};
+    };
+    const SpecificLetterCountOperator count;
+    const OperatorPtr chain =
+        isFirst ? OperatorPtr(chainOf(FirstLetterOperator{}, count)) : chainOf(LastLetterOperator{}, count);
+    return {.traits = smallGridTraits(id, HARD),
+            .sentence = sentence(letter),
+            .filler = fromTwoPools(drawPools, withCapitalAt(end)),
+            .counter = {chain, {EMPTY_OBJECT, letterParameter(letter, counted)}}};
+}
+
+} // namespace
+
+CountRecipe specificLetterCount()
+{
+    return countAnywhere(THE_LETTER, smallGridTraits(SPECIFIC_LETTER_COUNT_MATCH_OPERATOR_COMBINATION_ID, HARD),
+                         getSpecificLetterCountMatchRowColumnTextCondition);
+}
+
+CountRecipe nonSpecificLetterCount()
+{
+    return countAnywhere(ALL_OTHERS, smallGridTraits(NON_SPECIFIC_LETTER_COUNT_MATCH_OPERATOR_COMBINATION_ID, NORMAL),
+                         getNonSpecificLetterCountMatchRowColumnTextCondition);
+}
+
+CountRecipe firstLetterSpecificLetterCount()
+{
+    return countAtEnd(WordEnd::FIRST, THE_LETTER, FIRST_LETTER_SPECIFIC_LETTER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                      getFirstLetterSpecificLetterCountMatchRowColumnTextCondition);
+}
+
+CountRecipe firstLetterNonSpecificLetterCount()
+{
+    return countAtEnd(WordEnd::FIRST, ALL_OTHERS, FIRST_LETTER_NON_SPECIFIC_LETTER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                      getFirstLetterNonSpecificLetterCountMatchRowColumnTextCondition);
+}
+
+CountRecipe lastLetterSpecificLetterCount()
+{
+    return countAtEnd(WordEnd::LAST, THE_LETTER, LAST_LETTER_SPECIFIC_LETTER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                      getLastLetterSpecificLetterCountMatchRowColumnTextCondition);
+}
+
+CountRecipe lastLetterNonSpecificLetterCount()
+{
+    return countAtEnd(WordEnd::LAST, ALL_OTHERS, LAST_LETTER_NON_SPECIFIC_LETTER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                      getLastLetterNonSpecificLetterCountMatchRowColumnTextCondition);
+}
+
+} // namespace bristlow

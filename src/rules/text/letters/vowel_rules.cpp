@@ -1,0 +1,94 @@
+#include "rules/text/letters/vowel_rules.h"
+
+#include "rules/sentences/alphabet_sentences.h"
+#include "rules/text/operators/box_count_operators.h"
+#include "rules/text/operators/letter_operators.h"
+#include "rules/text/text_rule_ids.h"
+#include "rules/text/word_fillers.h"
+
+namespace bristlow {
+namespace {
+
+using enum ALPHABET_LETTER_TYPE_STATUS;
+using WordQuery = WordList (*)(int count, int lettersInWordCount);
+
+Filler fromQueries(WordQuery counted, WordQuery others)
+{
+    const auto drawPools = [=](int countedWords, int otherWords) {
+        return WordPools{counted(countedWords, Words::SHORT_WORD), others(otherWords, Words::SHORT_WORD)};
+    };
+    return fromTwoPools(drawPools, inCapitalsWithLetterTypes);
+}
+
+ParameterPtr lettersOfType(ALPHABET_LETTER_TYPE_STATUS type)
+{
+    BoxCell description = anyLetter();
+    description.letterTypeStatus = type;
+    return matchParameter(description);
+}
+
+Counter countAll(ALPHABET_LETTER_TYPE_STATUS type)
+{
+    return {chainOf(NumberLetterBoxCountOperator{}), {lettersOfType(type)}};
+}
+
+template <class LetterPicker>
+Counter countPicked(ALPHABET_LETTER_TYPE_STATUS type)
+{
+    return {chainOf(LetterPicker{}, NumberLetterBoxCountOperator{}), {EMPTY_OBJECT, lettersOfType(type)}};
+}
+
+} // namespace
+
+CountRecipe vowelCount()
+{
+    return {.traits = smallGridTraits(VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
+            .sentence = getVowelCountMatchRowColumnTextCondition(),
+            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants),
+            .counter = countAll(VOWEL)};
+}
+
+CountRecipe consonantCount()
+{
+    return {.traits = smallGridTraits(CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
+            .sentence = getConsonantCountMatchRowColumnTextCondition(),
+            .filler = fromQueries(Words::getWordsContainingConsonants, Words::getWordsContainingVowels),
+            .counter = countAll(CONSONANT)};
+}
+
+CountRecipe firstLetterVowelCount()
+{
+    return {.traits =
+                smallGridTraits(FIRST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
+            .sentence = getFirstLetterVowelCountMatchRowColumnTextCondition(),
+            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants),
+            .counter = countPicked<FirstLetterOperator>(VOWEL)};
+}
+
+CountRecipe firstLetterConsonantCount()
+{
+    return {.traits =
+                smallGridTraits(FIRST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
+            .sentence = getFirstLetterConsonantCountMatchRowColumnTextCondition(),
+            .filler = fromQueries(Words::getWordsStartingWithConsonants, Words::getWordsStartingWithVowels),
+            .counter = countPicked<FirstLetterOperator>(CONSONANT)};
+}
+
+CountRecipe lastLetterVowelCount()
+{
+    return {.traits = smallGridTraits(LAST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
+            .sentence = getLastLetterVowelCountMatchRowColumnTextCondition(),
+            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants),
+            .counter = countPicked<LastLetterOperator>(VOWEL)};
+}
+
+CountRecipe lastLetterConsonantCount()
+{
+    return {.traits =
+                smallGridTraits(LAST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
+            .sentence = getLastLetterConsonantCountMatchRowColumnTextCondition(),
+            .filler = fromQueries(Words::getWordsEndingWithConsonants, Words::getWordsEndingWithVowels),
+            .counter = countPicked<LastLetterOperator>(CONSONANT)};
+}
+
+} // namespace bristlow

@@ -1,0 +1,56 @@
+// Find the line whose words are in order: by the alphabet, by their last letters or by their lengths.
+#pragma once
+
+#include "rules/core/operator_combination.h"
+#include "rules/text/vocabulary/words.h"
+
+namespace bristlow {
+
+/// Plants an ordered line in one colour, and fills the rest of the grid with copies of its words.
+class WordOrderRule : public OperatorCombination {
+protected:
+    WordOrderRule() : OperatorCombination(1, 1) {}
+
+    /// In strictly rising order.
+    virtual WordList getSelectedMatchConditionWords(int count) const = 0;
+    /// For every block alike, so that no look gives the planted line away.
+    virtual ContentPtr contentOf(CellWord word) const;
+
+    Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) final;
+};
+
+class AlphaReverseOrderWordMatchOperatorCombination : public WordOrderRule {
+public:
+    AlphaReverseOrderWordMatchOperatorCombination(int gridStyles, int resultStyles);
+
+    RuleTraits traits() const override;
+
+protected:
+    RuleSentence sentence() const override;
+    WordList getSelectedMatchConditionWords(int count) const override;
+};
+
+class LastLetterAlphaReverseOrderMatchOperatorCombination : public WordOrderRule {
+public:
+    LastLetterAlphaReverseOrderMatchOperatorCombination(int gridStyles, int resultStyles);
+
+    RuleTraits traits() const override;
+
+protected:
+    RuleSentence sentence() const override;
+    WordList getSelectedMatchConditionWords(int count) const override;
+};
+
+class LettersInWordCountOrderMatchOperatorCombination : public WordOrderRule {
+public:
+    LettersInWordCountOrderMatchOperatorCombination(int gridStyles, int resultStyles);
+
+    RuleTraits traits() const override;
+
+protected:
+    RuleSentence sentence() const override;
+    WordList getSelectedMatchConditionWords(int count) const override;
+    ContentPtr contentOf(CellWord word) const override;
+};
+
+} // namespace bristlow
