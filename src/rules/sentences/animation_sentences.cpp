@@ -2,6 +2,7 @@
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/text/text_util.h"
+#include "rules/sentences/shape_words.h"
 
 #include <map>
 
@@ -41,17 +42,10 @@ Fragment term(std::string_view key)
     return asValue(highlight(TextUtil::getNoBreakText(localized(key))));
 }
 
-std::string getTypeOfShapeRuleText(std::string_view plural, SHAPE_FORM_TYPE form)
-{
-    if (form == SHAPE_FORM_TYPE::ANY)
-        return localized(plural);
-    return localized(form == SHAPE_FORM_TYPE::FILLED_ONLY ? "filled" : "solidBorder") + " " + localized(plural);
-}
-
 RuleSentence countOf(std::string_view plural, const ShapeInfo& counted, const char* link)
 {
     RuleSentence sentence{counted.shapeAnimations.size() == 1 ? "countTemplate.singleType" : "countTemplate.doubleType",
-                          {"Count of ", asValue(highlight(getTypeOfShapeRuleText(plural, counted.shapeForm)))}};
+                          {"Count of ", asValue(highlight(shapeName(counted.shapeForm, plural)))}};
     for (const ANIMATION_TYPE animation : counted.shapeAnimations) {
         sentence.fragments.insert(sentence.fragments.end(), {link, term(ACTION_KEYS.at(animation))});
         link = " + ";

@@ -47,6 +47,11 @@ int CircleTypeCountOperator::countOf(const CircularShapeInfo& circle, const Para
     return numberIn(parameter) == codeOf(circle.shapeForm);
 }
 
+int CircleSizeMatchCountOperator::countOf(const CircularShapeInfo& circle, const Parameter& parameter) const
+{
+    return circle.percentageSize && circle.percentageSize == numberIn(parameter);
+}
+
 int CircleTypeInfoMatchCountOperator::countOf(const CircularShapeInfo& circle, const Parameter& parameter) const
 {
     const auto* match = dynamic_cast<const CircularShapeInfoOperatorComboAdditionInfo*>(&parameter);

@@ -45,6 +45,12 @@ public:
     int countOf(const CircularShapeInfo& circle, const Parameter& parameter) const override;
 };
 
+/// The circles whose size is the number parameter.
+class CircleSizeMatchCountOperator : public PictureCountOperator<CirclesContent> {
+public:
+    int countOf(const CircularShapeInfo& circle, const Parameter& parameter) const override;
+};
+
 /// The shapes that fit a `circleParameter`.
 class CircleTypeInfoMatchCountOperator : public PictureCountOperator<CirclesContent> {
 public:

@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 #include "rules/sentences/circle_sentences.h"
 #include "rules/visual/circles/circle_making.h"
+#include "rules/visual/circles/circle_order_rules.h"
 #include "rules/visual/shape_rule_test.h"
 
 namespace bristlow {
@@ -188,6 +189,16 @@ TEST_F(CircleRulesTest, OtherPercentagesHaveAWordingAndAKeyOfTheirOwn)
               ".other: Count of Circles which are 25% Filled ");
     EXPECT_EQ(read(getCircleFillSizeLessThanCountMatchRowColumnTextCondition(25)),
               ".other: Count of Circles which are Less than 25% Filled ");
+}
+
+TEST_F(CircleRulesTest, SizeAndFillAreSeparateMeasures)
+{
+    const ConcentricCircularShapeInfo bigQuarter = alone(pieOf(90));
+    const ConcentricCircularShapeInfo smallDisc = alone(circleOf(FILLED_ONLY, 50));
+    const CircleSizesOrderOperator::Values line{{bigQuarter}, {smallDisc}};
+    EXPECT_EQ(CircleSizesOrderOperator{}.resultOfGroup(line, *EMPTY_OBJECT), codeOf(NUMBERS_ORDER::DESCENDING));
+    EXPECT_EQ(CircleFillSizesOrderOperator{}.resultOfGroup(line, *EMPTY_OBJECT), codeOf(NUMBERS_ORDER::ASCENDING));
+    EXPECT_EQ(CircleSizeMatchCountOperator{}.resultOfGroup(line, *numberParameter(50)), 1);
 }
 
 TEST_F(CircleRulesTest, OrderRulesAcceptJustTheStrictlyOrderedLines)

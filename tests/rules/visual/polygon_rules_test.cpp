@@ -163,7 +163,9 @@ TEST_F(PolygonRulesTest, OnceDrawnPatternsAreJudgedByTheSampleOnShow)
         stage.show(*rule);
         step();
         Node& panel = rule->instantiateRuleDisplayGameObject();
-        const auto sample = lookOf(panel.get<PatternMatchRuleDisplay>()->patternGridBlock->gridNumberDetails().value());
+        const GridBlock& rightmost = *panel.findComponents<GridBlock>().back();
+        ASSERT_EQ(&rightmost, &*panel.get<PatternMatchRuleDisplay>()->patternGridBlock);
+        const auto sample = lookOf(rightmost.gridNumberDetails().value());
         panel.destroy();
         for (const Swipe& swipe : possibleSwipes(rule->grid())) {
             const auto matches = std::ranges::count(swipe.blocksOf(rule->grid()), sample, lookOf);

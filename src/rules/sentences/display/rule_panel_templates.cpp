@@ -51,16 +51,15 @@ Node& buildPanel(Node& parent, PanelKind kind, int targetCount)
 
     Node& row = panel.addChild("Targets", band(118, 118 + TARGET_SIZE.y));
     row.add<HorizontalLayout>(StackOptions{.spacing = TARGET_GAP});
-    PatternMatchRuleDisplay* pattern = nullptr;
+    std::vector<Handle<GridBlock>> targets;
+    while (std::ssize(targets) < targetCount)
+        targets.emplace_back(addBlock(row, kind == PanelKind::LONG_TEXT ? WORD_TARGET_SIZE : TARGET_SIZE));
     if (kind == PanelKind::PATTERN) {
-        pattern = &panel.add<PatternMatchRuleDisplay>();
-        pattern->patternGridBlock = addBlock(row, TARGET_SIZE);
-        kit::icon(row, {}, "arrow_forward", palette::INK).node().setPreferredSize({44, 44});
-    }
-    for (int i = 0; i < targetCount; ++i) {
-        GridBlock& target = addBlock(row, kind == PanelKind::LONG_TEXT ? WORD_TARGET_SIZE : TARGET_SIZE);
-        if (pattern)
-            pattern->countGridBlocks.emplace_back(target);
+        // Reads "so many times this". The sentence sends the player to the pattern "on the right side".
+        auto& pattern = panel.add<PatternMatchRuleDisplay>();
+        pattern.countGridBlocks = std::move(targets);
+        kit::icon(row, {}, "close", palette::INK).node().setPreferredSize({36, 36});
+        pattern.patternGridBlock = addBlock(row, TARGET_SIZE);
     }
     return panel;
 }

@@ -28,22 +28,40 @@ const CircularShapeInfo* firstCircleOf(const ValueOf<CirclesContent>& nests)
     return nullptr;
 }
 
-} // namespace
-
-int CircleFillSizeOperator::resultOfBlock(const Value& nests, const Parameter&) const
+int firstFillAngleOf(const ValueOf<CirclesContent>& nests)
 {
     const CircularShapeInfo* circle = firstCircleOf(nests);
     return circle ? fillAngleOf(*circle) : 0;
 }
 
+int firstSizeOf(const ValueOf<CirclesContent>& nests)
+{
+    const CircularShapeInfo* circle = firstCircleOf(nests);
+    return circle ? circle->percentageSize.value_or(0) : 0;
+}
+
+int orderOf(const std::vector<ValueOf<CirclesContent>>& blocks, int (*measureOf)(const ValueOf<CirclesContent>&))
+{
+    Numbers measures;
+    std::ranges::transform(blocks, std::back_inserter(measures), measureOf);
+    return codeOf(NumbersOrderOperator::getOrderOfNumbers(measures, false));
+}
+
+} // namespace
+
+int CircleFillSizeOperator::resultOfBlock(const Value& nests, const Parameter&) const
+{
+    return firstFillAngleOf(nests);
+}
+
 int CircleSizesOrderOperator::resultOfGroup(const Values& blocks, const Parameter&) const
 {
-    Numbers sizes;
-    for (const Value& nests : blocks) {
-        const CircularShapeInfo* circle = firstCircleOf(nests);
-        sizes.push_back(circle ? circle->percentageSize.value_or(0) : 0);
-    }
-    return codeOf(NumbersOrderOperator::getOrderOfNumbers(sizes, false));
+    return orderOf(blocks, firstSizeOf);
+}
+
+int CircleFillSizesOrderOperator::resultOfGroup(const Values& blocks, const Parameter&) const
+{
+    return orderOf(blocks, firstFillAngleOf);
 }
 
 CirclesFillSizeAscDescOrderMatchOperatorCombination::CirclesFillSizeAscDescOrderMatchOperatorCombination(int, int)

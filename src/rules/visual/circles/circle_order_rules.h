@@ -19,6 +19,12 @@ public:
     int resultOfGroup(const Values& blocks, const Parameter&) const override;
 };
 
+/// The same for their fill angles.
+class CircleFillSizesOrderOperator : public GroupOperator<CirclesContent> {
+public:
+    int resultOfGroup(const Values& blocks, const Parameter&) const override;
+};
+
 class CirclesFillSizeAscDescOrderMatchOperatorCombination : public PlantedOrderRule {
 public:
     CirclesFillSizeAscDescOrderMatchOperatorCombination(int gridStyles, int resultStyles);
