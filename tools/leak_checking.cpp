@@ -1,9 +1,9 @@
 // Linked into sanitizer builds only, so that the leak report is about our code.
 
-/// Both keep their tables behind offsets and tagged pointers, which the checker cannot follow.
+/// The first two keep their tables behind offsets, which the checker cannot follow; glibc loses its copy of LOCPATH.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\nleak:libdbus\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:__argz_add_sep\n";
 }
 
 extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
