@@ -102,6 +102,8 @@ public:
 
     /// Rich text; empty for a rule that has no sentence.
     std::string getRuleText() const;
+    /// What the player reads off the panel, where the judge goes by a code for "fits".
+    virtual Results shownTargets() const { return targets(); }
     /// A panel backstage, with the sentence and the targets as the traits ask for them.
     virtual Node& instantiateRuleDisplayGameObject();
     /// Slides the panel into the rule display.

@@ -176,7 +176,7 @@ std::string gridReport(std::string_view className, OperatorCombination& rule)
                 {"accepted", Json::array()}};
     for (const GridBlockInfo& block : rule.grid())
         report["blocks"][block.rowNum].push_back(describeBlock(block));
-    for (const GridBlockInfo& target : rule.targets())
+    for (const GridBlockInfo& target : rule.shownTargets())
         report["targets"].push_back({{"style", target.gridStyle.name()}, {"value", numberOf(target)}});
     for (const Swipe& swipe : possibleSwipes(rule.grid()))
         if (rule.isMatchConditionAchieved(swipe))

@@ -49,12 +49,17 @@ RuleSentence MultiplesNumberMatchOperatorCombination::sentence() const
     return getMultiplesNumberMatchRowColumnTextCondition();
 }
 
-Node& MultiplesNumberMatchOperatorCombination::instantiateRuleDisplayGameObject()
+Results MultiplesNumberMatchOperatorCombination::shownTargets() const
 {
     Results shown;
     for (const ResultGridBlockInfo& target : targets())
         shown.emplace_back(target.gridStyle, multiple());
-    return instantiateGenericRuleDisplayGameObject(shown, getRuleText());
+    return shown;
+}
+
+Node& MultiplesNumberMatchOperatorCombination::instantiateRuleDisplayGameObject()
+{
+    return instantiateGenericRuleDisplayGameObject(shownTargets(), getRuleText());
 }
 
 Puzzle MultiplesNumberMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)

@@ -17,6 +17,7 @@ public:
     RuleTraits traits() const override;
     GeneratorInterface getMandatoryNumberGeneratorInterface() const override { return GeneratorInterface::MULTIPLE; }
     /// Every target shows the number whose multiples are meant.
+    Results shownTargets() const override;
     Node& instantiateRuleDisplayGameObject() override;
 
 protected:

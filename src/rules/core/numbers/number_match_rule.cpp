@@ -31,12 +31,17 @@ RuleSentence NumberMatchOperatorCombination::sentence() const
     return getNumberMatchRowColumnTextCondition();
 }
 
-Node& NumberMatchOperatorCombination::instantiateRuleDisplayGameObject()
+Results NumberMatchOperatorCombination::shownTargets() const
 {
     Results shown;
     for (const ResultGridBlockInfo& target : targets())
         shown.emplace_back(target.gridStyle, numberToFind(target.gridStyle).value());
-    return instantiateGenericRuleDisplayGameObject(shown, getRuleText());
+    return shown;
+}
+
+Node& NumberMatchOperatorCombination::instantiateRuleDisplayGameObject()
+{
+    return instantiateGenericRuleDisplayGameObject(shownTargets(), getRuleText());
 }
 
 Puzzle NumberMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)

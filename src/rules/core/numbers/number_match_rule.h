@@ -14,6 +14,7 @@ public:
     RuleTraits traits() const override;
     GeneratorInterface getMandatoryNumberGeneratorInterface() const override { return GeneratorInterface::NUMBER; }
     /// Every target shows the number to find in its colour.
+    Results shownTargets() const override;
     Node& instantiateRuleDisplayGameObject() override;
 
 protected:
