@@ -17,6 +17,12 @@ std::string small(std::string_view text)
     return TextUtil::getPercentageSizeText(text, PERCENTAGE);
 }
 
+/// A "Not" left behind at the end of a line is easily missed.
+Fragment negated(const std::string& word)
+{
+    return highlight(TextUtil::getNoBreakText("Not " + word) + " ");
+}
+
 Clause subjectOf(const BoxCell& match)
 {
     if (match.emptyStatus == EMPTY_STATUS::EMPTY)
@@ -38,19 +44,18 @@ std::vector<Clause> attributesOf(const BoxCell& match)
     };
     const std::string reversed = small("(left-right reversed) ");
     add(match.boxedStatus, BOXED_STATUS::BOXED, {"enclosedBox", {highlight("Enclosed "), "in ", highlight("Box ")}});
-    add(match.boxedStatus, BOXED_STATUS::UNBOXED,
-        {"notEnclosedBox", {highlight("Not Enclosed "), "in ", highlight("Box ")}});
+    add(match.boxedStatus, BOXED_STATUS::UNBOXED, {"notEnclosedBox", {negated("Enclosed"), "in ", highlight("Box ")}});
     add(match.mirroredXAxisStatus, MIRRORED_X_AXIS_STATUS::MIRRORED, {"mirrored", {highlight("Mirrored "), reversed}});
     add(match.mirroredXAxisStatus, MIRRORED_X_AXIS_STATUS::NOT_MIRRORED,
-        {"notMirrored", {highlight("Not Mirrored "), reversed}});
+        {"notMirrored", {negated("Mirrored"), reversed}});
     add(match.invertedYAxisStatus, INVERTED_Y_AXIS_STATUS::UPSIDE_DOWN,
         {"inverted", {highlight("Inverted "), highlight(small("(upside down) "))}});
     add(match.invertedYAxisStatus, INVERTED_Y_AXIS_STATUS::RIGHT_SIDE_UP,
         {"notInverted", {highlight("Right Way Up ")}});
     add(match.underlineStatus, UNDERLINE_STATUS::UNDERLINED, {"underlined", {highlight("Underlined ")}});
-    add(match.underlineStatus, UNDERLINE_STATUS::NOT_UNDERLINED, {"notUnderlined", {highlight("Not Underlined ")}});
+    add(match.underlineStatus, UNDERLINE_STATUS::NOT_UNDERLINED, {"notUnderlined", {negated("Underlined")}});
     add(match.italicStatus, ITALIC_STATUS::ITALIC, {"italicisized", {highlight("Italicisized ")}});
-    add(match.italicStatus, ITALIC_STATUS::NON_ITALIC, {"notItalicisized", {highlight("Not Italicisized ")}});
+    add(match.italicStatus, ITALIC_STATUS::NON_ITALIC, {"notItalicisized", {negated("Italicisized")}});
     return clauses;
 }
 

@@ -58,6 +58,7 @@ void showMirrored(Simulation&)
 
 void showInverted(Simulation&)
 {
+    // The n is never turned over; it is here to be held against the inverted u.
     showPairs({INVERTED_ALLOWED_NUMBERS, INVERTED_ALLOWED_UPPERCASE, INVERTED_ALLOWED_LOWERCASE, "n"},
               &BoxCell::invertedYAxisStatus, INVERTED_Y_AXIS_STATUS::UPSIDE_DOWN);
 }

@@ -28,11 +28,6 @@ constexpr RuleTraits alphabeticalTraits(std::string_view id, PerceivedDifficulty
 
 } // namespace
 
-ContentPtr WordOrderRule::contentOf(CellWord word) const
-{
-    return spacedWordContent(std::move(word));
-}
-
 Puzzle WordOrderRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
     const Swipe line = chooseLine(numRows, numColumns);
@@ -40,9 +35,10 @@ Puzzle WordOrderRule::generateInfoWrapper(int numRows, int numColumns, const Sty
     if (Random::range(0, 2) == 1)
         std::ranges::reverse(words);
 
+    // Every block is made alike, so that no look gives the planted line away.
     const auto contentAt = [&](int row, int column) {
         const std::optional<int> place = line.placeOf(row, column);
-        return contentOf(
+        return spacedWordContent(
             Words::convertStringIntoGridBlockCreationInfo(place ? words[*place] : Random::pick(words), true));
     };
     return puzzleOf(fillGrid(numRows, numColumns, styles, contentAt), line);
@@ -123,11 +119,6 @@ WordList LettersInWordCountOrderMatchOperatorCombination::getSelectedMatchCondit
     for (int length = 1; length <= count; ++length)
         words.push_back(Words::createWordWithLetterCount(length));
     return words;
-}
-
-ContentPtr LettersInWordCountOrderMatchOperatorCombination::contentOf(CellWord word) const
-{
-    return wordsContent({std::move(word)});
 }
 
 } // namespace bristlow

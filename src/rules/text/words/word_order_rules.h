@@ -13,8 +13,6 @@ protected:
 
     /// In strictly rising order.
     virtual WordList getSelectedMatchConditionWords(int count) const = 0;
-    /// For every block alike, so that no look gives the planted line away.
-    virtual ContentPtr contentOf(CellWord word) const;
 
     Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) final;
 };
@@ -50,7 +48,6 @@ public:
 protected:
     RuleSentence sentence() const override;
     WordList getSelectedMatchConditionWords(int count) const override;
-    ContentPtr contentOf(CellWord word) const override;
 };
 
 } // namespace bristlow
