@@ -11,7 +11,7 @@ namespace bristlow {
 class PlanningTest : public GameTest {
 protected:
     using Recipes = std::vector<std::shared_ptr<GridCreationInfo>>;
-    using Ids = std::vector<std::string>;
+    using Ids = std::vector<std::string_view>;
 
     static void startGame(GAME_MODE mode, const std::string& worldId)
     {
@@ -31,9 +31,9 @@ protected:
             recipe->operatorCombination->markOperatorResult(true);
     }
 
-    static std::string idOf(const GridCreationInfo& recipe)
+    static std::string_view idOf(const GridCreationInfo& recipe)
     {
-        return std::string(recipe.operatorCombination->getOperatorCombinationUsedOnceSaveKey());
+        return recipe.operatorCombination->getOperatorCombinationUsedOnceSaveKey();
     }
 
     static Ids idsOf(const Recipes& recipes)

@@ -23,7 +23,7 @@ int getOperatorResultTotalUsageCount(std::string_view comboId);
 
 /// One entry of a world's schedule. Two entries are equal when they name the same rule.
 struct WorldDiscoveryOperatorCombinationWrapper {
-    std::string operatorCombinationId;
+    std::string_view operatorCombinationId;
     int levelOnWhichToDiscover = 0;
     int minLevelOnWhichToUseAfterDiscovery = 0;
 
