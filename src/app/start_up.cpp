@@ -1,7 +1,9 @@
 #include "app/start_up.h"
 
+#include "character/character_screen_templates.h"
 #include "character/outfit/bristlow_character_customization_manager.h"
 #include "economy/continue_offer/continue_game_option_manager.h"
+#include "economy/continue_offer/continue_game_option_screen.h"
 #include "economy/gifts/reward_manager.h"
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
@@ -57,6 +59,8 @@ void registerTemplates()
     registerRuleDisplayTemplates();
 
     // the game scene
+    registerCharacterScreenTemplates();
+    registerTemplate(PrefabPaths::CONTINUE_GAME_OPTION_SCREEN_PREFAB_PATH, buildContinueGameOptionScreen);
 
     // menus
     registerServiceTemplates();

@@ -1,0 +1,28 @@
+// Welcomes the player to the world that is now in progress, in that world's colours.
+#pragma once
+
+#include "character/celebration/celebration_screen.h"
+
+namespace bristlow {
+
+class FallingGridBlocksAnimation;
+class Label;
+class World;
+
+class WorldChangeOverScreen : public CelebrationScreen {
+public:
+    Handle<Label> worldNameDisplayTextGUI;
+    Handle<Node> worldIconParentHolder;
+    Handle<Graphic> worldNameTextBackgroundGraphic;
+    Handle<Graphic> ruleDisplayFadeBackgroundGraphic;
+    Handle<FallingGridBlocksAnimation> fallingGridBlocksAnimation;
+
+private:
+    void celebrate() override;
+    void close(IRunningGame& game) override;
+    void showWorldIcon(const World& world) const;
+};
+
+Node& buildWorldChangeOverScreen(Node& parent);
+
+} // namespace bristlow
