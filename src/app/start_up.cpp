@@ -4,6 +4,7 @@
 #include "character/outfit/bristlow_character_customization_manager.h"
 #include "economy/continue_offer/continue_game_option_manager.h"
 #include "economy/continue_offer/continue_game_option_screen.h"
+#include "economy/economy_templates.h"
 #include "economy/gifts/reward_manager.h"
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
@@ -63,6 +64,7 @@ void registerTemplates()
     registerTemplate(PrefabPaths::CONTINUE_GAME_OPTION_SCREEN_PREFAB_PATH, buildContinueGameOptionScreen);
 
     // menus
+    registerEconomyTemplates();
     registerServiceTemplates();
 }
 

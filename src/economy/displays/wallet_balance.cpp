@@ -3,7 +3,6 @@
 #include "economy/wallet/in_game_currency_global.h"
 #include "foundation/notifications/notification_center.h"
 #include "foundation/text/text_util.h"
-#include "kit/kit.h"
 
 namespace bristlow {
 

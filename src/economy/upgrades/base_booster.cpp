@@ -201,8 +201,10 @@ std::string BaseBooster::extractNextUpgradeInfoText(const Upgrade& nextUpgrade) 
 std::string BaseBooster::getNextUpgradeInfoGUIText() const
 {
     const Upgrade* next = getNextUpgradeToBeUnlocked();
+    const bool isOnTopStep = currentInUseUpgrade_ == &availableUpgrades().back();
     const std::string info = next ? extractNextUpgradeInfoText(*next)
-                                  : LocalizationManager::getLocalizedTextWrappedInCorrectFont("boost.fullyUpgraded");
+                                  : LocalizationManager::getLocalizedTextWrappedInCorrectFont(
+                                        isOnTopStep ? "boost.fullyUpgraded" : "boost.nextNotAvailable");
     return getItalicText(getBoldText(getSmallCapsText(info)));
 }
 

@@ -28,7 +28,7 @@ public:
 
     // --- Buying ---
 
-    /// False for a booster none of whose steps is sold: the screens leave it out.
+    /// False for a booster none of whose steps is sold. It does not count towards its category's percentage.
     bool isOnSale() const { return getTotalUpgradesCount() > 0; }
     /// The next step on sale that is better than the one in use; null when there is none.
     const Upgrade* getNextUpgradeToBeUnlocked() const { return nextOnSaleAfter(currentInUseUpgrade()); }
@@ -52,7 +52,7 @@ public:
     std::string getExplanationGUIText() const;
     std::string getFormattedExplanationGUIText() const;
     std::string extractNextUpgradeInfoText(const Upgrade& nextUpgrade) const;
-    /// What the next step brings, or that there is nothing left to buy.
+    /// What the next step brings, that it is not sold, or that there is none.
     std::string getNextUpgradeInfoGUIText() const;
 
 private:

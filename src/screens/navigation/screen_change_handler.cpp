@@ -1,5 +1,6 @@
 #include "screens/navigation/screen_change_handler.h"
 
+#include "economy/booster_screens/category_icons.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/resources/prefab_resources_util.h"
@@ -175,9 +176,11 @@ void ScreenChangeHandler::dropScreen(Handle<Node>& screen)
 
 // --- Menus ---
 
-void ScreenChangeHandler::onAidBoostersMainScreenButtonClick(Color /*internalGUIMainColor*/)
+void ScreenChangeHandler::onAidBoostersMainScreenButtonClick(Color internalGUIMainColor)
 {
-    moveUpScreen(BOOSTER_SCREEN_AIDS_BOOST_MAIN_SCREEN_PREFAB_PATH);
+    const Node& screen = moveUpScreen(BOOSTER_SCREEN_AIDS_BOOST_MAIN_SCREEN_PREFAB_PATH);
+    for (auto* icon : screen.findComponents<AidBoostMainScreenIconGUI>())
+        icon->mainGUIColor = internalGUIMainColor;
 }
 
 void ScreenChangeHandler::onTrackRecordGraphScreenButtonClick()

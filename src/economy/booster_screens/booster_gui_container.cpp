@@ -1,0 +1,81 @@
+#include "economy/booster_screens/booster_gui_container.h"
+
+#include "economy/store/price_button.h"
+#include "economy/upgrades/booster_manager.h"
+#include "foundation/notifications/notification_center.h"
+
+namespace bristlow {
+namespace {
+
+constexpr Vec2 ROW{680, 204};
+constexpr float DIVIDER_WIDTH = 4;
+
+} // namespace
+
+void BoosterGUIContainer::onCreate()
+{
+    BaseBooster* booster = BoosterManager::getBoosterForType(boosterType);
+    if (!booster)
+        return;
+    createSegments(booster->getTotalUpgradesCount());
+    setGUIElementValues(*booster);
+    upgradeButton->clicked.connect(*this, [booster] { booster->unlockNextUpgrade(true); });
+    SynchronousNotificationCenter::registerForNotification(
+        *this, BaseBooster::UPGRADE_IN_USE_CHANGED_NOTIFICATION, [this, booster](const Notification& notification) {
+            if (notification.get<BOOSTER_TYPE>(BaseBooster::UPGRADE_CHANGED_BOOSTER_TYPE_KEY) == boosterType)
+                setGUIElementValues(*booster);
+        });
+}
+
+void BoosterGUIContainer::setGUIElementValues(const BaseBooster& booster) const
+{
+    titleTextGUI->setText(booster.getTitleGUIText());
+    upgradeInfoTextGUI->setText(booster.getNextUpgradeInfoGUIText());
+    currentValueTextGUI->setText(booster.getCurrentValueGUIText());
+    explanationTextGUI->setText(booster.getFormattedExplanationGUIText());
+    explanationTextGUI->node().setActive(!explanationTextGUI->text().empty());
+
+    const Upgrade* next = booster.getNextUpgradeToBeUnlocked();
+    upgradeButton->node().setActive(next != nullptr);
+    if (next)
+        costTextGUI->setText(std::to_string(next->costInGameCurrency));
+    progressBar->node().setAnchorMax({booster.getPercentageCompletedBoost() / 100, 1});
+}
+
+void BoosterGUIContainer::createSegments(int count) const
+{
+    for (int divider = 1; divider < count; ++divider) {
+        const float x = static_cast<float>(divider) / static_cast<float>(count);
+        kit::panel(*progressDividersParent, {x, 0, x, 1}, palette::SAND).node().setSizeDelta({DIVIDER_WIDTH, 0});
+    }
+}
+
+BoosterGUIContainer& buildBoosterRow(Node& list, BOOSTER_TYPE type)
+{
+    using kit::box;
+    Node& row = kit::row(list, ROW.y).node();
+    const auto line = [&row](const Anchors& anchors, float size, Color color = palette::INK) -> Label& {
+        return kit::label(row, {.anchors = anchors, .size = size, .color = color, .align = Align::LEFT});
+    };
+
+    auto& container = row.add<BoosterGUIContainer>();
+    container.boosterType = type;
+    container.titleTextGUI =
+        kit::label(row, {.anchors = box(24, 12, 632, 44, ROW), .size = 34, .align = Align::LEFT, .bold = true});
+    container.explanationTextGUI = line(box(24, 54, 632, 26, ROW), 20, palette::BLUE);
+    container.currentValueTextGUI = line(box(24, 86, 444, 40, ROW), 27);
+    container.upgradeInfoTextGUI = line(box(24, 124, 444, 40, ROW), 27);
+
+    const PriceButton buy =
+        buildPriceButton(row, "buy " + EnumHelper::getEnumNameAsString(type), box(480, 90, 176, 68, ROW));
+    container.upgradeButton = buy.button;
+    container.costTextGUI = buy.price;
+
+    Node& track = kit::pill(row, box(24, 174, 632, 14, ROW), mix(palette::STONE, palette::INK, 0.08f)).node();
+    track.setClip(Clip::GRAPHIC);
+    container.progressBar = kit::panel(track, {0, 0, 0, 1}, palette::TEAL);
+    container.progressDividersParent = track.addChild("Dividers");
+    return container;
+}
+
+} // namespace bristlow

@@ -1,0 +1,51 @@
+#include "economy/store/power_up_shop_item.h"
+
+#include "economy/aids/power_up_names.h"
+#include "economy/upgrades/booster_effects.h"
+#include "economy/wallet/in_game_currency_global.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/text/text_util.h"
+#include "services/analytics/analytics.h"
+#include "stats/statistics_manager.h"
+
+namespace bristlow {
+
+void PowerUpShopItem::onCreate()
+{
+    powerUpTitleGUI->setText(getPowerUpName(type_));
+    addButton->clicked.connect(*this, [this] { addPowerUp(1, true); });
+}
+
+int PowerUpShopItem::getCost() const
+{
+    using namespace BoosterEffects;
+    return getEffectiveCost(getAidBaseCost(type_), inUse(boostersOf(type_).reduceCost));
+}
+
+void PowerUpShopItem::addPowerUp(int count, bool playSound)
+{
+    if (!InGameCurrencyGlobal::tryToPay(count * getCost(), CURRENCY_EARN_AND_USE_SOURCES::USE_POWERUP_BOUGHT_IN_STORE)) {
+        AudioManager::playErrorSound();
+        InGameCurrencyGlobal::showNotEnoughDiamonds();
+        return;
+    }
+    // In the same frame as the payment, so that both reach the disk in one transaction.
+    StatisticsManager::currentStatisticsManager->getShopStatistics().powerUpBoughtWithInGameCurrency(type_, count);
+    refreshCounts();
+
+    if (playSound)
+        AudioManager::playButtonTap();
+    AudioManager::playDiamondDingSound();
+    Analytics::markAidBoughtInShopUsingDiamonds(type_, count);
+}
+
+void PowerUpShopItem::refreshCounts() const
+{
+    const int owned = StatisticsManager::currentStatisticsManager->getNumPowerUpsAvailableToUse(type_);
+    availableCountTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(std::max(owned, 0)));
+    costTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(getCost()));
+}
+
+} // namespace bristlow
