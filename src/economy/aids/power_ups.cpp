@@ -6,6 +6,7 @@
 #include "foundation/util/util.h"
 #include "grid/view/messages/grid_right_or_wrong_animation.h"
 #include "rules/core/operator_combination.h"
+#include "session/timer/game_timer.h"
 
 #include <fmt/core.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float MARK_SECONDS = 0.01f;
 constexpr int DECOY_ROW_PERCENTAGE = 50;
+/// Makes up for the time that reaching for the aid took.
+constexpr float GRACE_SECONDS = 1;
 
 void showAmount(const Handle<Label>& label, int amount, std::string_view unitKey)
 {
@@ -39,7 +42,10 @@ int takeAny(std::vector<int>& lines)
 
 } // namespace
 
-void TimeFreezePowerUp::doPowerUpStuff() {}
+void TimeFreezePowerUp::doPowerUpStuff()
+{
+    timer->endTimer();
+}
 
 void TimeAddPowerUp::onCreate()
 {
@@ -47,7 +53,10 @@ void TimeAddPowerUp::onCreate()
     showAmount(timeAddedTextGUI, BoosterEffects::getTimeToBeAdded(), "sec");
 }
 
-void TimeAddPowerUp::doPowerUpStuff() {}
+void TimeAddPowerUp::doPowerUpStuff()
+{
+    timer->incrementTime(static_cast<float>(BoosterEffects::getTimeToBeAdded()));
+}
 
 void TwoHintsPowerUp::onCreate()
 {
@@ -85,6 +94,7 @@ void TwoHintsPowerUp::doPowerUpStuff()
                 grid.getGridSwipeButton(line.correctRowNum(), line.correctColNum(), line.correctSwipeDirection()))
             button->unmuteGraphic();
     }
+    timer->incrementTime(GRACE_SECONDS);
 }
 
 void TwoHintsPowerUp::resetPowerUpProgressState()
@@ -103,6 +113,7 @@ void TwoChancesPowerUp::onCreate()
 void TwoChancesPowerUp::doPowerUpStuff()
 {
     setCurrentAvailableOpportunities(BoosterEffects::getMaxNumOpportunites());
+    timer->incrementTime(GRACE_SECONDS);
 }
 
 void TwoChancesPowerUp::opportunityUsedUp()

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "foundation/text/text_util.h"
 #include "kit/kit.h"
+#include "session/api/running_game.h"
 #include "stats/game/current_game_statistics.h"
 
 namespace bristlow {
@@ -92,6 +93,7 @@ std::string ScoreAddBonus::getBonusFactorText()
 
 int ScoreAddBonus::grant()
 {
+    IRunningGame::current->addToScore(POINTS);
     return POINTS;
 }
 
@@ -99,7 +101,7 @@ ScoreMultiplyBonus::ScoreMultiplyBonus() : BaseBonus(MULTIPLY_BONUS) {}
 
 bool ScoreMultiplyBonus::isBonusAvailableToPresent() const
 {
-    const auto score = currentGameStatistics->totalScore();
+    const int score = IRunningGame::current->currentGameScore();
     return score > MULTIPLY_ABOVE_SCORE && score <= MULTIPLY_UP_TO_SCORE;
 }
 
@@ -111,7 +113,8 @@ std::string ScoreMultiplyBonus::getBonusFactorText()
 
 int ScoreMultiplyBonus::grant()
 {
-    const int extra = static_cast<int>(currentGameStatistics->totalScore()) * (multiplicationFactor_ - 1);
+    const int extra = IRunningGame::current->currentGameScore() * (multiplicationFactor_ - 1);
+    IRunningGame::current->addToScore(static_cast<float>(extra));
     multiplicationFactor_ = 1;
     return extra;
 }

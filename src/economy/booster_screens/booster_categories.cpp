@@ -25,8 +25,10 @@ std::vector<BOOSTER_TYPE> forEveryAid(BOOSTER_TYPE AidBoosters::*kind)
 std::vector<BoosterCategory> makeCategories()
 {
     const std::vector<BoosterCategory> ofTheAids{
-        {BOOST_AIDS_UPGRADE_POWERS_SCREEN, Paths::BOOSTER_SCREEN_AIDS_POWERS_BOOST_PREFAB_PATH,
-         "boost.aidsMainScreen.upgradeAid.title", "bolt",
+        {BOOST_AIDS_UPGRADE_POWERS_SCREEN,
+         Paths::BOOSTER_SCREEN_AIDS_POWERS_BOOST_PREFAB_PATH,
+         "boost.aidsMainScreen.upgradeAid.title",
+         "bolt",
          {INCREASE_TIME_ADDED_IN_TIME_ADD_AID_BOOST, REDUCE_HINT_OPTIONS_IN_HINT_AID_BOOST,
           INCREASE_SWIPES_IN_MULTIPLE_SWIPE_AID_BOOST}},
         {BOOST_AIDS_INCREASE_LIMIT_SCREEN, Paths::BOOSTER_SCREEN_AIDS_LIMIT_BOOST_PREFAB_PATH,
@@ -41,13 +43,25 @@ std::vector<BoosterCategory> makeCategories()
         allAidBoosters.insert(allAidBoosters.end(), category.boosters.begin(), category.boosters.end());
 
     std::vector<BoosterCategory> categories{
-        {BOOST_LIVES, Paths::BOOSTER_SCREEN_LIVES_BOOST_PREFAB_PATH, "boostMainScreen.lives", "favorite",
+        {BOOST_LIVES,
+         Paths::BOOSTER_SCREEN_LIVES_BOOST_PREFAB_PATH,
+         "boostMainScreen.lives",
+         "favorite",
          {INCREASE_NUM_LIVES_PER_GAME_BOOST}},
-        {BOOST_SCORE, Paths::BOOSTER_SCREEN_SCORE_BOOST_PREFAB_PATH, "boostMainScreen.score", "star",
+        {BOOST_SCORE,
+         Paths::BOOSTER_SCREEN_SCORE_BOOST_PREFAB_PATH,
+         "boostMainScreen.score",
+         "star",
          {INITIAL_BONUS_SCORE_BOOST, SCORE_MULTIPLIER_BOOST}},
-        {BOOST_DIAMONDS, Paths::BOOSTER_SCREEN_DIAMONDS_BOOST_PREFAB_PATH, "boostMainScreen.diamonds", "diamond",
+        {BOOST_DIAMONDS,
+         Paths::BOOSTER_SCREEN_DIAMONDS_BOOST_PREFAB_PATH,
+         "boostMainScreen.diamonds",
+         "diamond",
          {DIAMONDS_MULTIPLIER, DIAMONDS_PER_NUM_GRIDS_BOOST}},
-        {BOOST_CONTINUE_OPTION, Paths::BOOSTER_SCREEN_CONTINUE_BOOST_PREFAB_PATH, "boostMainScreen.continue", "replay",
+        {BOOST_CONTINUE_OPTION,
+         Paths::BOOSTER_SCREEN_CONTINUE_BOOST_PREFAB_PATH,
+         "boostMainScreen.continue",
+         "replay",
          {REDUCE_COST_TO_CONTINUE_GAME_BOOST, MULTIPLE_CONTINUE_GAME_OPTIONS_BOOST,
           FREQUENCY_OF_CONTINUE_GAME_OPTION_BOOST}},
         {BOOST_TIME, Paths::BOOSTER_SCREEN_TIME_BOOST_PREFAB_PATH, "boostMainScreen.time", "timer", {TIME_ADD_BOOST}},
@@ -65,7 +79,8 @@ std::optional<float> BoosterCategory::getPercentageCompleted() const
     float sum = 0;
     float count = 0;
     for (const BOOSTER_TYPE boosterType : boosters) {
-        if (const BaseBooster* booster = BoosterManager::getBoosterForType(boosterType); booster && booster->isOnSale()) {
+        if (const BaseBooster* booster = BoosterManager::getBoosterForType(boosterType);
+            booster && booster->isOnSale()) {
             sum += booster->getPercentageCompletedBoost();
             ++count;
         }

@@ -36,8 +36,8 @@ Node& buildCategoryScreen(Node& parent, const BoosterCategory& category)
 {
     Node& page = parent.addChild("Category");
     auto& screen = page.add<BoosterScreenUI>();
-    Label& title = kit::headline(
-        page, {.anchors = {0.04, 1, 0.7, 1}, .key = category.titleKey, .size = 44, .align = Align::LEFT});
+    Label& title =
+        kit::headline(page, {.anchors = {0.04, 1, 0.7, 1}, .key = category.titleKey, .size = 44, .align = Align::LEFT});
     title.node().setOffsets({0, -HEADING_HEIGHT}, {0, -12});
     screen.titletextGUI = title;
     screen.mainGuiColorGraphics.emplace_back(title);

@@ -152,7 +152,7 @@ Node& buildBoostersMainScreen(Node& parent)
 
 Node& buildAidBoostersMainScreen(Node& parent)
 {
-    const kit::ScreenFrame frame = kit::screenFrame(parent, {"boostMainScreen.aids", palette::TEAL});
+    const kit::ScreenFrame frame = kit::screenFrame(parent, {"boost.aidsMainScreen.title", palette::TEAL});
     Node& screen = frame.root;
     closeWith(frame, [] {
         AudioManager::playButtonTap();

@@ -82,12 +82,13 @@ BoostMainScreenIconGUI& buildCategoryIcon(Node& parent, BOOSTER_MAIN_SCREENS_TYP
                                              .size = 31,
                                              .align = Align::LEFT,
                                              .bold = true});
-    icon.progressPercentageTextGUI =
-        kit::number(caption, {.anchors = box(222, 6, 90, 42, CAPTION), .size = 28, .align = Align::RIGHT, .bold = true});
+    icon.progressPercentageTextGUI = kit::number(
+        caption, {.anchors = box(222, 6, 90, 42, CAPTION), .size = 28, .align = Align::RIGHT, .bold = true});
     icon.progressBar =
         kit::progressBar(caption, box(22, 52, 290, 12, CAPTION), palette::GOLD, palette::INK.withAlpha(0.3f));
     Label& notice = kit::label(
-        caption, {.anchors = box(22, 43, 290, 28, CAPTION), .key = "boost.notAvailable", .size = 21, .align = Align::LEFT});
+        caption,
+        {.anchors = box(22, 43, 290, 28, CAPTION), .key = "boost.notAvailable", .size = 21, .align = Align::LEFT});
     icon.notAvailableNotice = notice.node();
     icon.complimentaryColorGraphics = {picture, icon.titleTextGUI, icon.progressPercentageTextGUI, notice};
     return icon;

@@ -1,5 +1,6 @@
 #include "economy/gifts/gift_screen.h"
 
+#include "character/effects/confetti_celebration.h"
 #include "economy/aids/aid_emblem.h"
 #include "economy/aids/power_up_names.h"
 #include "economy/gifts/reward_manager.h"
@@ -52,6 +53,7 @@ Node& buildGiftScreen(Node& parent, const GiftWording& wording)
 {
     Node& root = kit::veil(parent, "Gift screen").node();
     auto& screen = root.add<GiftScreen>();
+    screen.confettiCelebration = buildConfetti(root);
 
     Panel& band = kit::panel(root.addChild("Heading", box(0, 200, 720, 130)), {}, wording.color);
     kit::headline(band.node(),
@@ -88,6 +90,7 @@ void GiftScreen::onStart()
 {
     acceptButton->clicked.connect(*this, [this] { onAcceptOfferButtonClick(); });
     closeButton->clicked.connect(*this, [this] { onCloseButtonClick(); });
+    confettiCelebration->startConfettiShower();
     startUpAnimation();
     SynchronousNotificationCenter::registerForNotification(
         *this, FreeGift::GIFT_REWARD_OFFER_ACCEPTED_BY_USER_NOTIFICATION, [this] { acceptOffer(); });
@@ -177,13 +180,15 @@ void GiftScreen::closeAnimation(float startDelay)
         .appendInterval(startDelay)
         .append(tweenAnchors(*contentRectTransform, ScreenPlace::BELOW, SLIDE_SECONDS).ease(Ease::OutBounce))
         .onComplete([this] {
+            confettiCelebration->stopConfettiShowerImmediate();
             SynchronousNotificationCenter::dispatchNotification(GIFT_REWARD_OFFER_SCREEN_CLOSE_NOTIFICATION);
         });
 }
 
 Node& buildFreeGiftScreen(Node& parent)
 {
-    return buildGiftScreen(parent, {palette::RED, "gift.free.heading", "gift.free.message", "gift.free.accept", "redeem"});
+    return buildGiftScreen(parent,
+                           {palette::RED, "gift.free.heading", "gift.free.message", "gift.free.accept", "redeem"});
 }
 
 Node& buildVideoGiftScreen(Node& parent)

@@ -3,12 +3,24 @@
 #include "economy/indicators/booster_animations.h"
 #include "engine/storage/preferences.h"
 #include "kit/kit.h"
+#include "session/help/help_text_gui.h"
 
 namespace bristlow {
 namespace {
 
 constexpr float SECONDS_PER_TURN = 7;
 constexpr auto HELP_TEXT_SHOWN_COUNT_SUFFIX = "_HELP_TEXT_SHOWN_COUNT_SAVE_KEY";
+constexpr float HELP_TEXT_TRAVEL = 5;
+constexpr float HELP_TEXT_SECONDS = 1;
+
+const char* helpTextKeyFor(BOOSTER_TYPE type)
+{
+    switch (type) {
+    case BOOSTER_TYPE::SCORE_MULTIPLIER_BOOST: return "boost.score.multiplier.title";
+    case BOOSTER_TYPE::DIAMONDS_MULTIPLIER: return "boost.diamonds.multiplier.title";
+    default: return "game.addTimeBoost.message";
+    }
+}
 
 } // namespace
 
@@ -39,7 +51,10 @@ void MultiplierFactorBoostGUIIndicator::hideMultiplierFactorGUIIndicator()
     hideHelpText();
 }
 
-void MultiplierFactorBoostGUIIndicator::hideHelpText() {}
+void MultiplierFactorBoostGUIIndicator::hideHelpText()
+{
+    helpTextGUI->hideHelpText();
+}
 
 void MultiplierFactorBoostGUIIndicator::showHelpTextIfPossible()
 {
@@ -47,6 +62,7 @@ void MultiplierFactorBoostGUIIndicator::showHelpTextIfPossible()
     const int timesShown = preferences().getInt(key);
     if (timesShown >= numTimesHelpTextShouldBeShown)
         return;
+    helpTextGUI->runHelpTextMovementDownUpDownSequence(HELP_TEXT_TRAVEL, HELP_TEXT_SECONDS);
     preferences().setInt(key, timesShown + 1);
     preferences().save();
 }
@@ -58,13 +74,15 @@ MultiplierFactorBoostGUIIndicator& buildMultiplierIndicator(Node& parent, const 
     Image& ring = kit::image(badge, {}, "economy/dashed_ring");
     ring.setColor(palette::INK);
     Node& disc = kit::disc(badge, {0.1, 0.1, 0.9, 0.9}, palette::GOLD).node();
-    Label& text = kit::label(disc, {.anchors = {0.08, 0.2, 0.92, 0.8}, .size = 26, .bold = true});
+    Label& text = kit::label(disc, {.anchors = {0.08, 0.08, 0.92, 0.92}, .size = 26, .bold = true});
 
     auto& indicator = root.add<MultiplierFactorBoostGUIIndicator>();
     indicator.boosterType = type;
     indicator.multiplierFactorGameObject = badge;
     indicator.rotationCircleTransform = ring.node();
     indicator.multiplierFactorTextGUI = text;
+    // The help text reaches away from the nearer edge.
+    indicator.helpTextGUI = buildHelpText(root, helpTextKeyFor(type), std::clamp(anchors.min.x, 0.15f, 0.85f));
     return indicator;
 }
 

@@ -26,7 +26,8 @@ int PowerUpShopItem::getCost() const
 
 void PowerUpShopItem::addPowerUp(int count, bool playSound)
 {
-    if (!InGameCurrencyGlobal::tryToPay(count * getCost(), CURRENCY_EARN_AND_USE_SOURCES::USE_POWERUP_BOUGHT_IN_STORE)) {
+    if (!InGameCurrencyGlobal::tryToPay(count * getCost(),
+                                        CURRENCY_EARN_AND_USE_SOURCES::USE_POWERUP_BOUGHT_IN_STORE)) {
         AudioManager::playErrorSound();
         InGameCurrencyGlobal::showNotEnoughDiamonds();
         return;

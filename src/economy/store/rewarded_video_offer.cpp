@@ -107,9 +107,9 @@ void RewardedVideoInGameCurrencyOfferGUI::onRewardedVideoAdButtonTap()
         congratulate(diamonds);
         refresh();
     };
-    AdManager::currentAdManager->attemptToShowAdFormat(AD_FORMAT_TYPE::REWARDED_VIDEOS,
-                                                       AdManager::AD_PLACEMENT_POSITION_ON_REWARDED_VIDEO_CURRENCY_OFFER,
-                                                       onCompletelyViewed);
+    AdManager::currentAdManager->attemptToShowAdFormat(
+        AD_FORMAT_TYPE::REWARDED_VIDEOS, AdManager::AD_PLACEMENT_POSITION_ON_REWARDED_VIDEO_CURRENCY_OFFER,
+        onCompletelyViewed);
 }
 
 } // namespace bristlow

@@ -58,15 +58,14 @@ Entry addEntry(Node& screen, const EntryOptions& options)
     Node& disc = kit::disc(face, box(28, 33, 124, 124, CARD), options.color).node();
     kit::icon(disc, {0.21, 0.21, 0.79, 0.79}, options.icon);
     kit::icon(face, box(590, 67, 56, 56, CARD), "chevron_right", options.color);
-    return {button,
-            kit::headline(face, {.anchors = box(180, 40, 410, 56, CARD),
-                                 .key = options.headingKey,
-                                 .size = 42,
-                                 .align = Align::LEFT}),
-            kit::paragraph(face, {.anchors = box(180, 98, 410, 48, CARD),
-                                  .key = options.explanationKey,
-                                  .size = 27,
-                                  .align = Align::LEFT})};
+    return {
+        button,
+        kit::headline(
+            face,
+            {.anchors = box(180, 40, 410, 56, CARD), .key = options.headingKey, .size = 42, .align = Align::LEFT}),
+        kit::paragraph(
+            face,
+            {.anchors = box(180, 98, 410, 48, CARD), .key = options.explanationKey, .size = 27, .align = Align::LEFT})};
 }
 
 void addVideoOffer(Node& screen, float top)
@@ -119,8 +118,8 @@ Node& buildStoreMenuScreen(Node& parent)
     const Entry aids = addEntry(screen, {264, "aids", "lightbulb", palette::TEAL});
     const Entry boosters = addEntry(screen, {482, "boosters", "rocket_launch", palette::BLUE});
     addVideoOffer(screen, 812);
-    const Entry packs = addEntry(screen, {1030, "diamond packs", "diamond", palette::BLUE, "shop.packs.heading",
-                                          "shop.packs.explanation"});
+    const Entry packs = addEntry(
+        screen, {1030, "diamond packs", "diamond", palette::BLUE, "shop.packs.heading", "shop.packs.explanation"});
     aids.button.clicked.connect(screen, CommonButtonHandlers::onStoreTradeAidsButtonClick);
     boosters.button.clicked.connect(screen, CommonButtonHandlers::onBoostersMainScreenButtonClick);
     packs.button.clicked.connect(screen, CommonButtonHandlers::onStoreBuyDiamondPacksButtonClick);
@@ -159,10 +158,9 @@ Node& buildDiamondPacksScreen(Node& parent)
     kit::diamond(screen, box(196, 478, 130, 130)).node().setRotation(18);
     kit::diamond(screen, box(394, 478, 130, 130)).node().setRotation(-18);
     kit::diamond(screen, box(260, 420, 200, 200));
-    kit::headline(screen, {.anchors = box(MARGIN, 780, CARD.x, 70),
-                           .key = "shop.packs.notSold",
-                           .size = 50,
-                           .color = palette::RED});
+    kit::headline(
+        screen,
+        {.anchors = box(MARGIN, 780, CARD.x, 70), .key = "shop.packs.notSold", .size = 50, .color = palette::RED});
     kit::paragraph(screen, {.anchors = box(70, 866, 580, 190), .key = "shop.packs.howToEarn", .size = 32});
     return screen;
 }

@@ -11,6 +11,7 @@
 #include "generation/worlds/worlds_manager.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
+#include "session/timer/game_timer.h"
 #include "stats/game/current_game_statistics.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
@@ -27,6 +28,7 @@ Node& buildSheet(Node& parent)
     buildBoosterNotificationBar(sheet, kit::box(0, 130, 720, 60));
     buildMultiplierIndicator(sheet, kit::box(20, 220, 76, 76), BOOSTER_TYPE::SCORE_MULTIPLIER_BOOST);
     buildMultiplierIndicator(sheet, kit::box(624, 220, 76, 76), BOOSTER_TYPE::DIAMONDS_MULTIPLIER);
+    buildMultiplierIndicator(sheet, kit::box(322, 220, 76, 76), BOOSTER_TYPE::TIME_ADD_BOOST);
 
     const GridArea grid = buildGridArea(sheet, kit::box(0, 570, 720, 570));
     const AidBar aids = buildAidBar(sheet, kit::box(0, 1140, 720, 140), grid, {}, statistics);
@@ -54,7 +56,10 @@ void showAids(Simulation& simulation)
     sheet.findComponent<TimeFreezePowerUp>()->showInUseIndicator();
     BoosterAnimations::runTopBoosterNotificationShowAnimation("Head start: 200 points", 1);
     for (auto* badge : sheet.findComponents<MultiplierFactorBoostGUIIndicator>())
-        badge->showMultiplierFactorGUIIndicator(1.5f, true);
+        badge->showMultiplierFactorGUIIndicator(badge->boosterType == BOOSTER_TYPE::TIME_ADD_BOOST
+                                                    ? GameTimer::getTimeAddBoostText(5)
+                                                    : BoosterAnimations::getMultiplerText(1.5f),
+                                                true);
 }
 
 const SceneEntry AIDS{"aids", showAids};

@@ -1,0 +1,202 @@
+#include "app/start_up.h"
+#include "economy/booster_screens/booster_screen_ui.h"
+#include "economy/booster_screens/category_icons.h"
+#include "economy/economy_test.h"
+#include "engine/text/label.h"
+#include "screens/navigation/screen_change_handler.h"
+
+#include <set>
+
+namespace bristlow {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::IsEmpty;
+using enum BOOSTER_MAIN_SCREENS_TYPE;
+using enum BOOSTER_TYPE;
+
+class ShopTest : public EconomyTest {
+protected:
+    /// Through the shop's menu, as a player would.
+    void open(std::initializer_list<std::string_view> buttons = {})
+    {
+        instantiate(buildRootScene, sceneRoot());
+        step();
+        ScreenChangeHandler::screenChangeHandler->onStoreButtonClick();
+        ScreenChangeHandler::screenChangeHandler->killCurrentRunningSequence();
+        step();
+        for (const std::string_view button : buttons) {
+            tap(button);
+            run(1.1f);
+        }
+    }
+
+    /// Restarts on what had reached the disk, without the saving that a proper exit does.
+    void kill()
+    {
+        saveFile().full = true;
+        restartEngine();
+        saveFile().full = false;
+        startManagers();
+    }
+
+    static int owned(POWERUP_TYPE aid) { return statistics().getNumPowerUpsAvailableToUse(aid); }
+    static auto pages() { return sceneRoot().findComponents<BoosterScreenUI>(Search::INCLUDE_INACTIVE); }
+};
+
+TEST_F(ShopTest, AnAidIsSoldForExactlyItsPriceAndNotForLess)
+{
+    earn(29);
+    open({"aids"});
+    tap("buy TIME_FREEZE");
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"9", "2"}));
+    tap("buy TWO_HINT");
+    run(0.5f);
+    EXPECT_TRUE(showsText("enough diamonds"));
+    tap("ok");
+    run(0.5f);
+    earn(1);
+    tap("buy TWO_HINT");
+
+    kill();
+    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(owned(POWERUP_TYPE::TIME_FREEZE), 2);
+    EXPECT_EQ(owned(POWERUP_TYPE::TWO_HINT), 2);
+}
+
+TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)
+{
+    earn(777);
+    open({"boosters", boosterCategory(BOOST_CONTINUE_OPTION).titleKey});
+    const BaseBooster& discount = booster(REDUCE_COST_TO_CONTINUE_GAME_BOOST);
+    const std::string left = std::to_string(777 - discount.getNextUpgradeToBeUnlocked()->costInGameCurrency);
+    EXPECT_EQ(reachable("buy FREQUENCY_OF_CONTINUE_GAME_OPTION_BOOST"), nullptr);
+    EXPECT_TRUE(showsText("Next step not available"));
+
+    tap("buy REDUCE_COST_TO_CONTINUE_GAME_BOOST");
+    // A quarter of one of the two boosters on sale; the third does not count.
+    EXPECT_THAT(visibleTexts(),
+                testing::IsSupersetOf({left.c_str(), "12%", "Price: 24 diamonds", "Next: 18 diamonds"}));
+    pressBack();
+    run(1);
+    EXPECT_THAT(visibleTexts(), Contains(left));
+
+    kill();
+    EXPECT_EQ(std::to_string(balance()), left);
+    EXPECT_EQ(booster(REDUCE_COST_TO_CONTINUE_GAME_BOOST).currentInUseUpgrade().rank, 2);
+}
+
+TEST_F(ShopTest, EveryStepOfEveryRowReadsWell)
+{
+    earn(1'000'000);
+    std::set<BOOSTER_TYPE> listed;
+    for (const BoosterCategory& category : boosterCategories()) {
+        if (category.type == BOOST_AIDS_MAIN_SCREEN)
+            continue;
+        Node& page = instantiate(category.prefabPath, sceneRoot());
+        step();
+        for (const BOOSTER_TYPE type : category.boosters) {
+            SCOPED_TRACE(nameOf(type));
+            listed.insert(type);
+            const std::string buy = "buy " + EnumHelper::getEnumNameAsString(type);
+            for (int bought = 0; bought < booster(type).getTotalUpgradesCount(); ++bought) {
+                tap(buy);
+                EXPECT_THAT(overflowingTexts(), IsEmpty());
+            }
+            EXPECT_EQ(reachable(buy), nullptr);
+            for (const Label* label : page.findComponents<Label>())
+                EXPECT_THAT(label->plainText(), testing::MatchesRegex("[^<{]+"));
+        }
+        EXPECT_EQ(category.getPercentageCompleted().value_or(100), 100);
+        page.destroy();
+    }
+    EXPECT_EQ(listed.size(), EnumHelper::VALUES<BOOSTER_TYPE>.size());
+}
+
+TEST_F(ShopTest, QuickTapsLeaveNoStrayPage)
+{
+    open({"boosters"});
+    const Node& tiles = *sceneRoot().find("Tiles");
+    const Anchors unfolded = tiles.anchors();
+    const auto tapTile = [&](BOOSTER_MAIN_SCREENS_TYPE type) { tap(boosterCategory(type).titleKey); };
+
+    for (const float pause : {0.f, 0.3f, 0.6f}) {
+        tapTile(BOOST_SCORE);
+        run(pause);
+        tapTile(BOOST_TIME);
+        run(pause);
+        tapTile(BOOST_LIVES);
+        run(1);
+        ASSERT_EQ(pages().size(), 1u);
+        EXPECT_TRUE(showsText("Extra Lives"));
+
+        tapTile(BOOST_DIAMONDS);
+        run(pause);
+        tap("expand");
+        run(1);
+        EXPECT_THAT(pages(), IsEmpty());
+        EXPECT_EQ(tiles.anchors(), unfolded);
+        EXPECT_EQ(reachable("expand"), nullptr);
+    }
+
+    tapTile(BOOST_SCORE);
+    tapTile(BOOST_AIDS_MAIN_SCREEN);
+    for (int screens = 0; screens < 3; ++screens) {
+        step(2);
+        pressBack();
+    }
+    run(1);
+    EXPECT_FALSE(ScreenChangeHandler::screenChangeHandler->getCurrentScreen());
+    EXPECT_THAT(pages(), IsEmpty());
+}
+
+class VideoOfferTest : public ShopTest {
+protected:
+    /// Opens the shop in a new launch, and returns what tapping the offer has paid.
+    int watch()
+    {
+        kill();
+        const int before = balance();
+        open({"video"});
+        return balance() - before;
+    }
+
+    void pass(double secondsPlayed, TimeSpan realTime)
+    {
+        startGame(1, secondsPlayed);
+        endGame();
+        device().now = device().now + realTime;
+    }
+};
+
+TEST_F(VideoOfferTest, PaysOnlyForAVideoWatchedToTheEnd)
+{
+    EXPECT_EQ(watch(), 0);
+    EXPECT_TRUE(showsText("no video"));
+    scripted().ads.offerVideos(false);
+    EXPECT_EQ(watch(), 0);
+    scripted().ads.offerVideos();
+    EXPECT_EQ(watch(), 2);
+    EXPECT_TRUE(showsText("earned 2 diamonds"));
+    EXPECT_TRUE(showsText("+3 diamonds"));
+}
+
+TEST_F(VideoOfferTest, ReturnsSoonerTheMoreIsPlayed)
+{
+    // Play and time add up until an offer is taken.
+    const struct {
+        double secondsPlayed;
+        TimeSpan realTime;
+        int pays;
+    } visits[] = {{0, 0h, 2},      {39, 48h, 0}, {2, 0h, 3},     {60, 23h, 0}, {0, 1h, 4},
+                  {301, 59min, 0}, {0, 2min, 2}, {1700, -5h, 0}, {101, 0h, 3}};
+    scripted().ads.offerVideos();
+    for (const auto& visit : visits) {
+        pass(visit.secondsPlayed, visit.realTime);
+        EXPECT_EQ(watch(), visit.pays) << "visit " << &visit - visits;
+    }
+}
+
+} // namespace
+} // namespace bristlow
