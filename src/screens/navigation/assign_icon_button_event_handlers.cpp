@@ -54,7 +54,8 @@ void AssignIconButtonEventHandlers::wire(const Handle<Button>& button, Action ac
 
 bool AssignIconButtonEventHandlers::leave()
 {
-    if (!ScreenChangeHandler::screenChangeHandler || std::exchange(hasLeft_, true))
+    const auto& stack = ScreenChangeHandler::screenChangeHandler;
+    if (!stack || stack->isScreenArriving() || std::exchange(hasLeft_, true))
         return false;
     AudioManager::playButtonTap();
     AndroidBackButton::deregisterGameObjectForBackButtonHandling(node());

@@ -38,7 +38,7 @@ public:
 private:
     void onStart() override;
     void wire(const Handle<Button>& button, Action action) const;
-    /// False if Home or Restart has already been chosen.
+    /// False if Home or Restart has already been chosen, or a menu is on its way in.
     bool leave();
 
     Handle<CurrentGameStatistics> currentGameStatistics_;

@@ -192,7 +192,7 @@ void ScreenChangeHandler::onTrackRecordGraphScreenButtonClick()
 
 void ScreenChangeHandler::onPlayButtonClick()
 {
-    if (currentMainGameScene_ || isMoveToWorldSelectionFromTutorial_)
+    if (currentMainGameScene_ || isScreenArriving() || isMoveToWorldSelectionFromTutorial_)
         return;
     const auto& isTutorialViewed = tutorialHooks.isMainTutorialViewedAtleastOnce;
     if (!isTutorialViewed || isTutorialViewed()) {

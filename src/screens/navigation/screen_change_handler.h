@@ -41,6 +41,8 @@ public:
     Handle<Node> getPreviousScreen() const;
     void killCurrentRunningSequence();
     bool isTransitionRunning() const { return currentRunningSequence_.isActive(); }
+    /// A game must not come or go then: it would end up on the wrong side of that screen.
+    bool isScreenArriving() const { return static_cast<bool>(arriving_.screen); }
 
     // --- Menus ---
 

@@ -1,5 +1,6 @@
 #include "stats/achievements/achievement_catalogue.h"
 
+#include "session/api/moustache_length.h"
 #include "stats/achievements/evaluators.h"
 #include "stats/achievements/wording.h"
 #include "stats/game/current_game_statistics.h"
@@ -17,9 +18,6 @@ using enum AchievementLane;
 using enum BONUS_TYPE;
 using Game = CurrentGameStatistics;
 using Summary = StatisticsSummary;
-
-/// Centimetres.
-constexpr int FULL_MOUSTACHE_LENGTH = 500;
 
 // --- What is measured. ---
 
@@ -178,7 +176,7 @@ const AchievementKind FullMoustacheLengthInGameAchievement{
     .lane = FIRST,
     .evaluator = inOneGame(of(&Game::moustacheLength), of(&Summary::highestMoustacheLength)),
     .text = english("Grow the Moustache to its Full Length of {targetLength} in a single game!"),
-    .tiers = {{1, 1250, FULL_MOUSTACHE_LENGTH}},
+    .tiers = {{1, 1250, static_cast<int>(MAX_MOUSTACHE_LENGTH)}},
     .idFormat = "FULL_MOUSTACHE_LENGTH_IN_ONE_GAME_ACHIEVEMENT",
 };
 
