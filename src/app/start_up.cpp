@@ -25,6 +25,7 @@
 #include "stats/achievements/achievement_manager.h"
 #include "stats/counters/session_statistics.h"
 #include "stats/statistics_manager.h"
+#include "stats/statistics_templates.h"
 
 namespace bristlow {
 namespace {
@@ -66,6 +67,7 @@ void registerTemplates()
     // menus
     registerEconomyTemplates();
     registerServiceTemplates();
+    registerStatisticsTemplates();
 }
 
 void installHooks()

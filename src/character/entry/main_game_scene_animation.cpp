@@ -16,6 +16,7 @@
 #include "services/recording/game_screen_recording.h"
 #include "session/api/running_game.h"
 #include "stats/achievements/achievement_manager.h"
+#include "stats/screens/objectives_screens.h"
 
 namespace bristlow {
 namespace {
@@ -240,6 +241,7 @@ void MainGameSceneAnimation::createObjectivesScreenIfNecessary()
     if (objectives.empty())
         return;
     objectivesScreen_ = instantiate(PrefabPaths::OBJECTIVES_SCREEN_PREFAB_PATH, node());
+    objectivesScreen_->get<ObjectivesScreen>()->addAchievements(objectives);
     objectivesScreen_->setAnchors({0, 1, 1, 2});
 }
 

@@ -10,6 +10,7 @@
 #include "generation/worlds/worlds_manager.h"
 #include "screens/api/game_scene_entrance.h"
 #include "screens/navigation/screen_slides.h"
+#include "stats/graphs/track_record_graph_screen.h"
 
 #include <utility>
 
@@ -185,7 +186,14 @@ void ScreenChangeHandler::onAidBoostersMainScreenButtonClick(Color internalGUIMa
 
 void ScreenChangeHandler::onTrackRecordGraphScreenButtonClick()
 {
-    moveUpScreen(TRACK_RECORD_GRAPH_SCREEN_PREFAB_PATH);
+    if (arriving_.path == TRACK_RECORD_GRAPH_SCREEN_PREFAB_PATH)
+        return;
+    const Handle<TrackRecordGraphScreen> graphs =
+        moveUpScreen(TRACK_RECORD_GRAPH_SCREEN_PREFAB_PATH).get<TrackRecordGraphScreen>();
+    afterTransition([graphs] {
+        if (graphs)
+            graphs->runGraphScreenAnimation();
+    });
 }
 
 // --- The game scene ---

@@ -1,0 +1,245 @@
+#include "app/start_up.h"
+#include "kit/kit.h"
+#include "screens/navigation/screen_change_handler.h"
+#include "stats/achievements/achievement_manager.h"
+#include "stats/graphs/graph_animation.h"
+#include "stats/graphs/graphs.h"
+#include "stats/graphs/track_record_graph_screen.h"
+#include "stats/history/proficiency_tracker.h"
+#include "stats/history/score_tracker.h"
+#include "stats/screens/achievement_display_container.h"
+#include "stats/screens/objectives_screens.h"
+#include "stats/statistics_test.h"
+#include "workbench/scripted_services.h"
+
+namespace bristlow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Row = AchievementDisplayContainer;
+using enum GAME_MODE;
+
+class StatisticsScreens : public StatisticsTest {
+protected:
+    static ScreenChangeHandler& stack()
+    {
+        if (!ScreenChangeHandler::screenChangeHandler)
+            instantiate(buildRootScene, sceneRoot());
+        return *ScreenChangeHandler::screenChangeHandler;
+    }
+
+    Node& open(void (ScreenChangeHandler::*route)())
+    {
+        (stack().*route)();
+        run(3);
+        return *stack().getCurrentScreen();
+    }
+
+    TrackRecordGraphScreen& openGraphs()
+    {
+        return *open(&ScreenChangeHandler::onTrackRecordGraphScreenButtonClick).get<TrackRecordGraphScreen>();
+    }
+
+    static std::string figure(std::string_view row)
+    {
+        const Node& node = *stack().getCurrentScreen()->find(row);
+        return node.isActive() ? node.findComponents<Label>().back()->plainText() : "hidden";
+    }
+
+    static std::vector<std::string> scaleOf(const ScoreGraph& graph)
+    {
+        std::vector<std::string> texts;
+        for (const auto& marker : graph.yAxisMarkers)
+            texts.push_back(marker->node().isActive() ? marker->plainText() : "hidden");
+        return texts;
+    }
+
+    static void expectRowsOf(const Node& screen, const AchievementManager::List& achievements)
+    {
+        const auto rows = screen.findComponents<Row>();
+        ASSERT_EQ(rows.size(), achievements.size());
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_EQ(rows[index]->achievementCriteriaText->text(), achievements[index]->getAchievementText());
+            EXPECT_FALSE(rows[index]->achievementCriteriaText->overflows());
+        }
+    }
+
+    static AchievementManager& achievements() { return *AchievementManager::currentAchievementManager; }
+};
+
+TEST_F(StatisticsScreens, EachTabShowsItsOwnFiguresAfterARestart)
+{
+    play({{.worldId = MARATHON_WORLD_ID,
+           .totalScore = 900,
+           .moustacheLength = 1234,
+           .powerUpsUsed = {{POWERUP_TYPE::TWO_HINT, 2}},
+           .numGridsCleared = 10,
+           .totalTimePlayed = 59.9,
+           .totalTimeGivenToSolveTheGrids = 1000,
+           .actualTimeTakenToClearTheGrids = 999}});
+    play({{.worldId = BASIC_WORLD_ID,
+           .totalScore = 300,
+           .numGridsCleared = 8,
+           .numGridsFailedToClear = 3,
+           .totalTimeGivenToSolveTheGrids = 63}},
+         BURST_MODE);
+    restart();
+    open(&ScreenChangeHandler::onStatisticsButtonClick);
+
+    const struct {
+        const char* tab;
+        std::vector<std::string> figures;
+        const char* lastRow;
+    } tabs[]{
+        {"story", {"1", "900", "12.34 m", "hidden", "2"}, "99%"},
+        {"burst", {"1", "300", "0.00 m", "3", "0"}, "grid: 7"},
+        {"infinity", {"0", "0", "0.00 m", "hidden", "0"}, " 0%"},
+        {"overall", {"2", "600", "12.34 m", "hidden", "2"}, "93%"},
+    };
+    for (const auto& [tab, figures, lastRow] : tabs) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        EXPECT_EQ(figures, (std::vector{figure("gamesPlayed"), figure("avgScore"), figure("totalMoustacheLength"),
+                                        figure("gridsFailedToSolve"), figure("TWO_HINT")}));
+        auto& list = *stack().getCurrentScreen()->findComponent<ScrollView>();
+        list.scrollTo(list.maxOffset());
+        EXPECT_TRUE(showsText(lastRow));
+        EXPECT_THAT(overflowingTexts(), IsEmpty());
+    }
+}
+
+TEST_F(StatisticsScreens, ComingBackFromTheGraphsShowsTheOverallTab)
+{
+    play({{.worldId = MARATHON_WORLD_ID}});
+    open(&ScreenChangeHandler::onStatisticsButtonClick);
+    tap("burst");
+    tap("graphs");
+    run(1);
+    tap("share");
+    run(1);
+    EXPECT_THAT(scripted().shareSheet.lastText, testing::HasSubstr("track record"));
+    tap("ok");
+    run(1);
+
+    pressBack();
+    run(1);
+    EXPECT_EQ(figure("gamesPlayed"), "1");
+    tap("close");
+    run(1);
+    EXPECT_FALSE(stack().getCurrentScreen());
+}
+
+TEST(ScoreAxis, EndsAtTheNextHundred)
+{
+    const std::pair<int, std::int64_t> cases[]{{0, 200}, {199, 200}, {250, 300}, {300, 400}, {INT_MAX, 2'147'483'700}};
+    for (const auto& [best, limit] : cases)
+        EXPECT_EQ(ScoreGraph::getMaxLimitOnYAxis({0, best}), limit);
+}
+
+TEST_F(StatisticsScreens, GraphsWithoutAGameStillShowTheirAxes)
+{
+    const auto& screen = openGraphs();
+    EXPECT_THAT(scaleOf(*screen.scoreGraph), ElementsAre("100", "80", "60", "40", "20", "0"));
+    EXPECT_EQ(screen.node().find("Marker"), nullptr);
+}
+
+TEST_F(StatisticsScreens, ModesShareOneTimeAxis)
+{
+    ScoreTracker::saveAllScores({{.score = 0}, {.gameMode = BURST_MODE, .score = 6200}, {.score = 12345}});
+    ProficiencyTracker::saveAllProficiencies({0, 0, 0, 50});
+    const auto& screen = openGraphs();
+    const auto& lines = screen.scoreGraph->lineGraphRenderers;
+
+    EXPECT_THAT(scaleOf(*screen.scoreGraph), ElementsAre("12.4k", "9920", "7440", "4960", "2480", "0"));
+    EXPECT_THAT(lines.at(STORY_MODE)->points(), ElementsAre(Vec2{0, 0}, Vec2{1, 12345.f / 12400}));
+    EXPECT_THAT(lines.at(BURST_MODE)->points(), ElementsAre(Vec2{0.5, 0.5}));
+    EXPECT_THAT(lines.at(INFINITY_MODE)->points(), IsEmpty());
+    EXPECT_THAT(screen.proficiencyGraph->lineGraphRenderer->points(), ElementsAre(Vec2{0, 0}, Vec2{1, 0.5}));
+
+    ASSERT_FALSE(screen.scoreGraphLegend->isActive());
+    screen.scoreGraphLegend->setActive(true);
+    for (const bool shown : {false, true}) {
+        tap("BURST_MODE");
+        EXPECT_EQ(lines.at(BURST_MODE)->node().isActive(), shown);
+    }
+}
+
+TEST_F(StatisticsScreens, TheLatestGamesAreDrawnOnceAndStandStillWhileUncovered)
+{
+    ScoreTracker::saveAllScores(std::vector<ScoreGraphDataPoint>(1000, {.score = 50}));
+    stack().onTrackRecordGraphScreenButtonClick();
+    stack().onTrackRecordGraphScreenButtonClick();
+    run(1);
+    const auto& screen = *stack().getCurrentScreen()->get<TrackRecordGraphScreen>();
+    const Node& line = screen.scoreGraph->lineGraphRenderers.at(STORY_MODE)->node();
+    const Node& mask = *screen.scoreGraphAnimation->graphParentMaskRectTransform;
+    const Rect place = line.screenRect();
+    EXPECT_EQ(line.children().size(), 35U);
+    EXPECT_FALSE(mask.screenRect().overlaps(place));
+
+    run(1);
+    EXPECT_NEAR(line.screenRect().min.x, place.min.x, 0.01);
+    run(1);
+    EXPECT_TRUE(mask.screenRect().contains(line.children().back()->screenRect().max));
+}
+
+TEST_F(StatisticsScreens, ARowIsColouredByItsProgress)
+{
+    const std::pair<float, Color> cases[]{
+        {0, Row::RED_BACKGROUND_COLOR},     {33, Row::YELLOW_BACKGROUND_COLOR},  {33.5, Row::ORANGE_BACKGROUND_COLOR},
+        {66, Row::ORANGE_BACKGROUND_COLOR}, {66.1, Row::GREEN_BACKGROUND_COLOR}, {100, Row::GREEN_BACKGROUND_COLOR},
+    };
+    for (const auto& [progress, color] : cases) {
+        SCOPED_TRACE(progress);
+        const Row& row = *instantiate(buildAchievementRow, sceneRoot()).get<Row>();
+        row.assembleContainer(progress, "Goal", "1 / 2");
+        EXPECT_EQ(row.backgroundGraphic->color(), color);
+        EXPECT_EQ(row.progressBarGraphic->node().isActive(), progress > 0);
+        EXPECT_FLOAT_EQ(row.progressBarGraphic->node().anchors().max.x, progress / 100);
+        EXPECT_EQ(row.tickSignContainer->isActive(), progress == 100);
+    }
+}
+
+TEST_F(StatisticsScreens, TheAchievementsScrollFromTheOpenToTheCompletedOnes)
+{
+    achievements().markAndReturnCompletedAchievementsAfterCurrentGameRun(
+        play({{.worldId = MARATHON_WORLD_ID, .totalScore = 5000, .numGridsCleared = 41}}));
+    restart();
+    const Node& screen = open(&ScreenChangeHandler::onAchievementsButtonClick);
+    expectRowsOf(screen, achievements().getSortedAllAchievementListForDisplay());
+    const auto rows = screen.findComponents<Row>();
+    ASSERT_EQ(rows.size(), 50U);
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const Row* row) {
+        return row->progressCountDisplayTextGUI && row->progressCountDisplayTextGUI->text().starts_with("41 / ");
+    }));
+    EXPECT_TRUE(rows.back()->tickSignContainer->isActive());
+    EXPECT_FALSE(rows.back()->progressCountDisplayTextGUI);
+
+    const auto inView = [](const Row* row) { return sceneRoot().containsPoint(row->node().screenRect().center()); };
+    for (int drags = 0; drags < 10; ++drags)
+        drag({360, 100}, {360, 1000});
+    EXPECT_TRUE(inView(rows.back()));
+    send(WheelTurn{CANVAS_SIZE / 2, 100});
+    step();
+    EXPECT_TRUE(inView(rows.front()));
+
+    pressBack();
+    run(1);
+    EXPECT_FALSE(stack().getCurrentScreen());
+}
+
+TEST_F(StatisticsScreens, TheObjectivesSlideAwayWhenAccepted)
+{
+    const Handle<Node> panel = instantiate(PrefabPaths::OBJECTIVES_SCREEN_PREFAB_PATH, *stack().parentCanvas);
+    panel->get<ObjectivesScreen>()->addAchievements(achievements().getNextIncompleteAchievementSet());
+    step();
+    expectRowsOf(*panel, achievements().getNextIncompleteAchievementSet());
+    EXPECT_EQ(panel->findComponent<ScrollView>()->maxOffset(), 0);
+    tap("close");
+    run(1);
+    EXPECT_FALSE(panel);
+}
+
+} // namespace
+} // namespace bristlow
