@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "generation/worlds/worlds_manager.h"
 #include "kit/kit.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "stats/achievements/achievement_manager.h"
@@ -11,6 +12,7 @@
 #include "stats/screens/objectives_screens.h"
 #include "stats/statistics_test.h"
 #include "workbench/scripted_services.h"
+#include "workbench/staged_game.h"
 
 namespace bristlow {
 namespace {
@@ -63,6 +65,12 @@ protected:
             EXPECT_EQ(rows[index]->achievementCriteriaText->text(), achievements[index]->getAchievementText());
             EXPECT_FALSE(rows[index]->achievementCriteriaText->overflows());
         }
+    }
+
+    static StagedGame& stageGame()
+    {
+        WorldsManager::currentWorldsManager->resetForGame(STORY_MODE, MARATHON_WORLD_ID);
+        return *instantiate(buildStagedGame, *stack().parentCanvas).get<StagedGame>();
     }
 
     static AchievementManager& achievements() { return *AchievementManager::currentAchievementManager; }
@@ -239,6 +247,43 @@ TEST_F(StatisticsScreens, TheObjectivesSlideAwayWhenAccepted)
     tap("close");
     run(1);
     EXPECT_FALSE(panel);
+}
+
+TEST_F(StatisticsScreens, CompletedObjectivesBorrowMrBristlowAndGiveHimBack)
+{
+    StagedGame& game = stageGame();
+    const auto completed = achievements().markAndReturnCompletedAchievementsAfterCurrentGameRun(
+        play({{.worldId = MARATHON_WORLD_ID, .totalScore = 5000}}));
+    ASSERT_THAT(completed, testing::Not(IsEmpty()));
+    const Node& screen = game.open(PrefabPaths::COMPLETED_OBJECTIVES_SCREEN_PREFAB_PATH);
+    screen.get<CompletedObjectivesScreen>()->addAchievements(completed, *game.statistics);
+    run(1);
+    expectRowsOf(screen, completed);
+    EXPECT_TRUE(game.bristlowCharacter().isWithin(screen));
+
+    tap("close");
+    EXPECT_THAT(game.answers, ElementsAre("objectives"));
+    EXPECT_EQ(game.bristlowCharacter().parent(), &game.bristlowParentContainer());
+}
+
+TEST_F(StatisticsScreens, AllOpenOverTheGameOverPanel)
+{
+    StagedGame& game = stageGame();
+    step();
+    game.statistics->setTotalScore(777);
+    game.endGame();
+    run(10);
+
+    const std::pair<const char*, const char*> steps[]{
+        {"statistics", "777"},     {"graphs", "One dot for every game"},
+        {"close", "Games played"}, {"close", "Awards"},
+        {"awards", "in one game"}, {"close", "Awards"},
+    };
+    for (const auto& [button, text] : steps) {
+        tap(button);
+        run(1);
+        EXPECT_TRUE(showsText(text)) << button;
+    }
 }
 
 } // namespace

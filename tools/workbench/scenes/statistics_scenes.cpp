@@ -1,9 +1,9 @@
 #include "app/start_up.h"
-#include "character/bristlow_character.h"
 #include "engine/core/random.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/scroll_view.h"
 #include "generation/worlds/world_ids.h"
+#include "generation/worlds/worlds_manager.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/game/current_game_statistics.h"
@@ -13,6 +13,7 @@
 #include "stats/statistics_manager.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
+#include "workbench/staged_game.h"
 
 namespace bristlow {
 namespace {
@@ -104,10 +105,11 @@ void showObjectives(Simulation&)
 void showCompletedObjectives(Simulation&)
 {
     recordGames(1);
-    auto& screen = *instantiate(PrefabPaths::COMPLETED_OBJECTIVES_SCREEN_PREFAB_PATH, sceneRoot())
-                        .get<CompletedObjectivesScreen>();
-    screen.addAchievements(AchievementManager::currentAchievementManager->getCompletedAchievements(), {});
-    buildBristlowCharacter(*screen.bristlowCharacterParentContainer);
+    WorldsManager::currentWorldsManager->resetForGame(GAME_MODE::STORY_MODE, MARATHON_WORLD_ID);
+    auto& game = *instantiate(buildStagedGame, sceneRoot()).get<StagedGame>();
+    game.open(PrefabPaths::COMPLETED_OBJECTIVES_SCREEN_PREFAB_PATH)
+        .get<CompletedObjectivesScreen>()
+        ->addAchievements(AchievementManager::currentAchievementManager->getCompletedAchievements(), *game.statistics);
 }
 
 const SceneEntry SCENES[]{
