@@ -22,6 +22,10 @@
 #include "screens/opening/opening_screen.h"
 #include "services/analytics/analytics.h"
 #include "services/device_services.h"
+#include "services/dialogs/save_file_notices.h"
+#include "session/api/running_game.h"
+#include "session/progress/level_manager.h"
+#include "session/scene/main_game_scene.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/counters/session_statistics.h"
 #include "stats/statistics_manager.h"
@@ -61,6 +65,7 @@ void registerTemplates()
     registerRuleDisplayTemplates();
 
     // the game scene
+    registerGameSceneTemplates();
     registerCharacterScreenTemplates();
     registerTemplate(PrefabPaths::CONTINUE_GAME_OPTION_SCREEN_PREFAB_PATH, buildContinueGameOptionScreen);
 
@@ -75,8 +80,15 @@ void installHooks()
     // foundation
     LocalizationManager::onLanguageUsed = Analytics::markLanguageUsed;
 
+    // device services
+    SaveFileNotices::isGameInProgress = [] { return IRunningGame::isInState(GAME_STATE::GAME_IN_PROGRESS); };
+
     // rules and generation
     RuleHooks::resizeOperatorBands = GridUISizing::resizeCurrentOperatorBands;
+    RuleHooks::levelNum = [] {
+        const auto levels = LevelDelegatorManager::currentDelegatorManager;
+        return levels ? std::optional(levels->getDelegate()->getLevelNum()) : std::nullopt;
+    };
     World::hooks = worldHooks();
     GridRightOrWrongAnimation::worldTheme = [] {
         const auto worlds = WorldsManager::currentWorldsManager;

@@ -1,5 +1,6 @@
 // The workbench: the developers' way into the game. Every command prints JSON lines, and fails on a logged error.
 #include "app/start_up.h"
+#include "workbench/play/play_command.h"
 #include "workbench/rules/rule_commands.h"
 #include "workbench/show_command.h"
 #include "workbench/temporary_folder.h"
@@ -28,6 +29,24 @@ CLI::App* addGrids(CLI::App& app, GridsOptions& options)
     return grids;
 }
 
+CLI::App* addPlay(CLI::App& app, PlayOptions& options)
+{
+    const std::map<std::string, GAME_MODE> modes{
+        {"story", GAME_MODE::STORY_MODE}, {"burst", GAME_MODE::BURST_MODE}, {"infinity", GAME_MODE::INFINITY_MODE}};
+    const std::map<std::string, DifficultyLevel> levels{{"kid_easy", DifficultyLevel::KID_EASY},
+                                                        {"default", DifficultyLevel::DEFAULT},
+                                                        {"medium", DifficultyLevel::MEDIUM},
+                                                        {"hard", DifficultyLevel::HARD}};
+    CLI::App* play = app.add_subcommand("play", "Let a bot play through the pointer, and print how it went");
+    play->add_option("--mode", options.mode)->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
+    play->add_option("--world", options.worldId, "Such as BASIC_WORLD_ID");
+    play->add_option("--difficulty", options.difficulty)->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+    play->add_option("--bot", options.bot)->check(CLI::IsMember(botNames()));
+    play->add_option("--games", options.games, "Stop after this many games")->check(CLI::PositiveNumber);
+    play->add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    return play;
+}
+
 int run(int argc, char** argv)
 {
     CLI::App app("Bristlow's workbench", "bristlow-workbench");
@@ -39,9 +58,11 @@ int run(int argc, char** argv)
 
     ShowOptions showOptions;
     GridsOptions gridsOptions;
+    PlayOptions playOptions;
     const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes");
     const CLI::App* show = addShow(app, showOptions);
     const CLI::App* grids = addGrids(app, gridsOptions);
+    const CLI::App* play = addPlay(app, playOptions);
     CLI11_PARSE(app, argc, argv);
 
     const TemporaryFolder temporary;
@@ -54,6 +75,8 @@ int run(int argc, char** argv)
         showScene(simulation, showOptions, options.window);
     if (*grids)
         printGrids(simulation, gridsOptions);
+    if (*play)
+        printPlayReport(playGames(simulation, playOptions));
     return simulation.errors.empty() ? 0 : 1;
 }
 

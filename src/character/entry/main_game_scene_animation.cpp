@@ -2,6 +2,7 @@
 
 #include "character/face/face_animations.h"
 #include "character/moustache/moustache_draw_animation.h"
+#include "economy/indicators/booster_animations.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/node_tweens.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr float STEP_SECONDS = 0.7f;
 constexpr float AIDS_SECONDS = 1.2f;
 constexpr float START_BUTTON_SECONDS = 0.3f;
+constexpr float NOTIFICATION_SECONDS = 1;
 constexpr float MOUSTACHE_SECONDS = 2;
 constexpr int AID_CIRCLE_SEGMENTS = 60;
 
@@ -227,6 +229,7 @@ void MainGameSceneAnimation::onStartButtonTap()
     SynchronousNotificationCenter::deregisterForNotification(*this, IRunningGame::START_BUTTON_TAP_NOTIFICATION);
     if (pauseInfoGameObject)
         pauseInfoGameObject->setActive(false);
+    BoosterAnimations::runTopBoosterNotificationHideAnimation(NOTIFICATION_SECONDS);
     if (IRunningGame::current)
         IRunningGame::current->hideBoostHelpTextIndicators();
     if (startButton) {

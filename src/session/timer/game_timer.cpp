@@ -1,6 +1,7 @@
 #include "session/timer/game_timer.h"
 
 #include "character/face/bristlow_character_overall_animation_controller.h"
+#include "economy/indicators/multiplier_factor_boost_gui_indicator.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/localization/localization_manager.h"
@@ -80,9 +81,22 @@ void GameTimer::setBoostTime(float seconds)
     showHideTimeAddBoostIndicator(seconds, false);
 }
 
-void GameTimer::showHideTimeAddBoostIndicator(float, bool) {}
+void GameTimer::showHideTimeAddBoostIndicator(float boostTime, bool showHelpTextIfPossible)
+{
+    if (!timeAddBoostGUIIndicator)
+        return;
+    if (boostTime > 0)
+        timeAddBoostGUIIndicator->showMultiplierFactorGUIIndicator(getTimeAddBoostText(static_cast<int>(boostTime)),
+                                                                   showHelpTextIfPossible);
+    else
+        timeAddBoostGUIIndicator->hideMultiplierFactorGUIIndicator();
+}
 
-void GameTimer::hideTimeAddBoostHelpTextIndicators() {}
+void GameTimer::hideTimeAddBoostHelpTextIndicators()
+{
+    if (timeAddBoostGUIIndicator)
+        timeAddBoostGUIIndicator->hideHelpText();
+}
 
 std::string GameTimer::getTimeAddBoostText(int seconds)
 {

@@ -1,0 +1,87 @@
+// The pause menu. A pause is no time to think: a grid that it interrupts comes back with new blocks.
+#include "engine/core/time.h"
+#include "foundation/audio/audio_manager.h"
+#include "grid/view/messages/grid_right_or_wrong_animation.h"
+#include "rules/sentences/display/rule_display_animation.h"
+#include "screens/navigation/screen_change_handler.h"
+#include "session/flow/default_game_manager.h"
+#include "session/timer/game_timer_manager.h"
+
+#include <utility>
+
+namespace bristlow {
+
+void DefaultGameManager::ManagerOnApplicationPause(bool pauseStatus)
+{
+    if (pauseStatus)
+        showPauseGameMenu();
+}
+
+void DefaultGameManager::onPauseButtonClick()
+{
+    AudioManager::playButtonTap();
+    showPauseGameMenu();
+}
+
+void DefaultGameManager::onResumeButtonClick()
+{
+    AudioManager::playButtonTap();
+    resumeGame();
+}
+
+void DefaultGameManager::onQuitButtonClick()
+{
+    AudioManager::playButtonTap();
+    quitGame();
+}
+
+void DefaultGameManager::showPauseGameMenu()
+{
+    if (currentGameState_ != GAME_STATE::GAME_IN_PROGRESS && currentGameState_ != GAME_STATE::GAME_READY_TO_START)
+        return;
+    // In the other phases a step is pending, which simply goes on afterwards.
+    if (gridPhase_ == GridPhase::LAYING_OUT || gridPhase_ == GridPhase::AWAITING_ANSWER)
+        abandonGrid();
+    scene().pauseScreen->setActive(true);
+    previousGameStateBeforePausing_ = std::exchange(currentGameState_, GAME_STATE::GAME_PAUSED);
+    Time::setScale(0);
+}
+
+void DefaultGameManager::abandonGrid()
+{
+    currentGridLayoutSequence_.kill();
+    RuleDisplayAnimation::ruleDisplayAnimationController->clearContainers();
+    GameTimerDelegatorManager::manager().onShowPauseGameMenu();
+    stopInput();
+    gameNeedsANewGridOnResume_ = true;
+}
+
+void DefaultGameManager::resumeGame()
+{
+    if (currentGameState_ != GAME_STATE::GAME_PAUSED || hasEnded_)
+        return;
+    scene().pauseScreen->setActive(false);
+    Time::setScale(1);
+    currentGameState_ = previousGameStateBeforePausing_;
+    if (std::exchange(gameNeedsANewGridOnResume_, false)) {
+        // The old blocks must not be read against the new targets.
+        clearOutCurrentGridForNextOne(0).complete();
+        layOutGrid(currentGridCreationInfoInUse_, true);
+    }
+}
+
+void DefaultGameManager::quitGame()
+{
+    if (currentGameState_ != GAME_STATE::GAME_PAUSED || hasEnded_)
+        return;
+    Time::setScale(1);
+    if (previousGameStateBeforePausing_ == GAME_STATE::GAME_IN_PROGRESS) {
+        scene().pauseScreen->setActive(false);
+        gameOver();
+    } else {
+        hasEnded_ = true;
+        ScreenChangeHandler::screenChangeHandler->showHomeFromGameOver(true);
+    }
+}
+
+} // namespace bristlow

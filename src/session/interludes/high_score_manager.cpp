@@ -1,0 +1,68 @@
+#include "session/interludes/high_score_manager.h"
+
+#include "character/celebration/high_score_screen_animation.h"
+#include "foundation/resources/prefab_resources_util.h"
+#include "foundation/util/util.h"
+#include "services/game_services/leaderboard.h"
+#include "session/flow/game_manager_delegator.h"
+#include "session/progress/score_manager.h"
+
+#include <array>
+
+namespace bristlow {
+namespace {
+
+struct Record {
+    TimeScope scope;
+    bool (Leaderboard::*isBeatenBy)(std::int64_t score) const;
+};
+
+constexpr std::array RECORDS{
+    Record{TimeScope::ALL_TIME, &Leaderboard::isScoreGreaterThanOverallAllTimeScore},
+    Record{TimeScope::WEEK, &Leaderboard::isScoreGreaterThanOverallThisWeekScore},
+    Record{TimeScope::TODAY, &Leaderboard::isScoreGreaterThanOverallTodayScore},
+};
+
+} // namespace
+
+bool DefaultHighScoreManager::showHighScoreScreenIfNeeded()
+{
+    if (isHighScoreScreenDisplayedOnce_ || !ScoreDelegatorManager::manager().isHighScoreAchievedInGame())
+        return showLeaderboardScreenIfNeeded();
+    isHighScoreScreenDisplayedOnce_ = true;
+    showScreen().setUpScreenForUserHighScore();
+    return true;
+}
+
+bool DefaultHighScoreManager::showLeaderboardScreenIfNeeded()
+{
+    const Leaderboard* leaderboard = LeaderboardsManager::getScoreLeaderboardForGameModeAndDifficultyLevel(
+        Settings::currentGameMode, Settings::currentDifficultyLevel());
+    const int score = ScoreDelegatorManager::manager().currentGameScore();
+    for (std::size_t place = 0; leaderboard && place < leaderboardScopesLeft_; ++place) {
+        const Record& record = RECORDS.at(place);
+        if ((leaderboard->*record.isBeatenBy)(score)) {
+            leaderboardScopesLeft_ = place;
+            showScreen().setUpScreenForGameServicesHighScore(record.scope);
+            return true;
+        }
+    }
+    return false;
+}
+
+HighScoreScreenAnimation& DefaultHighScoreManager::showScreen()
+{
+    highScoreScreen_ =
+        instantiate(PrefabPaths::HIGH_SCORE_SCREEN_PREFAB_PATH,
+                    *HighScoreScreensDelegatorManager::currentDelegatorManager->highScoreScreensParentContainer);
+    GameManagerDelegatorManager::manager().setCurrentGameState(GAME_STATE::GAME_SHOWING_NOTIFICATION_NO_PAUSE_REQD);
+    return *Handle<HighScoreScreenAnimation>(highScoreScreen_->findComponent<HighScoreScreenAnimation>());
+}
+
+void DefaultHighScoreManager::onHighScoreScreenClose()
+{
+    Util::destroyGameObject(highScoreScreen_);
+    GameManagerDelegatorManager::manager().onExtraNotificationScreenClose();
+}
+
+} // namespace bristlow

@@ -1,0 +1,37 @@
+// Between two grids, celebrates a score that has beaten the player's best or a leaderboard's. Each once a game.
+#pragma once
+
+#include "session/delegators/delegator.h"
+
+namespace bristlow {
+
+class HighScoreScreenAnimation;
+
+class DefaultHighScoreManager : public IBaseManager {
+public:
+    /// At most one screen. True if it now shows.
+    bool showHighScoreScreenIfNeeded();
+    bool shouldFacebookScoreboardBeShownAtGameOver() const { return false; }
+    void onHighScoreScreenClose();
+
+private:
+    bool showLeaderboardScreenIfNeeded();
+    HighScoreScreenAnimation& showScreen();
+
+    Handle<Node> highScoreScreen_;
+    bool isHighScoreScreenDisplayedOnce_ = false;
+    /// Of all time, this week and today, in this order: how many are left. Beating one rules out those after it.
+    std::size_t leaderboardScopesLeft_ = 3;
+};
+
+using BurstModeHighScoreManager = DefaultHighScoreManager;
+using InfiniteModeHighScoreManager = DefaultHighScoreManager;
+
+class HighScoreScreensDelegatorManager
+    : public BaseDelegatorManager<HighScoreScreensDelegatorManager, IHighScoreManager,
+                                  &IManagerFactory::getHighScoreManager> {
+public:
+    Handle<Node> highScoreScreensParentContainer;
+};
+
+} // namespace bristlow

@@ -1,0 +1,98 @@
+#include "workbench/play/game_table.h"
+
+#include "app/start_up.h"
+#include "engine/core/random.h"
+#include "engine/scene/templates.h"
+#include "generation/worlds/worlds_manager.h"
+#include "grid/view/grid_info.h"
+#include "rules/core/operator_combination.h"
+#include "screens/navigation/screen_change_handler.h"
+#include "session/flow/game_manager_delegator.h"
+#include "session/input/touch_input.h"
+
+namespace bristlow {
+
+void GameTable::openGame(GAME_MODE mode, std::string worldId)
+{
+    if (!ScreenChangeHandler::screenChangeHandler) {
+        instantiate(buildRootScene, sceneRoot());
+        simulation_.step();
+    }
+    if (worldId.empty())
+        worldId = mode == GAME_MODE::STORY_MODE ? MARATHON_WORLD_ID : BASIC_WORLD_ID;
+    Settings::currentGameMode = mode;
+    WorldsManager& worlds = *WorldsManager::currentWorldsManager;
+    worlds.resetWorldsManager(mode);
+    if (!worlds.getWorldForId(worldId))
+        throw std::invalid_argument("This mode has no world named " + worldId);
+    worlds.resetForGame(mode, worldId);
+    ScreenChangeHandler& screens = *ScreenChangeHandler::screenChangeHandler;
+    screens.continueToMainGameScene(screens.baseScreen);
+}
+
+void GameTable::start()
+{
+    simulation_.runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
+    simulation_.tap("start");
+    awaitGrid();
+}
+
+void GameTable::awaitGrid()
+{
+    if (!simulation_.runUntil([this] { return isGridWaiting(); }))
+        throw std::runtime_error("No grid came");
+}
+
+bool GameTable::isGridWaiting() const
+{
+    const auto game = GameManagerDelegatorManager::currentDelegatorManager;
+    return game && game->touchInput->allowSwipeGestureDetection;
+}
+
+const GridInfo& GameTable::grid() const
+{
+    return *GameManagerDelegatorManager::currentDelegatorManager->currentGridInfo;
+}
+
+Swipe GameTable::rightAnswer() const
+{
+    return grid().operatorCombination->answer();
+}
+
+std::optional<Swipe> GameTable::wrongAnswer() const
+{
+    std::vector<Swipe> lines = possibleSwipes(grid().currentGridNumbers());
+    std::erase_if(lines, [this](const Swipe& line) { return grid().operatorCombination->accepts(line); });
+    return lines.empty() ? std::nullopt : std::optional(Random::pick(lines));
+}
+
+void GameTable::swipe(const Swipe& line)
+{
+    const GridBlocks& all = grid().currentGridBlocks.value();
+    const auto row = line.correctRowNum();
+    const auto blocks = row ? all.row(*row) : all.column(line.correctColNum().value());
+    Vec2 from = blocks.front()->node().screenRect().center();
+    Vec2 to = blocks.back()->node().screenRect().center();
+    if (line.correctSwipeDirection() == SwipeDirection::RIGHT_TO_LEFT ||
+        line.correctSwipeDirection() == SwipeDirection::DOWN_TO_UP)
+        std::swap(from, to);
+    simulation_.drag(from, to);
+}
+
+bool GameTable::tapIfReachable(const std::string& nodeName)
+{
+    const Node* node = simulation_.reachable(nodeName);
+    if (node)
+        simulation_.tap(*node);
+    return node != nullptr;
+}
+
+void GameTable::clearGrids(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        swipe(rightAnswer());
+        awaitGrid();
+    }
+}
+
+} // namespace bristlow

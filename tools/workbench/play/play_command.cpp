@@ -1,0 +1,103 @@
+#include "workbench/play/play_command.h"
+
+#include "foundation/settings/settings.h"
+#include "session/api/running_game.h"
+#include "stats/game/current_game_statistics.h"
+#include "stats/statistics_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace bristlow {
+namespace {
+
+constexpr int UNLIMITED = std::numeric_limits<int>::max();
+
+int gamesPlayedEver()
+{
+    return StatisticsManager::currentStatisticsManager->getOverAllStatistics().totalGamesPlayed();
+}
+
+/// Follows one game after another, frame by frame.
+class Scorekeeper : public Trackable {
+public:
+    PlayReport report;
+
+    void onFrame(double seconds)
+    {
+        report.frameMs.push_back(static_cast<float>(seconds * 1000));
+        if (!IRunningGame::current)
+            return;
+        CurrentGameStatistics& game = IRunningGame::current->getCurrentGameStatistics();
+        if (game_ != &game) {
+            game_ = game;
+            earlierGrids_ = report.gridsCleared;
+            earlierScore_ = report.score;
+        }
+        report.gridsCleared = earlierGrids_ + game.numGridsCleared();
+        report.score = earlierScore_ + game.totalScore();
+        report.games = gamesPlayedEver() - gamesBefore_;
+    }
+
+private:
+    Handle<CurrentGameStatistics> game_;
+    int gamesBefore_ = gamesPlayedEver();
+    int earlierGrids_ = 0;
+    std::int64_t earlierScore_ = 0;
+};
+
+} // namespace
+
+float PlayReport::percentileMs(double fraction) const
+{
+    return frameMs.empty() ? 0 : frameMs[static_cast<std::size_t>(fraction * static_cast<double>(frameMs.size() - 1))];
+}
+
+PlayReport playGames(Simulation& simulation, const PlayOptions& options)
+{
+    if (options.difficulty)
+        Settings::setCurrentDifficultyLevel(*options.difficulty);
+    GameTable table(simulation);
+    table.openGame(options.mode, options.worldId);
+
+    Scorekeeper keeper;
+    simulation.frameDone.connect(keeper, [&keeper](double seconds) { keeper.onFrame(seconds); });
+    PlayReport& report = keeper.report;
+    const int games = options.games.value_or(options.frames ? UNLIMITED : 1);
+    const int frames = options.frames.value_or(UNLIMITED);
+    const auto isDone = [&] {
+        return report.games >= games || std::ssize(report.frameMs) >= frames || simulation.hasQuit();
+    };
+    const std::unique_ptr<Bot> bot = makeBot(options.bot);
+    runGuarded([&] {
+        while (!isDone()) {
+            bot->act(table);
+            simulation.step();
+        }
+    });
+
+    std::ranges::sort(report.frameMs);
+    report.liveNodes = simulation.liveNodes();
+    report.liveTweens = simulation.liveTweens();
+    report.errors = static_cast<int>(simulation.errors.size());
+    return report;
+}
+
+void printPlayReport(const PlayReport& report)
+{
+    const auto milliseconds = [&](double fraction) { return std::round(report.percentileMs(fraction) * 1e3) / 1e3; };
+    const nlohmann::ordered_json line{
+        {"games", report.games},
+        {"gridsCleared", report.gridsCleared},
+        {"score", report.score},
+        {"frames", report.frameMs.size()},
+        {"frameMs", {{"p50", milliseconds(0.5)}, {"p99", milliseconds(0.99)}, {"max", milliseconds(1)}}},
+        {"liveNodes", report.liveNodes},
+        {"liveTweens", report.liveTweens},
+        {"errors", report.errors},
+    };
+    fmt::print("{}\n", line.dump());
+}
+
+} // namespace bristlow

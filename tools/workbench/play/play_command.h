@@ -1,0 +1,37 @@
+// `play`: a bot plays whole games, and the frames are timed.
+#pragma once
+
+#include "workbench/play/bots.h"
+
+namespace bristlow {
+
+struct PlayOptions {
+    GAME_MODE mode = GAME_MODE::STORY_MODE;
+    std::string worldId;
+    std::optional<DifficultyLevel> difficulty;
+    std::string bot = "perfect";
+    /// Whichever limit comes first; one game without either.
+    std::optional<int> games;
+    std::optional<int> frames;
+};
+
+struct PlayReport {
+    /// Those played to their end.
+    int games = 0;
+    // Over all games, an unfinished one included.
+    int gridsCleared = 0;
+    std::int64_t score = 0;
+    /// One for each frame, in ascending order.
+    std::vector<float> frameMs;
+    int liveNodes = 0;
+    int liveTweens = 0;
+    int errors = 0;
+
+    float percentileMs(double fraction) const;
+};
+
+/// After `startManagers`.
+PlayReport playGames(Simulation& simulation, const PlayOptions& options);
+void printPlayReport(const PlayReport& report);
+
+} // namespace bristlow

@@ -1,0 +1,50 @@
+// The game scene at its different moments, each reached by playing.
+#include "grid/view/grid_info.h"
+#include "rules/core/operator_combination.h"
+#include "session/api/running_game.h"
+#include "workbench/play/game_table.h"
+#include "workbench/scene_catalogue.h"
+
+namespace bristlow {
+namespace {
+
+GameTable playing(Simulation& simulation, int gridsCleared, GAME_MODE mode = GAME_MODE::STORY_MODE)
+{
+    GameTable table(simulation);
+    table.openGame(mode);
+    table.start();
+    table.clearGrids(gridsCleared);
+    return table;
+}
+
+/// Plays on to a rule that takes only rows or only columns, and swipes the other way.
+void swipeAcrossTheRule(GameTable table)
+{
+    while (table.grid().operatorCombination->getOperatorCombinationType() == RuleKind::ROW_OR_COLUMN)
+        table.clearGrids(1);
+    const bool takesRows = table.rightAnswer().correctRowNum().has_value();
+    table.swipe({takesRows ? SwipeDirection::UP_TO_DOWN : SwipeDirection::LEFT_TO_RIGHT, 0});
+}
+
+const SceneEntry READY{"game-ready", [](Simulation& simulation) {
+                           GameTable(simulation).openGame();
+                           simulation.runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
+                       }};
+
+const SceneEntry GAME{"game", [](Simulation& simulation) { playing(simulation, 11); }};
+
+const SceneEntry PAUSE{"pause", [](Simulation& simulation) { playing(simulation, 0).tapIfReachable("pause"); }};
+
+const SceneEntry MILESTONE{"game-milestone", [](Simulation& simulation) {
+                               GameTable table = playing(simulation, 4);
+                               table.swipe(table.rightAnswer());
+                           }};
+
+const SceneEntry MISTAKE{"game-mistake", [](Simulation& simulation) { swipeAcrossTheRule(playing(simulation, 0)); }};
+
+const SceneEntry BURST_MISTAKE{"game-burst-mistake", [](Simulation& simulation) {
+                                   swipeAcrossTheRule(playing(simulation, 0, GAME_MODE::BURST_MODE));
+                               }};
+
+} // namespace
+} // namespace bristlow
