@@ -77,6 +77,13 @@ TEST_F(EncryptedStore, TakesOverPlainEntries)
         EXPECT_FALSE(preferences().has(key)) << key;
 }
 
+TEST_F(EncryptedStore, AWriteReplacesAPlainEntryThatWasNeverRead)
+{
+    preferences().setInt("best", 12);
+    ZPlayerPrefs::SetInt("best", 90);
+    EXPECT_EQ(ZPlayerPrefs::GetInt("best"), 90);
+}
+
 TEST_F(EncryptedStore, HandsBackWhatDoesNotDecrypt)
 {
     const std::string vector = "aDRuZGxlYmFyLVR3MXJs";

@@ -51,6 +51,11 @@ std::string lookUp(const Table& table, std::string_view key)
     return {};
 }
 
+std::string getPlaceholderValueText(std::size_t index)
+{
+    return fmt::format("{{{}}}", index);
+}
+
 bool hasTitleFont(const Label& label)
 {
     const std::string& font = label.style().font;
@@ -157,7 +162,7 @@ std::string LocalizationManager::getFullLocalizationKey(std::string_view key)
 std::string LocalizationManager::replacePlaceholderText(std::string text, const Replacements& replacements)
 {
     for (std::size_t i = 0; i < replacements.size(); ++i) {
-        const std::string placeholder = fmt::format("{{{}}}", i);
+        const std::string placeholder = getPlaceholderValueText(i);
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
              at = text.find(placeholder, at + replacements[i].size()))
             text.replace(at, placeholder.size(), replacements[i]);

@@ -24,10 +24,10 @@ void requireAscii(const char* setting, const std::string& value, std::size_t len
 } // namespace
 
 StoreSecrets::StoreSecrets(std::string storePassword, std::string storeSalt)
-    : password(std::move(storePassword)), salt(std::move(storeSalt))
+    : strPassword(std::move(storePassword)), strSalt(std::move(storeSalt))
 {
-    requireAscii(PASSWORD_SETTING, password, PASSWORD_LENGTH);
-    requireAscii(SALT_SETTING, salt, SALT_LENGTH);
+    requireAscii(PASSWORD_SETTING, strPassword, PASSWORD_LENGTH);
+    requireAscii(SALT_SETTING, strSalt, SALT_LENGTH);
 }
 
 const StoreSecrets& StoreSecrets::ofThisBuild()

@@ -15,9 +15,9 @@ struct StoreSecrets {
     /// From assets/config.json, read once.
     static const StoreSecrets& ofThisBuild();
 
-    std::string password;
+    std::string strPassword;
     /// Also the initialisation vector, with which every encrypted text begins.
-    std::string salt;
+    std::string strSalt;
 };
 
 } // namespace bristlow

@@ -16,6 +16,11 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 std::unordered_map<std::string, std::string> encryptedKeysCache;
 
+const std::string& GetIV()
+{
+    return StoreSecrets::ofThisBuild().strSalt;
+}
+
 /// The name that the key's entry is stored under; null when it cannot be encrypted.
 const std::string* encryptedName(const std::string& key)
 {
@@ -42,12 +47,10 @@ bool hasPlainEntry(const std::string& key)
     return !key.empty() && preferences().has(key);
 }
 
-/// The plain entry goes only once the encrypted one is safely there.
 template <class Value, class Setter>
 Value takeOver(const std::string& key, Value value, Setter set)
 {
-    if (set(key, value))
-        preferences().remove(key);
+    set(key, value);
     return value;
 }
 
@@ -62,13 +65,17 @@ Number storedNumber(const std::string& key, Number fallback)
 
 bool SetString(std::string_view key, std::string_view value)
 {
-    const std::string* name = encryptedName(std::string(key));
+    const std::string plainName(key);
+    const std::string* name = encryptedName(plainName);
     auto stored = Encrypt(value);
     if (!name || !stored) {
         logError("Could not encrypt {}, so it was not saved", key);
         return false;
     }
     preferences().setString(*name, std::move(*stored));
+    // Left behind, a plain entry would be taken over by the next read and undo this write.
+    if (hasPlainEntry(plainName))
+        preferences().remove(plainName);
     return true;
 }
 
@@ -147,11 +154,10 @@ std::optional<std::string> Encrypt(std::string_view text)
     if (text.empty())
         return std::string();
     Cipher& cipher = *ports().cipher;
-    const std::string& vector = StoreSecrets::ofThisBuild().salt;
-    const auto blocks = cipher.encrypt(deriveKey(), vector, text);
+    const auto blocks = cipher.encrypt(deriveKey(), GetIV(), text);
     if (!blocks)
         return std::nullopt;
-    return cipher.toBase64(vector + *blocks);
+    return cipher.toBase64(GetIV() + *blocks);
 }
 
 std::string Decrypt(std::string_view stored)
@@ -175,7 +181,7 @@ const Cipher::Key& deriveKey()
 {
     static const Cipher::Key key = [] {
         const StoreSecrets& secrets = StoreSecrets::ofThisBuild();
-        return ports().cipher->deriveKey(secrets.password, secrets.salt, ITERATIONS);
+        return ports().cipher->deriveKey(secrets.strPassword, secrets.strSalt, ITERATIONS);
     }();
     return key;
 }
