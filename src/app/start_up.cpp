@@ -14,6 +14,7 @@
 #include "foundation/settings/settings.h"
 #include "generation/worlds/worlds_manager.h"
 #include "grid/contents/content_templates.h"
+#include "grid/model/color_blind_prefabs_holder.h"
 #include "grid/view/grid_area.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
@@ -107,6 +108,7 @@ Node& buildManagers(Node& parent)
     addDeviceServices(managers);
 
     // worlds
+    managers.add<ColorBlindPrefabsHolder>();
     managers.add<WorldsManager>();
 
     // statistics

@@ -14,7 +14,6 @@ namespace {
 constexpr int HOURS_ON_DIAL = 12;
 constexpr int MINUTES_ON_DIAL = HOURS_ON_DIAL * ClockTimeInfo::MINUTES_PER_HOUR;
 constexpr int DISC_SEGMENTS = 60;
-constexpr Vec2 HAND_PIVOT{0.5, 0};
 
 /// A tick for each hour, heavier at the quarters.
 class ClockMarkings : public Graphic {
@@ -43,10 +42,10 @@ void addDisc(Node& dial, std::string name, float diameter, Color color)
     disc.add<UICircle2>(color).setSegments(DISC_SEGMENTS);
 }
 
-Node& addHand(Node& dial, std::string name, Vec2 size, Color color)
+Node& addHand(Node& dial, std::string name, Vec2 size, Vec2 pivot, Color color)
 {
     Node& hand = dial.addChild(std::move(name), {0.5f - size.x / 2, 0.5f, 0.5f + size.x / 2, 0.5f + size.y});
-    auto& shape = hand.setPivot(HAND_PIVOT).add<UIRoundedRect>(color);
+    auto& shape = hand.setPivot(pivot).add<UIRoundedRect>(color);
     shape.setCommonPercentageHeightRadius(0);
     shape.setCommonPercentageWidthRadius(0.5f);
     shape.setCommonPerformanceNumSegments(4);
@@ -90,8 +89,9 @@ Node& buildClock(Node& parent)
 
     // The hands differ in length, weight and colour, so that they can be told apart at a glance.
     auto& clock = dial.add<ClockTimeDisplayUI>();
-    clock.hourHandRectTransform = addHand(dial, "clockHourHand", {0.085, 0.25}, palette::INK);
-    clock.minuteHandRectTransform = addHand(dial, "clockMinuteHand", {0.045, 0.39}, palette::RED);
+    clock.hourHandRectTransform = addHand(dial, "clockHourHand", {0.085, 0.25}, clock.hourHandPivot, palette::INK);
+    clock.minuteHandRectTransform =
+        addHand(dial, "clockMinuteHand", {0.045, 0.39}, clock.minuteHandPivot, palette::RED);
     addDisc(dial, "clockHandsStopper", 0.12f, palette::INK);
     return dial;
 }

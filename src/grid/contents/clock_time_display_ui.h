@@ -8,7 +8,10 @@ namespace bristlow {
 
 class ClockTimeDisplayUI : public Component {
 public:
-    // Each turns about the dial's centre, and points to twelve when unturned.
+    // The point of each hand that stays on the dial's centre.
+    Vec2 minuteHandPivot{0.5, 0};
+    Vec2 hourHandPivot{0.5, 0};
+    // Each points to twelve when unturned.
     Handle<Node> minuteHandRectTransform;
     Handle<Node> hourHandRectTransform;
 

@@ -14,7 +14,9 @@ Node& buildNumericTextContent(Node& parent)
 {
     // These anchors hold in colour-blind mode, where the block has less room to give.
     Node& node = parent.addChild("Text Content", {0.1, 0.15, 0.9, 0.85});
-    node.add<NumericTextContentGridBlock>().textGUI = addBlockLabel(node, {}, WHITE_COLOR);
+    // Digits have no descenders, so a centred line of them would sit high.
+    Node& line = node.addChild("Text", Anchors{}.shifted({0, -0.04f}));
+    node.add<NumericTextContentGridBlock>().textGUI = addBlockLabel(line, {}, WHITE_COLOR);
     return node;
 }
 

@@ -12,13 +12,17 @@ bool isSolid(const ShapeInfo& shape)
     return shape.shapeForm == SHAPE_FORM_TYPE::FILLED_ONLY || shape.shapeForm == SHAPE_FORM_TYPE::BORDERED_ONLY;
 }
 
+void runAnimationSequenceIfAny(Node& moved, TiledContent& content, const ShapeInfo& shape)
+{
+    for (const Tween& tween : getAnimationSequence(shape, moved))
+        content.addRunningTween(tween);
+}
+
 void setAppearAnimation(TiledContent& content, ArcGraphic& circle, const CircularShapeInfo& shape)
 {
     // The content kills this tween before it goes itself.
     content.addAppearTween(sweepIn(circle).onComplete([&content, &circle, shape] {
-        Node& moved = isSolid(shape) ? *circle.node().parent() : circle.node();
-        for (const Tween& tween : getAnimationSequence(shape, moved))
-            content.addRunningTween(tween);
+        runAnimationSequenceIfAny(isSolid(shape) ? *circle.node().parent() : circle.node(), content, shape);
     }));
 }
 
@@ -55,13 +59,20 @@ void OuterInnerPolygonShapePatternGridBlockContentInfo::draw(const Item& item, N
 {
     const bool isHole = shapeInfoOf(item.outerShapeInfo).shapeForm == SHAPE_FORM_TYPE::FILLED_ONLY &&
                         isSolid(shapeInfoOf(item.innerShapeInfo));
-    std::visit([&](const auto& shape) { addShape(shape, style.textColor, cell); }, item.outerShapeInfo);
-    std::visit([&](const auto& shape) { addShape(shape, isHole ? style.backgroundColor : style.textColor, cell); },
-               item.innerShapeInfo);
+    addShape(item.outerShapeInfo, style.textColor, cell);
+    addShape(item.innerShapeInfo, isHole ? style.backgroundColor : style.textColor, cell);
 }
 
-void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const CircularShapeInfo& shape, Color color,
-                                                                 Node& cell)
+void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const PatternShape& shape, Color color, Node& cell)
+{
+    if (const auto* circle = std::get_if<CircularShapeInfo>(&shape))
+        addCircleForCircularShapeInfo(*circle, color, cell);
+    else
+        addRectForRectangleShapeInfo(std::get<RectangleShapeInfo>(shape), color, cell);
+}
+
+void OuterInnerPolygonShapePatternGridBlockContentInfo::addCircleForCircularShapeInfo(const CircularShapeInfo& shape,
+                                                                                      Color color, Node& cell)
 {
     if (!isSolid(shape))
         return;
@@ -70,8 +81,8 @@ void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const CircularS
         setAppearAnimation(*this, *circle, shape);
 }
 
-void OuterInnerPolygonShapePatternGridBlockContentInfo::addShape(const RectangleShapeInfo& shape, Color color,
-                                                                 Node& cell)
+void OuterInnerPolygonShapePatternGridBlockContentInfo::addRectForRectangleShapeInfo(const RectangleShapeInfo& shape,
+                                                                                     Color color, Node& cell)
 {
     UIRoundedRect* rect = drawRectangle(cell, shape, color);
     if (rect && runAppearAnimation)

@@ -48,8 +48,9 @@ public:
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
-    void addShape(const CircularShapeInfo& shape, Color color, Node& cell);
-    void addShape(const RectangleShapeInfo& shape, Color color, Node& cell);
+    void addShape(const PatternShape& shape, Color color, Node& cell);
+    void addCircleForCircularShapeInfo(const CircularShapeInfo& shape, Color color, Node& cell);
+    void addRectForRectangleShapeInfo(const RectangleShapeInfo& shape, Color color, Node& cell);
 };
 
 } // namespace bristlow

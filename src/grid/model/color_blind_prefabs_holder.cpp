@@ -3,9 +3,8 @@
 #include "foundation/resources/prefab_paths.h"
 
 #include <algorithm>
-#include <array>
 
-namespace bristlow::ColorBlindPrefabsHolder {
+namespace bristlow {
 namespace {
 
 constexpr std::array SYMBOLS{
@@ -16,29 +15,25 @@ constexpr std::array SYMBOLS{
     PrefabPaths::COLOR_BLIND_MODE_CIRCLE_SYMBOL_PREFAB_PATH,
 };
 
-std::array<std::string_view, GRID_STYLE_COUNT> symbolByStyle;
-
 } // namespace
 
-std::vector<std::string_view> getColorBlindSymbolPrefabs(int count)
+std::span<const char* const> ColorBlindPrefabsHolder::getColorBlindSymbolPrefabs(std::size_t count)
 {
-    return {SYMBOLS.begin(), SYMBOLS.begin() + std::clamp<int>(count, 0, SYMBOLS.size())};
+    return std::span(SYMBOLS).first(std::min(count, SYMBOLS.size()));
 }
 
-void assignSymbols(std::span<const GridStyle> set)
+void ColorBlindPrefabsHolder::assignSymbols(std::span<const GridStyle> set)
 {
-    for (std::size_t place = 0; place < std::min(set.size(), SYMBOLS.size()); ++place)
-        symbolByStyle.at(static_cast<std::size_t>(set[place].styleId)) = SYMBOLS[place];
+    if (!currentColorBlindPrefabsHolder)
+        return;
+    const auto symbols = getColorBlindSymbolPrefabs(set.size());
+    for (std::size_t place = 0; place < symbols.size(); ++place)
+        currentColorBlindPrefabsHolder->slotOf(set[place].styleId) = symbols[place];
 }
 
-std::string_view symbolOf(GridStyleId styleId)
+std::string_view ColorBlindPrefabsHolder::symbolOf(GridStyleId styleId)
 {
-    return symbolByStyle.at(static_cast<std::size_t>(styleId));
+    return currentColorBlindPrefabsHolder ? currentColorBlindPrefabsHolder->slotOf(styleId) : std::string_view();
 }
 
-void forgetSymbols()
-{
-    symbolByStyle = {};
-}
-
-} // namespace bristlow::ColorBlindPrefabsHolder
+} // namespace bristlow

@@ -1,7 +1,10 @@
+#include "engine/application.h"
 #include "engine/core/time.h"
 #include "foundation/settings/settings.h"
 #include "grid/block/grid_block.h"
+#include "grid/contents/clock_content.h"
 #include "grid/contents/number_contents.h"
+#include "grid/contents/shape_contents.h"
 #include "grid/model/color_blind_prefabs_holder.h"
 #include "support/fixtures.h"
 
@@ -12,7 +15,6 @@ class GridBlockTest : public GameTest {
 protected:
     GridBlockTest()
     {
-        ColorBlindPrefabsHolder::forgetSymbols();
         ColorBlindPrefabsHolder::assignSymbols(std::array{red});
         Settings::setIsColorBlindMode(true);
     }
@@ -67,6 +69,37 @@ TEST_F(GridBlockTest, FadesWhileTimeStandsStillAndTheLatestFadeWins)
     run(1);
     EXPECT_EQ(block.node().opacity(), 1);
     EXPECT_EQ(block.textBackground->color(), red.backgroundColor);
+}
+
+TEST_F(GridBlockTest, ShowsTheSamePixelsAfterAFadeAndAfterARedraw)
+{
+    auto ring = CircularShapeInfo::getBorderedCircleTemplate();
+    ring.percentageSize = 80;
+    auto frame = RectangleShapeInfo::getBorderedWithoutFillRectangleTemplate();
+    frame.percentageSize = 40;
+    const ContentPtr contents[] = {
+        numberContent(7),
+        std::make_shared<ClockTimeDisplayGridBlockContentInfo>(std::vector{ClockTimeInfo{10, 10}}),
+        std::make_shared<OuterInnerPolygonShapePatternGridBlockContentInfo>(
+            std::vector{OuterInnerPolygonShapeInfo{ring, frame}}),
+    };
+    GridBlock& block = addBlock(red);
+    const auto settledPixels = [&] {
+        block.onAppearOnStage();
+        run(1);
+        return Application::captureFrame(0.5).pixels;
+    };
+
+    for (const ContentPtr& content : contents) {
+        block.setGridNumberDetails({0, 0, content, red});
+        const auto first = settledPixels();
+        block.showMuted(0.2f);
+        EXPECT_FALSE(settledPixels() == first);
+        block.showUnmuted(0.2f);
+        EXPECT_TRUE(settledPixels() == first) << "after a fade";
+        block.setUIProperties();
+        EXPECT_TRUE(settledPixels() == first) << "after a redraw";
+    }
 }
 
 } // namespace

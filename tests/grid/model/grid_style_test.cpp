@@ -1,9 +1,7 @@
 #include "foundation/resources/prefab_paths.h"
 #include "generation/worlds/world_grid_styles_util.h"
-#include "grid/model/color_blind_prefabs_holder.h"
 #include "kit/palette.h"
-
-#include <gmock/gmock.h>
+#include "support/fixtures.h"
 
 namespace bristlow {
 namespace {
@@ -94,14 +92,15 @@ TEST(GridStyles, StylesThatShareAGridDifferInLightnessAndInHue)
             }
 }
 
-TEST(GridStyleInfo, ASymbolFollowsItsStylesPlaceInTheLatestSet)
+using ColorBlindSymbols = GameTest;
+
+TEST_F(ColorBlindSymbols, FollowTheirStylesPlaceInTheLatestSet)
 {
     const GridStyle blue = getGridStyleForId(BLUE), red = getGridStyleForId(RED), green = getGridStyleForId(GREEN);
     GridStyleInfo theme;
     theme.oneColorStyles = {red};
     theme.twoColorStyles = {{green, blue}};
     theme.threeColorStyles = {{blue, red, green}};
-    ColorBlindPrefabsHolder::forgetSymbols();
     EXPECT_EQ(green.colorBlindSymbol(), "");
 
     theme.getGridStylesToUse(3);

@@ -1,5 +1,6 @@
 // The grid area in its states, two to a scene.
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "grid/contents/number_contents.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
@@ -37,6 +38,22 @@ GridArea addFilledArea(Node& sheet, float top, bool withOperators, int side)
     return area;
 }
 
+/// Lists the presses by the block whose hit rectangle each one fell in, counting from 1, or "-" for none.
+class HitLog : public PointerHandler {
+public:
+    Handle<GridInfo> grid;
+    Handle<Label> log;
+
+private:
+    void onPress(Vec2 point) override
+    {
+        const std::vector<GridBlock*> blocks = grid->blocks();
+        const auto hit =
+            std::ranges::find_if(blocks, [&](GridBlock* block) { return block->worldCoordinates().contains(point); });
+        log->setText(log->text() + " " + (hit == blocks.end() ? "-" : std::to_string(hit - blocks.begin() + 1)));
+    }
+};
+
 Node& addSheet()
 {
     return kit::backdrop(sceneRoot(), "GridSheet").node();
@@ -70,6 +87,16 @@ void showAtRest(Simulation&)
     rowsOnly.gridInfo.operatorUIContainers->topOperatorUI->setIsActive(false);
 }
 
+void showHits(Simulation&)
+{
+    Node& sheet = addSheet();
+    auto& hits = sheet.add<HitLog>();
+    hits.grid = addFilledArea(sheet, UPPER, false, 3).gridInfo;
+    hits.log = kit::number(sheet, {.anchors = kit::box(40, LOWER, 640, 80)});
+    hits.log->setText("Hits:");
+}
+
+const SceneEntry HITS{"grid-hits", showHits};
 const SceneEntry LAYOUT{"grid-layout", showLayout};
 const SceneEntry BANNERS{"grid-banners", showBanners};
 const SceneEntry AT_REST{"grid-at-rest", showAtRest};

@@ -10,6 +10,8 @@ constexpr Vec2 SYMBOL_BOX{96, 96};
 // A sign is much smaller than a letter of the same size.
 constexpr float SIGN_SIZE = 70;
 constexpr float LETTER_SIZE = 42;
+/// Stretches a hyphen into a minus sign as wide as the plus.
+constexpr float HYPHEN_STRETCH = 1.9f;
 
 } // namespace
 
@@ -19,6 +21,7 @@ void OperatorUI::showSymbol(std::string_view symbol) const
         return;
     operatorTextContainer->setText(std::string(symbol));
     operatorTextContainer->setFixedSize(symbol == "X" ? LETTER_SIZE : SIGN_SIZE);
+    operatorTextContainer->node().setScale({symbol == "-" ? HYPHEN_STRETCH : 1, 1});
 }
 
 void OperatorUI::setOperatorSwipeButtons(SwipeButtons buttons)
