@@ -22,6 +22,16 @@ const char* helpTextKeyFor(BOOSTER_TYPE type)
     }
 }
 
+/// The help text of a badge at the screen's edge reaches inwards.
+float pointerPlaceFor(const Anchors& badge)
+{
+    constexpr float EDGE = 0.1f;
+    constexpr float NEAR_THE_END = 0.15f;
+    if (badge.min.x < EDGE)
+        return NEAR_THE_END;
+    return badge.max.x > 1 - EDGE ? 1 - NEAR_THE_END : 0.5f;
+}
+
 } // namespace
 
 void MultiplierFactorBoostGUIIndicator::showMultiplierFactorGUIIndicator(float multiplierFactor,
@@ -81,8 +91,7 @@ MultiplierFactorBoostGUIIndicator& buildMultiplierIndicator(Node& parent, const 
     indicator.multiplierFactorGameObject = badge;
     indicator.rotationCircleTransform = ring.node();
     indicator.multiplierFactorTextGUI = text;
-    // The help text reaches away from the nearer edge.
-    indicator.helpTextGUI = buildHelpText(root, helpTextKeyFor(type), std::clamp(anchors.min.x, 0.15f, 0.85f));
+    indicator.helpTextGUI = buildHelpText(root, helpTextKeyFor(type), pointerPlaceFor(anchors));
     return indicator;
 }
 

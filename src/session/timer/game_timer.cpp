@@ -100,7 +100,7 @@ void GameTimer::hideTimeAddBoostHelpTextIndicators()
 
 std::string GameTimer::getTimeAddBoostText(int seconds)
 {
-    return fmt::format("<line-height=50%>+{}\n<size=65%>{}</size>", seconds,
+    return fmt::format("<line-height=70%>+{}\n<size=65%>{}</size>", seconds,
                        LocalizationManager::getLocalizedTextForCurrentLanguage("sec"));
 }
 

@@ -6,13 +6,16 @@
 #include "economy/displays/power_ups_count.h"
 #include "economy/indicators/booster_animations.h"
 #include "economy/indicators/multiplier_factor_boost_gui_indicator.h"
+#include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "economy/wallet/in_game_currency_local.h"
 #include "generation/worlds/worlds_manager.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
+#include "session/api/running_game.h"
 #include "session/timer/game_timer.h"
 #include "stats/game/current_game_statistics.h"
+#include "workbench/play/game_table.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
 
@@ -62,7 +65,32 @@ void showAids(Simulation& simulation)
                                                 true);
 }
 
+void showHint(Simulation& simulation)
+{
+    GameTable table(simulation);
+    table.openGame();
+    table.start();
+    simulation.tap("TIME_ADD");
+    table.clearGrids(11);
+    simulation.tap("TWO_HINT");
+}
+
+void showBoostedGame(Simulation& simulation)
+{
+    using enum BOOSTER_TYPE;
+    for (const BOOSTER_TYPE type : {INITIAL_BONUS_SCORE_BOOST, SCORE_MULTIPLIER_BOOST, DIAMONDS_MULTIPLIER,
+                                    TIME_ADD_BOOST, FREE_UNITS_OF_HINT_AID_PER_GAME_BOOST}) {
+        BaseBooster& booster = *BoosterManager::getBoosterForType(type);
+        booster.markUpgradeAsUnlocked(*booster.getNextUpgradeToBeUnlocked());
+        booster.assignCurrentUpgradeInUse();
+    }
+    GameTable(simulation).openGame();
+    simulation.runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
+}
+
 const SceneEntry AIDS{"aids", showAids};
+const SceneEntry HINT{"game-hint", showHint};
+const SceneEntry BOOSTED{"game-boosted", showBoostedGame};
 
 } // namespace
 } // namespace bristlow
