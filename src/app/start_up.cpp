@@ -20,7 +20,10 @@
 #include "rules/sentences/display/rule_panel_templates.h"
 #include "screens/navigation/android_back_button.h"
 #include "screens/navigation/screen_change_handler.h"
+#include "screens/navigation/screen_timeout.h"
 #include "screens/opening/opening_screen.h"
+#include "screens/opening/v1_4_release_update_info.h"
+#include "screens/options/toolbox_screen.h"
 #include "services/analytics/analytics.h"
 #include "services/device_services.h"
 #include "services/dialogs/save_file_notices.h"
@@ -71,6 +74,7 @@ void registerTemplates()
     registerTemplate(PrefabPaths::CONTINUE_GAME_OPTION_SCREEN_PREFAB_PATH, buildContinueGameOptionScreen);
 
     // menus
+    registerOptionsTemplates();
     registerEconomyTemplates();
     registerServiceTemplates();
     registerStatisticsTemplates();
@@ -139,6 +143,8 @@ Node& buildRootScene(Node& parent)
     stack.openingScreenStaticPartsContainer = opening.staticParts;
     stack.openingScreenStaticPartsParentContainer = opening.staticPartsParent;
     stack.worldSelectionScreenParentContainer = root.addChild("World Selection Parent");
+    root.add<ScreenTimeout>();
+    buildReleaseUpdateInfo(root);
     return root;
 }
 

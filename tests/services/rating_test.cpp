@@ -11,9 +11,12 @@ using testing::IsEmpty;
 
 class Rating : public ServicesTest {
 protected:
-    bool askedOnLaunch(std::chrono::hours later = {})
+    bool askedOnLaunch(std::chrono::hours later = {}, const std::string& link = "https://example.org/rate")
     {
-        relaunch(later);
+        device().now = device().now + later;
+        restart();
+        setStoreLink(link);
+        settle();
         return reachable("rate") != nullptr;
     }
     void finishGames(int count)
@@ -73,7 +76,6 @@ TEST_F(Rating, AnUpdateGivesADayOfGrace)
 TEST_F(Rating, WhoeverRatedIsAskedAboutANewVersionOnlyIfThatIsSwitchedOn)
 {
     becomeARegular();
-    setStoreLink("https://example.org/rate");
     answer("rate");
     EXPECT_THAT(device().openedLinks, ElementsAre("https://example.org/rate"));
     EXPECT_FALSE(askedOnLaunch(days(30)));
@@ -100,6 +102,15 @@ TEST_F(Rating, WithoutAWebLinkItSaysSoAndSavesNothing)
     }
     EXPECT_FALSE(iRate::ratedAnyVersion());
     EXPECT_THAT(device().openedLinks, IsEmpty());
+}
+
+TEST_F(Rating, WithoutAWebLinkItNeverAsksByItself)
+{
+    becomeARegular();
+    EXPECT_FALSE(askedOnLaunch({}, "market://details?id=bristlow"));
+    iRate::sharedInstance->logEvent(false);
+    settle();
+    EXPECT_FALSE(showsDialog());
 }
 
 TEST_F(Rating, UsesPerWeekAreLaunchesOverWeeks)

@@ -34,9 +34,14 @@ void CrossPlatformDialog::showRateUsMessage(Text title, Text message, Text yes, 
               {"decline", no, std::move(cancelCallback)}}});
 }
 
+bool CrossPlatformDialog::hasStorePage() const
+{
+    return storeLink.starts_with("https://") || storeLink.starts_with("http://");
+}
+
 void CrossPlatformDialog::openStorePage(const Action& rateCallback) const
 {
-    if (!storeLink.starts_with("https://") && !storeLink.starts_with("http://"))
+    if (!hasStorePage())
         showLocalizedMessage("thankYou", "iRate.noLink");
     else if (!ports().device->openLink(storeLink))
         showLocalizedMessage("trade.sorry", "iRate.cannotOpen");

@@ -20,6 +20,7 @@ public:
     /// `rateCallback` runs only once the store's page has been opened.
     void showRateUsMessage(Text title, Text message, Text yes, Text later, Text no, Action rateCallback,
                            Action cancelCallback, Action remindLaterCallback) override;
+    bool hasStorePage() const override;
 
 private:
     void enqueue(DialogContent content);

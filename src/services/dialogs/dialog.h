@@ -19,6 +19,8 @@ public:
                                Action cancelCallback) = 0;
     virtual void showRateUsMessage(Text title, Text message, Text yes, Text later, Text no, Action rateCallback,
                                    Action cancelCallback, Action remindLaterCallback) = 0;
+    /// Whether a yes to the rating question leads anywhere.
+    virtual bool hasStorePage() const = 0;
 
     // With the usual words on the buttons.
     void showMessageBox(Text title, Text message, Action okCallback = {});

@@ -21,6 +21,7 @@ public:
     void showDialogBox(Text title, Text message, Text yes, Text no, Action okCallback, Action cancelCallback) override;
     void showRateUsMessage(Text title, Text message, Text yes, Text later, Text no, Action rateCallback,
                            Action cancelCallback, Action remindLaterCallback) override;
+    bool hasStorePage() const override { return delegateDialog && delegateDialog->hasStorePage(); }
 
 private:
     void onCreate() override;

@@ -102,7 +102,8 @@ void iRate::logEvent(bool deferPrompt)
 
 void iRate::promptIfAllCriteriaMet()
 {
-    if (shouldPromptForRating())
+    const auto& dialogs = DialogManager::currentDialogManager;
+    if (dialogs && dialogs->hasStorePage() && shouldPromptForRating())
         promptIfNetworkAvailable();
 }
 

@@ -29,6 +29,7 @@ public:
     /// Counts a game worth counting.
     void logEvent(bool deferPrompt);
     bool shouldPromptForRating() const;
+    /// Stays silent while there is no page to be rated on.
     void promptIfAllCriteriaMet();
     void promptIfNetworkAvailable();
     /// Asks at once, whatever the counts say.

@@ -1,0 +1,41 @@
+// What there is to say about the player's own records. A source has nothing while its figure is too small to mention.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace bristlow {
+
+using NewsItem = std::optional<std::string>;
+
+namespace HighScoreNews {
+NewsItem getOverAllHighScoreText();
+}
+
+namespace RankNews {
+NewsItem getTopOfLeaderboardText();
+NewsItem getTop10RankText();
+NewsItem getTop100RankText();
+} // namespace RankNews
+
+namespace StatsNews {
+NewsItem getGridsCompletedText();
+NewsItem getGamesCompletedText();
+} // namespace StatsNews
+
+namespace DiamondCountNews {
+NewsItem getDiamondCountText();
+}
+
+// The ticker does not carry the remaining ones.
+
+namespace ProficiencyNews {
+NewsItem getCurrentProficiencyText();
+NewsItem getIncreasedOrDecreasedProficiencyText();
+} // namespace ProficiencyNews
+
+namespace AchievementNews {
+NewsItem getAchievementCompletedCountText();
+}
+
+} // namespace bristlow

@@ -1,0 +1,99 @@
+#include "economy/wallet/in_game_currency_global.h"
+#include "kit/kit.h"
+#include "stats/game/current_game_statistics.h"
+#include "stats/news/news_sources.h"
+#include "stats/news/news_ticker_manager.h"
+#include "stats/statistics_manager.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+class NewsTicker : public GameTest {
+protected:
+    static void earn(int diamonds)
+    {
+        InGameCurrencyGlobal::addToCurrency(diamonds, CURRENCY_EARN_AND_USE_SOURCES::EARN_IN_GAME);
+    }
+    static NewsTickerManager& addTicker() { return buildNewsTicker(sceneRoot(), kit::box(0, 0, 720, 56)); }
+
+    NewsTickerManager& openingTicker()
+    {
+        earn(40);
+        restart();
+        NewsTickerManager& ticker = addTicker();
+        EXPECT_TRUE(runUntil([&] { return ticker.isTickerRunning(); }, 60));
+        return ticker;
+    }
+    void playGame(int score, int grids)
+    {
+        auto& game = sceneRoot().addChild("Game").add<CurrentGameStatistics>();
+        step();
+        game.setTotalScore(score);
+        game.setNumGridsCleared(grids);
+        StatisticsManager::currentStatisticsManager->mergeAndSaveCurrentGameStatistics(game);
+    }
+};
+
+TEST_F(NewsTicker, NeverRunsOnTheFirstLaunchOrWithoutNews)
+{
+    earn(40);
+    const NewsTickerManager& first = addTicker();
+    EXPECT_FALSE(runUntil([&] { return first.isTickerRunning(); }));
+
+    InGameCurrencyGlobal::deductFromCurrency(39, CURRENCY_EARN_AND_USE_SOURCES::USE_CONTINUE_GAME);
+    restart();
+    const NewsTickerManager& second = addTicker();
+    EXPECT_FALSE(runUntil([&] { return second.isTickerRunning(); }));
+}
+
+TEST_F(NewsTicker, QuotesTheRecords)
+{
+    playGame(800, 49);
+    EXPECT_EQ(StatsNews::getGridsCompletedText(), std::nullopt);
+    playGame(1240, 88);
+    earn(2);
+    EXPECT_THAT(StatsNews::getGridsCompletedText(), Optional(HasSubstr("solved 100+ grids")));
+    EXPECT_EQ(StatsNews::getGamesCompletedText(), std::nullopt);
+    EXPECT_EQ(HighScoreNews::getOverAllHighScoreText(), "Your current Best Score is 1240");
+    EXPECT_THAT(DiamondCountNews::getDiamondCountText(), Optional(HasSubstr("You have 2 Diamonds")));
+}
+
+TEST_F(NewsTicker, LoopsWithoutAJump)
+{
+    const Node& track = *openingTicker().scrollingTickerText->firstTextContainerRectTransform;
+    run(3 + 5 + 1);
+    const auto items = track.children();
+    const Node& firstCopy = *items.front();
+    const Node& secondCopy = *items[items.size() / 2];
+    float before = 0;
+    do {
+        before = secondCopy.screenRect().min.x;
+        step();
+    } while (secondCopy.screenRect().min.x < before);
+
+    constexpr float STEP = 720.f / 5 * FRAME_SECONDS;
+    EXPECT_NEAR(firstCopy.screenRect().min.x, before - STEP, 0.1);
+    EXPECT_EQ(firstCopy.get<Label>()->text(), secondCopy.get<Label>()->text());
+}
+
+TEST_F(NewsTicker, ClosingCancelsAnOpeningAndTheNextOneHasFreshFigures)
+{
+    NewsTickerManager& ticker = openingTicker();
+    const int idleTweens = liveTweens() - 1;
+    run(1);
+    ticker.node().setActive(false);
+    run(5);
+    EXPECT_EQ(liveTweens(), idleTweens);
+    EXPECT_FALSE(ticker.newsTickerObject->isActiveSelf());
+
+    earn(2);
+    ticker.node().setActive(true);
+    EXPECT_TRUE(runUntil([&] { return showsText("You have 42 Diamonds"); }, 90));
+}
+
+} // namespace
+} // namespace bristlow
