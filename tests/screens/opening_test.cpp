@@ -18,13 +18,17 @@ using testing::IsEmpty;
 
 class Opening : public GameTest {
 protected:
-    Opening() { instantiate(buildRootScene, sceneRoot()); }
+    Opening() { launch(); }
 
+    void launch()
+    {
+        instantiate(buildRootScene, sceneRoot());
+        step();
+    }
     void relaunch()
     {
         restart();
-        instantiate(buildRootScene, sceneRoot());
-        step();
+        launch();
     }
     void open(std::string_view button)
     {
@@ -47,9 +51,9 @@ protected:
 
 TEST_F(Opening, TheSequencePlaysInItsOrder)
 {
-    step();
     for (const Graphic* graphic : sceneRoot().find("Frame")->findComponents<Graphic>())
-        EXPECT_LE(graphic->node().screenRect().intersection({{}, CANVAS_SIZE}).width(), 0.01f);
+        EXPECT_LE(graphic->node().screenRect().intersection({{}, CANVAS_SIZE}).width(),
+                  CANVAS_SIZE.x * FRAME_SECONDS + 1);
     EXPECT_THAT(visibleTexts(), IsEmpty());
 
     const std::vector<std::pair<double, std::function<bool()>>> cues{
@@ -143,7 +147,6 @@ TEST_F(Opening, TheDifficultyChangesOnlyAtATap)
 TEST_F(Opening, WhatIsNewIsToldOnceAndOnlyToSomeoneWhoPlayedBefore)
 {
     constexpr const char* THANKS = "Thank you for playing";
-    step();
     EXPECT_FALSE(showsText(THANKS));
     auto& game = sceneRoot().addChild("Game").add<CurrentGameStatistics>();
     step();

@@ -1,3 +1,4 @@
+#include "app/start_up.h"
 #include "services/dialogs/cross_platform_dialog.h"
 #include "services/rating/irate.h"
 #include "services/services_fixture.h"
@@ -14,7 +15,8 @@ protected:
     bool askedOnLaunch(std::chrono::hours later = {}, const std::string& link = "https://example.org/rate")
     {
         device().now = device().now + later;
-        restart();
+        restartEngine();
+        startManagers();
         setStoreLink(link);
         settle();
         return reachable("rate") != nullptr;

@@ -53,25 +53,21 @@ void V1_4ReleaseUpdateInfo::onStart()
         return;
     }
     updateInfoTextGUI->setText(getUpdateInfoToShow(knows1_4, knows1_5));
-    popupWrapper->setActive(true);
 }
 
 Node& buildReleaseUpdateInfo(Node& parent)
 {
     constexpr Vec2 CARD{640, 1080};
-    Node& root = parent.addChild("What's New");
-    Node& wrapper = kit::veil(root, "Pop-up").node();
-    Node& card = kit::card(wrapper, kit::box(40, 100, CARD.x, CARD.y)).node();
+    Node& root = kit::veil(parent, "What's New").node();
+    Node& card = kit::card(root, kit::box(40, 100, CARD.x, CARD.y)).node();
     kit::headline(card, {.anchors = kit::box(40, 36, 560, 70, CARD), .key = "whatsNew", .size = 50});
 
     auto& popup = root.add<V1_4ReleaseUpdateInfo>();
-    popup.popupWrapper = wrapper;
     popup.updateInfoTextGUI =
         kit::paragraph(card, {.anchors = kit::box(44, 116, 552, 816, CARD), .align = Align::LEFT});
     popup.updateInfoTextGUI->setLineSpacing(1.25f);
     Button& ok = kit::textButton(card, {.anchors = kit::box(180, 956, 280, 88, CARD), .key = "ok"});
-    closeWith(wrapper, ok, [&popup] { popup.onOKButtonClick(); });
-    wrapper.setActive(false);
+    closeWith(root, ok, [&popup] { popup.onOKButtonClick(); });
     return root;
 }
 

@@ -14,8 +14,6 @@ public:
     static constexpr const char* V_1_5_RELEASE_UPDATE_SCREEN_SHOWN_SAVE_KEY =
         "V_1_5_RELEASE_UPDATE_SCREEN_SHOWN_SAVE_KEY";
 
-    /// Inactive until there is something to tell.
-    Handle<Node> popupWrapper;
     Handle<Label> updateInfoTextGUI;
 
     static std::string getUpdateInfoToShow(bool is1_4UpdateInfoShown, bool is1_5UpdateInfoShown);
@@ -25,6 +23,7 @@ private:
     void onStart() override;
 };
 
+/// With nothing to tell, it goes before its first frame is drawn.
 Node& buildReleaseUpdateInfo(Node& parent);
 
 } // namespace bristlow

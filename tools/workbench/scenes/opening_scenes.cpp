@@ -38,7 +38,6 @@ void showWhatsNew(Simulation& simulation)
     auto& popup = *instantiate(buildReleaseUpdateInfo, sceneRoot()).get<V1_4ReleaseUpdateInfo>();
     popup.setEnabled(false);
     popup.updateInfoTextGUI->setText(V1_4ReleaseUpdateInfo::getUpdateInfoToShow(false, false));
-    popup.popupWrapper->setActive(true);
 }
 
 void showDifficultyHelp(Simulation& simulation)
