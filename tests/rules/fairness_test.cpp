@@ -44,7 +44,7 @@ TEST_P(FairnessTest, ShowingAndJudgingChangeNothing)
     for (const GridVariant& variant : variantsOf(entry)) {
         const RulePtr rule = sampleGrid(entry, variant).operatorCombination;
         const std::string asBuilt = gridReport(entry.className, *rule);
-        stage.show(*rule);
+        stage.show(rule);
         step();
         expectFair(*rule, variant);
         EXPECT_EQ(gridReport(entry.className, *rule), asBuilt);

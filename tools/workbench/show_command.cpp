@@ -1,7 +1,7 @@
 #include "workbench/show_command.h"
 
 #include "engine/engine.h"
-#include "workbench/rules/rule_commands.h"
+#include "foundation/settings/settings.h"
 #include "workbench/scene_catalogue.h"
 
 #include <nlohmann/json.hpp>
@@ -11,11 +11,11 @@ namespace {
 
 constexpr float DEFAULT_SECONDS = 2;
 
-SceneSetUp sceneNamed(const std::string& name)
+SceneSetUp sceneNamed(const std::string& name, const RuleSceneOptions& grid)
 {
     if (const auto scene = sceneCatalogue().find(name); scene != sceneCatalogue().end())
         return scene->second;
-    if (const auto rule = ruleScene(name))
+    if (const auto rule = ruleScene(name, grid))
         return *rule;
     throw std::invalid_argument("There is no scene named " + name);
 }
@@ -30,7 +30,9 @@ void listScenes()
 
 void showScene(Simulation& simulation, const ShowOptions& options, bool inWindow)
 {
-    sceneNamed(options.name)(simulation);
+    if (options.colorBlind)
+        Settings::setIsColorBlindMode(true);
+    sceneNamed(options.name, options.grid)(simulation);
     simulation.step();
     if (inWindow && !options.seconds)
         simulation.engine().runUntilQuit();

@@ -1,6 +1,7 @@
 // The workbench's `scenes` and `show`.
 #pragma once
 
+#include "workbench/rules/rule_commands.h"
 #include "workbench/simulation.h"
 
 namespace bristlow {
@@ -11,6 +12,8 @@ struct ShowOptions {
     std::optional<float> seconds;
     std::optional<std::filesystem::path> png;
     float scale = 1;
+    bool colorBlind = false;
+    RuleSceneOptions grid;
 };
 
 void listScenes();

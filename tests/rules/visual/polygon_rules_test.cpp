@@ -160,7 +160,7 @@ TEST_F(PolygonRulesTest, OnceDrawnPatternsAreJudgedByTheSampleOnShow)
     RuleStage stage(sceneRoot());
     for (int round = 0; round < 100; ++round) {
         const RulePtr rule = gridOf("OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination", 3);
-        stage.show(*rule);
+        stage.show(rule);
         step();
         Node& panel = rule->instantiateRuleDisplayGameObject();
         const GridBlock& rightmost = *panel.findComponents<GridBlock>().back();

@@ -30,7 +30,7 @@ void printGrids(Simulation& simulation, const GridsOptions& options)
         found = found || !variants.empty();
         for (int i = 0; i < options.count && !variants.empty(); ++i) {
             const RulePtr rule = sampleGrid(entry, variants[i % variants.size()]).operatorCombination;
-            stage.show(*rule);
+            stage.show(rule);
             simulation.step();
             fmt::print("{}\n", gridReport(entry.className, *rule));
             if (!rule->accepts(rule->answer()))
@@ -42,14 +42,18 @@ void printGrids(Simulation& simulation, const GridsOptions& options)
             fmt::format("No rule '{}'{}", options.rule, options.size ? fmt::format(" of size {}", *options.size) : ""));
 }
 
-std::optional<SceneSetUp> ruleScene(const std::string& className)
+std::optional<SceneSetUp> ruleScene(const std::string& className, const RuleSceneOptions& options)
 {
     const CatalogueEntry* entry = findRuleByClassName(className);
     if (!entry)
         return std::nullopt;
-    return [entry](Simulation&) {
-        const GridVariant variant = variantsToShow(*entry, std::nullopt).front();
-        RuleStage(sceneRoot()).show(*sampleGrid(*entry, variant).operatorCombination);
+    return [entry, options](Simulation&) {
+        GridVariant variant = variantsToShow(*entry, std::nullopt).front();
+        if (options.size && !entry->fixedSize)
+            variant.size = std::min(*options.size, entry->build({})->traits().maxSize);
+        if (options.colors)
+            variant.options.gridStyles = variant.options.resultStyles = *options.colors;
+        RuleStage(sceneRoot()).show(sampleGrid(*entry, variant).operatorCombination);
     };
 }
 

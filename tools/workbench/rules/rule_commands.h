@@ -19,7 +19,14 @@ struct GridsOptions {
 /// have started. Logs an error for a grid whose own answer is refused; throws when no rule fits the options.
 void printGrids(Simulation& simulation, const GridsOptions& options);
 
+/// What is left open is drawn at random.
+struct RuleSceneOptions {
+    /// A rule that does not come in this size takes the nearest.
+    std::optional<int> size;
+    std::optional<int> colors;
+};
+
 /// One of the rule's grids under its display; nothing for an unknown class name.
-std::optional<SceneSetUp> ruleScene(const std::string& className);
+std::optional<SceneSetUp> ruleScene(const std::string& className, const RuleSceneOptions& options = {});
 
 } // namespace bristlow

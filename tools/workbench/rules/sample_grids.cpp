@@ -1,6 +1,6 @@
 #include "workbench/rules/sample_grids.h"
 
-#include "grid/block/grid_block.h"
+#include "grid/view/grid_info.h"
 #include "kit/kit.h"
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/sentences/display/rule_display_animation.h"
@@ -58,23 +58,18 @@ GridCreationInfo sampleGrid(const CatalogueEntry& entry, const GridVariant& vari
 }
 
 RuleStage::RuleStage(Node& parent)
-    : board_(instantiate(buildStage, parent).addChild("Board", kit::box(120, 620, 480, 480)))
+    : board_(buildGridArea(instantiate(buildStage, parent), kit::box(0, 570, GridArea::SIZE.x, GridArea::SIZE.y)))
 {
-    board_.add<GridLayout>();
 }
 
-void RuleStage::show(OperatorCombination& rule)
+void RuleStage::show(const RulePtr& rule)
 {
-    rule.runRuleDisplayAnimation(true).complete();
-    board_.destroyChildren();
-    board_.get<GridLayout>()->setOptions({.columns = rule.grid().columns(), .spacing = {14, 14}});
-    // Every block needs its final size before any is drawn.
-    std::vector<Node*> cells;
-    while (std::ssize(cells) < rule.grid().size())
-        cells.push_back(&board_.addChild("Cell"));
-    auto cell = cells.begin();
-    for (const GridBlockInfo& block : rule.grid())
-        addGridBlock(**cell++, block).onAppearOnStage();
+    rule->runRuleDisplayAnimation(true).complete();
+    board_.gridInfo.operatorCombination = rule;
+    board_.layout.layOutGrid(rule->grid());
+    board_.gridInfo.setOperatorUIContainerProperties();
+    for (GridBlock* block : board_.gridInfo.blocks())
+        block->onAppearOnStage();
 }
 
 } // namespace bristlow
