@@ -68,6 +68,7 @@ public:
     int liveNodes() const;
     int liveTweens() const;
     bool hasQuit() const;
+    bool isInWindow() const { return window_; }
 
     /// Every error logged so far.
     std::vector<std::string> errors;

@@ -5,6 +5,7 @@
 #include "foundation/util/util.h"
 #include "session/api/running_game.h"
 #include "stats/game/current_game_statistics.h"
+#include "workbench/play/monkey_bot.h"
 
 #include <array>
 #include <map>
@@ -104,6 +105,7 @@ std::unique_ptr<Bot> make()
 const std::map<std::string, std::unique_ptr<Bot> (*)()> BOTS{
     {"perfect", make<PerfectBot>},
     {"sloppy", make<SloppyBot>},
+    {"monkey", make<MonkeyBot>},
     {"none", make<IdleBot>},
 };
 

@@ -12,6 +12,8 @@ public:
     virtual ~Bot() = default;
     /// Looks at the screen and makes at most one move. It is called again after the next frame.
     virtual void act(GameTable& table) = 0;
+    /// Whether it starts the program again after quitting it from a menu.
+    virtual bool reopensTheGame() const { return false; }
 };
 
 std::vector<std::string> botNames();

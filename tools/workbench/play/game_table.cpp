@@ -10,6 +10,8 @@
 #include "session/flow/game_manager_delegator.h"
 #include "session/input/touch_input.h"
 
+#include <fmt/format.h>
+
 namespace bristlow {
 
 void GameTable::openGame(GAME_MODE mode, std::string worldId)
@@ -20,6 +22,8 @@ void GameTable::openGame(GAME_MODE mode, std::string worldId)
     }
     if (worldId.empty())
         worldId = mode == GAME_MODE::STORY_MODE ? MARATHON_WORLD_ID : BASIC_WORLD_ID;
+    mode_ = mode;
+    worldId_ = worldId;
     Settings::currentGameMode = mode;
     WorldsManager& worlds = *WorldsManager::currentWorldsManager;
     worlds.resetWorldsManager(mode);
@@ -28,6 +32,21 @@ void GameTable::openGame(GAME_MODE mode, std::string worldId)
     worlds.resetForGame(mode, worldId);
     ScreenChangeHandler& screens = *ScreenChangeHandler::screenChangeHandler;
     screens.continueToMainGameScene(screens.baseScreen);
+}
+
+void GameTable::goHome()
+{
+    constexpr int ATTEMPTS = 120;
+    constexpr float SETTLING_SECONDS = 0.6;
+    constexpr std::array WAYS_OUT{"remind", "no", "ok", "close", "noThanks", "continue", "quit", "home", "pause"};
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        simulation_.run(SETTLING_SECONDS);
+        if (simulation_.reachable("play") && !IRunningGame::current)
+            return;
+        if (std::ranges::none_of(WAYS_OUT, [this](const char* button) { return tapIfReachable(button); }) && attempt % 8 == 7)
+            simulation_.pressBack();
+    }
+    throw std::runtime_error(fmt::format("The opening screen cannot be reached from: {}", fmt::join(simulation_.visibleTexts(), " | ")));
 }
 
 void GameTable::start()
@@ -41,6 +60,11 @@ void GameTable::awaitGrid()
 {
     if (!simulation_.runUntil([this] { return isGridWaiting(); }))
         throw std::runtime_error("No grid came");
+}
+
+bool GameTable::isGameUnderWay() const
+{
+    return IRunningGame::isInState(GAME_STATE::GAME_IN_PROGRESS);
 }
 
 bool GameTable::isGridWaiting() const

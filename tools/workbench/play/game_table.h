@@ -16,11 +16,16 @@ public:
     /// Slides a game scene in over the opening screen, which is built if need be. No tutorial comes first.
     /// Without a world: the marathon for a story, the basic world otherwise. Throws for one that the mode lacks.
     void openGame(GAME_MODE mode = GAME_MODE::STORY_MODE, std::string worldId = {});
+    /// The same mode and world again.
+    void reopenGame() { openGame(mode_, worldId_); }
+    /// Backs out of whatever is on screen. Throws if that does not lead to the opening screen.
+    void goHome();
     /// Waits for the banner, taps it, and waits for the first grid.
     void start();
     /// Throws if none comes.
     void awaitGrid();
 
+    bool isGameUnderWay() const;
     bool isGridWaiting() const;
     /// These three throw outside a game.
     const GridInfo& grid() const;
@@ -40,6 +45,8 @@ public:
 
 private:
     Simulation& simulation_;
+    GAME_MODE mode_ = GAME_MODE::STORY_MODE;
+    std::string worldId_;
 };
 
 } // namespace bristlow

@@ -1,5 +1,7 @@
 #include "workbench/play/play_command.h"
 
+#include "app/start_up.h"
+#include "engine/engine.h"
 #include "foundation/settings/settings.h"
 #include "session/api/running_game.h"
 #include "stats/game/current_game_statistics.h"
@@ -27,6 +29,7 @@ public:
     void onFrame(double seconds)
     {
         report.frameMs.push_back(static_cast<float>(seconds * 1000));
+        report.mostDrawCalls = std::max(report.mostDrawCalls, Engine::current().lastFrame.drawCalls);
         if (!IRunningGame::current)
             return;
         CurrentGameStatistics& game = IRunningGame::current->getCurrentGameStatistics();
@@ -74,6 +77,10 @@ PlayReport playGames(Simulation& simulation, const PlayOptions& options)
         while (!isDone()) {
             bot->act(table);
             simulation.step();
+            if (simulation.hasQuit() && bot->reopensTheGame() && !simulation.isInWindow()) {
+                simulation.restartEngine();
+                startGame();
+            }
         }
     });
 
@@ -93,6 +100,7 @@ void printPlayReport(const PlayReport& report)
         {"score", report.score},
         {"frames", report.frameMs.size()},
         {"frameMs", {{"p50", milliseconds(0.5)}, {"p99", milliseconds(0.99)}, {"max", milliseconds(1)}}},
+        {"mostDrawCalls", report.mostDrawCalls},
         {"liveNodes", report.liveNodes},
         {"liveTweens", report.liveTweens},
         {"errors", report.errors},

@@ -23,6 +23,7 @@ struct PlayReport {
     std::int64_t score = 0;
     /// One for each frame, in ascending order.
     std::vector<float> frameMs;
+    int mostDrawCalls = 0;
     int liveNodes = 0;
     int liveTweens = 0;
     int errors = 0;
