@@ -43,10 +43,12 @@ void GameTable::goHome()
         simulation_.run(SETTLING_SECONDS);
         if (simulation_.reachable("play") && !IRunningGame::current)
             return;
-        if (std::ranges::none_of(WAYS_OUT, [this](const char* button) { return tapIfReachable(button); }) && attempt % 8 == 7)
+        if (std::ranges::none_of(WAYS_OUT, [this](const char* button) { return tapIfReachable(button); }) &&
+            attempt % 8 == 7)
             simulation_.pressBack();
     }
-    throw std::runtime_error(fmt::format("The opening screen cannot be reached from: {}", fmt::join(simulation_.visibleTexts(), " | ")));
+    throw std::runtime_error(
+        fmt::format("The opening screen cannot be reached from: {}", fmt::join(simulation_.visibleTexts(), " | ")));
 }
 
 void GameTable::start()

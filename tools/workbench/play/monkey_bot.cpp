@@ -71,7 +71,10 @@ constexpr std::array MOVES{
     Move{12, [](Simulation& simulation) { simulation.tap(anywhere()); }},
     Move{12, dragAnywhere},
     // A press that is never released.
-    Move{4, [](Simulation& simulation) { simulation.send(Touch{TouchPhase::BEGAN, anyButton()}); }},
+    Move{4,
+         [](Simulation& simulation) {
+             simulation.send(Touch{TouchPhase::BEGAN, anyButton()});
+         }},
     Move{5, turnWheel},
     Move{8, [](Simulation& simulation) { simulation.pressBack(); }},
     Move{4, dropFocus},
@@ -81,6 +84,14 @@ void makeAnyMove(Simulation& simulation)
 {
     int draw = Random::range(0, 100);
     std::ranges::find_if(MOVES, [&](const Move& move) { return (draw -= move.weight) < 0; })->make(simulation);
+}
+
+/// Does what a player would to get on with a game. False where there is no game to get on with.
+bool playAlong(GameTable& table)
+{
+    if (table.isGridWaiting())
+        table.swipe(table.rightAnswer());
+    return table.isGameUnderWay() || table.tapIfReachable("start") || table.tapIfReachable("resume");
 }
 
 } // namespace
@@ -99,10 +110,8 @@ void MonkeyBot::act(GameTable& table)
         return;
 
     --movesToNextMood_;
-    if (Random::range(0, 100) >= rightAnswerChance_ || !table.isGameUnderWay())
+    if (Random::range(0, 100) >= rightAnswerChance_ || !playAlong(table))
         makeAnyMove(table.simulation());
-    else if (table.isGridWaiting())
-        table.swipe(table.rightAnswer());
 }
 
 void MonkeyBot::changeMood()
