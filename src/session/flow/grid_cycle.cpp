@@ -21,6 +21,8 @@
 #include "session/timer/game_timer_manager.h"
 #include "stats/game/current_game_statistics.h"
 
+#include <utility>
+
 namespace bristlow {
 namespace {
 
@@ -150,9 +152,10 @@ void DefaultGameManager::onExtraNotificationScreenClose()
 Sequence DefaultGameManager::clearOutCurrentGridForNextOne(float delay)
 {
     gridPhase_ = GridPhase::NONE;
-    mistake_ = ERROR_INFO_TYPE::NONE;
     GridRightOrWrongAnimation& feedback = *scene().gridAnimationController;
-    feedback.deactivateAll();
+    // While a mistake is being explained its markers stay; they go with the card.
+    if (std::exchange(mistake_, ERROR_INFO_TYPE::NONE) == ERROR_INFO_TYPE::NONE)
+        feedback.deactivateAll();
     return makeSequence(*this)
         .appendInterval(delay)
         .append(feedback.closeCorrectFlashCard(CARD_CLOSING_SECONDS))

@@ -67,7 +67,8 @@ TextPanel buildErrorPanel(Node& parent)
 
 TextPanel buildResumeCountdown(Node& parent)
 {
-    Node& root = kit::pill(parent, kit::box(156, StageBand::TIMER + 8, 548, 52), palette::INK).node();
+    // Over the timer, which stands still meanwhile.
+    Node& root = kit::pill(parent, kit::box(20, StageBand::TIMER + 8, 680, 52), palette::INK).node();
     Label& text = kit::label(root, {.anchors = {0.05f, 0, 0.95f, 1}, .color = palette::WHITE, .bold = true});
     root.setActive(false);
     return {root, text};
@@ -79,7 +80,7 @@ Node& buildPauseHint(Node& parent)
     Node& root = parent.addChild("Pause hint", kit::box(140, 720, SIZE.x, SIZE.y));
     Panel& disc = kit::disc(root, kit::box(184, 0, 72, 72, SIZE), palette::STONE);
     kit::icon(disc.node(), {0.2f, 0.2f, 0.8f, 0.8f}, "pause", palette::INK);
-    kit::paragraph(root, {.anchors = kit::box(0, 84, 440, 120, SIZE), .key = "game.pauseInfo", .color = palette::BLUE});
+    kit::paragraph(root, {.anchors = kit::box(24, 84, 392, 120, SIZE), .key = "game.pauseInfo", .color = palette::BLUE});
     root.setActive(false);
     return root;
 }

@@ -50,7 +50,6 @@ TimerBar buildTimerBar(Node& parent, const Anchors& anchors)
     auto& slider = bar.add<Slider>();
     slider.fill = fill;
     slider.setInteractable(false);
-    slider.show(slider.maxValue());
 
     auto& timer = root.add<GameTimer>();
     timer.progressSlider = slider;
