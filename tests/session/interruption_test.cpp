@@ -16,7 +16,7 @@ protected:
     /// Runs the check once for each moment of the path, with the game paused there if it can be.
     void atEachMoment(const std::function<void(bool isPaused)>& check)
     {
-        const int stride = std::getenv("BRISTLOW_EVERY_FRAME") ? 1 : 23;
+        const int stride = std::getenv("BRISTLOW_EVERY_FRAME") ? 1 : 5;
         bool isOver = false;
         for (int frames = 0; !isOver && !HasFailure(); frames += stride) {
             SCOPED_TRACE(fmt::format("after {} frames", frames));
@@ -89,7 +89,7 @@ TEST_P(InterruptionTest, QuittingEndsTheGameOnceAndForGood)
         const Handle<GridBlock> block = firstBlock();
         const int cleared = game().numGridsCleared();
         tap("quit");
-        hurry([this] { step(20); });
+        hurry([this] { step(40); });
         drag({200, 400}, {520, 400});
 
         EXPECT_EQ(state(), GAME_OVER);

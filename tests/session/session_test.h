@@ -35,7 +35,7 @@ protected:
 
     void hurry(const Action& stretch)
     {
-        Time::setScale(20);
+        Time::setScale(10);
         stretch();
         Time::setScale(1);
     }

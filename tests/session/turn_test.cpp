@@ -46,7 +46,7 @@ TEST_F(TurnTest, WhatIsNoSwipeLeavesTheGridWaiting)
     drag(from, from + Vec2{200, 0}, 95);
     SynchronousNotificationCenter::dispatchNotification(GridSwipeButton::GRID_BUTTON_TAP_NOTIFICATION);
     GameManagerDelegatorManager::manager().leftToRightSwipe(9, true);
-    DialogManager::showLocalizedMessage("ok", "ok");
+    showLocalizedMessage("ok", "ok");
     step();
     swipe(rightAnswer());
     EXPECT_TRUE(isGridWaiting());

@@ -79,7 +79,7 @@ TEST_F(WholeGameTest, RestartingAndGoingHomeLeaveNothingBehind)
     };
     const auto nodesAtHome = [this] {
         ScreenChangeHandler::screenChangeHandler->showHomeFromGameOver(false);
-        hurry([this] { step(20); });
+        run(2);
         return liveNodes();
     };
     play();
@@ -89,7 +89,7 @@ TEST_F(WholeGameTest, RestartingAndGoingHomeLeaveNothingBehind)
     for (int round = 0; round < 20; ++round) {
         play();
         swipe(rightAnswer());
-        step(round * 3);
+        step(round);
         quitGame();
         // From the panel's first frames to its rest.
         step(round * 5);
