@@ -1,10 +1,10 @@
 #include "character/entry/main_game_scene_animation.h"
 #include "economy/upgrades/booster_effects.h"
 #include "economy/upgrades/booster_manager.h"
-#include "foundation/localization/localization_manager.h"
-#include "generation/worlds/worlds_manager.h"
 #include "engine/scene/templates.h"
 #include "foundation/developer/test_op_combo.h"
+#include "foundation/localization/localization_manager.h"
+#include "generation/worlds/worlds_manager.h"
 #include "services/game_services/leaderboard.h"
 #include "session/interludes/high_score_manager.h"
 #include "session/progress/level_manager.h"
@@ -112,8 +112,8 @@ TEST_F(AspectsTest, EachRecordIsCelebratedOnceAndNoneAfterAGreaterOne)
     board.overallTodayHighScore = PlatformScore{.value = 5000};
     board.overallThisWeekHighScore = PlatformScore{.value = 4000};
     board.overallAllTimeHighScore = PlatformScore{.value = 9000};
-    const std::vector<std::pair<float, bool>> gainsAndScreens{
-        {0, true}, {0, false}, {4000, true}, {2000, false}, {4000, true}, {4000, false}};
+    const std::vector<std::pair<float, bool>> gainsAndScreens{{0, true},     {0, false},   {4000, true},
+                                                              {2000, false}, {4000, true}, {4000, false}};
     for (const auto& [gain, isCelebrated] : gainsAndScreens) {
         score().addToScore(gain);
         swipe(rightAnswer());

@@ -26,10 +26,8 @@ TEST_F(TurnTest, AGestureMeansTheLineItRunsAlongOrElseTheBlockItStartsOn)
     const float justOutside = block.max.y + 0.09f * block.height();
     const float farOutside = block.max.y + 0.2f * block.height();
     const std::vector<std::pair<SwipeGesture, std::string>> cases{
-        {{LEFT_TO_RIGHT, margin, {400, justOutside}}, "L1"},
-        {{LEFT_TO_RIGHT, margin, {400, farOutside}}, "none"},
-        {{RIGHT_TO_LEFT, middle, {5, farOutside}}, "R1"},
-        {{UP_TO_DOWN, {middle.x, 900}, {middle.x, 800}}, "D1"},
+        {{LEFT_TO_RIGHT, margin, {400, justOutside}}, "L1"}, {{LEFT_TO_RIGHT, margin, {400, farOutside}}, "none"},
+        {{RIGHT_TO_LEFT, middle, {5, farOutside}}, "R1"},    {{UP_TO_DOWN, {middle.x, 900}, {middle.x, 800}}, "D1"},
         {{DOWN_TO_UP, middle, {middle.x, 900}}, "none"},
     };
     for (const auto& [gesture, expected] : cases) {

@@ -26,7 +26,8 @@ TEST_F(WholeGameTest, AStoryRunsItsHundredRoundsToOneGameOverAndRestartsAtTheFir
             awaitGrid();
         }
     }
-    EXPECT_THAT(announcedAfter, testing::ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90));
+    EXPECT_THAT(announcedAfter,
+                testing::ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90));
     EXPECT_EQ(game().moustacheLength(), 500);
     EXPECT_TRUE(World::isWorldCompletedAtleastOnce(MARATHON_WORLD_ID));
 
@@ -83,6 +84,9 @@ TEST_F(WholeGameTest, RestartingAndGoingHomeLeaveNothingBehind)
         return liveNodes();
     };
     play();
+    // The opening screen is never still, and would blur the counts.
+    ScreenChangeHandler::screenChangeHandler->openingScreenMovingPartsContainer->destroy();
+    ScreenChangeHandler::screenChangeHandler->openingScreenStaticPartsContainer->destroy();
     const int nodes = nodesAtHome();
     const int tweens = liveTweens();
 
@@ -96,12 +100,11 @@ TEST_F(WholeGameTest, RestartingAndGoingHomeLeaveNothingBehind)
         ScreenChangeHandler::screenChangeHandler->startNewGameFromGameOverScene();
         step(round * 4);
         EXPECT_EQ(nodesAtHome(), nodes) << round;
+        EXPECT_EQ(liveTweens(), tweens) << round;
         EXPECT_FALSE(IRunningGame::current);
         EXPECT_FALSE(LevelDelegatorManager::currentDelegatorManager);
     }
     EXPECT_EQ(gamesRecorded(), 20);
-    // The opening screen's character is never quite still.
-    EXPECT_LT(liveTweens(), tweens + 100);
 }
 
 } // namespace

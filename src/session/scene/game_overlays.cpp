@@ -80,7 +80,8 @@ Node& buildPauseHint(Node& parent)
     Node& root = parent.addChild("Pause hint", kit::box(140, 720, SIZE.x, SIZE.y));
     Panel& disc = kit::disc(root, kit::box(184, 0, 72, 72, SIZE), palette::STONE);
     kit::icon(disc.node(), {0.2f, 0.2f, 0.8f, 0.8f}, "pause", palette::INK);
-    kit::paragraph(root, {.anchors = kit::box(24, 84, 392, 120, SIZE), .key = "game.pauseInfo", .color = palette::BLUE});
+    kit::paragraph(root,
+                   {.anchors = kit::box(24, 84, 392, 120, SIZE), .key = "game.pauseInfo", .color = palette::BLUE});
     root.setActive(false);
     return root;
 }

@@ -142,7 +142,7 @@ GameScenery buildGameScenery(Node& parent)
     stage.entry.startButton = stage.grid.startButton;
     stage.entry.moustacheDrawAnimation = stage.character.moustache;
     stage.entry.pauseInfoGameObject = buildPauseHint(stage.container);
-    buildBoosterNotificationBar(stage.container, kit::box(0, StageBand::TIMER - 60, 720, 60));
+    buildBoosterNotificationBar(stage.container, kit::box(0, StageBand::RULE, 720, 60));
     addRecording(stage, references);
 
     Node& lives = stage.container.addChild("Lives", kit::box(460, 216, 244, 52));

@@ -1,4 +1,6 @@
 // The game scene at its different moments, each reached by playing.
+#include "economy/upgrades/booster_manager.h"
+#include "economy/wallet/in_game_currency_global.h"
 #include "grid/view/grid_info.h"
 #include "rules/core/operator_combination.h"
 #include "session/api/running_game.h"
@@ -26,10 +28,24 @@ void swipeAcrossTheRule(GameTable table)
     table.swipe({takesRows ? SwipeDirection::UP_TO_DOWN : SwipeDirection::LEFT_TO_RIGHT, 0});
 }
 
-const SceneEntry READY{"game-ready", [](Simulation& simulation) {
-                           GameTable(simulation).openGame();
-                           simulation.runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
-                       }};
+void awaitStartBanner(Simulation& simulation)
+{
+    GameTable(simulation).openGame();
+    simulation.runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
+}
+
+void startWithBoosters(Simulation& simulation)
+{
+    using enum BOOSTER_TYPE;
+    InGameCurrencyGlobal::addToCurrency(100000, CURRENCY_EARN_AND_USE_SOURCES::EARN_FREE_GIFT);
+    for (const auto type : {INITIAL_BONUS_SCORE_BOOST, SCORE_MULTIPLIER_BOOST, DIAMONDS_MULTIPLIER, TIME_ADD_BOOST})
+        BoosterManager::getBoosterForType(type)->unlockNextUpgrade(false);
+    awaitStartBanner(simulation);
+}
+
+const SceneEntry READY{"game-ready", awaitStartBanner};
+
+const SceneEntry BOOSTERS{"game-boosters", startWithBoosters};
 
 const SceneEntry GAME{"game", [](Simulation& simulation) { playing(simulation, 11); }};
 
