@@ -24,6 +24,7 @@
 #include "screens/opening/opening_screen.h"
 #include "screens/opening/v1_4_release_update_info.h"
 #include "screens/options/toolbox_screen.h"
+#include "screens/worlds/world_selection_screen.h"
 #include "services/analytics/analytics.h"
 #include "services/device_services.h"
 #include "services/dialogs/save_file_notices.h"
@@ -77,6 +78,7 @@ void registerTemplates()
     registerOptionsTemplates();
     registerEconomyTemplates();
     registerServiceTemplates();
+    registerWorldTemplates();
     registerStatisticsTemplates();
 }
 

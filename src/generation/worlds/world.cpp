@@ -47,6 +47,7 @@ World::Hooks World::hooks;
 
 World::World(const WorldDefinition& definition, GAME_MODE listedFor)
     : definition_(definition),
+      unlockCost_(definition.unlockCost),
       isEndlessVariant_(definition.kind != WorldKind::MARATHON && listedFor != GAME_MODE::STORY_MODE),
       gridSizeDecider_(makeGridSizeDecider(definition.kind, listedFor)),
       gameTime_(makeGameTime(definition.kind, listedFor))
@@ -68,11 +69,6 @@ std::string World::getWorldName() const
 std::string World::getWorldIconPrefabPath() const
 {
     return std::string(definition_.iconPrefabPath);
-}
-
-int World::getWorldUnlockCost() const
-{
-    return definition_.unlockCost;
 }
 
 bool World::isGameModeAllowed(GAME_MODE gameMode) const

@@ -37,7 +37,9 @@ public:
     const std::string& getWorldId() const;
     std::string getWorldName() const;
     std::string getWorldIconPrefabPath() const;
-    int getWorldUnlockCost() const;
+    int getWorldUnlockCost() const { return unlockCost_; }
+    /// In place of the catalogue's price, until the worlds are next rebuilt.
+    void setWorldUnlockCost(int cost) { unlockCost_ = cost; }
     bool isGameModeAllowed(GAME_MODE gameMode) const;
     /// 0 for a world without a last level.
     int getNumLevelsInWorld() const;
@@ -64,6 +66,7 @@ public:
 
 private:
     const WorldDefinition& definition_;
+    int unlockCost_;
     bool isEndlessVariant_;
     WorldNumGridsInOneLevelDecider numGridsInLevelDecider_;
     std::unique_ptr<WorldGridSizeDecider> gridSizeDecider_;

@@ -1,0 +1,129 @@
+#include "app/start_up.h"
+#include "economy/wallet/in_game_currency_global.h"
+#include "engine/scene/templates.h"
+#include "generation/worlds/worlds_manager.h"
+#include "kit/kit.h"
+#include "screens/navigation/screen_change_handler.h"
+#include "screens/worlds/icons/abstract_base_world_icon.h"
+#include "screens/worlds/world_selection_screen.h"
+#include "screens/worlds/world_selection_screen_color_theme_controller.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+class WorldSelectionTest : public GameTest {
+protected:
+    WorldSelectionTest() { instantiate(buildRootScene, sceneRoot()); }
+
+    void openAt(const std::string& worldId)
+    {
+        WorldsManager::saveWorldSelectionScreenStartWorldId(worldId);
+        ScreenChangeHandler::screenChangeHandler->showWorldSelectionScreen();
+        run(1.5f);
+        screen = sceneRoot().findComponent<WorldSelectionScreen>();
+    }
+
+    void browse(std::string_view arrow)
+    {
+        tap(arrow);
+        run(1.2f);
+    }
+
+    bool canTap(std::string_view name) const
+    {
+        const Node* node = reachable(name);
+        return node && node->get<Button>()->isInteractable();
+    }
+
+    static const World& shown() { return *WorldsManager::currentWorldsManager->currentWorldInProgress; }
+    static void putPriceOn(const std::string& worldId, int cost)
+    {
+        WorldsManager::currentWorldsManager->getWorldForId(worldId)->setWorldUnlockCost(cost);
+    }
+
+    Handle<WorldSelectionScreen> screen;
+};
+
+TEST_F(WorldSelectionTest, BrowsesEveryWorldInItsOwnColoursWithItsOwnModes)
+{
+    openAt("a world that is gone");
+    EXPECT_FALSE(canTap("previousWorld"));
+    const auto theme = WorldSelectionScreenColorThemeController::currentColorThemeController;
+    for (const std::string& id : WorldsManager::getAllWorldIdsIncludingLastEndlessWorldAndBonusWorlds()) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(shown().getWorldId(), id);
+        const GridStyleInfo style = shown().getGridStyleInfoToUse(1);
+        EXPECT_EQ(theme->fadedRuleDisplayBackgroundGraphics.front()->color(), style.fadedRuleDisplayBackgroundColor);
+        EXPECT_EQ(screen->visible.worldNameTextGUI->plainText(), plainTextOf(shown().getWorldName()) + "!");
+        EXPECT_EQ(screen->visible.iconContainer->anchors(), Anchors{});
+        EXPECT_TRUE(screen->visible.iconHolderParent->findComponent<AbstractBaseWorldIcon>());
+        EXPECT_TRUE(screen->parked.iconHolderParent->children().empty());
+        EXPECT_EQ(canTap("playSTORY_MODE"), id == MARATHON_WORLD_ID);
+        EXPECT_EQ(canTap("playBURST_MODE"), id != MARATHON_WORLD_ID);
+        EXPECT_FALSE(reachable("unlock"));
+        EXPECT_THAT(overflowingTexts(), testing::IsEmpty());
+        if (id == NUMBERS_ONLY_MIXED_WORLD_ID)
+            break;
+        browse("nextWorld");
+    }
+    EXPECT_FALSE(canTap("nextWorld"));
+    browse("previousWorld");
+    EXPECT_EQ(shown().getWorldId(), ENDLESS_MIXED_WORLD_ID);
+}
+
+TEST_F(WorldSelectionTest, ALockedWorldOpensOnlyForItsPrice)
+{
+    openAt(BASIC_WORLD_ID);
+    const int price = InGameCurrencyGlobal::currentCurrencyCount() + 250;
+    putPriceOn(CIRCLES_WORLD_ID, price);
+    browse("nextWorld");
+    EXPECT_TRUE(showsText(std::to_string(price)));
+
+    tap("unlock");
+    tap("ok");
+    EXPECT_FALSE(canTap("playBURST_MODE"));
+
+    InGameCurrencyGlobal::addToCurrency(260, CURRENCY_EARN_AND_USE_SOURCES::EARN_IN_GAME);
+    tap("unlock");
+    run(1);
+    EXPECT_EQ(InGameCurrencyGlobal::currentCurrencyCount(), 10);
+    EXPECT_TRUE(canTap("playBURST_MODE"));
+    EXPECT_FALSE(reachable("unlock"));
+}
+
+TEST_F(WorldSelectionTest, TapsDuringASlideNeitherBrowseOnNorBuyTheArrivingWorld)
+{
+    openAt(BASIC_WORLD_ID);
+    InGameCurrencyGlobal::addToCurrency(1000, CURRENCY_EARN_AND_USE_SOURCES::EARN_IN_GAME);
+    putPriceOn(CIRCLES_WORLD_ID, 5);
+    putPriceOn(NUMBERS_I_WORLD_ID, 900);
+    browse("nextWorld");
+
+    tap("nextWorld");
+    tap("unlock");
+    tap(screen->nextWorldButton->node());
+    run(1.2f);
+    EXPECT_EQ(shown().getWorldId(), NUMBERS_I_WORLD_ID);
+    EXPECT_FALSE(World::isWorldUnlocked(NUMBERS_I_WORLD_ID));
+}
+
+TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
+{
+    openAt(BASIC_WORLD_ID);
+    tap("helpBURST_MODE");
+    for (const char* text : {"1 minute", "60 seconds", "+3", "-5"})
+        EXPECT_TRUE(showsText(text)) << text;
+    EXPECT_FALSE(reachable("nextWorld"));
+    tap("closeExplanation");
+    EXPECT_TRUE(canTap("nextWorld"));
+
+    tap("nextWorld");
+    pressBack();
+    run(1.5f);
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(WorldSelectionScreenColorThemeController::currentColorThemeController);
+}
+
+} // namespace
+} // namespace bristlow
