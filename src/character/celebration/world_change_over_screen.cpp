@@ -6,6 +6,7 @@
 #include "generation/levels/world_level_info.h"
 #include "generation/worlds/worlds_manager.h"
 #include "kit/kit.h"
+#include "screens/worlds/icons/abstract_base_world_icon.h"
 #include "screens/worlds/world_title.h"
 #include "session/api/running_game.h"
 
@@ -20,7 +21,7 @@ void WorldChangeOverScreen::celebrate()
 {
     const World& world = *WorldsManager::currentWorldsManager->currentWorldInProgress;
     const GridStyleInfo style = world.getGridStyleInfoToUse(MIN_LEVEL_NUM_AT_WORLD_START);
-    showWorldIcon(world);
+    runIconAnimationIn(instantiate(world.getWorldIconPrefabPath(), *worldIconParentHolder));
     worldNameDisplayTextGUI->setText(getWorldNameFormattedDisplayText(world.getWorldName(), style));
     worldNameTextBackgroundGraphic->setColor(style.worldSelectionScreenTitleStyle().backgroundColor);
     ruleDisplayFadeBackgroundGraphic->setColor(style.fadedRuleDisplayBackgroundColor);
@@ -29,12 +30,6 @@ void WorldChangeOverScreen::celebrate()
         GridStyle{.textColor = WHITE_COLOR.withAlpha(0),
                   .backgroundColor = style.fadedRuleDisplayBackgroundColor.withAlpha(FALLING_BLOCK_ALPHA)};
     fallingGridBlocksAnimation->startAnimation();
-}
-
-void WorldChangeOverScreen::showWorldIcon(const World& world) const
-{
-    if (const Template* icon = findTemplate(world.getWorldIconPrefabPath()))
-        instantiate(*icon, *worldIconParentHolder);
 }
 
 void WorldChangeOverScreen::close(IRunningGame& game)

@@ -7,7 +7,6 @@ namespace bristlow {
 
 class FallingGridBlocksAnimation;
 class Label;
-class World;
 
 class WorldChangeOverScreen : public CelebrationScreen {
 public:
@@ -20,7 +19,6 @@ public:
 private:
     void celebrate() override;
     void close(IRunningGame& game) override;
-    void showWorldIcon(const World& world) const;
 };
 
 Node& buildWorldChangeOverScreen(Node& parent);

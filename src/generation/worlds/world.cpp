@@ -46,8 +46,7 @@ std::unique_ptr<WorldGameTime> makeGameTime(WorldKind kind, GAME_MODE mode)
 World::Hooks World::hooks;
 
 World::World(const WorldDefinition& definition, GAME_MODE listedFor)
-    : definition_(definition),
-      unlockCost_(definition.unlockCost),
+    : definition_(definition), unlockCost_(definition.unlockCost),
       isEndlessVariant_(definition.kind != WorldKind::MARATHON && listedFor != GAME_MODE::STORY_MODE),
       gridSizeDecider_(makeGridSizeDecider(definition.kind, listedFor)),
       gameTime_(makeGameTime(definition.kind, listedFor))

@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/settings/settings.h"
 #include "kit/kit.h"
+#include "screens/worlds/game_mode_button.h"
 #include "screens/worlds/game_mode_explanation_screen.h"
 #include "services/localized.h"
 
@@ -22,11 +23,6 @@ constexpr std::array CHOICES{
     Choice{DifficultyLevel::MEDIUM, "medium"},
     Choice{DifficultyLevel::HARD, "hard"},
 };
-
-std::string modeLabel(GAME_MODE mode)
-{
-    return Settings::getGameModeNameTextString(mode) + " " + localized("mode");
-}
 
 void addChoice(Node& row, const Choice& choice, DifficultyLevelButtonHandlers& handlers)
 {
@@ -67,8 +63,8 @@ void DifficultyLevelButtonHandlers::selectAppropriateToggleButton() const
 void DifficultyLevelButtonHandlers::showExplanationTextForDifficultySetting()
 {
     AudioManager::playButtonTap();
-    const std::string modes = localized("difficulty.explanation.line1",
-                                        {modeLabel(GAME_MODE::STORY_MODE), modeLabel(GAME_MODE::INFINITY_MODE)});
+    const std::string modes = localized("difficulty.explanation.line1", {gameModeTitle(GAME_MODE::STORY_MODE),
+                                                                         gameModeTitle(GAME_MODE::INFINITY_MODE)});
     showExplanation(localized("difficulty"), "<line-height=80%>" + modes + "\n\n" +
                                                  localized("difficulty.explanation.line2") + "\n\n" +
                                                  localized("difficulty.explanation.line3"));

@@ -10,7 +10,6 @@
 #include "screens/navigation/menu_closer.h"
 #include "screens/options/about_screen.h"
 #include "screens/options/settings_button_handlers.h"
-#include "screens/worlds/game_mode_explanation_screen.h"
 
 #include <array>
 
@@ -174,7 +173,6 @@ void registerOptionsTemplates()
 {
     registerTemplate(PrefabPaths::TOOLBOX_SCREEN_PREFAB_PATH, buildToolboxScreen);
     registerTemplate(PrefabPaths::ABOUT_SCREEN_PREFAB_PATH, buildAboutScreen);
-    registerTemplate(PrefabPaths::GAME_MODE_EXPLANATION_SCREEN_PREFAB, buildGameModeExplanationScreen);
 }
 
 } // namespace bristlow

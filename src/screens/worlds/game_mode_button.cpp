@@ -1,10 +1,10 @@
 #include "screens/worlds/game_mode_button.h"
 
-#include "foundation/localization/localization_manager.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/text_util.h"
 #include "generation/worlds/world_ids.h"
 #include "kit/kit.h"
+#include "services/localized.h"
 #include "session/timer/game_timer_manager.h"
 
 namespace bristlow {
@@ -15,7 +15,13 @@ constexpr int SECONDS_PER_MINUTE = 60;
 
 std::string line(std::string_view key, const std::string& replacement = {})
 {
-    return LocalizationManager::getLocalizedTextWrappedInCorrectFont(key, {replacement});
+    return localized(key, {replacement});
+}
+
+std::string storyExplanation()
+{
+    return line("gameMode.story.line1", std::to_string(MARATHON_WORLD_NUM_LEVELS)) + "\n\n" +
+           line("gameMode.story.line2") + "\n\n" + line("gameMode.story.line3");
 }
 
 std::string burstExplanation()
@@ -37,12 +43,12 @@ std::string gameModeTitle(GAME_MODE mode)
 
 std::string gameModeExplanation(GAME_MODE mode)
 {
+    const std::string closeLines = "<line-height=80%>";
     if (mode == GAME_MODE::BURST_MODE)
-        return burstExplanation();
+        return closeLines + burstExplanation();
     if (mode == GAME_MODE::INFINITY_MODE)
-        return line("gameMode.infinity.line1") + "\n\n" + line("gameMode.infinity.line2");
-    return line("gameMode.story.line1", std::to_string(MARATHON_WORLD_NUM_LEVELS)) + "\n\n" +
-           line("gameMode.story.line2") + "\n\n" + line("gameMode.story.line3");
+        return closeLines + line("gameMode.infinity.line1") + "\n\n" + line("gameMode.infinity.line2");
+    return closeLines + storyExplanation();
 }
 
 GameModeButton& buildGameModeButton(Node& parent, GAME_MODE mode)

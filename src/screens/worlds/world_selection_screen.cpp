@@ -87,7 +87,7 @@ void WorldSelectionScreen::bindButtons()
         const GAME_MODE mode = button->gameMode;
         button->playButton->clicked.connect(*this, [mode] { moveToMainGameScene(mode); });
         button->helpTextButton->clicked.connect(
-            *this, [mode] { GameModeExplanationScreen::show(gameModeTitle(mode), gameModeExplanation(mode)); });
+            *this, [mode] { showExplanation(gameModeTitle(mode), gameModeExplanation(mode)); });
     }
 }
 

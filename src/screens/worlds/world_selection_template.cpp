@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "screens/navigation/menu_closer.h"
 #include "screens/navigation/screen_change_handler.h"
+#include "screens/options/difficulty_level_button_handlers.h"
 #include "screens/worlds/game_mode_button.h"
 #include "screens/worlds/game_mode_explanation_screen.h"
 #include "screens/worlds/icons/world_icon_templates.h"
@@ -18,6 +19,7 @@ namespace {
 using Theme = WorldSelectionScreenColorThemeController;
 
 constexpr Vec2 STAGE{720, 540};
+constexpr Vec2 FOOTER{720, 200};
 constexpr float SHUTTER_ALPHA = 0.86f;
 
 constexpr Anchors band(float top, float height)
@@ -64,7 +66,8 @@ void buildLock(Node& stage, WorldSelectionScreen& screen, WorldSelectionScreenLo
 
 Button& buildArrow(Node& stage, Theme& theme, float left, const std::string& icon, const std::string& name)
 {
-    Button& arrow = kit::iconButton(stage, {.anchors = kit::box(left, 218, 104, 104, STAGE), .icon = icon, .name = name});
+    Button& arrow =
+        kit::iconButton(stage, {.anchors = kit::box(left, 218, 104, 104, STAGE), .icon = icon, .name = name});
     theme.secondStylePrimaryColorGraphics.emplace_back(arrow.face->findComponent<Panel>());
     theme.secondStyleSecondaryColorGraphics.emplace_back(arrow.face->findComponent<Label>());
     return arrow;
@@ -107,6 +110,9 @@ Node& buildWorldSelectionScreen(Node& parent)
     modes.add<VerticalLayout>(StackOptions{.spacing = 24});
     for (const GAME_MODE mode : EnumHelper::VALUES<GAME_MODE>)
         screen.gameModeButtons.emplace_back(buildGameModeButton(modes, mode));
+
+    Node& footer = kit::panel(frame.body, band(950, FOOTER.y), palette::STONE).node();
+    buildDifficultyControl(footer, kit::box(30, 22, 660, 150, FOOTER));
     return frame.root;
 }
 

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/scene/templates.h"
+#include "foundation/settings/settings.h"
 #include "generation/worlds/worlds_manager.h"
 #include "kit/kit.h"
 #include "screens/navigation/screen_change_handler.h"
@@ -108,6 +109,19 @@ TEST_F(WorldSelectionTest, TapsDuringASlideNeitherBrowseOnNorBuyTheArrivingWorld
     EXPECT_FALSE(World::isWorldUnlocked(NUMBERS_I_WORLD_ID));
 }
 
+TEST_F(WorldSelectionTest, StartsOneStoryAtTheChosenDifficultyAndLeaves)
+{
+    openAt(MARATHON_WORLD_ID);
+    tap("medium");
+    tap("playSTORY_MODE");
+    const Handle<World> playing = WorldsManager::currentWorldsManager->currentWorldInProgress;
+    WorldSelectionScreen::moveToMainGameScene(GAME_MODE::STORY_MODE);
+    run(3);
+    EXPECT_TRUE(playing) << "a second tap rebuilt the worlds under the game";
+    EXPECT_EQ(Settings::currentDifficultyLevel(), DifficultyLevel::MEDIUM);
+    EXPECT_FALSE(screen);
+}
+
 TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
 {
     openAt(BASIC_WORLD_ID);
@@ -115,7 +129,7 @@ TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
     for (const char* text : {"1 minute", "60 seconds", "+3", "-5"})
         EXPECT_TRUE(showsText(text)) << text;
     EXPECT_FALSE(reachable("nextWorld"));
-    tap("closeExplanation");
+    tap("ok");
     EXPECT_TRUE(canTap("nextWorld"));
 
     tap("nextWorld");

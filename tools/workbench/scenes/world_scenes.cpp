@@ -1,6 +1,7 @@
 // The world selection, the worlds' icons and the level panel.
 #include "app/start_up.h"
 #include "economy/wallet/in_game_currency_global.h"
+#include "engine/core/random.h"
 #include "engine/scene/templates.h"
 #include "generation/worlds/world_catalogue.h"
 #include "generation/worlds/worlds_manager.h"
@@ -8,6 +9,8 @@
 #include "screens/frames/level_selection_screen.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "screens/worlds/icons/abstract_base_world_icon.h"
+#include "stats/game/current_game_statistics.h"
+#include "stats/statistics_manager.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
 
@@ -21,6 +24,11 @@ void openAt(Simulation& simulation, const std::string& worldId)
     simulation.step();
     ScreenChangeHandler::screenChangeHandler->showWorldSelectionScreen();
     simulation.run(1.5f);
+}
+
+void showRandomWorld(Simulation& simulation)
+{
+    openAt(simulation, Random::pick(worldCatalogue()).id);
 }
 
 /// Every world is free, so the scene puts a price on one.
@@ -51,13 +59,22 @@ void showIcons(Simulation& /*simulation*/)
     }
 }
 
-void showLevelPanel(Simulation& /*simulation*/)
+void showLevelPanel(Simulation& simulation)
 {
+    // The aids are only shown from the second launch and the second game on.
+    simulation.restartEngine();
+    startManagers();
+    for (int played = 0; played < 2; ++played) {
+        CurrentGameStatistics game;
+        game.gameOver();
+        StatisticsManager::currentStatisticsManager->mergeAndSaveCurrentGameStatistics(game);
+    }
     Node& sheet = kit::backdrop(sceneRoot(), "Level Sheet").node();
     instantiate(buildLevelSelectionPanel, sheet.addChild("Level Panel", kit::box(40, 380, 640, 520)));
 }
 
 const SceneEntry SELECTION{"world-selection", [](Simulation& simulation) { openAt(simulation, MARATHON_WORLD_ID); }};
+const SceneEntry ANY{"world-selection-random", showRandomWorld};
 const SceneEntry LOCKED{"world-selection-locked", showLockedWorld};
 const SceneEntry STORY{"explanation-story", explanationOf(MARATHON_WORLD_ID, "helpSTORY_MODE")};
 const SceneEntry BURST{"explanation-burst", explanationOf(BASIC_WORLD_ID, "helpBURST_MODE")};
