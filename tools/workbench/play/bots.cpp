@@ -20,7 +20,10 @@ public:
     {
         if (table.isGridWaiting()) {
             lastGridTime_ = Time::unscaledElapsed();
-            playGrid(table);
+            if (IRunningGame::current->getCurrentGameStatistics().numGridsCleared() < GRIDS_IN_AN_ENDLESS_GAME)
+                playGrid(table);
+            else if (table.tapIfReachable("pause"))
+                table.tapIfReachable("quit");
         } else if (Time::frameCount() % FRAMES_BETWEEN_GLANCES == 0) {
             moveOn(table);
         }
@@ -35,6 +38,8 @@ protected:
 private:
     static constexpr int FRAMES_BETWEEN_GLANCES = 10;
     static constexpr double PATIENCE_SECONDS = 120;
+    /// A good bot would never lose a burst or an infinity game, so it quits once their pace has stopped rising.
+    static constexpr int GRIDS_IN_AN_ENDLESS_GAME = 250;
 
     void moveOn(GameTable& table)
     {
@@ -52,16 +57,7 @@ private:
 };
 
 class PerfectBot final : public PlayerBot {
-    /// It would never lose a burst or an infinity game, so it quits once their pace has stopped rising.
-    static constexpr int GRIDS_IN_AN_ENDLESS_GAME = 250;
-
-    void playGrid(GameTable& table) override
-    {
-        if (IRunningGame::current->getCurrentGameStatistics().numGridsCleared() < GRIDS_IN_AN_ENDLESS_GAME)
-            table.swipe(table.rightAnswer());
-        else if (table.tapIfReachable("pause"))
-            table.tapIfReachable("quit");
-    }
+    void playGrid(GameTable& table) override { table.swipe(table.rightAnswer()); }
 };
 
 /// Takes its time, makes mistakes, uses the aids and the swipe buttons, pauses, and pays to continue.
@@ -72,7 +68,7 @@ class SloppyBot final : public PlayerBot {
 
     void playGrid(GameTable& table) override
     {
-        if (!oneIn(90))
+        if (!oneIn(180))
             return;
         if (oneIn(25))
             table.tapIfReachable("pause");
