@@ -25,6 +25,7 @@ public:
 
     /// Gives the local player a name, and the best score of the statistics.
     void initializeLocalPlayer();
+    void setLocalPlayerHighScore();
     std::shared_ptr<Player> getPlayerById(const std::string& facebookId) const;
     // Data without the expected members is skipped.
     void addPlayer(const nlohmann::json& fetchedData);
@@ -47,7 +48,6 @@ private:
     void onStart() override;
     void onApplicationPause(bool paused) override;
     void onLogoutComplete();
-    void setLocalPlayerHighScore();
     Player& findOrAddPlayer(const std::string& facebookId);
 };
 

@@ -44,6 +44,11 @@ void logIn(SocialNetwork::Access access, const std::vector<std::string>& permiss
 
 } // namespace
 
+bool hasSession()
+{
+    return services().social->grant().has_value();
+}
+
 bool isLoggedInFB()
 {
     return HavePublicProfilePermission() && HaveUserFriendsPermission();

@@ -8,6 +8,8 @@ namespace bristlow::FBLogin {
 inline constexpr const char* FACEBOOK_LOGIN_STATUS_OR_PERMISSIONS_CHANGED_NOTIFICATION =
     "FACEBOOK_LOGIN_STATUS_OR_PERMISSIONS_CHANGED_NOTIFICATION";
 
+/// Whatever the permissions.
+bool hasSession();
 /// With both read permissions.
 bool isLoggedInFB();
 bool HavePublicProfilePermission();

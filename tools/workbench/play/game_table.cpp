@@ -3,16 +3,27 @@
 #include "app/start_up.h"
 #include "engine/core/random.h"
 #include "engine/scene/templates.h"
+#include "foundation/settings/settings.h"
 #include "generation/worlds/worlds_manager.h"
 #include "grid/view/grid_info.h"
 #include "rules/core/operator_combination.h"
 #include "screens/navigation/screen_change_handler.h"
-#include "session/flow/game_manager_delegator.h"
+#include "session/api/running_game.h"
+#include "session/flow/game_scene_references.h"
 #include "session/input/touch_input.h"
 
 #include <fmt/format.h>
 
 namespace bristlow {
+namespace {
+
+/// Null outside a game.
+const GameSceneReferences* runningScene()
+{
+    return dynamic_cast<const GameSceneReferences*>(IRunningGame::current.get());
+}
+
+} // namespace
 
 void GameTable::openGame(GAME_MODE mode, std::string worldId)
 {
@@ -71,13 +82,16 @@ bool GameTable::isGameUnderWay() const
 
 bool GameTable::isGridWaiting() const
 {
-    const auto game = GameManagerDelegatorManager::currentDelegatorManager;
+    const GameSceneReferences* game = runningScene();
     return game && game->touchInput->allowSwipeGestureDetection;
 }
 
 const GridInfo& GameTable::grid() const
 {
-    return *GameManagerDelegatorManager::currentDelegatorManager->currentGridInfo;
+    const GameSceneReferences* game = runningScene();
+    if (!game)
+        throw std::logic_error("No game is running");
+    return *game->currentGridInfo;
 }
 
 Swipe GameTable::rightAnswer() const
