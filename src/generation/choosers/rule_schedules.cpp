@@ -23,7 +23,6 @@
 #include <map>
 
 namespace bristlow {
-namespace {
 
 // Each row: the rule, the level on which it is introduced, and the level from which it is drawn once known.
 
@@ -238,8 +237,6 @@ RuleSchedule movingSchedule()
         {ANTI_CLOCKWISE_BLINKING_DIAMONDS_ANIMATION_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, 24, 12},
     };
 }
-
-} // namespace
 
 const RuleSchedule& ruleScheduleOf(const std::string& worldId)
 {

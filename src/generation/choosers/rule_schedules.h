@@ -10,6 +10,17 @@ namespace bristlow {
 using ScheduleEntry = WorldDiscoveryOperatorCombinationWrapper;
 using RuleSchedule = std::vector<ScheduleEntry>;
 
+RuleSchedule basicSchedule();
+RuleSchedule circlesSchedule();
+RuleSchedule numbersISchedule();
+RuleSchedule shapesSchedule();
+RuleSchedule alphabetISchedule();
+RuleSchedule numbersIISchedule();
+RuleSchedule timeSchedule();
+RuleSchedule numberLetterBoxSchedule();
+RuleSchedule alphabetIISchedule();
+RuleSchedule movingSchedule();
+
 /// Empty for the story and the mixed worlds, which play the other worlds' rules.
 const RuleSchedule& ruleScheduleOf(const std::string& worldId);
 

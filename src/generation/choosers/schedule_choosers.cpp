@@ -15,8 +15,9 @@ constexpr int PICKED_WEIGHT = 20;
 
 } // namespace
 
-BasicWorldGridCreationCombinationsDecider::BasicWorldGridCreationCombinationsDecider(const std::string& worldId)
-    : WorldGridCreationCombinationsDecider(worldId), wrappers_(ruleScheduleOf(worldId))
+BasicWorldGridCreationCombinationsDecider::BasicWorldGridCreationCombinationsDecider(const std::string& worldId,
+                                                                                     RuleSchedule wrappers)
+    : WorldGridCreationCombinationsDecider(worldId), wrappers_(std::move(wrappers))
 {
 }
 

@@ -13,7 +13,8 @@ struct RuleOptions;
 /// Mostly arithmetic, with one of the schedule's rules on every fourth grid.
 class BasicWorldGridCreationCombinationsDecider : public WorldGridCreationCombinationsDecider {
 public:
-    explicit BasicWorldGridCreationCombinationsDecider(const std::string& worldId);
+    explicit BasicWorldGridCreationCombinationsDecider(const std::string& worldId,
+                                                       RuleSchedule wrappers = basicSchedule());
 
 protected:
     using Entries = std::vector<const ScheduleEntry*>;
@@ -33,19 +34,37 @@ private:
     Entries getOperatorCombinationWrappersToDiscoverInLevel(int currentLevelNum) const;
     int selectRandomIndex(const Entries& possibleCombinations) const;
 
-    const RuleSchedule& wrappers_;
+    const RuleSchedule wrappers_;
     /// A level is planned before any of it is played, so this is what stops a new rule from taking all its grids.
     std::set<std::pair<int, const ScheduleEntry*>> operatorsUsedInlevel_;
     std::set<const ScheduleEntry*> everPicked_;
 };
 
 /// Every other world with rules of its own: they fill all of its grids.
-class ThemedWorldGridCreationCombinationsDecider final : public BasicWorldGridCreationCombinationsDecider {
+class ThemedWorldGridCreationCombinationsDecider : public BasicWorldGridCreationCombinationsDecider {
 public:
     using BasicWorldGridCreationCombinationsDecider::BasicWorldGridCreationCombinationsDecider;
 
 private:
     Entries candidatesFor(const GridRequest& request) const override;
 };
+
+template <RuleSchedule (*schedule)()>
+class ThemedChooser final : public ThemedWorldGridCreationCombinationsDecider {
+public:
+    explicit ThemedChooser(const std::string& worldId) : ThemedWorldGridCreationCombinationsDecider(worldId, schedule())
+    {
+    }
+};
+
+using Circles_WorldGridCreationCombinationsDecider = ThemedChooser<circlesSchedule>;
+using Numbers_I_WorldGridCreationCombinationsDecider = ThemedChooser<numbersISchedule>;
+using Shapes_WorldGridCreationCombinationsDecider = ThemedChooser<shapesSchedule>;
+using Alphabet_I_WorldGridCreationCombinationsDecider = ThemedChooser<alphabetISchedule>;
+using Numbers_II_WorldGridCreationCombinationsDecider = ThemedChooser<numbersIISchedule>;
+using Time_WorldGridCreationCombinationsDecider = ThemedChooser<timeSchedule>;
+using NumberLetterBox_WorldGridCreationCombinationsDecider = ThemedChooser<numberLetterBoxSchedule>;
+using Alphabet_II_WorldGridCreationCombinationsDecider = ThemedChooser<alphabetIISchedule>;
+using Moving_WorldGridCreationCombinationsDecider = ThemedChooser<movingSchedule>;
 
 } // namespace bristlow

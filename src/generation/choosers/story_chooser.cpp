@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "generation/choosers/rule_factory.h"
 #include "generation/choosers/story_rounds.h"
+#include "generation/choosers/story_rules.h"
 #include "generation/worlds/world_catalogue.h"
 #include "rules/core/grid_creation_info.h"
 
@@ -18,6 +19,13 @@ ZestrunRoundDetails roundFor(int gridNumber)
 {
     const auto rounds = roundDetails100();
     return gridNumber >= 1 && gridNumber <= std::ssize(rounds) ? rounds[gridNumber - 1] : Random::pick(rounds);
+}
+
+/// Null for an arithmetic round.
+RulePtr getOperatorCombinationForWorldIdAndComboId(const ZestrunRoundDetails& round, const RuleOptions& options)
+{
+    const ScheduleEntry* entry = getWrapperForOpComboId(round.worldId, round.operatorCombinationId);
+    return entry ? instantiateOperatorCombinationUsingId(entry->operatorCombinationId, options) : nullptr;
 }
 
 } // namespace
@@ -43,9 +51,9 @@ RulePtr Marathon_WorldGridCreationCombinationsDecider::getOperatorCombination(co
     const int level = request.currentLevelNum;
     const ZestrunRoundDetails round = roundFor(request.overallGridNumberInWorld());
     const bool anyKind = level >= FIRST_LEVEL_WITH_ONE_WAY_RULES;
-    RulePtr rule = instantiateOperatorCombinationUsingId(
-        round.operatorCombinationId,
-        {getOperatorCombinationRowColumnType(anyKind, anyKind), draft.maxColorStylesToUse, draft.maxResultColorStyles});
+    RulePtr rule =
+        getOperatorCombinationForWorldIdAndComboId(round, {getOperatorCombinationRowColumnType(anyKind, anyKind),
+                                                           draft.maxColorStylesToUse, draft.maxResultColorStyles});
     currentOperatorWorldId_ = rule ? round.worldId : BASIC_WORLD_ID;
     if (!rule)
         rule = getStandardOperatorCombination(level, draft.maxColorStylesToUse, draft.maxResultColorStyles,

@@ -18,8 +18,14 @@ constexpr int NO_LIMIT = std::numeric_limits<int>::max();
 /// By grid number. The hundredth is the story's finale.
 constexpr Band STORY_SCHEDULE[] = {{5, 15}, {10, 14}, {20, 13}, {30, 12}, {40, 11}, {55, 10},
                                    {70, 9}, {94, 8},  {97, 7},  {99, 6},  {100, 4}, {NO_LIMIT, 8}};
+
+constexpr int GRID_TIME_2x2_MIN = 4;
+constexpr int GRID_TIME_3x3_MIN = 6;
+constexpr int GRID_TIME_4x4_MIN = 8;
+constexpr int GRID_TIME_5x5_MIN = 10;
 /// By grid area.
-constexpr Band INFINITY_MINIMA[] = {{2 * 2, 4}, {3 * 3, 6}, {4 * 4, 8}, {NO_LIMIT, 10}};
+constexpr Band INFINITY_MINIMA[] = {
+    {2 * 2, GRID_TIME_2x2_MIN}, {3 * 3, GRID_TIME_3x3_MIN}, {4 * 4, GRID_TIME_4x4_MIN}, {NO_LIMIT, GRID_TIME_5x5_MIN}};
 constexpr int GRIDS_UNTIL_MINIMUM = 250;
 
 int secondsFor(int value, std::span<const Band> bands)

@@ -12,6 +12,21 @@ namespace {
 
 using namespace WorldGridStylesUtil;
 
+// In diamonds. At no cost, every world is open from the start.
+constexpr int MARATHON_WORLD_UNLOCK_COST = 0;
+constexpr int BASIC_WORLD_UNLOCK_COST = 0;
+constexpr int CIRCLES_WORLD_UNLOCK_COST = 0;
+constexpr int NUMBERS_I_WORLD_UNLOCK_COST = 0;
+constexpr int SHAPES_WORLD_UNLOCK_COST = 0;
+constexpr int ALPHABET_I_WORLD_UNLOCK_COST = 0;
+constexpr int NUMBERS_II_WORLD_UNLOCK_COST = 0;
+constexpr int TIME_WORLD_UNLOCK_COST = 0;
+constexpr int NUMBER_LETTER_BOX_WORLD_UNLOCK_COST = 0;
+constexpr int ALPHABET_II_WORLD_UNLOCK_COST = 0;
+constexpr int MOVING_WORLD_UNLOCK_COST = 0;
+constexpr int ENDLESS_MIXED_WORLD_UNLOCK_COST = 0;
+constexpr int NUMBERS_ONLY_MIXED_WORLD_UNLOCK_COST = 0;
+
 template <class Chooser>
 std::unique_ptr<WorldGridCreationCombinationsDecider> make(const std::string& worldId)
 {
@@ -27,6 +42,7 @@ WorldDefinition Marathon_World()
         .iconPrefabPath = PrefabPaths::MARATHON_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
         .makeChooser = make<Marathon_WorldGridCreationCombinationsDecider>,
+        .unlockCost = MARATHON_WORLD_UNLOCK_COST,
     };
 }
 
@@ -39,6 +55,7 @@ WorldDefinition BasicWorld()
         .iconPrefabPath = PrefabPaths::BASIC_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
         .makeChooser = make<BasicWorldGridCreationCombinationsDecider>,
+        .unlockCost = BASIC_WORLD_UNLOCK_COST,
     };
 }
 
@@ -50,7 +67,8 @@ WorldDefinition Circles_World()
         .nameKey = "worldname.circles",
         .iconPrefabPath = PrefabPaths::CIRCLES_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option2,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Circles_WorldGridCreationCombinationsDecider>,
+        .unlockCost = CIRCLES_WORLD_UNLOCK_COST,
     };
 }
 
@@ -62,7 +80,8 @@ WorldDefinition Numbers_I_World()
         .nameKey = "worldname.number1",
         .iconPrefabPath = PrefabPaths::NUMBERS_I_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option8,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Numbers_I_WorldGridCreationCombinationsDecider>,
+        .unlockCost = NUMBERS_I_WORLD_UNLOCK_COST,
     };
 }
 
@@ -74,7 +93,8 @@ WorldDefinition Shapes_World()
         .nameKey = "worldname.shapes",
         .iconPrefabPath = PrefabPaths::SHAPES_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option5,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Shapes_WorldGridCreationCombinationsDecider>,
+        .unlockCost = SHAPES_WORLD_UNLOCK_COST,
     };
 }
 
@@ -86,7 +106,8 @@ WorldDefinition Alphabet_I_World()
         .nameKey = "worldname.alphabet1",
         .iconPrefabPath = PrefabPaths::ALPHABET_I_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option6,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Alphabet_I_WorldGridCreationCombinationsDecider>,
+        .unlockCost = ALPHABET_I_WORLD_UNLOCK_COST,
     };
 }
 
@@ -98,7 +119,8 @@ WorldDefinition Numbers_II_World()
         .nameKey = "worldname.number2",
         .iconPrefabPath = PrefabPaths::NUMBERS_II_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option11_StandardColors,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Numbers_II_WorldGridCreationCombinationsDecider>,
+        .unlockCost = NUMBERS_II_WORLD_UNLOCK_COST,
     };
 }
 
@@ -110,7 +132,8 @@ WorldDefinition Time_World()
         .nameKey = "worldname.time",
         .iconPrefabPath = PrefabPaths::TIME_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option12_StandardColors,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Time_WorldGridCreationCombinationsDecider>,
+        .unlockCost = TIME_WORLD_UNLOCK_COST,
     };
 }
 
@@ -122,7 +145,8 @@ WorldDefinition NumberLetterBox_World()
         .nameKey = "worldname.numletbox",
         .iconPrefabPath = PrefabPaths::NUM_LET_BOX_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option9,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<NumberLetterBox_WorldGridCreationCombinationsDecider>,
+        .unlockCost = NUMBER_LETTER_BOX_WORLD_UNLOCK_COST,
     };
 }
 
@@ -134,7 +158,8 @@ WorldDefinition Alphabet_II_World()
         .nameKey = "worldname.alphabet2",
         .iconPrefabPath = PrefabPaths::ALPHABET_II_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option1,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Alphabet_II_WorldGridCreationCombinationsDecider>,
+        .unlockCost = ALPHABET_II_WORLD_UNLOCK_COST,
     };
 }
 
@@ -146,7 +171,8 @@ WorldDefinition Moving_World()
         .nameKey = "worldname.moving",
         .iconPrefabPath = PrefabPaths::MOVING_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option7,
-        .makeChooser = make<ThemedWorldGridCreationCombinationsDecider>,
+        .makeChooser = make<Moving_WorldGridCreationCombinationsDecider>,
+        .unlockCost = MOVING_WORLD_UNLOCK_COST,
     };
 }
 
@@ -159,6 +185,7 @@ WorldDefinition EndlessMixed_World()
         .iconPrefabPath = PrefabPaths::ENDLESS_MIXED_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
         .makeChooser = make<EndlessMixed_WorldGridCreationCombinationsDecider>,
+        .unlockCost = ENDLESS_MIXED_WORLD_UNLOCK_COST,
     };
 }
 
@@ -171,6 +198,7 @@ WorldDefinition NumbersOnlyMixed_World()
         .iconPrefabPath = PrefabPaths::NUMBERS_ONLY_MIXED_WORLD_ICON_PREFAB,
         .theme = getGridStyleInfo_Option10_StandardColors,
         .makeChooser = make<NumbersOnlyMixed_WorldGridCreationCombinationsDecider>,
+        .unlockCost = NUMBERS_ONLY_MIXED_WORLD_UNLOCK_COST,
     };
 }
 

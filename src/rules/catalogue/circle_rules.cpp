@@ -23,7 +23,6 @@ CatalogueLines circleRules()
 {
     using enum SHAPE_FORM_TYPE;
     using enum CircleSize;
-    using enum MostRings;
     return {
         familyMember<CircleFormCountRule>("FilledCircleTypeCountMatchOperatorCombination",
                                           FILLED_CIRCLE_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, FILLED_ONLY),
@@ -78,44 +77,41 @@ CatalogueLines circleRules()
 
         CATALOGUE_RULE(ConcentricCirclesCountMatchOperatorCombination,
                        CONCENTRIC_CIRCLES_COUNT_MATCH_OPERATOR_COMBINATION_ID),
-        familyMember<RingPatternCountRule>("Bordered_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-                                           OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                           BORDERED_ONLY, DASHED_BORDERED, TWO),
-        familyMember<RingPatternCountRule>("Dashed_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-                                           OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                           DASHED_BORDERED, BORDERED_ONLY, TWO),
-        familyMember<RingPatternCountRule>("Bordered_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-                                           OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                           BORDERED_ONLY, BORDERED_ONLY, TWO),
-        familyMember<RingPatternCountRule>("Dashed_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-                                           OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                           DASHED_BORDERED, DASHED_BORDERED, TWO),
-        familyMember<RingPatternCountRule>(
+        familyMember<OuterInnerCircleInfoTypeCountMatchOperatorCombination>(
+            "Bordered_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+            OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, BORDERED_ONLY, DASHED_BORDERED),
+        familyMember<OuterInnerCircleInfoTypeCountMatchOperatorCombination>(
+            "Dashed_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+            OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, DASHED_BORDERED, BORDERED_ONLY),
+        familyMember<OuterInnerCircleInfoTypeCountMatchOperatorCombination>(
+            "Bordered_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+            OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, BORDERED_ONLY, BORDERED_ONLY),
+        familyMember<OuterInnerCircleInfoTypeCountMatchOperatorCombination>(
+            "Dashed_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+            OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, DASHED_BORDERED, DASHED_BORDERED),
+        familyMember<DifficultOuterInnerCircleInfoTypeCountMatchOperatorCombination>(
             "Difficult_Bordered_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-            DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, BORDERED_ONLY, DASHED_BORDERED,
-            THREE),
-        familyMember<RingPatternCountRule>(
+            DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, BORDERED_ONLY, DASHED_BORDERED),
+        familyMember<DifficultOuterInnerCircleInfoTypeCountMatchOperatorCombination>(
             "Difficult_Dashed_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-            DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, DASHED_BORDERED, BORDERED_ONLY,
-            THREE),
-        familyMember<RingPatternCountRule>(
+            DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, DASHED_BORDERED, BORDERED_ONLY),
+        familyMember<DifficultOuterInnerCircleInfoTypeCountMatchOperatorCombination>(
             "Difficult_Bordered_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
-            DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, BORDERED_ONLY, BORDERED_ONLY,
-            THREE),
-        familyMember<RingPatternCountRule>(
+            DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, BORDERED_ONLY, BORDERED_ONLY),
+        familyMember<DifficultOuterInnerCircleInfoTypeCountMatchOperatorCombination>(
             "Difficult_Dashed_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
             DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, DASHED_BORDERED,
-            DASHED_BORDERED, THREE),
+            DASHED_BORDERED),
 
         familyMember<CircleFillCountRule>("CircleFillSizeEqualCountMatchOperatorCombination",
                                           CIRCLE_FILL_SIZE_EQUAL_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                          NUMBER_STATUS::EQUAL_TO),
+                                          CircleFillSizeEqualToOperator{}),
         familyMember<CircleFillCountRule>("CircleFillSizeGreaterThanMatchOperatorCombination",
                                           CIRCLE_FILL_SIZE_GREATER_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                          NUMBER_STATUS::GREATER_THAN),
+                                          CircleFillSizeGreaterThanOperator{}),
         familyMember<CircleFillCountRule>("CircleFillSizeLessThanMatchOperatorCombination",
                                           CIRCLE_FILL_SIZE_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-                                          NUMBER_STATUS::LESS_THAN),
+                                          CircleFillSizeLessThanOperator{}),
 
         CATALOGUE_RULE(CirclesFillSizeAscDescOrderMatchOperatorCombination,
                        CIRCLE_FILL_SIZE_ASC_DESC_ORDER_MATCH_OPERATOR_COMBINATION_ID),

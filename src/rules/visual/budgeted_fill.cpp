@@ -3,6 +3,15 @@
 #include <numeric>
 
 namespace bristlow {
+namespace {
+
+int getCreationInfoCountBasedOnNumRowColumns(int rows, int cols)
+{
+    constexpr int MOST_BLOCKS_WITH_ROOM = 4;
+    return rows * cols <= MOST_BLOCKS_WITH_ROOM ? Random::range(1, 3) : 1;
+}
+
+} // namespace
 
 int drawShare(int totalCount, int leastPercent, int mostPercent)
 {
@@ -11,11 +20,9 @@ int drawShare(int totalCount, int leastPercent, int mostPercent)
 
 ItemCounts ItemCounts::oneOrTwo(int numRows, int numColumns)
 {
-    constexpr int MOST_BLOCKS_WITH_ROOM = 4;
     ItemCounts items(numRows, numColumns);
-    if (items.counts_.size() <= MOST_BLOCKS_WITH_ROOM)
-        for (int& count : items.counts_)
-            count = Random::range(1, 3);
+    for (int& count : items.counts_)
+        count = getCreationInfoCountBasedOnNumRowColumns(numRows, numColumns);
     return items;
 }
 

@@ -25,6 +25,8 @@ public:
 
     explicit ComparisonCountOperator(NUMBER_STATUS counted) : counted_(counted) {}
 
+    NUMBER_STATUS counted() const { return counted_; }
+
     int countOf(const Picture& picture, const Parameter& parameter) const override
     {
         const std::optional<int> measure = std::invoke(measureOf, picture);
@@ -34,6 +36,12 @@ public:
 
 private:
     NUMBER_STATUS counted_;
+};
+
+/// One of such a counter's three forms.
+template <class Counter, NUMBER_STATUS COUNTED>
+struct Comparing : Counter {
+    Comparing() : Counter(COUNTED) {}
 };
 
 } // namespace bristlow

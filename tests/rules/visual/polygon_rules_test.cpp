@@ -1,4 +1,5 @@
 #include "grid/block/grid_block.h"
+#include "grid/primitives/ui_triangle.h"
 #include "rules/sentences/display/rule_panels.h"
 #include "rules/visual/polygons/corner_rules.h"
 #include "rules/visual/polygons/edge_rules.h"
@@ -136,6 +137,35 @@ TEST_F(PolygonRulesTest, TriangleRulesCountTheDirectionTheyName)
         };
         expectCountRule(name, "Total count of Triangles pointing " + direction.first + " ", pointing);
         EXPECT_THAT(gridTotals(name, 4, pointing), ElementsAre(5, 6, 7));
+    }
+}
+
+TEST_F(PolygonRulesTest, TrianglesAreDrawnPointingTheWayTheyAreJudged)
+{
+    // A triangle's weight lies at its base, so its mean corner is behind the middle.
+    const auto points = [](UITriangle& triangle, Vec2 way) {
+        Vec2 weight;
+        for (const Vertex& corner : triangle.mesh().vertices)
+            weight = weight + corner.position - triangle.node().rect().center();
+        return weight.x * way.x + weight.y * way.y < -1;
+    };
+    const std::pair<std::string, Vec2> ways[]{{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+    RuleStage stage(sceneRoot());
+    for (const auto& [word, way] : ways) {
+        const RulePtr rule = gridOf("TrianglePoint" + word + "CountMatchOperatorCombination", 4);
+        stage.show(rule);
+        step();
+        std::map<std::pair<int, int>, int> seen;
+        for (GridBlock* block : sceneRoot().findComponents<GridBlock>())
+            if (auto* triangle = block->node().findComponent<UITriangle>())
+                seen[{block->gridNumberDetails()->rowNum, block->gridNumberDetails()->columnNum}] =
+                    points(*triangle, way);
+        for (const Swipe& swipe : possibleSwipes(rule->grid())) {
+            int count = 0;
+            for (const GridBlockInfo& block : swipe.blocksOf(rule->grid()))
+                count += seen.at({block.rowNum, block.columnNum});
+            EXPECT_EQ(rule->accepts(swipe), count == numberOf(rule->targets().front())) << word;
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include "rules/visual/animated/animated_shapes_rule.h"
 
 #include "engine/core/random.h"
-#include "foundation/util/util.h"
 #include "rules/sentences/animation_sentences.h"
 #include "rules/visual/circle_operators.h"
+#include "rules/visual/random_shapes.h"
 
 #include <map>
 
@@ -15,12 +15,6 @@ using enum ANIMATION_TYPE;
 /// More moving shapes than this cannot be followed at once.
 constexpr int MAX_SIZE = 2;
 constexpr int SQUARE_EDGES = 4;
-
-PolygonShapeInfo outlinedOrFilled(int edges)
-{
-    return Util::getProbabilityBoolValue(50) ? PolygonShapeInfo::getBorderedPolygonShapeTemplate(edges)
-                                             : PolygonShapeInfo::getFilledPolygonShapeTemplate(edges);
-}
 
 PolygonShapeInfo tilted(PolygonShapeInfo shape)
 {
@@ -53,18 +47,18 @@ ConcentricCircularShapeInfo outlinedSquare()
 
 ConcentricCircularShapeInfo square()
 {
-    return alone(tilted(outlinedOrFilled(SQUARE_EDGES)));
+    return alone(tilted(filledOrBorderedPolygon(SQUARE_EDGES)));
 }
 
 ConcentricCircularShapeInfo diamond()
 {
-    return alone(outlinedOrFilled(SQUARE_EDGES));
+    return alone(filledOrBorderedPolygon(SQUARE_EDGES));
 }
 
 ConcentricCircularShapeInfo circle()
 {
     constexpr int EDGES = 90;
-    return alone(outlinedOrFilled(EDGES));
+    return alone(filledOrBorderedPolygon(EDGES));
 }
 
 ConcentricCircularShapeInfo dot()
@@ -78,9 +72,9 @@ ConcentricCircularShapeInfo dot()
 
 struct Recipe {
     /// One block's shapes, before they are set in motion.
-    ConcentricCircularShapeInfo (*draw)();
+    ConcentricCircularShapeInfo (*getConcentricShapeInfo)();
     /// Each shape does one of these.
-    std::vector<Animations> choices;
+    std::vector<Animations> possibleAnimations;
     /// The key of their name.
     std::string_view plural;
     RuleSentence (*sentence)(std::string_view plural, const ShapeInfo& counted);
@@ -105,12 +99,14 @@ const Recipe& recipeOf(AnimatedShapes shapes)
         {BLINKING_TURNING_DIAMONDS, {diamond, BLINK_OR_TURN_OR_BOTH, "diamondShape.plural", shapesWhichAre}},
         {RESIZING_CIRCLES, {circle, {{EXPANDING}, {CONTRACTING}, {}}, "circle.plural", shapesDoing}},
         {DOTS_MOVING_ACROSS,
-         {.draw = dot,
-          .choices = {{LEFT_TO_RIGHT_MOVEMENT}, {RIGHT_TO_LEFT_MOVEMENT}},
+         {.getConcentricShapeInfo = dot,
+          .possibleAnimations = {{LEFT_TO_RIGHT_MOVEMENT}, {RIGHT_TO_LEFT_MOVEMENT}},
           .sentence = dotsMoving,
           .maxColumns = 1}},
         {DOTS_MOVING_UP_OR_DOWN,
-         {.draw = dot, .choices = {{TOP_TO_BOTTOM_MOVEMENT}, {BOTTOM_TO_TOP_MOVEMENT}}, .sentence = dotsMoving}},
+         {.getConcentricShapeInfo = dot,
+          .possibleAnimations = {{TOP_TO_BOTTOM_MOVEMENT}, {BOTTOM_TO_TOP_MOVEMENT}},
+          .sentence = dotsMoving}},
     };
     return RECIPES.at(shapes);
 }
@@ -142,9 +138,9 @@ GridBlockMatrix AnimatedShapesRule::generateGridBlockInfoMatrix(int numRows, int
 {
     const Recipe& recipe = recipeOf(shapes_);
     return fillGrid(numRows, numColumns, styles, [&](int, int) {
-        ConcentricCircularShapeInfo nest = recipe.draw();
+        ConcentricCircularShapeInfo nest = recipe.getConcentricShapeInfo();
         for (CircularShapeInfo& shape : nest.concentricCirclesShapeInfo)
-            shape.shapeAnimations = Random::pick(recipe.choices);
+            shape.shapeAnimations = Random::pick(recipe.possibleAnimations);
         auto content = std::make_shared<CirclesContent>(std::vector{std::move(nest)});
         content->maxColumns = recipe.maxColumns;
         return content;

@@ -2,7 +2,6 @@
 
 #include "rules/sentences/circle_sentences.h"
 #include "rules/visual/circles/circle_making.h"
-#include "rules/visual/comparison.h"
 
 #include <array>
 
@@ -23,13 +22,15 @@ int angleOf(int percentage)
 
 } // namespace
 
-CircleFillCountRule::CircleFillCountRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted)
+CircleFillCountRule::CircleFillCountRule(int gridStyles, int resultStyles, std::string_view id,
+                                         const CircleFillComparisonOperator& counter)
     : PictureCountRule(gridStyles, resultStyles,
-                       {id, counted == EQUAL_TO ? PerceivedDifficulty::NORMAL : PerceivedDifficulty::HARD,
+                       {id, counter.counted() == EQUAL_TO ? PerceivedDifficulty::NORMAL : PerceivedDifficulty::HARD,
                         ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      counted_(counted), percentageSizeForComparison_(counted == EQUAL_TO ? 50 : Random::pick(std::array{50, 75}))
+      counted_(counter.counted()),
+      percentageSizeForComparison_(counted_ == EQUAL_TO ? 50 : Random::pick(std::array{50, 75}))
 {
-    useChain(ComparisonCountOperator<CirclesContent, fillAngleOf>(counted));
+    useChain(counter);
 }
 
 RuleSentence CircleFillCountRule::sentence() const

@@ -1,13 +1,22 @@
 // Count the pies that are filled to exactly, more than or less than a percentage.
 #pragma once
 
+#include "rules/visual/circle_operators.h"
+#include "rules/visual/comparison.h"
 #include "rules/visual/picture_rules.h"
 
 namespace bristlow {
 
+/// The circles that cover fewer, more or just as many degrees as the number parameter.
+using CircleFillComparisonOperator = ComparisonCountOperator<CirclesContent, fillAngleOf>;
+using CircleFillSizeLessThanOperator = Comparing<CircleFillComparisonOperator, NUMBER_STATUS::LESS_THAN>;
+using CircleFillSizeGreaterThanOperator = Comparing<CircleFillComparisonOperator, NUMBER_STATUS::GREATER_THAN>;
+using CircleFillSizeEqualToOperator = Comparing<CircleFillComparisonOperator, NUMBER_STATUS::EQUAL_TO>;
+
 class CircleFillCountRule : public PictureCountRule {
 public:
-    CircleFillCountRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted);
+    CircleFillCountRule(int gridStyles, int resultStyles, std::string_view id,
+                        const CircleFillComparisonOperator& counter);
 
 private:
     RuleSentence sentence() const override;

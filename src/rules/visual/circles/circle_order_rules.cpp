@@ -11,14 +11,34 @@
 namespace bristlow {
 namespace {
 
-/// The steps of a ladder, by the length of the line.
-using StepTable = std::map<int, std::vector<int>>;
+/// The pies' angles go in divisions of so many degrees.
+constexpr int ANGULAR_DIVISION = 20;
 
-const StepTable SIZES{{2, {100, 50}}, {3, {100, 75, 50}}, {4, {100, 75, 50, 25}}, {5, {100, 80, 60, 40, 20}}};
-const StepTable LEAST_FILL_ANGLES{
-    {2, {120, 200}}, {3, {80, 160, 240}}, {4, {40, 120, 200, 280}}, {5, {20, 100, 180, 260, 340}}};
-/// Half the distance between two steps, so that neighbours never look alike.
-constexpr int FILL_ANGLE_SPREAD = 40;
+/// In divisions, both ends included.
+struct FillRange {
+    int low;
+    int high;
+};
+
+/// One range for each place of a line, far enough apart that neighbours never look alike.
+const std::vector<FillRange>& getAngularDivisionRange(int length)
+{
+    static const std::map<int, std::vector<FillRange>> RANGES{
+        {2, {{6, 8}, {10, 12}}},
+        {3, {{4, 6}, {8, 10}, {12, 14}}},
+        {4, {{2, 4}, {6, 8}, {10, 12}, {14, 16}}},
+        {5, {{1, 3}, {5, 7}, {9, 11}, {13, 15}, {17, 18}}},
+    };
+    return RANGES.at(length);
+}
+
+/// One size for each place of a line.
+const std::vector<int>& getProbableSizePercentages(int length)
+{
+    static const std::map<int, std::vector<int>> SIZES{
+        {2, {100, 50}}, {3, {100, 75, 50}}, {4, {100, 75, 50, 25}}, {5, {100, 80, 60, 40, 20}}};
+    return SIZES.at(length);
+}
 
 const CircularShapeInfo* firstCircleOf(const ValueOf<CirclesContent>& nests)
 {
@@ -78,9 +98,10 @@ RuleSentence CirclesFillSizeAscDescOrderMatchOperatorCombination::sentence() con
 
 PlantedOrderRule::Ladder CirclesFillSizeAscDescOrderMatchOperatorCombination::drawLadder(int length) const
 {
-    return [leastAngles = LEAST_FILL_ANGLES.at(length)](int step) {
-        const int most = std::min(leastAngles[step] + FILL_ANGLE_SPREAD, 360);
-        return circlesContent(alone(pieOf(Random::range(leastAngles[step], most + 1))));
+    return [ranges = getAngularDivisionRange(length)](int step) {
+        const FillRange& range = ranges[step];
+        const int angle = Random::range(range.low * ANGULAR_DIVISION, range.high * ANGULAR_DIVISION + 1);
+        return circlesContent(alone(pieOf(angle)));
     };
 }
 
@@ -97,6 +118,11 @@ CirclesSizeAscDescOrderMatchOperatorCombination::CirclesSizeAscDescOrderMatchOpe
     useChain(CircleSizesOrderOperator{});
 }
 
+CircularShapeInfo CirclesSizeAscDescOrderMatchOperatorCombination::getCircularShape(int size) const
+{
+    return circleOf(SHAPE_FORM_TYPE::FILLED_ONLY, size);
+}
+
 RuleSentence CirclesSizeAscDescOrderMatchOperatorCombination::sentence() const
 {
     return getCirclesSizeAscDescOrderMatchRowColumnTextCondition();
@@ -104,8 +130,9 @@ RuleSentence CirclesSizeAscDescOrderMatchOperatorCombination::sentence() const
 
 PlantedOrderRule::Ladder CirclesSizeAscDescOrderMatchOperatorCombination::drawLadder(int length) const
 {
-    return
-        [this, sizes = SIZES.at(length)](int step) { return circlesContent(alone(circleOf(drawForm(), sizes[step]))); };
+    return [this, sizes = getProbableSizePercentages(length)](int step) {
+        return circlesContent(alone(getCircularShape(sizes[step])));
+    };
 }
 
 DifferentTypeCirclesSizeAscDescOrderMatchOperatorCombination::
@@ -115,9 +142,10 @@ DifferentTypeCirclesSizeAscDescOrderMatchOperatorCombination::
 {
 }
 
-SHAPE_FORM_TYPE DifferentTypeCirclesSizeAscDescOrderMatchOperatorCombination::drawForm() const
+CircularShapeInfo DifferentTypeCirclesSizeAscDescOrderMatchOperatorCombination::getCircularShape(int size) const
 {
-    return Util::getProbabilityBoolValue(25) ? SHAPE_FORM_TYPE::BORDERED_ONLY : SHAPE_FORM_TYPE::FILLED_ONLY;
+    using enum SHAPE_FORM_TYPE;
+    return circleOf(Util::getProbabilityBoolValue(25) ? BORDERED_ONLY : FILLED_ONLY, size);
 }
 
 ConcentricCirclesCountAscDescOrderMatchOperatorCombination::ConcentricCirclesCountAscDescOrderMatchOperatorCombination(
@@ -135,7 +163,8 @@ RuleSentence ConcentricCirclesCountAscDescOrderMatchOperatorCombination::sentenc
 
 PlantedOrderRule::Ladder ConcentricCirclesCountAscDescOrderMatchOperatorCombination::drawLadder(int length) const
 {
-    return [sizes = SIZES.at(length)](int step) { return circlesContent(drawRings(step + 1, sizes)); };
+    return
+        [sizes = getProbableSizePercentages(length)](int step) { return circlesContent(drawRings(step + 1, sizes)); };
 }
 
 } // namespace bristlow

@@ -42,7 +42,7 @@ protected:
     explicit CirclesSizeAscDescOrderMatchOperatorCombination(const RuleTraits& traits);
 
 private:
-    virtual SHAPE_FORM_TYPE drawForm() const { return SHAPE_FORM_TYPE::FILLED_ONLY; }
+    virtual CircularShapeInfo getCircularShape(int size) const;
 
     RuleSentence sentence() const override;
     Ladder drawLadder(int length) const override;
@@ -55,7 +55,7 @@ public:
     DifferentTypeCirclesSizeAscDescOrderMatchOperatorCombination(int gridStyles, int resultStyles);
 
 private:
-    SHAPE_FORM_TYPE drawForm() const override;
+    CircularShapeInfo getCircularShape(int size) const override;
 };
 
 class ConcentricCirclesCountAscDescOrderMatchOperatorCombination : public PlantedOrderRule {

@@ -27,7 +27,8 @@ std::array<int, 2> drawTwoPlaces(int placeCount)
     return {outer, Random::range(outer + 1, placeCount)};
 }
 
-ConcentricCircularShapeInfo drawNest(const std::vector<SHAPE_FORM_TYPE>& forms)
+ConcentricCircularShapeInfo
+getConcentricCircularShapeInfoWithoutContainingPattern(const std::vector<SHAPE_FORM_TYPE>& forms)
 {
     const auto ring = [&](int index, int place) { return circleOf(forms[index], RING_SIZES[place]); };
     if (forms.size() == RING_SIZES.size())
@@ -67,8 +68,9 @@ GridBlockMatrix ConcentricCirclesCountMatchOperatorCombination::generateGridBloc
     });
 }
 
-RingPatternCountRule::RingPatternCountRule(int gridStyles, int resultStyles, std::string_view id, SHAPE_FORM_TYPE outer,
-                                           SHAPE_FORM_TYPE inner, MostRings mostRings)
+OuterInnerCircleInfoTypeCountMatchOperatorCombination::OuterInnerCircleInfoTypeCountMatchOperatorCombination(
+    int gridStyles, int resultStyles, std::string_view id, SHAPE_FORM_TYPE outer, SHAPE_FORM_TYPE inner,
+    MostRings mostRings)
     : PictureCountRule(gridStyles, resultStyles,
                        {id, mostRings == MostRings::TWO ? PerceivedDifficulty::NORMAL : PerceivedDifficulty::HARD,
                         ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
@@ -77,28 +79,32 @@ RingPatternCountRule::RingPatternCountRule(int gridStyles, int resultStyles, std
     useChain(OuterInnerCircleTypeInfoMatchCountOperator{});
 }
 
-RuleSentence RingPatternCountRule::sentence() const
+RuleSentence OuterInnerCircleInfoTypeCountMatchOperatorCombination::sentence() const
 {
     return ringPatternSentence(outer_, inner_);
 }
 
-Parameters RingPatternCountRule::parameters() const
+Parameters OuterInnerCircleInfoTypeCountMatchOperatorCombination::parameters() const
 {
     return {outerInnerParameter(anyRingOf(outer_), anyRingOf(inner_))};
 }
 
-GridBlockMatrix RingPatternCountRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
+GridBlockMatrix OuterInnerCircleInfoTypeCountMatchOperatorCombination::generateGridBlockInfoMatrix(int numRows,
+                                                                                                   int numColumns,
+                                                                                                   const Styles& styles)
 {
     const ItemCounts nests(numRows, numColumns);
     const int share = drawShare(nests.total(), 35, 50);
     Budget<bool> hasPattern{{true, share}, {false, nests.total() - share}};
     const std::vector<Forms> decoys = allowedTypesWithoutContainingPattern();
     return nests.fill<CirclesContent>(styles, [&] {
-        return hasPattern.spend() ? getConcentricCircularShapeInfoContainingPattern() : drawNest(Random::pick(decoys));
+        return hasPattern.spend() ? getConcentricCircularShapeInfoContainingPattern()
+                                  : getConcentricCircularShapeInfoWithoutContainingPattern(Random::pick(decoys));
     });
 }
 
-ConcentricCircularShapeInfo RingPatternCountRule::getConcentricCircularShapeInfoContainingPattern() const
+ConcentricCircularShapeInfo
+OuterInnerCircleInfoTypeCountMatchOperatorCombination::getConcentricCircularShapeInfoContainingPattern() const
 {
     const int placeCount = Random::range(2, codeOf(mostRings_) + 1);
     const auto [outerPlace, innerPlace] = drawTwoPlaces(placeCount);
@@ -113,7 +119,8 @@ ConcentricCircularShapeInfo RingPatternCountRule::getConcentricCircularShapeInfo
     return {std::move(rings)};
 }
 
-std::vector<RingPatternCountRule::Forms> RingPatternCountRule::allowedTypesWithoutContainingPattern() const
+std::vector<OuterInnerCircleInfoTypeCountMatchOperatorCombination::Forms>
+OuterInnerCircleInfoTypeCountMatchOperatorCombination::allowedTypesWithoutContainingPattern() const
 {
     std::vector<Forms> nests;
     for (const SHAPE_FORM_TYPE first : BORDERS) {

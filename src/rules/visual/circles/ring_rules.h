@@ -16,13 +16,22 @@ private:
     GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
 };
 
-enum class MostRings { TWO = 2, THREE = 3 };
-
 /// Both forms are bordered or dashed. No nest holds the pattern twice.
-class RingPatternCountRule : public PictureCountRule {
+class OuterInnerCircleInfoTypeCountMatchOperatorCombination : public PictureCountRule {
 public:
-    RingPatternCountRule(int gridStyles, int resultStyles, std::string_view id, SHAPE_FORM_TYPE outer,
-                         SHAPE_FORM_TYPE inner, MostRings mostRings);
+    OuterInnerCircleInfoTypeCountMatchOperatorCombination(int gridStyles, int resultStyles, std::string_view id,
+                                                          SHAPE_FORM_TYPE outer, SHAPE_FORM_TYPE inner)
+        : OuterInnerCircleInfoTypeCountMatchOperatorCombination(gridStyles, resultStyles, id, outer, inner,
+                                                                MostRings::TWO)
+    {
+    }
+
+protected:
+    enum class MostRings { TWO = 2, THREE = 3 };
+
+    OuterInnerCircleInfoTypeCountMatchOperatorCombination(int gridStyles, int resultStyles, std::string_view id,
+                                                          SHAPE_FORM_TYPE outer, SHAPE_FORM_TYPE inner,
+                                                          MostRings mostRings);
 
 private:
     /// Outermost first.
@@ -38,6 +47,19 @@ private:
     SHAPE_FORM_TYPE outer_;
     SHAPE_FORM_TYPE inner_;
     MostRings mostRings_;
+};
+
+/// Some of its nests have a third ring.
+class DifficultOuterInnerCircleInfoTypeCountMatchOperatorCombination
+    : public OuterInnerCircleInfoTypeCountMatchOperatorCombination {
+public:
+    DifficultOuterInnerCircleInfoTypeCountMatchOperatorCombination(int gridStyles, int resultStyles,
+                                                                   std::string_view id, SHAPE_FORM_TYPE outer,
+                                                                   SHAPE_FORM_TYPE inner)
+        : OuterInnerCircleInfoTypeCountMatchOperatorCombination(gridStyles, resultStyles, id, outer, inner,
+                                                                MostRings::THREE)
+    {
+    }
 };
 
 } // namespace bristlow

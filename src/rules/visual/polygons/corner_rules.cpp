@@ -1,8 +1,8 @@
 #include "rules/visual/polygons/corner_rules.h"
 
-#include "foundation/util/util.h"
 #include "rules/sentences/polygon_sentences.h"
 #include "rules/visual/budgeted_fill.h"
+#include "rules/visual/random_shapes.h"
 
 namespace bristlow {
 namespace {
@@ -29,9 +29,7 @@ int roundedCornersOf(const RectangleShapeInfo& square)
 
 ConcentricRectangularShapeInfo drawSquare(ROUNDED_RECT_CORNER_TYPE corners)
 {
-    RectangleShapeInfo square = Util::getProbabilityBoolValue(50)
-                                    ? RectangleShapeInfo::getFilledRectangleTemplate()
-                                    : RectangleShapeInfo::getBorderedWithoutFillRectangleTemplate();
+    RectangleShapeInfo square = filledOrBorderedSquare();
     if (corners == ROUNDED)
         square.setRoundedCornersWithMinimumRoundedEdges(CORNER_COUNT);
     return {{square}};

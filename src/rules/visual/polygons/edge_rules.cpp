@@ -2,7 +2,6 @@
 
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/sentences/polygon_sentences.h"
-#include "rules/visual/comparison.h"
 #include "rules/visual/polygons/polygon_rule_ids.h"
 
 namespace bristlow {
@@ -11,11 +10,6 @@ namespace {
 constexpr int MIN_NUM_EDGES = 3;
 /// With more, a polygon is too round to count at a glance.
 constexpr int MAX_NUM_EDGES = 7;
-
-std::optional<int> edgesOf(const CircularShapeInfo& shape)
-{
-    return shape.isPolygon ? shape.numEdges() : std::nullopt;
-}
 
 ConcentricCircularShapeInfo outlineOf(int numEdges)
 {
@@ -32,17 +26,23 @@ int getStartNumEdgesCount(int blocksCount)
 
 } // namespace
 
+std::optional<int> edgesOf(const CircularShapeInfo& shape)
+{
+    return shape.isPolygon ? shape.numEdges() : std::nullopt;
+}
+
 int PolygonEdgeCountOperator::countOf(const CircularShapeInfo& shape, const Parameter&) const
 {
     return edgesOf(shape).value_or(0);
 }
 
-EdgeComparisonRule::EdgeComparisonRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted,
-                                       Wording wording)
+EdgeComparisonRule::EdgeComparisonRule(int gridStyles, int resultStyles, std::string_view id,
+                                       const PolygonEdgeComparisonOperator& counter, Wording wording)
     : PictureCountRule(gridStyles, resultStyles, {id, PerceivedDifficulty::NORMAL, ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      counted_(counted), wording_(wording), numEdgesForCompare_(Random::range(MIN_NUM_EDGES + 1, MAX_NUM_EDGES))
+      counted_(counter.counted()), wording_(wording),
+      numEdgesForCompare_(Random::range(MIN_NUM_EDGES + 1, MAX_NUM_EDGES))
 {
-    useChain(ComparisonCountOperator<CirclesContent, edgesOf>(counted));
+    useChain(counter);
 }
 
 GridBlockMatrix EdgeComparisonRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)

@@ -2,11 +2,21 @@
 #pragma once
 
 #include "rules/visual/circle_operators.h"
+#include "rules/visual/comparison.h"
 #include "rules/visual/picture_rules.h"
 
 namespace bristlow {
 
-/// The edges of all of a block's polygons. Circles have none.
+/// A circle has none.
+std::optional<int> edgesOf(const CircularShapeInfo& shape);
+
+/// The polygons with fewer, more or just as many edges as the number parameter.
+using PolygonEdgeComparisonOperator = ComparisonCountOperator<CirclesContent, edgesOf>;
+using PolygonEdgeLessThanShapeCountOperator = Comparing<PolygonEdgeComparisonOperator, NUMBER_STATUS::LESS_THAN>;
+using PolygonEdgeGreaterThanShapeCountOperator = Comparing<PolygonEdgeComparisonOperator, NUMBER_STATUS::GREATER_THAN>;
+using PolygonEdgeEqualToShapeCountOperator = Comparing<PolygonEdgeComparisonOperator, NUMBER_STATUS::EQUAL_TO>;
+
+/// The edges of all of a block's polygons.
 class PolygonEdgeCountOperator : public PictureCountOperator<CirclesContent> {
 public:
     int countOf(const CircularShapeInfo& shape, const Parameter&) const override;
@@ -16,7 +26,8 @@ class EdgeComparisonRule : public PictureCountRule {
 public:
     using Wording = RuleSentence (*)(int numEdges);
 
-    EdgeComparisonRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted, Wording wording);
+    EdgeComparisonRule(int gridStyles, int resultStyles, std::string_view id,
+                       const PolygonEdgeComparisonOperator& counter, Wording wording);
 
 private:
     RuleSentence sentence() const override { return wording_(numEdgesForCompare_); }

@@ -5,6 +5,7 @@
 #include "rules/sentences/polygon_sentences.h"
 #include "rules/visual/budgeted_fill.h"
 #include "rules/visual/polygons/polygon_rule_ids.h"
+#include "rules/visual/random_shapes.h"
 
 #include <array>
 
@@ -26,26 +27,24 @@ bool tossCoin()
 
 PolygonShapeInfo drawPolygon(int numEdges, OrAny<int> percentageSize)
 {
-    PolygonShapeInfo polygon = tossCoin() ? PolygonShapeInfo::getFilledPolygonShapeTemplate(numEdges)
-                                          : PolygonShapeInfo::getBorderedPolygonShapeTemplate(numEdges);
+    PolygonShapeInfo polygon = filledOrBorderedPolygon(numEdges);
     polygon.percentageSize = percentageSize;
     return polygon;
 }
 
-PatternShape drawPatternShape(bool isSquare, int percentageSize)
+PatternShape selectRandomPolygonShapeInfo(bool isSquare, int percentageSize)
 {
     if (!isSquare)
         return drawPolygon(DIAMOND_EDGES, percentageSize);
-    RectangleShapeInfo square = tossCoin() ? RectangleShapeInfo::getFilledRectangleTemplate()
-                                           : RectangleShapeInfo::getBorderedWithoutFillRectangleTemplate();
+    RectangleShapeInfo square = filledOrBorderedSquare();
     square.percentageSize = percentageSize;
     return square;
 }
 
 OuterInnerPolygonShapeInfo drawPattern(bool outerIsSquare)
 {
-    PatternShape outer = drawPatternShape(outerIsSquare, 100);
-    return {std::move(outer), drawPatternShape(tossCoin(), INNER_SIZE)};
+    PatternShape outer = selectRandomPolygonShapeInfo(outerIsSquare, 100);
+    return {std::move(outer), selectRandomPolygonShapeInfo(tossCoin(), INNER_SIZE)};
 }
 
 PatternShape inAnySize(PatternShape shape)

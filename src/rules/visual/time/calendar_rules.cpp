@@ -12,23 +12,31 @@
 namespace bristlow {
 namespace {
 
-/// Sunday is left out: some calendars begin the week with it, and others end it there.
-constexpr int DAYS_FROM_MONDAY_TO_SATURDAY = 6;
-constexpr int MONTHS_PER_YEAR = 12;
-
-Numbers shuffledFromOneTo(int last)
+/// Different ones, in any order.
+template <class Period>
+Numbers drawPeriods(int count, Period first, Period last)
 {
-    Numbers numbers(last);
-    std::iota(numbers.begin(), numbers.end(), 1);
+    Numbers numbers(codeOf(last) - codeOf(first) + 1);
+    std::iota(numbers.begin(), numbers.end(), codeOf(first));
     Random::shuffle(numbers);
+    numbers.resize(std::min<std::size_t>(count, numbers.size()));
     return numbers;
 }
 
-template <class Content>
-auto drawCalendarLadder(int length, int last)
+/// Sunday is left out: some calendars begin the week with it, and others end it there.
+Numbers getDaysAsInts(int count)
 {
-    Numbers numbers = shuffledFromOneTo(last);
-    numbers.resize(std::min(length, last));
+    return drawPeriods(count, DAYS::MONDAY, DAYS::SATURDAY);
+}
+
+Numbers getMonthsAsInts(int count)
+{
+    return drawPeriods(count, MONTHS::JANUARY, MONTHS::DECEMBER);
+}
+
+template <class Content>
+auto ladderOf(Numbers numbers)
+{
     std::ranges::sort(numbers);
     return [numbers](int step) { return std::make_shared<Content>(numbers.at(step)); };
 }
@@ -57,7 +65,7 @@ RuleSentence AscDescDaysMatchOperatorCombination::sentence() const
 
 PlantedOrderRule::Ladder AscDescDaysMatchOperatorCombination::drawLadder(int length) const
 {
-    return drawCalendarLadder<DayTextGridBlockContentInfo>(length, DAYS_FROM_MONDAY_TO_SATURDAY);
+    return ladderOf<DayTextGridBlockContentInfo>(getDaysAsInts(length));
 }
 
 AscDescMonthsMatchOperatorCombination::AscDescMonthsMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
@@ -73,7 +81,7 @@ RuleSentence AscDescMonthsMatchOperatorCombination::sentence() const
 
 PlantedOrderRule::Ladder AscDescMonthsMatchOperatorCombination::drawLadder(int length) const
 {
-    return drawCalendarLadder<MonthTextGridBlockContentInfo>(length, MONTHS_PER_YEAR);
+    return ladderOf<MonthTextGridBlockContentInfo>(getMonthsAsInts(length));
 }
 
 SpecificMonthMatchOperatorCombination::SpecificMonthMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
@@ -97,7 +105,7 @@ RuleSentence SpecificMonthMatchOperatorCombination::sentence() const
 
 Puzzle SpecificMonthMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
-    Numbers otherMonths = shuffledFromOneTo(MONTHS_PER_YEAR);
+    Numbers otherMonths = getMonthsAsInts(codeOf(MONTHS::DECEMBER));
     monthToCompare_ = otherMonths.back();
     otherMonths.pop_back();
 

@@ -5,6 +5,22 @@
 
 namespace bristlow {
 
+enum class DAYS { MONDAY = 1, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY, SUNDAY };
+enum class MONTHS {
+    JANUARY = 1,
+    FEBRUARY,
+    MARCH,
+    APRIL,
+    MAY,
+    JUNE,
+    JULY,
+    AUGUST,
+    SEPTEMBER,
+    OCTOBER,
+    NOVEMBER,
+    DECEMBER
+};
+
 /// Find weekdays in order.
 class AscDescDaysMatchOperatorCombination : public PlantedOrderRule {
 public:

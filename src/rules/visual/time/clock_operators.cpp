@@ -9,15 +9,31 @@ namespace {
 
 using ClockLists = std::vector<ValueOf<ClocksContent>>;
 
-/// The seconds that each minute hand takes for a turn, from the fastest to the slowest.
-std::vector<float> sortedPeriodsOf(const ClockLists& blocks)
+/// A clock's time is the seconds that its minute hand takes for a turn.
+std::vector<float> timesOf(const ClockLists& blocks)
 {
-    std::vector<float> periods;
+    std::vector<float> times;
     for (const auto& clocks : blocks)
         for (const ClockTimeInfo& clock : clocks)
-            periods.push_back(clock.clockAnimationDuration);
-    std::ranges::sort(periods);
-    return periods;
+            times.push_back(clock.clockAnimationDuration);
+    return times;
+}
+
+std::vector<float> timesOf(const GridBlockMatrix& grid)
+{
+    return timesOf(OperatorUtil::extractValues<ClocksContent>({grid.begin(), grid.end()}));
+}
+
+std::optional<float> getFastestTimeInWholeGrid(const GridBlockMatrix& grid)
+{
+    const std::vector<float> times = timesOf(grid);
+    return times.empty() ? std::nullopt : std::optional(std::ranges::min(times));
+}
+
+std::optional<float> getSlowestTimeInWholeGrid(const GridBlockMatrix& grid)
+{
+    const std::vector<float> times = timesOf(grid);
+    return times.empty() ? std::nullopt : std::optional(std::ranges::max(times));
 }
 
 } // namespace
@@ -69,14 +85,13 @@ Results ClockAnimationFastestSlowestWholeGridOperator::getOperatorResult(const B
 {
     using enum CLOCK_ANIMATION_TIME_STATUS;
     const auto wanted = numberIn(OperatorUtil::getCurrentOperatorAdditonalInfo(parameters, chainedIndex()));
-    const auto all = sortedPeriodsOf(OperatorUtil::extractValues<ClocksContent>({grid.begin(), grid.end()}));
+    std::optional<float> wantedTime;
+    if (wanted == codeOf(FASTEST))
+        wantedTime = getFastestTimeInWholeGrid(grid);
+    else if (wanted == codeOf(SLOWEST))
+        wantedTime = getSlowestTimeInWholeGrid(grid);
     return OperatorUtil::resultsPerStyle<ClocksContent>(blocks, [&](const ClockLists& group) {
-        const auto own = sortedPeriodsOf(group);
-        if (own.empty() || all.empty())
-            return codeOf(NONE);
-        if (wanted == codeOf(FASTEST) && own.front() == all.front())
-            return codeOf(FASTEST);
-        return codeOf(wanted == codeOf(SLOWEST) && own.back() == all.back() ? SLOWEST : NONE);
+        return wantedTime && std::ranges::count(timesOf(group), *wantedTime) > 0 ? *wanted : codeOf(NONE);
     });
 }
 

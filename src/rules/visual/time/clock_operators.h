@@ -40,6 +40,9 @@ public:
 
 /// The times before, after or at the parameter, in minutes since midnight.
 using TimeComparisonCountOperator = ComparisonCountOperator<ClocksContent, &ClockTimeInfo::totalMinutes>;
+using TimeLessThanCountOperator = Comparing<TimeComparisonCountOperator, NUMBER_STATUS::LESS_THAN>;
+using TimeGreaterThanCountOperator = Comparing<TimeComparisonCountOperator, NUMBER_STATUS::GREATER_THAN>;
+using TimeEqualToCountOperator = Comparing<TimeComparisonCountOperator, NUMBER_STATUS::EQUAL_TO>;
 
 /// The NUMBERS_ORDER of the blocks' first times.
 class TimeOrderOperator : public GroupOperator<ClocksContent> {

@@ -27,6 +27,11 @@ int drawRoundMinutes(int earliest, int latest)
 
 } // namespace
 
+void setClockStyleValue(ClockTimeInfo& time, CLOCK_STYLE clocksStyle)
+{
+    time.showAsText = clocksStyle == CLOCK_STYLE::CLOCK_TEXT_MIXED ? toss() : clocksStyle == CLOCK_STYLE::TEXT_ONLY;
+}
+
 int drawMinutesPastTheHour()
 {
     return drawRoundMinutes(0, 58);

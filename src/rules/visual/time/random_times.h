@@ -6,6 +6,11 @@
 
 namespace bristlow {
 
+enum class CLOCK_STYLE { CLOCK_ONLY, TEXT_ONLY, CLOCK_TEXT_MIXED };
+
+/// Makes the time a dial or a text; the mixed style tosses a coin for it.
+void setClockStyleValue(ClockTimeInfo& time, CLOCK_STYLE clocksStyle);
+
 /// A multiple of five.
 int drawMinutesPastTheHour();
 /// From 1 to 11.

@@ -4,6 +4,8 @@
 #include "rules/visual/time/random_times.h"
 #include "rules/visual/time/time_rule_ids.h"
 
+#include <array>
+
 namespace bristlow {
 namespace {
 
@@ -17,9 +19,16 @@ PerceivedDifficulty difficultyOf(NUMBER_STATUS counted)
     return counted == NUMBER_STATUS::EQUAL_TO ? PerceivedDifficulty::EASY : PerceivedDifficulty::NORMAL;
 }
 
-ContentPtr timeContent(int totalMinutes, bool showAsText)
+/// Times are put in order on dials or as text, never in a mixture of the two.
+CLOCK_STYLE getClockStyleToUse()
 {
-    ClockTimeInfo time{.showAsText = showAsText};
+    return Random::pick(std::array{CLOCK_STYLE::TEXT_ONLY, CLOCK_STYLE::CLOCK_ONLY});
+}
+
+ContentPtr timeContent(int totalMinutes, CLOCK_STYLE clocksStyle)
+{
+    ClockTimeInfo time;
+    setClockStyleValue(time, clocksStyle);
     time.setTotalMinutes(totalMinutes);
     return clockContent(time);
 }
@@ -65,11 +74,12 @@ GridBlockMatrix TimeValidityRule::generateGridBlockInfoMatrix(int numRows, int n
     });
 }
 
-TimeComparisonRule::TimeComparisonRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted)
-    : PictureCountRule(gridStyles, resultStyles, timeRuleTraits(id, difficultyOf(counted))), counted_(counted),
-      minutesToCompare_(drawTimeToCompare())
+TimeComparisonRule::TimeComparisonRule(int gridStyles, int resultStyles, std::string_view id,
+                                       const TimeComparisonCountOperator& counter)
+    : PictureCountRule(gridStyles, resultStyles, timeRuleTraits(id, difficultyOf(counter.counted()))),
+      counted_(counter.counted()), minutesToCompare_(drawTimeToCompare())
 {
-    useChain(TimeComparisonCountOperator(counted));
+    useChain(counter);
 }
 
 RuleSentence TimeComparisonRule::sentence() const
@@ -86,7 +96,7 @@ GridBlockMatrix TimeComparisonRule::generateGridBlockInfoMatrix(int numRows, int
     const int total = numRows * numColumns;
     Budget<NUMBER_STATUS> relations = drawComparisonBudget(counted_, drawShare(total, 40, 60), total);
     return fillGrid(numRows, numColumns, styles, [&](int, int) {
-        return timeContent(drawTimeInRelation(relations.spend(), minutesToCompare_), true);
+        return timeContent(drawTimeInRelation(relations.spend(), minutesToCompare_), CLOCK_STYLE::TEXT_ONLY);
     });
 }
 
@@ -104,8 +114,8 @@ RuleSentence AscDescTimeMatchOperatorCombination::sentence() const
 
 PlantedOrderRule::Ladder AscDescTimeMatchOperatorCombination::drawLadder(int length) const
 {
-    const bool showAsText = Random::range(0, 2) == 0;
-    return [showAsText, times = drawTimesInOrder(length)](int step) { return timeContent(times.at(step), showAsText); };
+    const CLOCK_STYLE style = getClockStyleToUse();
+    return [style, times = drawTimesInOrder(length)](int step) { return timeContent(times.at(step), style); };
 }
 
 } // namespace bristlow

@@ -35,7 +35,8 @@ private:
 /// Count the times before, after or at the one in the sentence.
 class TimeComparisonRule : public PictureCountRule {
 public:
-    TimeComparisonRule(int gridStyles, int resultStyles, std::string_view id, NUMBER_STATUS counted);
+    TimeComparisonRule(int gridStyles, int resultStyles, std::string_view id,
+                       const TimeComparisonCountOperator& counter);
 
 private:
     RuleSentence sentence() const override;
