@@ -31,6 +31,8 @@
 #include "session/api/running_game.h"
 #include "session/progress/level_manager.h"
 #include "session/scene/main_game_scene.h"
+#include "session/tutorial/tutorial_result_op_combo_game_manager.h"
+#include "session/tutorial/tutorial_scene.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/counters/session_statistics.h"
 #include "stats/statistics_manager.h"
@@ -71,6 +73,7 @@ void registerTemplates()
 
     // the game scene
     registerGameSceneTemplates();
+    registerTutorialSceneTemplates();
     registerCharacterScreenTemplates();
     registerTemplate(PrefabPaths::CONTINUE_GAME_OPTION_SCREEN_PREFAB_PATH, buildContinueGameOptionScreen);
 
@@ -89,6 +92,10 @@ void installHooks()
 
     // device services
     SaveFileNotices::isGameInProgress = [] { return IRunningGame::isInState(GAME_STATE::GAME_IN_PROGRESS); };
+
+    // screens
+    ScreenChangeHandler::tutorialHooks = {TutorialGameManager::isMainTutorialViewedAtleastOnce,
+                                          TutorialResultOpComboGameManager::shouldResultOpComboTutorialBeShown};
 
     // rules and generation
     RuleHooks::resizeOperatorBands = GridUISizing::resizeCurrentOperatorBands;

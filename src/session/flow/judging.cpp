@@ -205,11 +205,7 @@ void DefaultGameManager::markCorrectRowOrColumn() const
     // At other times the blocks on show are not those of the rule.
     if (gridPhase_ != GridPhase::AWAITING_ANSWER && gridPhase_ != GridPhase::ANSWERED)
         return;
-    const GridInfo& grid = *scene().currentGridInfo;
-    const Swipe& answer = grid.operatorCombination->answer();
-    scene().gridAnimationController->markLine(grid, answer, AT_ONCE, MarkerType::CORRECT_TYPE);
-    grid.operatorUIContainers->unmuteSwipeButtonGraphic(answer.correctSwipeDirection(), answer.correctRowNum(),
-                                                        answer.correctColNum());
+    scene().gridAnimationController->markAnswer(*scene().currentGridInfo, AT_ONCE);
 }
 
 } // namespace bristlow

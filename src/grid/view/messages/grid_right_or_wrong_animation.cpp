@@ -1,5 +1,6 @@
 #include "grid/view/messages/grid_right_or_wrong_animation.h"
 
+#include "rules/core/operator_combination.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 
@@ -115,6 +116,14 @@ Sequence GridRightOrWrongAnimation::markLine(const GridInfo& grid, const Swipe& 
     if (const auto column = line.correctColNum())
         return markColumn(grid, *column, line.correctSwipeDirection(), duration, type);
     return {};
+}
+
+void GridRightOrWrongAnimation::markAnswer(const GridInfo& grid, float duration)
+{
+    const Swipe& answer = grid.operatorCombination->answer();
+    markLine(grid, answer, duration, MarkerType::CORRECT_TYPE);
+    grid.operatorUIContainers->unmuteSwipeButtonGraphic(answer.correctSwipeDirection(), answer.correctRowNum(),
+                                                        answer.correctColNum());
 }
 
 Sequence GridRightOrWrongAnimation::markCorrectRow(const GridInfo& grid, int row, SwipeDirection direction,

@@ -44,6 +44,8 @@ public:
     Sequence markColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration, MarkerType type);
     /// Whichever of the two the swipe is.
     Sequence markLine(const GridInfo& grid, const Swipe& line, float duration, MarkerType type);
+    /// Shows the rule's own answer as right, with its swipe button lit.
+    void markAnswer(const GridInfo& grid, float duration);
     Sequence markCorrectRow(const GridInfo& grid, int row, SwipeDirection direction, float duration);
     Sequence markIncorrectRow(const GridInfo& grid, int row, SwipeDirection direction, float duration);
     Sequence markCorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration);

@@ -49,15 +49,12 @@ Node& buildPanel(Node& parent, PanelKind kind, int targetCount)
     if (kind == PanelKind::TEXT_ONLY)
         return panel;
 
-    Node& row = panel.addChild("Targets", band(118, 118 + TARGET_SIZE.y));
-    row.add<HorizontalLayout>(StackOptions{.spacing = TARGET_GAP});
-    std::vector<Handle<GridBlock>> targets;
-    while (std::ssize(targets) < targetCount)
-        targets.emplace_back(addBlock(row, kind == PanelKind::LONG_TEXT ? WORD_TARGET_SIZE : TARGET_SIZE));
+    Node& row = addTargetRow(panel, targetCount, kind == PanelKind::LONG_TEXT ? WORD_TARGET_SIZE : TARGET_SIZE);
     if (kind == PanelKind::PATTERN) {
         // Reads "so many times this". The sentence sends the player to the pattern "on the right side".
         auto& pattern = panel.add<PatternMatchRuleDisplay>();
-        pattern.countGridBlocks = std::move(targets);
+        for (GridBlock* target : row.findComponents<GridBlock>(Search::INCLUDE_INACTIVE))
+            pattern.countGridBlocks.emplace_back(target);
         kit::icon(row, {}, "close", palette::INK).node().setPreferredSize({36, 36});
         pattern.patternGridBlock = addBlock(row, TARGET_SIZE);
     }
@@ -87,6 +84,15 @@ constexpr PanelTemplate PANELS[]{
 };
 
 } // namespace
+
+Node& addTargetRow(Node& panel, int targetCount, Vec2 targetSize)
+{
+    Node& row = panel.addChild("Targets", band(118, 118 + TARGET_SIZE.y));
+    row.add<HorizontalLayout>(StackOptions{.spacing = TARGET_GAP});
+    for (int target = 0; target < targetCount; ++target)
+        addBlock(row, targetSize);
+    return row;
+}
 
 const Template* getRuleDisplayPrefab(PanelKind kind, int targetCount)
 {

@@ -13,6 +13,9 @@ inline constexpr Vec2 WORD_TARGET_SIZE{216, 92};
 
 /// Null unless there are one to three targets; the text-only panel takes any number.
 const Template* getRuleDisplayPrefab(PanelKind kind, int targetCount);
+/// Empty target blocks along the foot of a panel, for `attachGridBlockInfoToUI` to fill. Returns their row.
+Node& addTargetRow(Node& panel, int targetCount, Vec2 targetSize = TARGET_SIZE);
+
 void registerRuleDisplayTemplates();
 
 } // namespace bristlow

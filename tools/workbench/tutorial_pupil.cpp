@@ -1,0 +1,42 @@
+#include "workbench/tutorial_pupil.h"
+
+#include "engine/widgets/button.h"
+#include "grid/view/grid_info.h"
+#include "session/tutorial/tutorial_delegator_game_manager.h"
+#include "workbench/simulation.h"
+
+namespace bristlow {
+namespace {
+
+bool canTap(const Simulation& simulation, std::string_view name)
+{
+    const Node* button = simulation.reachable(name);
+    return button && button->get<Button>()->isInteractable();
+}
+
+} // namespace
+
+TutorialGameManager& runningTutorial()
+{
+    return *TutorialDelegatorGameManager::currentDelegatorManager->currentGameManager;
+}
+
+void waitForTheTutorial(Simulation& simulation)
+{
+    const bool isWaiting = simulation.runUntil([&] {
+        return runningTutorial().acceptGridButtonsInput() || canTap(simulation, "next") || canTap(simulation, "finish");
+    });
+    if (!isWaiting)
+        throw std::runtime_error("The tutorial is stuck");
+}
+
+void playTutorialUpTo(Simulation& simulation, TUTORIAL_PHASES phase)
+{
+    for (waitForTheTutorial(simulation); runningTutorial().currentPhase() != phase; waitForTheTutorial(simulation)) {
+        const GridInfo& grid = *TutorialDelegatorGameManager::currentDelegatorManager->currentGridInfo;
+        simulation.tap(runningTutorial().acceptGridButtonsInput() ? "swipe" + grid.operatorCombination->answer().name()
+                                                                  : "next");
+    }
+}
+
+} // namespace bristlow

@@ -1,0 +1,18 @@
+// Plays the tutorial through taps alone, for its scenes and its tests.
+#pragma once
+
+#include "session/tutorial/tutorial_game_manager.h"
+
+namespace bristlow {
+
+class Simulation;
+
+/// Throws when no tutorial is running.
+TutorialGameManager& runningTutorial();
+
+/// Steps until the phase on show waits for the player. Throws if it never does.
+void waitForTheTutorial(Simulation& simulation);
+/// Answers and reads on until this phase waits for the player.
+void playTutorialUpTo(Simulation& simulation, TUTORIAL_PHASES phase);
+
+} // namespace bristlow
