@@ -120,7 +120,7 @@ TEST_F(Tutorial, OverTheGameOverPanelItLeavesThatPanelWorking)
 {
     for (const TUTORIAL_PHASES phase : {PHASE_1, PHASE_9, PHASE_10}) {
         loseAGame();
-        stack().onToolboxButtonClick();
+        press("options");
         press("tutorial");
         goTo(phase);
         tap("skip");
@@ -133,7 +133,7 @@ TEST_F(Tutorial, OverTheGameOverPanelItLeavesThatPanelWorking)
 TEST_F(Tutorial, FromGameOverTheBackKeyLeavesAboutThenOptionsThenTheGame)
 {
     loseAGame();
-    stack().onToolboxButtonClick();
+    press("options");
     press("aboutInfo");
     for (const char* buttonBeneath : {"aboutInfo", "restart", "play"}) {
         run(1);
@@ -172,8 +172,10 @@ TEST_F(Tutorial, TheWorkedExamplesGoThroughEveryLineAndStartAgain)
 {
     stack().onTutorialShowButtonClick();
     goTo(PHASE_9);
-    const std::map<int, const char*> titles{{0, "Row 1, left to right"}, {1, "Row 2, left to right"},
-                                            {4, "Row 1, right to left"}, {11, "Column 4, downwards"},
+    const std::map<int, const char*> titles{{0, "Row 1, left to right"},
+                                            {1, "Row 2, left to right"},
+                                            {4, "Row 1, right to left"},
+                                            {11, "Column 4, downwards"},
                                             {12, "Row 1, left to right"}};
     run(1);
     for (int line = 0; line <= 12; ++line) {

@@ -190,7 +190,10 @@ Node& buildGameOverScreen(Node& parent)
         kit::label(panel, {.anchors = kit::box(30, 1008, 660, 34), .size = 22, .color = palette::MINT});
     screen.bonusWorldIndicatorTextGUI->node().setActive(false);
     animation.iconContainerAnimation = buildIconStrip(panel, handlers);
-    animation.facebookLoginInviteButton = buildFacebookLoginInviteButton(panel, kit::box(24, 16, 560, 64));
+    handlers.toolboxButton = kit::iconButton(
+        panel, {.anchors = kit::box(24, 24, 72, 72), .icon = "settings", .color = palette::INK, .name = "options"});
+    animation.iconContainerAnimation->icons.emplace_back(handlers.toolboxButton->node());
+    animation.facebookLoginInviteButton = buildFacebookLoginInviteButton(panel, kit::box(120, 16, 480, 64));
     animation.showHideEyeButton = buildPeekButton(root);
     animation.entryCompleted.connect(screen, [&screen] { screen.setBonusWorldIndicatorTextIfNeeded(); });
     return root;

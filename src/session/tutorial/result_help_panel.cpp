@@ -76,7 +76,8 @@ ResultHelpPanel& buildResultHelpPanel(Node& parent, const Anchors& anchors)
 {
     Node& root = kit::panel(parent, anchors, palette::SAND).node();
     auto& panel = root.add<ResultHelpPanel>();
-    panel.titleGUI = kit::label(root, {.anchors = kit::box(18, 0, 250, SIZE.y, SIZE), .size = 24, .align = Align::LEFT});
+    panel.titleGUI =
+        kit::label(root, {.anchors = kit::box(18, 0, 250, SIZE.y, SIZE), .size = 24, .align = Align::LEFT});
     panel.sums = {addSum(root, 280), addSum(root, 508)};
     root.setActive(false);
     return panel;

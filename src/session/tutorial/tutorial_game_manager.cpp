@@ -69,7 +69,8 @@ bool TutorialGameManager::isMainTutorialViewedAtleastOnce()
 void TutorialGameManager::start()
 {
     preferences().setInt(NEW_TUTORIAL_VIEW_COUNT_KEY, getCurrentCountOfMainTutorialViews() + 1);
-    gridStyleInfoToUse_ = std::make_shared<GridStyleInfo>(WorldGridStylesUtil::getGridStyleInfo_Option10_StandardColors());
+    gridStyleInfoToUse_ =
+        std::make_shared<GridStyleInfo>(WorldGridStylesUtil::getGridStyleInfo_Option10_StandardColors());
     scene.theme->setColorThemeWithStyles(*gridStyleInfoToUse_);
     scene.timer->setMaxTime(SAMPLE_TIME);
     scene.timer->setProgressValue(SAMPLE_TIME);
@@ -295,9 +296,9 @@ void TutorialGameManager::receivedPlayerInput(const Swipe& swipe, bool byButton)
 void TutorialGameManager::onUserWrongAnswer(const Swipe& swipe)
 {
     GridRightOrWrongAnimation& feedback = *scene.gridAnimationController;
-    const Sequence verdict = feedback.runGridWrongAnimation(
-        *scene.currentGridInfo, swipe.correctRowNum(), swipe.correctColNum(), swipe.correctSwipeDirection(),
-        "vocab.tryAgain");
+    const Sequence verdict =
+        feedback.runGridWrongAnimation(*scene.currentGridInfo, swipe.correctRowNum(), swipe.correctColNum(),
+                                       swipe.correctSwipeDirection(), "vocab.tryAgain");
     verdict.append(feedback.closeIncorrectFlashCard(CARD_SECONDS).delay(WRONG_CARD_WAIT));
     whenDone(*this, verdict, [this] {
         scene.gridAnimationController->deactivateAll();

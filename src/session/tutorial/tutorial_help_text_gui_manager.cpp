@@ -129,16 +129,28 @@ TutorialHelpTextGUIManager& buildTutorialHelpTexts(const GameStage& stage)
     constexpr Anchors BELOW_THE_TOP_BAR = box(40, 146, 640, 176);
     auto& manager = stage.container.addChild("Help texts").add<TutorialHelpTextGUIManager>();
     addTopic(manager,
-             {"lives", box(500, 0, 88, 140), {548, 104}, BELOW_THE_TOP_BAR, localized("tutorial.livesHelp.line1"),
+             {"lives",
+              box(500, 0, 88, 140),
+              {548, 104},
+              BELOW_THE_TOP_BAR,
+              localized("tutorial.livesHelp.line1"),
               localized("tutorial.livesHelp.line2")},
              {.hangs = true});
     addTopic(manager,
-             {"diamonds", box(588, 0, 132, 140), {640, 104}, BELOW_THE_TOP_BAR, localized("diamonds"),
+             {"diamonds",
+              box(588, 0, 132, 140),
+              {640, 104},
+              BELOW_THE_TOP_BAR,
+              localized("diamonds"),
               localized("tutorial.diamondsHelp.line1")},
              {.hangs = true});
     addTopic(manager,
-             {"timer", box(0, StageBand::TIMER, 720, 100), {84, 578}, box(40, 620, 640, 176),
-              localized("tutorial.timer"), localized("tutorial.timerHelp")},
+             {"timer",
+              box(0, StageBand::TIMER, 720, 100),
+              {84, 578},
+              box(40, 620, 640, 176),
+              localized("tutorial.timer"),
+              localized("tutorial.timerHelp")},
              {});
     float left = (CANVAS_SIZE.x - 4 * AID_WIDTH) / 2;
     for (BasePowerUp* aid :

@@ -56,8 +56,8 @@ Node& buildWithNextButton(Node& parent)
 Node& buildWithEndButton(Node& parent)
 {
     auto& dialogue = addDialogue<EndTutorialRuleDisplay>(parent, box(16, 10, 688, 104));
-    dialogue.ruleDisplayButton =
-        kit::textButton(dialogue.node(), {.anchors = box(220, 122, 280, 80), .key = "tutorial.finish", .name = "finish"});
+    dialogue.ruleDisplayButton = kit::textButton(
+        dialogue.node(), {.anchors = box(220, 122, 280, 80), .key = "tutorial.finish", .name = "finish"});
     return dialogue.node();
 }
 

@@ -41,8 +41,9 @@ void addTopBar(const GameStage& stage, TutorialDelegatorGameManager& scene)
                                                                .textColor = palette::INK,
                                                                .size = 26,
                                                                .name = "skip"});
-    kit::headline(stage.leftHUD,
-                  {.anchors = inHUD(156, 18, 188, 54), .key = "tutorial.tutorial", .size = 34, .color = palette::WHITE});
+    kit::headline(
+        stage.leftHUD,
+        {.anchors = inHUD(156, 18, 188, 54), .key = "tutorial.tutorial", .size = 34, .color = palette::WHITE});
     scene.stepTextGUI = kit::number(
         stage.rightHUD,
         {.anchors = inHUD(20, 16, 130, 54), .size = 36, .color = palette::WHITE, .align = Align::LEFT, .bold = true});
@@ -53,8 +54,8 @@ void addTopBar(const GameStage& stage, TutorialDelegatorGameManager& scene)
 /// Rows that take the grid's place.
 Node& addList(const GameStage& stage, std::string name)
 {
-    Node& list = stage.container.addChild(
-        std::move(name), kit::box(30, StageBand::GRID, ROW.x, StageBand::AIDS - StageBand::GRID - 10));
+    Node& list = stage.container.addChild(std::move(name),
+                                          kit::box(30, StageBand::GRID, ROW.x, StageBand::AIDS - StageBand::GRID - 10));
     list.add<VerticalLayout>(StackOptions{.spacing = 12});
     return hidden(list);
 }
@@ -63,7 +64,8 @@ void dressRow(Node& row, const char* icon, Color color, const std::string& headi
 {
     row.add<Panel>(palette::SAND, kit::ROW_RADIUS);
     kit::icon(kit::disc(row, kit::box(20, 22, 80, 80, ROW), color).node(), {0.21, 0.21, 0.79, 0.79}, icon);
-    kit::label(row, {.anchors = kit::box(120, 20, 526, 44, ROW), .key = headingKey, .align = Align::LEFT, .bold = true});
+    kit::label(row,
+               {.anchors = kit::box(120, 20, 526, 44, ROW), .key = headingKey, .align = Align::LEFT, .bold = true});
     kit::paragraph(row, {.anchors = kit::box(120, 64, 526, 40, ROW), .key = textKey, .size = 26, .align = Align::LEFT});
 }
 

@@ -49,7 +49,8 @@ void GameTable::goHome()
 {
     constexpr int ATTEMPTS = 120;
     constexpr float SETTLING_SECONDS = 0.6;
-    constexpr std::array WAYS_OUT{"remind", "no", "ok", "close", "skip", "noThanks", "continue", "quit", "home", "pause"};
+    constexpr std::array WAYS_OUT{"remind",   "no",       "ok",   "close", "skip",
+                                  "noThanks", "continue", "quit", "home",  "pause"};
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         simulation_.run(SETTLING_SECONDS);
         if (simulation_.reachable("play") && !IRunningGame::current)

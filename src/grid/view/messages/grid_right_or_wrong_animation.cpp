@@ -1,8 +1,8 @@
 #include "grid/view/messages/grid_right_or_wrong_animation.h"
 
-#include "rules/core/operator_combination.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
+#include "rules/core/operator_combination.h"
 
 namespace bristlow {
 namespace {
