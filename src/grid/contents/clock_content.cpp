@@ -8,17 +8,6 @@
 namespace bristlow {
 namespace {
 
-Tween getTimeAsTextAnimationSequence(Label& label, const ClockTimeInfo& time)
-{
-    const auto show = [&label](float minutes) {
-        label.setText(ClockTimeInfo::getTextForTimeInMins(static_cast<int>(std::lround(minutes))));
-    };
-    const auto total = static_cast<float>(time.totalMinutes());
-    return tweenValue(
-               label, [] { return 0.f; }, show, total, time.startUpAnimationTimeDuration)
-        .ease(Ease::Linear);
-}
-
 void onClockStartupAnimationComplete(ClockTimeDisplayUI& dial, const ClockTimeInfo& time, TiledContent& content)
 {
     for (CLOCK_ANIMATIONS animation : time.clockAnimations) {
@@ -30,6 +19,17 @@ void onClockStartupAnimationComplete(ClockTimeDisplayUI& dial, const ClockTimeIn
 }
 
 } // namespace
+
+Tween getTimeAsTextAnimationSequence(Label& label, const ClockTimeInfo& time)
+{
+    const auto show = [&label](float minutes) {
+        label.setText(ClockTimeInfo::getTextForTimeInMins(static_cast<int>(std::lround(minutes))));
+    };
+    const auto total = static_cast<float>(time.totalMinutes());
+    return tweenValue(
+               label, [] { return 0.f; }, show, total, time.startUpAnimationTimeDuration)
+        .ease(Ease::Linear);
+}
 
 void ClockTimeDisplayGridBlockContentInfo::draw(const Item& time, Node& cell, const GridStyle& style)
 {

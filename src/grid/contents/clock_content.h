@@ -6,6 +6,8 @@
 
 namespace bristlow {
 
+class Label;
+
 class ClockTimeDisplayGridBlockContentInfo : public TiledContentOf<ClockTimeInfo> {
 public:
     explicit ClockTimeDisplayGridBlockContentInfo(std::vector<Item> times) : TiledContentOf(std::move(times))
@@ -20,5 +22,8 @@ private:
     void draw(const Item& time, Node& cell, const GridStyle& style) override;
     Anchors contentArea() const override;
 };
+
+/// Counts the label up from midnight to the time.
+Tween getTimeAsTextAnimationSequence(Label& label, const ClockTimeInfo& time);
 
 } // namespace bristlow

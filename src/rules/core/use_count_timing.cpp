@@ -46,13 +46,17 @@ int getNumOperatorsUsedInCombination(const OperatorCombination& rule)
     return (rule.leftOperator ? 1 : 0) + (rule.rightOperator ? 1 : 0) + (rule.topOperator ? 1 : 0);
 }
 
-std::optional<int> getTimeForMatchCaseBasedOnNumTimesOperatorCombinationIsUsed(const OperatorCombination& rule)
+std::optional<int> getTimeWhileNew(int uses)
 {
     constexpr std::array FIRST_OUTINGS{150, 100, 50};
-    const int uses = getOperatorUsedCount(rule);
-    if (rule.showsOperatorSymbols() || uses < 0 || uses >= std::ssize(FIRST_OUTINGS))
+    if (uses < 0 || uses >= std::ssize(FIRST_OUTINGS))
         return std::nullopt;
     return FIRST_OUTINGS[uses];
+}
+
+std::optional<int> getTimeForMatchCaseBasedOnNumTimesOperatorCombinationIsUsed(const OperatorCombination& rule)
+{
+    return rule.showsOperatorSymbols() ? std::nullopt : getTimeWhileNew(getOperatorUsedCount(rule));
 }
 
 float normalizeHardLevelTimeToAppropriateLevelTime(float hardLevelTime, DifficultyLevel difficultyLevel)
@@ -60,20 +64,25 @@ float normalizeHardLevelTimeToAppropriateLevelTime(float hardLevelTime, Difficul
     return hardLevelTime + (difficultyLevel == DifficultyLevel::DEFAULT ? std::min(5.f, 1.5f * hardLevelTime) : 0);
 }
 
-int getTimeForCurrentMatchCase(const OperatorCombination& rule, int currentLevelNum, DifficultyLevel difficultyLevel,
-                               Vec2 gridSize, const TimeRanges& times)
+int getTimeOnceFamiliar(int numOperators, int currentLevelNum, DifficultyLevel difficultyLevel, Vec2 gridSize,
+                        const TimeRanges& times)
 {
     constexpr float SHARE_WITH_FEWER_CHAINS = 0.67f;
-    const std::optional<int> whileNew = getTimeForMatchCaseBasedOnNumTimesOperatorCombinationIsUsed(rule);
-    markOperatorUsed(rule);
-    if (whileNew)
-        return *whileNew;
     const int blocks = static_cast<int>(gridSize.x) * static_cast<int>(gridSize.y);
     float seconds = normalizeHardLevelTimeToAppropriateLevelTime(
         timeByLevel(currentLevelNum, difficultyLevel, blocks, times), difficultyLevel);
-    if (getNumOperatorsUsedInCombination(rule) < 3)
+    if (numOperators < 3)
         seconds *= SHARE_WITH_FEWER_CHAINS;
     return static_cast<int>(std::nearbyint(seconds));
+}
+
+int getTimeForCurrentMatchCase(const OperatorCombination& rule, int currentLevelNum, DifficultyLevel difficultyLevel,
+                               Vec2 gridSize, const TimeRanges& times)
+{
+    const std::optional<int> whileNew = getTimeForMatchCaseBasedOnNumTimesOperatorCombinationIsUsed(rule);
+    markOperatorUsed(rule);
+    return whileNew.value_or(
+        getTimeOnceFamiliar(getNumOperatorsUsedInCombination(rule), currentLevelNum, difficultyLevel, gridSize, times));
 }
 
 } // namespace bristlow::UseCountTiming

@@ -23,6 +23,11 @@ struct TimeRange {
 /// For grids of up to 4, 9, 16 and 25 blocks.
 using TimeRanges = std::array<TimeRange, 4>;
 
+/// Nothing from the fourth outing on.
+std::optional<int> getTimeWhileNew(int uses);
+int getTimeOnceFamiliar(int numOperators, int currentLevelNum, DifficultyLevel difficultyLevel, Vec2 gridSize,
+                        const TimeRanges& times);
+
 int getOperatorUsedCount(const OperatorCombination& rule);
 void markOperatorUsed(const OperatorCombination& rule);
 bool isOperatorUsedBefore(const OperatorCombination& rule);

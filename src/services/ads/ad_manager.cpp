@@ -16,7 +16,9 @@ using enum AD_FORMAT_TYPE;
 
 constexpr float LAYOUT_REFRESH_SECONDS = 5;
 
-AdType::Usage currentUsage()
+} // namespace
+
+AdType::Usage AdType::Usage::now()
 {
     const SessionStatistics& session = *SessionStatistics::currentSessionStatistics;
     const OverallStatistics& lifetime = StatisticsManager::currentStatisticsManager->getOverAllStatistics();
@@ -26,8 +28,6 @@ AdType::Usage currentUsage()
             .gamesInSession = session.numGamesInCurrentSession,
             .secondsInSession = session.totalSecondsInCurrentSession};
 }
-
-} // namespace
 
 bool AdType::canAdBeDisplayed(const Usage& usage) const
 {
@@ -106,7 +106,7 @@ AdType* AdManager::getAdTypeForFormat(AD_FORMAT_TYPE format)
 bool AdManager::isAdSessionCountsValidForViewing(AD_FORMAT_TYPE format)
 {
     const AdType* type = getAdTypeForFormat(format);
-    return type && type->canAdBeDisplayed(currentUsage());
+    return type && type->canAdBeDisplayed(AdType::Usage::now());
 }
 
 bool AdManager::isAdvertisementLoaded(AD_FORMAT_TYPE format)
@@ -126,7 +126,7 @@ bool AdManager::attemptToShowAdFormat(AD_FORMAT_TYPE format, std::string_view /*
     if (!isAdReadyForViewing(format))
         return false;
     showAdFormat(format, std::move(onRewardedVideoCompletedViewing));
-    getAdTypeForFormat(format)->markAdAsDisplayed(currentUsage());
+    getAdTypeForFormat(format)->markAdAsDisplayed(AdType::Usage::now());
     return true;
 }
 

@@ -26,6 +26,8 @@ struct AdType {
         double seconds = 0;
         int gamesInSession = 0;
         double secondsInSession = 0;
+
+        static Usage now();
     };
     bool canAdBeDisplayed(const Usage& usage) const;
     void markAdAsDisplayed(const Usage& usage);

@@ -8,8 +8,6 @@ namespace {
 
 using enum AdShowResult;
 
-constexpr int MAX_FAILED_FETCHES_IN_A_ROW = 5;
-
 constexpr std::pair<std::string_view, AdShowResult> RESULTS[] = {
     {"available", AVAILABLE_FETCH_SCUCCESS},
     {"error", BANNER_ERROR},
@@ -22,7 +20,9 @@ constexpr std::pair<std::string_view, AdShowResult> RESULTS[] = {
     {"failed", SHOW_FAILED},
 };
 
-std::optional<AdShowResult> codeOf(std::string_view result)
+} // namespace
+
+std::optional<AdShowResult> HeyzapAdProvider::codeOf(std::string_view result)
 {
     for (const auto& [text, code] : RESULTS)
         if (text == result)
@@ -30,8 +30,6 @@ std::optional<AdShowResult> codeOf(std::string_view result)
     logWarning("The ad network says: {}", result);
     return std::nullopt;
 }
-
-} // namespace
 
 void HeyzapAdProvider::onCreate()
 {

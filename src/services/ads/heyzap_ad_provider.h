@@ -8,6 +8,10 @@ namespace bristlow {
 class HeyzapAdProvider : public NetworkAdProvider {
 public:
     static inline Handle<HeyzapAdProvider> currentHeyzapAdProvider;
+    static constexpr int MAX_FAILED_FETCHES_IN_A_ROW = 5;
+
+    /// Nothing for words that the network is not known to say.
+    static std::optional<AdShowResult> codeOf(std::string_view result);
 
     bool isAdvertisementLoaded(AD_FORMAT_TYPE format) override;
     void hideBannerAd() override { network().hideBanner(); }
