@@ -94,6 +94,8 @@ std::shared_ptr<GridCreationInfo> WorldGridCreationCombinationsDecider::getGridC
     draft.maxColorStylesToUse = getMaxColourStylestoUseInGrid(draft.gridSize);
     draft.maxResultColorStyles = getMaxColourStylestoUseForResultMatching(draft.maxColorStylesToUse);
     recipe->operatorCombination = getOperatorCombination(request, draft);
+    if (!recipe->operatorCombination)
+        return nullptr;
 
     // A grid that has to shrink keeps the colours drawn for its full size.
     const Vec2 limit = recipe->operatorCombination->getMaxRowColumnLimit();

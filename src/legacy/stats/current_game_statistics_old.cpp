@@ -4,6 +4,7 @@
 #include "stats/counters/session_statistics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bristlow::legacy {
 namespace {
