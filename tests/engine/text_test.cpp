@@ -18,6 +18,12 @@ TEST(Markup, ShowsWhatIsNotATagAndMendsBadBytes)
         EXPECT_EQ(plainTextOf(markup), shown);
 }
 
+TEST(Markup, EscapedTextShowsAsWritten)
+{
+    for (const std::string text : {"<b>Bo</b>", "<<size=900%>>", "<lt>", "<#FF0000>", "ends in <b"})
+        EXPECT_EQ(plainTextOf(escapeMarkup(text) + ">"), text + ">");
+}
+
 TEST(Markup, ClosersMayComeOutOfOrder)
 {
     const auto runs = parseMarkup("<b><#FF0000>a</b>b<#0000FF>c</color>d</color></color>e", {}).runs;

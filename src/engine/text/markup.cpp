@@ -121,6 +121,10 @@ public:
 private:
     bool applyTag(std::string_view tag)
     {
+        if (tag == "lt") {
+            addCharacter("<");
+            return true;
+        }
         if (tag.starts_with('#'))
             return applyColor(false, tag);
         const bool closes = tag.starts_with('/');
@@ -228,6 +232,17 @@ private:
 StyledText parseMarkup(std::string_view markup, const TextStyle& base)
 {
     return Parser(base).parse(markup);
+}
+
+std::string escapeMarkup(std::string_view text)
+{
+    std::string escaped;
+    for (const char byte : text) {
+        escaped += byte;
+        if (byte == '<')
+            escaped += "lt>";
+    }
+    return escaped;
 }
 
 std::string plainTextOf(std::string_view richText)

@@ -48,6 +48,8 @@ struct StyledText {
 };
 
 StyledText parseMarkup(std::string_view markup, const TextStyle& base);
+/// Rich text that shows as written, for what comes from outside: each "<" becomes the tag <lt>.
+std::string escapeMarkup(std::string_view text);
 
 /// Whether this byte of UTF-8 begins a character.
 constexpr bool beginsCharacter(char byte)
