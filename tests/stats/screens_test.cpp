@@ -165,6 +165,7 @@ TEST_F(StatisticsScreens, ModesShareOneTimeAxis)
     EXPECT_THAT(lines.at(INFINITY_MODE)->points(), IsEmpty());
     EXPECT_THAT(screen.proficiencyGraph->lineGraphRenderer->points(), ElementsAre(Vec2{0, 0}, Vec2{1, 0.5}));
 
+    EXPECT_THAT(screen.scoreGraphCaption->plainText(), testing::MatchesRegex("— Story +— Burst"));
     ASSERT_FALSE(screen.scoreGraphLegend->isActive());
     screen.scoreGraphLegend->setActive(true);
     for (const bool shown : {false, true}) {

@@ -12,6 +12,7 @@
 
 namespace bristlow {
 
+class Achievement;
 class BasePowerUp;
 class GridCreationInfo;
 struct SwipeGesture;
@@ -42,6 +43,9 @@ public:
     void OnContinueGameUsingLifeButtonClick() override;
     void onEndGameButtonClick() override;
     void onStartButtonClick() override;
+
+    /// Closing it leads on to the game-over panel.
+    void showCompletedObjectivesScreen(const std::vector<Achievement*>& completedAchievements);
 
 protected:
     // --- Where the modes differ ---
@@ -141,6 +145,7 @@ private:
     bool isFullLengthMoustacheMilestoneScreenDisplayedOnce_ = false;
     Handle<Node> fullLengthMoustacheMilestoneScreen_;
     Handle<Node> marathonCompletionCongratulatoryScreen_;
+    Handle<Node> completedObjectivesScreen_;
     /// Only until the player has chosen.
     Handle<Node> continueOptionScreen_;
 };

@@ -9,6 +9,7 @@
 #include "session/progress/moustache_length_manager.h"
 #include "session/timer/game_timer_manager.h"
 #include "stats/game/current_game_statistics.h"
+#include "stats/screens/objectives_screens.h"
 
 #include <utility>
 
@@ -51,8 +52,16 @@ void DefaultGameManager::gameOver()
     Analytics::markEndGameAnalytics(game);
 }
 
+void DefaultGameManager::showCompletedObjectivesScreen(const std::vector<Achievement*>& completedAchievements)
+{
+    completedObjectivesScreen_ = showScreen(PrefabPaths::COMPLETED_OBJECTIVES_SCREEN_PREFAB_PATH);
+    completedObjectivesScreen_->get<CompletedObjectivesScreen>()->addAchievements(completedAchievements, currentGameStatistics());
+}
+
 void DefaultGameManager::onCompletedAchievementsScreenClose()
 {
+    if (completedObjectivesScreen_)
+        completedObjectivesScreen_->destroy();
     showGameOverScreen();
 }
 

@@ -1,6 +1,7 @@
 #include "stats/achievements/achievement_catalogue.h"
 
 #include "session/api/moustache_length.h"
+#include "stats/achievements/achievement_constants.h"
 #include "stats/achievements/evaluators.h"
 #include "stats/achievements/wording.h"
 #include "stats/game/current_game_statistics.h"
@@ -12,6 +13,7 @@ namespace bristlow {
 
 namespace {
 
+using namespace AchievementConstants;
 using namespace evaluators;
 using namespace wording;
 using enum AchievementLane;
@@ -68,7 +70,7 @@ const AchievementKind AidsUsedInGameAchievement{
     .lane = FOURTH,
     .evaluator = inOneGame(of(&Game::totalPowerUpsUsedInGame), of(&Summary::highestTotalPowerUpsUsed)),
     .text = localizedByCount("achievement.AidsUsedInGameAchievement"),
-    .tiers = {{1, 4001, 1}, {2, 4010, 5}, {3, 4045, 10}, {4, 4155, 25}, {5, 4225, 50}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_1, 1}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_2, 5}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_5_A, 10}, {4, ACHIEVEMENT_FOURTH_LANE_RANK_16_A, 25}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_23_A, 50}},
 };
 
 const AchievementKind AidsUsedOverallLifetimeAchievement{
@@ -76,7 +78,7 @@ const AchievementKind AidsUsedOverallLifetimeAchievement{
     .lane = FOURTH,
     .evaluator = overLifetime(of(&Summary::totalPowerUpsUsed)),
     .text = localized("achievement.AidsUsedOverallLifetimeAchievement"),
-    .tiers = {{1, 4050, 25}, {3, 4210, 100}, {5, 4320, 500}, {6, 4330, 1000}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_6, 25}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_22, 100}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_33, 500}, {6, ACHIEVEMENT_FOURTH_LANE_RANK_34, 1000}},
 };
 
 const AchievementKind BonusCollectedOverallLifetimeAchievement{
@@ -84,7 +86,7 @@ const AchievementKind BonusCollectedOverallLifetimeAchievement{
     .lane = FOURTH,
     .evaluator = overLifetime(of(&Summary::totalTimesBonusEarned)),
     .text = localized("achievement.BonusCollectedOverallLifetimeAchievement"),
-    .tiers = {{1, 4030, 25}, {2, 4060, 50}, {3, 4110, 100}, {5, 4240, 500}, {6, 4310, 1000}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_4, 25}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_7, 50}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_12, 100}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_25, 500}, {6, ACHIEVEMENT_FOURTH_LANE_RANK_32, 1000}},
 };
 
 const AchievementKind CurrencyCollectedInGameAchievement{
@@ -92,7 +94,7 @@ const AchievementKind CurrencyCollectedInGameAchievement{
     .lane = THIRD,
     .evaluator = inOneGame(of(&Game::inGameCurrencyCollected), of(&Summary::highestInGameCurrencyCollected)),
     .text = localizedByCount("achievement.CurrencyCollectedInGameAchievement"),
-    .tiers = {{1, 3001, 1}, {2, 3010, 5}, {3, 3040, 25}, {4, 3090, 50}, {5, 3190, 100}, {6, 3220, 250}},
+    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_1, 1}, {2, ACHIEVEMENT_THIRD_LANE_RANK_2, 5}, {3, ACHIEVEMENT_THIRD_LANE_RANK_5, 25}, {4, ACHIEVEMENT_THIRD_LANE_RANK_10, 50}, {5, ACHIEVEMENT_THIRD_LANE_RANK_20, 100}, {6, ACHIEVEMENT_THIRD_LANE_RANK_23, 250}},
 };
 
 const AchievementKind CurrencyCollectedOverallLifetimeAchievement{
@@ -100,7 +102,7 @@ const AchievementKind CurrencyCollectedOverallLifetimeAchievement{
     .lane = THIRD,
     .evaluator = overLifetime(of(&Summary::totalInGameCurrencyCollected)),
     .text = localized("achievement.CurrencyCollectedOverallLifetimeAchievement"),
-    .tiers = {{2, 3080, 100}, {4, 3140, 500}, {5, 3170, 1000}, {6, 3200, 5000}},
+    .tiers = {{2, ACHIEVEMENT_THIRD_LANE_RANK_9, 100}, {4, ACHIEVEMENT_THIRD_LANE_RANK_15, 500}, {5, ACHIEVEMENT_THIRD_LANE_RANK_18, 1000}, {6, ACHIEVEMENT_THIRD_LANE_RANK_21, 5000}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMinScoreAchievement{
@@ -108,7 +110,7 @@ const AchievementKind FinishXConsecutiveGamesWithYMinScoreAchievement{
     .lane = SECOND,
     .evaluator = inConsecutiveGames(scoreIn32Bits),
     .text = localizedWithMinimum("achievement.FinishXConsecutiveGamesWithYMinScoreAchievement"),
-    .tiers = {{1, 2050, 10, 1000}, {3, 2160, 10, 5000}, {5, 2260, 10, 10000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_6, 10, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_17, 10, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_27, 10, 10000}},
 };
 
 const AchievementKind FinishXGamesWithYMinScoreAchievement{
@@ -116,7 +118,7 @@ const AchievementKind FinishXGamesWithYMinScoreAchievement{
     .lane = SECOND,
     .evaluator = inSeveralGames(scoreIn32Bits),
     .text = localizedWithMinimum("achievement.FinishXGamesWithYMinScoreAchievement"),
-    .tiers = {{3, 2150, 25, 5000}, {5, 2250, 25, 10000}, {6, 2290, 25, 25000}},
+    .tiers = {{3, ACHIEVEMENT_SECOND_LANE_RANK_16, 25, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_26, 25, 10000}, {6, ACHIEVEMENT_SECOND_LANE_RANK_30, 25, 25000}},
 };
 
 const AchievementKind GridsClearedOverallLifetimeAchievement{
@@ -124,7 +126,7 @@ const AchievementKind GridsClearedOverallLifetimeAchievement{
     .lane = THIRD,
     .evaluator = overLifetime(of(&Summary::totalNumGridsCleared)),
     .text = localized("achievement.GridsClearedOverallLifetimeAchievement"),
-    .tiers = {{1, 3030, 100}, {2, 3060, 250}, {3, 3110, 500}, {4, 3130, 1000}, {5, 3160, 2500}, {6, 3180, 5000}},
+    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_4, 100}, {2, ACHIEVEMENT_THIRD_LANE_RANK_7, 250}, {3, ACHIEVEMENT_THIRD_LANE_RANK_12, 500}, {4, ACHIEVEMENT_THIRD_LANE_RANK_14, 1000}, {5, ACHIEVEMENT_THIRD_LANE_RANK_17, 2500}, {6, ACHIEVEMENT_THIRD_LANE_RANK_19, 5000}},
 };
 
 const AchievementKind MoustacheLengthOverallLifetimeAchievement{
@@ -132,7 +134,7 @@ const AchievementKind MoustacheLengthOverallLifetimeAchievement{
     .lane = FIRST,
     .evaluator = overLifetime(of(&Summary::totalMoustacheLength), Shown::IN_METRES),
     .text = localizedInMetres("achievement.MoustacheLengthOverallLifetimeAchievement"),
-    .tiers = {{1, 1040, 1000}, {2, 1080, 5000}, {3, 1130, 10000}, {4, 1220, 50000}},
+    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_5, 1000}, {2, ACHIEVEMENT_FIRST_LANE_RANK_9, 5000}, {3, ACHIEVEMENT_FIRST_LANE_RANK_14, 10000}, {4, ACHIEVEMENT_FIRST_LANE_RANK_23, 50000}},
 };
 
 const AchievementKind ScoreReachedInGameAchievement{
@@ -140,7 +142,7 @@ const AchievementKind ScoreReachedInGameAchievement{
     .lane = SECOND,
     .evaluator = inOneGame(of(&Game::totalScore), of(&Summary::highestScore)),
     .text = localized("achievement.ScoreReachedInGameAchievement"),
-    .tiers = {{1, 2001, 100}, {2, 2010, 1000}, {3, 2030, 5000}, {4, 2120, 10000}, {5, 2280, 25000}, {6, 2310, 50000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_1, 100}, {2, ACHIEVEMENT_SECOND_LANE_RANK_2, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_4, 5000}, {4, ACHIEVEMENT_SECOND_LANE_RANK_13, 10000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_29, 25000}, {6, ACHIEVEMENT_SECOND_LANE_RANK_32, 50000}},
 };
 
 const AchievementKind TradeDiamondsForAidsOverallLifetimeAchievement{
@@ -148,7 +150,7 @@ const AchievementKind TradeDiamondsForAidsOverallLifetimeAchievement{
     .lane = THIRD,
     .evaluator = overLifetime(aidsBought),
     .text = localizedByCount("achievement.TradeDiamondsForAidsOverallLifetimeAchievement"),
-    .tiers = {{1, 3020, 1}, {3, 3120, 50}, {4, 3150, 100}, {5, 3210, 500}},
+    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_3, 1}, {3, ACHIEVEMENT_THIRD_LANE_RANK_13, 50}, {4, ACHIEVEMENT_THIRD_LANE_RANK_16, 100}, {5, ACHIEVEMENT_THIRD_LANE_RANK_22, 500}},
     .idFormat = "TRADE_DIAMONDS_FOR_AIDS_LIFETIME_ACHIEVEMENT_{}",
 };
 
@@ -160,7 +162,7 @@ const AchievementKind CollectXBonusWithoutBreakInGameAchievement{
     .evaluator = inOneGame(of(&Game::highestNumBonusClaimedWithoutMissingAnyBonus),
                            of(&Summary::highestNumBonusClaimedWithoutMissingAnyBonus)),
     .text = english("Collect {target} Bonuses in a row without losing any opportunity in between in a single game!"),
-    .tiers = {{1, 4020, 3}, {2, 4040, 5}, {4, 4220, 10}, {6, 4280, 25}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_3, 3}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_5, 5}, {4, ACHIEVEMENT_FOURTH_LANE_RANK_23, 10}, {6, ACHIEVEMENT_FOURTH_LANE_RANK_29, 25}},
 };
 
 const AchievementKind MoustacheLengthInGameAchievement{
@@ -168,7 +170,7 @@ const AchievementKind MoustacheLengthInGameAchievement{
     .lane = FIRST,
     .evaluator = inOneGame(of(&Game::moustacheLength), of(&Summary::highestMoustacheLength)),
     .text = english("Grow the Moustache to a length of {targetLength} in a single game!"),
-    .tiers = {{1, 1010, 25}, {3, 1050, 100}, {5, 1170, 300}, {6, 1230, 450}},
+    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_2, 25}, {3, ACHIEVEMENT_FIRST_LANE_RANK_6, 100}, {5, ACHIEVEMENT_FIRST_LANE_RANK_18, 300}, {6, ACHIEVEMENT_FIRST_LANE_RANK_24, 450}},
 };
 
 const AchievementKind FullMoustacheLengthInGameAchievement{
@@ -176,7 +178,7 @@ const AchievementKind FullMoustacheLengthInGameAchievement{
     .lane = FIRST,
     .evaluator = inOneGame(of(&Game::moustacheLength), of(&Summary::highestMoustacheLength)),
     .text = english("Grow the Moustache to its Full Length of {targetLength} in a single game!"),
-    .tiers = {{1, 1250, static_cast<int>(MAX_MOUSTACHE_LENGTH)}},
+    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_26, static_cast<int>(MAX_MOUSTACHE_LENGTH)}},
     .idFormat = "FULL_MOUSTACHE_LENGTH_IN_ONE_GAME_ACHIEVEMENT",
 };
 
@@ -185,7 +187,7 @@ const AchievementKind ScoreXWithoutAidsInGameAchievement{
     .lane = SECOND,
     .evaluator = inOneGame(of(&Game::highestScoreWithoutUsingPowerUp), of(&Summary::highestScoreWithoutUsingPowerUp)),
     .text = english("Score {target} without using any Aid in a single game!"),
-    .tiers = {{1, 2020, 1000}, {3, 2130, 5000}, {5, 2230, 10000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_3, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_14, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_24, 10000}},
 };
 
 const AchievementKind StartGameWithMaxAllowedAidsAchievement{
@@ -206,12 +208,12 @@ const AchievementKind ParticularBonusCollectedOverallLifetimeAchievement{
     .lane = FOURTH,
     .evaluator = overLifetime(bonusesOfOneType),
     .text = collectBonusText,
-    .tiers = {{1, 4370, 100, 0, TIME_FREEZE_POWERUP_ADD_BONUS},
-              {2, 4380, 100, 0, TIME_ADD_POWERUP_ADD_BONUS},
-              {3, 4390, 100, 0, TWO_CHANCES_POWERUP_ADD_BONUS},
-              {4, 4350, 100, 0, TWO_CHANCES_POWERUP_ADD_BONUS},
-              {5, 4360, 100, 0, SCORE_MULTIPLY_BONUS},
-              {6, 4340, 100, 0, IN_GAME_CURRENCY_ADD_BONUS}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_38, 100, 0, TIME_FREEZE_POWERUP_ADD_BONUS},
+              {2, ACHIEVEMENT_FOURTH_LANE_RANK_39, 100, 0, TIME_ADD_POWERUP_ADD_BONUS},
+              {3, ACHIEVEMENT_FOURTH_LANE_RANK_40, 100, 0, TWO_CHANCES_POWERUP_ADD_BONUS},
+              {4, ACHIEVEMENT_FOURTH_LANE_RANK_36, 100, 0, TWO_CHANCES_POWERUP_ADD_BONUS},
+              {5, ACHIEVEMENT_FOURTH_LANE_RANK_37, 100, 0, SCORE_MULTIPLY_BONUS},
+              {6, ACHIEVEMENT_FOURTH_LANE_RANK_35, 100, 0, IN_GAME_CURRENCY_ADD_BONUS}},
 };
 
 const AchievementKind FinishXGamesWithYMinScoreWithoutAidsAchievement{
@@ -219,7 +221,7 @@ const AchievementKind FinishXGamesWithYMinScoreWithoutAidsAchievement{
     .lane = SECOND,
     .evaluator = inSeveralGames(firstQualifyingChain),
     .text = english("Score minimum {minimum} without using any Aid per game in {target} games over lifetime"),
-    .tiers = {{1, 2070, 25, 1000}, {3, 2140, 25, 5000}, {5, 2270, 25, 10000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_8, 25, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_15, 25, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_28, 25, 10000}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMinScoreWithoutAidsAchievement{
@@ -227,7 +229,7 @@ const AchievementKind FinishXConsecutiveGamesWithYMinScoreWithoutAidsAchievement
     .lane = SECOND,
     .evaluator = inConsecutiveGames(firstQualifyingChain),
     .text = localizedWithMinimum("achievement.FinishXConsecutiveGamesWithYMinScoreWithoutAidsAchievement"),
-    .tiers = {{1, 2080, 15, 1000}, {2, 2090, 15, 2500}, {3, 2170, 10, 5000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_9, 15, 1000}, {2, ACHIEVEMENT_SECOND_LANE_RANK_10, 15, 2500}, {3, ACHIEVEMENT_SECOND_LANE_RANK_18, 10, 5000}},
 };
 
 const AchievementKind FinishXGamesWithYMinBonusClaimedAchievement{
@@ -235,7 +237,7 @@ const AchievementKind FinishXGamesWithYMinBonusClaimedAchievement{
     .lane = FOURTH,
     .evaluator = inSeveralGames(of(&Game::totalBonusEarnedInGame)),
     .text = english("Collect minimum {minimum} Bonuses per game in {target} games over lifetime"),
-    .tiers = {{1, 4070, 25, 3}, {2, 4090, 25, 5}, {3, 4170, 25, 10}, {4, 4250, 25, 15}, {5, 4290, 25, 25}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_8, 25, 3}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_10, 25, 5}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_18, 25, 10}, {4, ACHIEVEMENT_FOURTH_LANE_RANK_26, 25, 15}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_30, 25, 25}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMinBonusClaimedAchievement{
@@ -243,7 +245,7 @@ const AchievementKind FinishXConsecutiveGamesWithYMinBonusClaimedAchievement{
     .lane = FOURTH,
     .evaluator = inConsecutiveGames(of(&Game::totalBonusEarnedInGame)),
     .text = english("Collect minimum {minimum} Bonuses in every game for {target} consecutive games!"),
-    .tiers = {{1, 4080, 10, 3}, {3, 4180, 10, 10}, {5, 4300, 10, 25}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_9, 10, 3}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_19, 10, 10}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_31, 10, 25}},
 };
 
 const AchievementKind FinishXGamesWithYMinMoustacheLengthAchievement{
@@ -251,7 +253,7 @@ const AchievementKind FinishXGamesWithYMinMoustacheLengthAchievement{
     .lane = FIRST,
     .evaluator = inSeveralGames(of(&Game::moustacheLength)),
     .text = english("Grow the Moustache length to {minimumLength} per game in {target} games over lifetime!"),
-    .tiers = {{3, 1150, 25, 150}, {5, 1210, 25, 300}},
+    .tiers = {{3, ACHIEVEMENT_FIRST_LANE_RANK_16, 25, 150}, {5, ACHIEVEMENT_FIRST_LANE_RANK_22, 25, 300}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMoustacheLengthAchievement{
@@ -259,7 +261,7 @@ const AchievementKind FinishXConsecutiveGamesWithYMoustacheLengthAchievement{
     .lane = FIRST,
     .evaluator = inConsecutiveGames(of(&Game::moustacheLength)),
     .text = english("Grow the Moustache to a length of {minimumLength} in every game for {target} consecutive games!"),
-    .tiers = {{2, 1110, 10, 100}, {5, 1240, 5, 300}},
+    .tiers = {{2, ACHIEVEMENT_FIRST_LANE_RANK_12, 10, 100}, {5, ACHIEVEMENT_FIRST_LANE_RANK_25, 5, 300}},
 };
 
 } // namespace

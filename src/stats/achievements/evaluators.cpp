@@ -125,7 +125,7 @@ class LevelReachedAchievement : public Achievement {
 public:
     using Achievement::Achievement;
 
-    int getValueToReach() const override { return tier().levelsToReach[getDifficultyLevelToUse()]; }
+    int getValueToReach() const override { return getLevelToReachForDifficultyLevel(getDifficultyLevelToUse()); }
 
     float getProgressPercentage(const CurrentGameStatistics* game) const override
     {
@@ -147,13 +147,14 @@ public:
     }
 
 private:
+    int getLevelToReachForDifficultyLevel(DifficultyLevel level) const { return tier().levelsToReach[level]; }
     std::string getDifficultySaveKey() const { return achievmentId() + "_DIFFICULTY_LEVEL"; }
 
     DifficultyLevel getDifficultyLevelToUse() const
     {
-        const std::string completedAt = ZPlayerPrefs::GetString(getDifficultySaveKey());
-        return completedAt.empty() ? Settings::currentDifficultyLevel()
-                                   : EnumHelper::GetEnumValue(completedAt, DifficultyLevel::DEFAULT);
+        const std::string difficultySettingAtWhichAchievementCompleted = ZPlayerPrefs::GetString(getDifficultySaveKey());
+        return difficultySettingAtWhichAchievementCompleted.empty() ? Settings::currentDifficultyLevel()
+                                   : EnumHelper::GetEnumValue(difficultySettingAtWhichAchievementCompleted, DifficultyLevel::DEFAULT);
     }
 };
 

@@ -1,6 +1,9 @@
 #include "stats/graphs/track_record_graph_screen.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/settings/settings.h"
+#include "foundation/text/text_util.h"
+#include "foundation/util/util.h"
 #include "kit/kit.h"
 #include "screens/navigation/common_button_handlers.h"
 #include "screens/navigation/menu_closer.h"
@@ -8,6 +11,8 @@
 #include "stats/graphs/graph_animation.h"
 #include "stats/graphs/graph_legend.h"
 #include "stats/graphs/graphs.h"
+
+#include <fmt/format.h>
 
 namespace bristlow {
 namespace {
@@ -34,6 +39,7 @@ constexpr std::pair<GAME_MODE, Color> MODE_COLORS[]{
 struct GraphCard {
     Node& root;
     GraphAnimation& animation;
+    Label& caption;
     std::vector<Handle<Label>> yAxisMarkers;
 
     GraphLine& addLine(Color color) const
@@ -63,10 +69,10 @@ GraphCard buildGraphCard(Node& body, float top, const std::string& key)
 {
     Node& root = kit::card(body, kit::box(20, top, CARD.x, CARD.y, BODY), palette::WHITE).node();
     kit::headline(root, {.anchors = kit::box(30, 20, 620, 56, CARD), .key = key, .size = 36});
-    kit::label(
+    Label& caption = kit::label(
         root, {.anchors = kit::box(30, 424, 620, 40, CARD), .key = key + ".xAxis", .size = 24, .color = palette::BLUE});
 
-    GraphCard card{root, root.add<GraphAnimation>()};
+    GraphCard card{root, root.add<GraphAnimation>(), caption};
     Node& plot = root.addChild("Plot", PLOT);
     addScale(card, plot);
     const auto axis = [&plot](const Anchors& edge) -> Node& {
@@ -107,6 +113,22 @@ void addScoreGraph(TrackRecordGraphScreen& screen, const GraphCard& card)
     screen.scoreGraph = graph;
     screen.scoreGraphAnimation = card.animation;
     screen.scoreGraphLegend = legend;
+    screen.scoreGraphCaption = card.caption;
+}
+
+/// Each mode that has a line, after a dash of its colour. Empty for the story alone, which needs no naming.
+std::string namesOfLines(const ScoreGraph& graph)
+{
+    std::vector<std::string> names;
+    bool onlyStory = true;
+    for (const auto& [mode, line] : graph.lineGraphRenderers) {
+        if (line->points().empty())
+            continue;
+        onlyStory &= mode == GAME_MODE::STORY_MODE;
+        const std::string dash = TextUtil::getTextWithColor(TextUtil::getBoldText("—"), Util::colorToHex(line->color()));
+        names.push_back(dash + " " + Settings::getGameModeNameTextString(mode));
+    }
+    return onlyStory ? "" : fmt::to_string(fmt::join(names, "      "));
 }
 
 } // namespace
@@ -115,6 +137,8 @@ void TrackRecordGraphScreen::runGraphScreenAnimation() const
 {
     proficiencyGraph->drawGraph();
     scoreGraph->drawGraph();
+    if (const std::string names = namesOfLines(*scoreGraph); !names.empty())
+        scoreGraphCaption->setText(names);
     proficiencyGraphAnimation->runGraphAppearAnimation();
     scoreGraphAnimation->runGraphAppearAnimation();
 }

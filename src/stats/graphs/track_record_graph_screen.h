@@ -6,6 +6,7 @@
 namespace bristlow {
 
 class GraphAnimation;
+class Label;
 class ProficiencyGraph;
 class ScoreGraph;
 
@@ -17,6 +18,7 @@ public:
     Handle<GraphAnimation> scoreGraphAnimation;
     /// Stays hidden for as long as the story is the only mode on offer.
     Handle<Node> scoreGraphLegend;
+    Handle<Label> scoreGraphCaption;
     Handle<Node> shareButtonIconRectTransform;
 
     /// Once, when the screen has slid in.

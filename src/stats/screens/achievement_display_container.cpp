@@ -86,6 +86,16 @@ void AchievementDisplayContainer::assembleContainer(float progressPercentage,
         progressCountDisplayTextGUI->setText(formattedProgressCountDisplayText);
 }
 
+Node& AchievementUtil::getAchievementDisplayContainerObject(Node& parentContainer)
+{
+    return PrefabResourcesUtil::loadAndInstantiatePrefabInstance(PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PREFAB_PATH, parentContainer);
+}
+
+Node& AchievementUtil::getAchievementDisplayContainerWithProgressDisplayObject(Node& parentContainer)
+{
+    return PrefabResourcesUtil::loadAndInstantiatePrefabInstance(PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PROGRESS_DISPLAY_PREFAB_PATH, parentContainer);
+}
+
 Node* AchievementUtil::assembleAchievementDisplayContainer(const Achievement* achievement, Node& parentContainer,
                                                            bool shouldDisplayProgressCountText,
                                                            const CurrentGameStatistics* currentGameStatistics)
@@ -97,10 +107,7 @@ Node* AchievementUtil::assembleAchievementDisplayContainer(const Achievement* ac
     const std::string count = counted ? counted->getFormattedProgressDisplayString() : "";
     const bool showsCount = shouldDisplayProgressCountText && progress < Achievement::COMPLETE && !count.empty();
 
-    Node& row = PrefabResourcesUtil::loadAndInstantiatePrefabInstance(
-        showsCount ? PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PROGRESS_DISPLAY_PREFAB_PATH
-                   : PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PREFAB_PATH,
-        parentContainer);
+    Node& row = showsCount ? getAchievementDisplayContainerWithProgressDisplayObject(parentContainer) : getAchievementDisplayContainerObject(parentContainer);
     row.get<Row>()->assembleContainer(progress, achievement->getAchievementText(), count);
     return &row;
 }

@@ -39,6 +39,8 @@ public:
 
 namespace AchievementUtil {
 
+Node& getAchievementDisplayContainerObject(Node& parentContainer);
+Node& getAchievementDisplayContainerWithProgressDisplayObject(Node& parentContainer);
 /// Adds a row to the container; none without an achievement. The game may be null.
 Node* assembleAchievementDisplayContainer(const Achievement* achievement, Node& parentContainer,
                                           bool shouldDisplayProgressCountText,

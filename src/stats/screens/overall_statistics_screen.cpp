@@ -13,8 +13,8 @@
 namespace bristlow {
 namespace {
 
-constexpr Color ACTIVE_TAB_COLOR = palette::TEAL;
-constexpr Color INACTIVE_TAB_COLOR = palette::STONE;
+constexpr Color activeButtonBackgroundColor = palette::TEAL;
+constexpr Color deactiveButtonBackgroundColor = palette::STONE;
 constexpr float ROW_HEIGHT_SHARE = 0.05;
 constexpr float ROW_SPACING_SHARE = 0.01;
 constexpr Vec2 BODY = kit::ScreenFrame::BODY_SIZE;
@@ -38,7 +38,7 @@ void addTab(OverallStatisticsScreen& screen, Node& bar, std::string name, std::o
     Button& button = kit::button(bar, std::move(name));
     auto& tab = button.node().add<StatisticsScreenButton>();
     tab.gameMode = mode;
-    tab.background = button.face->add<Panel>(INACTIVE_TAB_COLOR, kit::ROW_RADIUS);
+    tab.background = button.face->add<Panel>(deactiveButtonBackgroundColor, kit::ROW_RADIUS);
     tab.statTypeTextGUI = kit::label(*button.face, {.anchors = {0.05, 0.1, 0.95, 0.9}, .size = 25});
     button.clicked.connect(screen, [&screen, &tab] { screen.onStatsButtonClick(tab); });
     screen.tabs.emplace_back(tab);
@@ -60,7 +60,7 @@ OverallStatisticsScreen::Row buildFigureRow(Node& list, const StatisticsFigure& 
 void StatisticsScreenButton::setIsActive(bool active)
 {
     isActive_ = active;
-    background->setColor(active ? ACTIVE_TAB_COLOR : INACTIVE_TAB_COLOR);
+    background->setColor(active ? activeButtonBackgroundColor : deactiveButtonBackgroundColor);
     statTypeTextGUI->setColor(active ? palette::WHITE : palette::INK);
 }
 

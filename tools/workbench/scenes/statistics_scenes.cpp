@@ -49,10 +49,13 @@ void recordGames(int count)
     }
 }
 
-ScreenChangeHandler& stackAfterGames(int games)
+ScreenChangeHandler& stackAfterGames(Simulation& simulation, int games)
 {
+    // The screens first: games from before the first launch would bring up the release notes.
+    auto& stack = *instantiate(buildRootScene, sceneRoot()).get<ScreenChangeHandler>();
+    simulation.step();
     recordGames(games);
-    return *instantiate(buildRootScene, sceneRoot()).get<ScreenChangeHandler>();
+    return stack;
 }
 
 void scrollToTheEnd(Simulation& simulation)
@@ -62,9 +65,9 @@ void scrollToTheEnd(Simulation& simulation)
     list.scrollTo(list.maxOffset());
 }
 
-void showStatistics(Simulation&)
+void showStatistics(Simulation& simulation)
 {
-    stackAfterGames(SAMPLE_GAMES).onStatisticsButtonClick();
+    stackAfterGames(simulation, SAMPLE_GAMES).onStatisticsButtonClick();
 }
 
 void showBurstStatistics(Simulation& simulation)
@@ -78,14 +81,14 @@ void showBurstStatistics(Simulation& simulation)
 SceneSetUp graphsAfter(int games)
 {
     return [games](Simulation& simulation) {
-        stackAfterGames(games).onTrackRecordGraphScreenButtonClick();
+        stackAfterGames(simulation, games).onTrackRecordGraphScreenButtonClick();
         simulation.run(1);
     };
 }
 
-void showAchievements(Simulation&)
+void showAchievements(Simulation& simulation)
 {
-    stackAfterGames(6).onAchievementsButtonClick();
+    stackAfterGames(simulation, 6).onAchievementsButtonClick();
 }
 
 void showCompletedAchievements(Simulation& simulation)
@@ -94,9 +97,9 @@ void showCompletedAchievements(Simulation& simulation)
     scrollToTheEnd(simulation);
 }
 
-void showObjectives(Simulation&)
+void showObjectives(Simulation& simulation)
 {
-    Node& panel = instantiate(PrefabPaths::OBJECTIVES_SCREEN_PREFAB_PATH, *stackAfterGames(6).parentCanvas);
+    Node& panel = instantiate(PrefabPaths::OBJECTIVES_SCREEN_PREFAB_PATH, *stackAfterGames(simulation, 6).parentCanvas);
     panel.get<ObjectivesScreen>()->addAchievements(
         AchievementManager::currentAchievementManager->getNextIncompleteAchievementSet());
     ScreenChangeHandler::showObjectivesScreen(panel, 0.35);
