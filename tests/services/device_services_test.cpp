@@ -4,6 +4,7 @@
 #include "platform/services/reminder_schedule.h"
 #include "services/analytics/analytics.h"
 #include "services/recording/game_screen_recording.h"
+#include "services/reminders/local_notification.h"
 #include "services/services_fixture.h"
 #include "services/sharing/social_manager.h"
 
@@ -72,6 +73,21 @@ TEST_F(DeviceServices, TwoLaunchesLeaveExactly42RemindersStartingTomorrow)
     EXPECT_EQ(saved[41].due - saved[30].due, days(330));
 }
 
+TEST_F(DeviceServices, ARepeatingReminderComesAgainAfterItIsPosted)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "reminders.json";
+    ports().services->reminders = std::make_shared<ReminderSchedule>(file);
+    AndroidLocalNotification::SendRepeatingNotification(7, 1h, 24h, "Title", "Message", true);
+    step(2);
+
+    const sys_seconds due = readReminders(file).at(0).due;
+    for (const auto now : {due, due + 24h}) {
+        postDueReminders(file, now, [](const Reminder&) { return true; });
+        EXPECT_THAT(readReminders(file), ElementsAre(Field(&SavedReminder::due, now + 24h)));
+    }
+}
+
 class Sharing : public ServicesTest {
 protected:
     void shareInto(const std::filesystem::path& target)
@@ -95,7 +111,7 @@ TEST_F(Sharing, WritesThePictureOnScreenAndOverwritesNothing)
     shareInto(folder.path());
     const auto file = folder.path() / "social_share_screenshot_2.png";
     EXPECT_TRUE(showsText(file.string()));
-    EXPECT_THAT(clipboard, StartsWith("I scored 8415 "));
+    EXPECT_EQ(clipboard, "I scored 8415 in Mr. Bristlow. Can you do better?");
 
     g_autoptr(GdkPixbuf) picture = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
     ASSERT_TRUE(picture);

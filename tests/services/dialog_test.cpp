@@ -2,6 +2,7 @@
 #include "engine/storage/preferences.h"
 #include "kit/kit.h"
 #include "screens/navigation/android_back_button.h"
+#include "services/dialogs/cross_platform_dialog.h"
 #include "services/dialogs/save_file_notices.h"
 #include "services/services_fixture.h"
 
@@ -35,6 +36,18 @@ TEST_F(Dialogs, TheyWaitTheirTurnAndEachKeepsItsOwnActions)
     answer("ok");
     EXPECT_THAT(happened, ElementsAre("first yes", "second no"));
     EXPECT_FALSE(showsDialog());
+}
+
+TEST_F(Dialogs, ClearingTheActionsSilencesOnlyTheBoxesAlreadyAskedFor)
+{
+    dialogs().showMessageBox("One", "Shown.", note("shown"));
+    dialogs().showMessageBox("Two", "Waiting.", note("waiting"));
+    dynamic_cast<CrossPlatformDialog&>(*dialogs().delegateDialog).clearAllCallbacks();
+    dialogs().showMessageBox("Three", "Later.", note("later"));
+    pressBack();
+    answer("ok");
+    answer("ok");
+    EXPECT_THAT(happened, ElementsAre("later"));
 }
 
 TEST_F(Dialogs, EscapeAcknowledgesAMessageButAnswersNoQuestion)

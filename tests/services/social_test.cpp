@@ -91,6 +91,14 @@ TEST_F(Social, TheBoardRanksThePlayersRealBestAndALogoutClearsTheFriends)
     EXPECT_THAT(ranking(), ElementsAre("2 filler", "3 filler", "4 filler", "5 filler"));
 }
 
+TEST_F(Social, TagsInAFriendsNameAreShownNotObeyed)
+{
+    logInWithFriends({{"<size=900%>Bo</font>", 900}});
+    instantiate(buildFacebookLeaderboardScreen, sceneRoot());
+    step();
+    EXPECT_THAT(visibleTexts(), Contains("<size=900%>Bo</font>"));
+}
+
 TEST_F(Social, FillersHaveDifferentNamesAndNeverScoreBelowZero)
 {
     std::set<std::string> names;

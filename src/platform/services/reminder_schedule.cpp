@@ -25,7 +25,8 @@ bool writeReminders(const fs::path& file, const std::vector<SavedReminder>& remi
                            {"due", due.time_since_epoch().count()},
                            {"title", reminder.title},
                            {"message", reminder.message},
-                           {"sound", reminder.sound}});
+                           {"sound", reminder.sound},
+                           {"repeatEvery", reminder.repeatEvery.count()}});
 
     // The game and the timer's run may meet, so the file is only ever replaced whole.
     const fs::path draft = fs::path(file) += fmt::format(".{}", getpid());
@@ -54,7 +55,8 @@ std::vector<SavedReminder> readReminders(const fs::path& file)
             reminders.push_back({{.id = entry.at("id").get<int>(),
                                   .title = entry.at("title").get<std::string>(),
                                   .message = entry.at("message").get<std::string>(),
-                                  .sound = entry.at("sound").get<bool>()},
+                                  .sound = entry.at("sound").get<bool>(),
+                                  .repeatEvery = seconds(entry.value("repeatEvery", 0))},
                                  sys_seconds(seconds(entry.at("due").get<std::int64_t>()))});
         return reminders;
     } catch (const std::exception& error) {
@@ -115,6 +117,8 @@ bool postDueReminders(const fs::path& file, sys_seconds now, const std::function
         anyFailed |= due <= now && !posted;
         if (!posted)
             remaining.push_back({reminder, due});
+        else if (reminder.repeatEvery > seconds::zero())
+            remaining.push_back({reminder, now + reminder.repeatEvery});
     }
     return (!anyPosted || writeReminders(file, remaining)) && !anyFailed;
 }

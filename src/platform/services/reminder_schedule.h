@@ -38,8 +38,8 @@ private:
     bool changed_ = false;
 };
 
-/// Posts each reminder that is due and takes it off the schedule. One that cannot be posted stays for the next
-/// time; the result is then false.
+/// Posts each reminder that is due and, unless it repeats, takes it off the schedule. One that cannot be posted stays
+/// for the next time; the result is then false.
 bool postDueReminders(const std::filesystem::path& file, std::chrono::sys_seconds now,
                       const std::function<bool(const Reminder&)>& post);
 

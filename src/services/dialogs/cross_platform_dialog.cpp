@@ -25,8 +25,7 @@ void CrossPlatformDialog::showDialogBox(Text title, Text message, Text yes, Text
 void CrossPlatformDialog::showRateUsMessage(Text title, Text message, Text yes, Text later, Text no,
                                             Action rateCallback, Action cancelCallback, Action remindLaterCallback)
 {
-    const Action rate =
-        whileAlive(*this, [this, rateCallback = std::move(rateCallback)] { openStorePage(rateCallback); });
+    const Action rate = [this, rateCallback = std::move(rateCallback)] { openStorePage(rateCallback); };
     enqueue({title,
              message,
              {{"rate", yes, rate},
@@ -51,8 +50,19 @@ void CrossPlatformDialog::openStorePage(const Action& rateCallback) const
 
 void CrossPlatformDialog::enqueue(DialogContent content)
 {
+    for (DialogContent::Answer& answer : content.answers)
+        answer.action = unlessCleared(std::move(answer.action));
+    content.onBackKey = unlessCleared(std::move(content.onBackKey));
     waiting_.push_back(std::move(content));
     showNext();
+}
+
+Action CrossPlatformDialog::unlessCleared(Action action) const
+{
+    return whileAlive(*this, [this, action = std::move(action), timesCleared = timesCleared_] {
+        if (action && timesCleared == timesCleared_)
+            action();
+    });
 }
 
 void CrossPlatformDialog::showNext()

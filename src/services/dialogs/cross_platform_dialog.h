@@ -21,14 +21,18 @@ public:
     void showRateUsMessage(Text title, Text message, Text yes, Text later, Text no, Action rateCallback,
                            Action cancelCallback, Action remindLaterCallback) override;
     bool hasStorePage() const override;
+    /// The boxes asked for so far are still shown, but their answers do nothing.
+    void clearAllCallbacks() { ++timesCleared_; }
 
 private:
     void enqueue(DialogContent content);
+    Action unlessCleared(Action action) const;
     void showNext();
     void openStorePage(const Action& rateCallback) const;
 
     std::deque<DialogContent> waiting_;
     Handle<DialogBox> shown_;
+    int timesCleared_ = 0;
 };
 
 } // namespace bristlow

@@ -1,5 +1,6 @@
 #include "services/dialogs/save_file_notices.h"
 
+#include "engine/text/markup.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
 
@@ -20,7 +21,7 @@ void SaveFileNotices::onUpdate()
         const std::string key =
             notice.kind == Preferences::Notice::Kind::CANNOT_WRITE ? "saveFile.cannotWrite" : "saveFile.damaged";
         DialogManager::currentDialogManager->showMessageBox(localized(key),
-                                                            localized(key + ".detail", {notice.detail}));
+                                                            localized(key + ".detail", {escapeMarkup(notice.detail)}));
     }
 }
 

@@ -24,7 +24,7 @@ bool BaseGameServices::isGameServicesEnabled() const
 void BaseGameServices::authenticateLocalPlayer(std::function<void(bool)> onAuthenticationCallback)
 {
     platform().authenticate(whileAlive(*this, [this, callback = std::move(onAuthenticationCallback)](bool success) {
-        isGameServicesAvailable_ = success;
+        processAuthentication(success);
         if (callback)
             callback(success);
     }));

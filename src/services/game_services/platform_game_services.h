@@ -48,6 +48,7 @@ protected:
     virtual void notifyPlayerLeaderboardsUINotShown() = 0;
 
 private:
+    void processAuthentication(bool success) { isGameServicesAvailable_ = success; }
     bool canUse(Id id) const { return !id.empty() && isGameServicesEnabled(); }
 
     bool isGameServicesAvailable_ = false;

@@ -17,11 +17,19 @@ void AndroidLocalNotification::cancelNotificationById(int notificationId)
 
 void AndroidLocalNotification::scheduleNotification(const LocalNotification& notification)
 {
-    services().reminders->schedule({.id = notification.notificationId,
-                                    .delay = notification.timeFromNow,
-                                    .title = "Mr. Bristlow",
-                                    .message = notification.notificationMessageBody,
-                                    .sound = notification.playSound});
+    SendNotification(notification.notificationId, notification.timeFromNow, "Mr. Bristlow",
+                     notification.notificationMessageBody, notification.playSound);
+}
+
+void AndroidLocalNotification::SendNotification(int id, Seconds delay, Text title, Text message, bool sound)
+{
+    services().reminders->schedule({id, delay, title, message, sound});
+}
+
+void AndroidLocalNotification::SendRepeatingNotification(int id, Seconds delay, Seconds timeout, Text title,
+                                                         Text message, bool sound)
+{
+    services().reminders->schedule({id, delay, title, message, sound, timeout});
 }
 
 void AndroidLocalNotification::setApplicationIconBadgeCount(int count)

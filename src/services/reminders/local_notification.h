@@ -32,6 +32,13 @@ public:
 /// Over the Reminders port, which has no badges and needs no permission.
 class AndroidLocalNotification : public ILocalNotification {
 public:
+    using Seconds = std::chrono::seconds;
+    using Text = const std::string&;
+
+    static void SendNotification(int id, Seconds delay, Text title, Text message, bool sound);
+    /// Comes again `timeout` after each time it is shown.
+    static void SendRepeatingNotification(int id, Seconds delay, Seconds timeout, Text title, Text message, bool sound);
+
     void cancelAllNotifications() override;
     void cancelNotificationById(int notificationId) override;
     void requestLocalNotificationPermissions() override {}

@@ -1,7 +1,7 @@
 #include "services/sharing/social_manager.h"
 
-#include "foundation/localization/localization_manager.h"
 #include "services/dialogs/dialog_manager.h"
+#include "services/localized.h"
 #include "services/sharing/screen_shot_utility.h"
 #include "stats/game/current_game_statistics.h"
 
@@ -17,8 +17,7 @@ void SocialManager::shareOnSocialMediaFromGameOverScreen(const Node& callingObje
                                                          const CurrentGameStatistics& currentGameStatistics)
 {
     const std::string score = std::to_string(currentGameStatistics.totalScore());
-    shareOnSocialMedia(callingObjectRectTransform,
-                       LocalizationManager::getLocalizedTextForCurrentLanguage("share.promptText", {score}));
+    shareOnSocialMedia(callingObjectRectTransform, localizedPlain("share.promptText", {score}));
 }
 
 void SocialManager::shareOnSocialMedia(const Node& callingObjectRectTransform, const std::string& shareText)

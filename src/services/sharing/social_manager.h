@@ -1,4 +1,4 @@
-// Shares a picture of the screen, with a line of text and the game's link.
+// Shares a picture of the screen, with a line of text and the game's link, if it has one.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ports/services/service_ports.h"
 #include "engine/ports/services/share_sheet.h"
+#include "engine/text/markup.h"
 #include "foundation/settings/application_constants.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
@@ -13,11 +14,11 @@ void tellPlayer(const ShareOutcome& outcome)
 {
     const auto& dialogs = DialogManager::currentDialogManager;
     if (outcome.file.empty())
-        dialogs->showMessageBox(localized("trade.sorry"), localized("share.failed", {outcome.error}));
+        dialogs->showMessageBox(localized("trade.sorry"), localized("share.failed", {escapeMarkup(outcome.error)}));
     else
         dialogs->showMessageBox(
             localized("share.saved"),
-            localized(outcome.textCopied ? "share.savedAndCopied" : "share.savedOnly", {outcome.file}));
+            localized(outcome.textCopied ? "share.savedAndCopied" : "share.savedOnly", {escapeMarkup(outcome.file)}));
 }
 
 } // namespace

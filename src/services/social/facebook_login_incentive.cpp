@@ -2,12 +2,11 @@
 
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/core/time.h"
-#include "engine/tween/node_tweens.h"
 #include "foundation/storage/player_prefs_x.h"
-#include "kit/kit.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
 #include "services/social/fb_login.h"
+#include "session/help/help_text_gui.h"
 
 namespace bristlow {
 namespace {
@@ -59,18 +58,14 @@ void FacebookLoginIncentive::attemptToShowLoginIncentiveText()
 void FacebookLoginIncentive::showLoginIncentiveHelpText()
 {
     setLoginIncentiveText();
-    Node& bubble = *facebookLoginIncentiveHelpTextGUI;
-    killTweensOf(bubble);
-    bubble.setPosition({}).setActive(true);
-    tweenPosition(bubble, {0, BOB_DISTANCE}, BOB_SECONDS).loops(FOREVER, LoopType::YOYO);
+    facebookLoginIncentiveHelpTextGUI->runHelpTextMovementDownUpDownSequence(BOB_DISTANCE, BOB_SECONDS);
     isIncentiveHelpTextVisible_ = true;
     currentShownTimeDuration_ = 0;
 }
 
 void FacebookLoginIncentive::hideLoginIncentiveHelpText()
 {
-    killTweensOf(*facebookLoginIncentiveHelpTextGUI);
-    facebookLoginIncentiveHelpTextGUI->setActive(false);
+    facebookLoginIncentiveHelpTextGUI->hideHelpText();
     isIncentiveHelpTextVisible_ = false;
 }
 
@@ -91,13 +86,11 @@ void FacebookLoginIncentive::setLoginIncentiveText()
 FacebookLoginIncentive& buildFacebookLoginIncentive(Node& parent, const Anchors& anchors)
 {
     Node& root = parent.addChild("Login Incentive", anchors);
-    Node& bubble = kit::pill(root, {}, palette::INK).node();
-    bubble.setActive(false);
+    HelpTextGUI& hint = buildHelpText(root.addChild("Top Edge", {0, 1, 1, 1}), {});
 
     auto& incentive = root.add<FacebookLoginIncentive>();
-    incentive.facebookLoginIncentiveHelpTextGUI = bubble;
-    incentive.facebookLoginIncentiveTextGUI =
-        kit::label(bubble, {.anchors = {0.06, 0, 0.94, 1}, .size = 26, .color = palette::WHITE});
+    incentive.facebookLoginIncentiveHelpTextGUI = hint;
+    incentive.facebookLoginIncentiveTextGUI = hint.node().findComponent<Label>(Search::INCLUDE_INACTIVE);
     return incentive;
 }
 

@@ -5,14 +5,15 @@
 
 namespace bristlow {
 
+class HelpTextGUI;
+
 class FacebookLoginIncentive : public Component {
 public:
     static constexpr const char* FACEBOOK_LOGIN_INCENTIVE_GIVEN_SAVE_KEY = "FACEBOOK_LOGIN_INCENTIVE_GIVEN_SAVE_KEY";
     static inline Handle<FacebookLoginIncentive> currentSingletonInstance;
 
     Handle<Label> facebookLoginIncentiveTextGUI;
-    /// The hint's bubble.
-    Handle<Node> facebookLoginIncentiveHelpTextGUI;
+    Handle<HelpTextGUI> facebookLoginIncentiveHelpTextGUI;
     float maxShownTimeDuration = 6;
 
     /// Does nothing a second time, or while logged out.
@@ -36,7 +37,7 @@ private:
     float currentShownTimeDuration_ = 0;
 };
 
-/// The hint, hidden at first.
+/// The hint hangs from the top edge, hidden at first.
 FacebookLoginIncentive& buildFacebookLoginIncentive(Node& parent, const Anchors& anchors);
 
 } // namespace bristlow

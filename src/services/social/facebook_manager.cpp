@@ -22,6 +22,12 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* FACEBOOK_ID_DICTIONARY_KEY = "id";
+constexpr const char* FIRST_NAME_DICTIONARY_KEY = "first_name";
+constexpr const char* LAST_NAME_DICTIONARY_KEY = "last_name";
+constexpr const char* NAME_DICTIONARY_KEY = "name";
+constexpr const char* USER_DICTIONARY_KEY = "user";
+
 constexpr int SMALLEST_BOARD = 5;
 constexpr int FAKE_NAME_COUNT = 17;
 
@@ -30,13 +36,14 @@ SocialNetwork& network()
     return *services().social;
 }
 
-void logActivation()
+namespace FBAppEvents {
+
+void LaunchEvent()
 {
-    if (network().isInitialised())
-        network().logActivation();
-    else
-        network().initialise([] { network().logActivation(); });
+    network().logActivation();
 }
+
+} // namespace FBAppEvents
 
 /// A reply that arrives after a logout would bring the friends back, so it is dropped.
 void query(const Trackable& owner, const std::string& path, std::function<void(const json&)> use)
@@ -71,7 +78,7 @@ std::vector<std::string> getFakeNames()
 {
     std::vector<std::string> names;
     for (int number = 1; number <= FAKE_NAME_COUNT; ++number)
-        names.push_back(localized(fmt::format("leaderboard.fakeFriend{}", number)));
+        names.push_back(localizedPlain(fmt::format("leaderboard.fakeFriend{}", number)));
     return names;
 }
 
@@ -86,7 +93,7 @@ void FacebookManager::onCreate()
 {
     currentFacebookManager = this;
     if (!network().isInitialised())
-        logActivation();
+        network().initialise(FBAppEvents::LaunchEvent);
 }
 
 void FacebookManager::onStart()
@@ -98,7 +105,10 @@ void FacebookManager::onStart()
 
 void FacebookManager::onApplicationPause(bool /*paused*/)
 {
-    logActivation();
+    if (network().isInitialised())
+        FBAppEvents::LaunchEvent();
+    else
+        network().initialise(FBAppEvents::LaunchEvent);
 }
 
 void FacebookManager::OnLoginClick()
@@ -157,7 +167,7 @@ void FacebookManager::requestScores()
 void FacebookManager::initializeLocalPlayer()
 {
     setLocalPlayerHighScore();
-    localPlayer->firstName = localized("leaderboard.me");
+    localPlayer->firstName = localizedPlain("leaderboard.me");
 }
 
 void FacebookManager::setLocalPlayerHighScore()
@@ -189,26 +199,26 @@ Player& FacebookManager::findOrAddPlayer(const std::string& facebookId)
 
 void FacebookManager::addPlayer(const json& fetchedData)
 {
-    const std::string id = textOf(fetchedData, "id");
+    const std::string id = textOf(fetchedData, FACEBOOK_ID_DICTIONARY_KEY);
     if (id.empty())
         return;
     Player& player = findOrAddPlayer(id);
-    assignUnlessEmpty(player.firstName, textOf(fetchedData, "first_name"));
-    assignUnlessEmpty(player.lastName, textOf(fetchedData, "last_name"));
+    assignUnlessEmpty(player.firstName, textOf(fetchedData, FIRST_NAME_DICTIONARY_KEY));
+    assignUnlessEmpty(player.lastName, textOf(fetchedData, LAST_NAME_DICTIONARY_KEY));
     assignUnlessEmpty(player.profilePicImageURl, pictureAddressOf(fetchedData));
     dispatchPlayerDataUpdatedNotification();
 }
 
 void FacebookManager::addPlayerScoreData(const json& fetchedData)
 {
-    const json& user = memberOf(fetchedData, "user");
-    const std::string id = textOf(user, "id");
+    const json& user = memberOf(fetchedData, USER_DICTIONARY_KEY);
+    const std::string id = textOf(user, FACEBOOK_ID_DICTIONARY_KEY);
     const auto grant = network().grant();
     if (id.empty() || (grant && grant->userId == id))
         return;
     Player& player = findOrAddPlayer(id);
     if (player.firstName.empty())
-        player.firstName = textOf(user, "name");
+        player.firstName = textOf(user, NAME_DICTIONARY_KEY);
     const int score = scoreOf(fetchedData);
     player.levelForHighScore = FBShare::DeserializeScoreForDifficultyLevel(score);
     player.setScore(FBShare::DeserializeScore(score));

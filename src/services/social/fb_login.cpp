@@ -17,6 +17,9 @@ constexpr const char* PUBLIC_PROFILE = "public_profile";
 constexpr const char* USER_FRIENDS = "user_friends";
 constexpr const char* PUBLISH_ACTIONS = "publish_actions";
 
+const std::vector<std::string> readPermissions{PUBLIC_PROFILE, USER_FRIENDS};
+const std::vector<std::string> publishPermissions{PUBLISH_ACTIONS};
+
 bool isGranted(const char* permission)
 {
     const auto grant = services().social->grant();
@@ -71,13 +74,13 @@ bool HavePublishActions()
 
 void PromptForLogin(Action callback)
 {
-    logIn(SocialNetwork::Access::READ, {PUBLIC_PROFILE, USER_FRIENDS}, std::move(callback));
+    logIn(SocialNetwork::Access::READ, readPermissions, std::move(callback));
 }
 
 void PromptForPublish(Action callback)
 {
     if (isLoggedInFB())
-        logIn(SocialNetwork::Access::PUBLISH, {PUBLISH_ACTIONS}, std::move(callback));
+        logIn(SocialNetwork::Access::PUBLISH, publishPermissions, std::move(callback));
 }
 
 void PromptForReadAndPublish(Action callback)

@@ -1,8 +1,8 @@
 #include "services/social/fb_request.h"
 
 #include "engine/ports/services/service_ports.h"
-#include "foundation/localization/localization_manager.h"
 #include "services/dialogs/dialog_manager.h"
+#include "services/localized.h"
 #include "services/service_reply.h"
 #include "services/social/fb_login.h"
 
@@ -10,12 +10,6 @@
 
 namespace bristlow::FBRequest {
 namespace {
-
-/// Without a font's tags: the network shows these.
-std::string plainText(const char* key, const LocalizationManager::Replacements& replacements = {})
-{
-    return LocalizationManager::getLocalizedTextForCurrentLanguage(key, replacements);
-}
 
 SocialNetwork::Done confirmWith(const char* titleKey, const char* messageKey)
 {
@@ -34,8 +28,9 @@ SocialNetwork::Done confirmWith(const char* titleKey, const char* messageKey)
 
 void InviteFriends()
 {
-    SendAppRequest({.title = plainText("fb.inviterequest.title"), .message = plainText("fb.inviterequest.message")},
-                   confirmWith("inviteSent", "invite.detail"));
+    SendAppRequest(
+        {.title = localizedPlain("fb.inviterequest.title"), .message = localizedPlain("fb.inviterequest.message")},
+        confirmWith("inviteSent", "invite.detail"));
 }
 
 void ChallengeFriend(const std::string& recipient, int score, DifficultyLevel level)
@@ -47,8 +42,8 @@ void ChallengeFriends(const std::vector<std::string>& recipients, int score, Dif
 {
     const nlohmann::ordered_json data{{"challenge_score", score},
                                       {"challenge_level", EnumHelper::getEnumNameAsString(level)}};
-    ChallengeFriends({recipients, plainText("fb.challengerequest.title"),
-                      plainText("fb.challengerequest.message", {std::to_string(score)}), data.dump()});
+    ChallengeFriends({recipients, localizedPlain("fb.challengerequest.title"),
+                      localizedPlain("fb.challengerequest.message", {std::to_string(score)}), data.dump()});
 }
 
 void ChallengeFriends(const AppRequest& request)

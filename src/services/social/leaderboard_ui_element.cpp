@@ -1,5 +1,6 @@
 #include "services/social/leaderboard_ui_element.h"
 
+#include "engine/text/markup.h"
 #include "foundation/notifications/notification_center.h"
 #include "foundation/settings/settings.h"
 #include "kit/kit.h"
@@ -42,7 +43,7 @@ void LeaderboardUIElement::setupUIElements()
 {
     if (!player_)
         return;
-    nameTextGUI->setText(LocalizationManager::getTextWrappedInCorrectFont(player_->firstName));
+    nameTextGUI->setText(LocalizationManager::getTextWrappedInCorrectFont(escapeMarkup(player_->firstName)));
     rankTextGUI->setText(std::to_string(player_->rank));
     scoreTextGUI->setText(std::to_string(player_->score()));
     difficultyLevelTextGUI->setText(Settings::getGameModeNameTextString(player_->gameModeForHighScore));

@@ -13,6 +13,7 @@ class Player : public Trackable {
 public:
     /// Empty for the player of this machine.
     std::string facebookId;
+    /// Plain text, as the network gave it.
     std::string firstName;
     std::string lastName;
     int rank = -1;

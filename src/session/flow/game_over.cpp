@@ -55,7 +55,8 @@ void DefaultGameManager::gameOver()
 void DefaultGameManager::showCompletedObjectivesScreen(const std::vector<Achievement*>& completedAchievements)
 {
     completedObjectivesScreen_ = showScreen(PrefabPaths::COMPLETED_OBJECTIVES_SCREEN_PREFAB_PATH);
-    completedObjectivesScreen_->get<CompletedObjectivesScreen>()->addAchievements(completedAchievements, currentGameStatistics());
+    completedObjectivesScreen_->get<CompletedObjectivesScreen>()->addAchievements(completedAchievements,
+                                                                                  currentGameStatistics());
 }
 
 void DefaultGameManager::onCompletedAchievementsScreenClose()

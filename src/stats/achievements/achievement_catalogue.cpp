@@ -70,7 +70,11 @@ const AchievementKind AidsUsedInGameAchievement{
     .lane = FOURTH,
     .evaluator = inOneGame(of(&Game::totalPowerUpsUsedInGame), of(&Summary::highestTotalPowerUpsUsed)),
     .text = localizedByCount("achievement.AidsUsedInGameAchievement"),
-    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_1, 1}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_2, 5}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_5_A, 10}, {4, ACHIEVEMENT_FOURTH_LANE_RANK_16_A, 25}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_23_A, 50}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_1, 1},
+              {2, ACHIEVEMENT_FOURTH_LANE_RANK_2, 5},
+              {3, ACHIEVEMENT_FOURTH_LANE_RANK_5_A, 10},
+              {4, ACHIEVEMENT_FOURTH_LANE_RANK_16_A, 25},
+              {5, ACHIEVEMENT_FOURTH_LANE_RANK_23_A, 50}},
 };
 
 const AchievementKind AidsUsedOverallLifetimeAchievement{
@@ -78,7 +82,10 @@ const AchievementKind AidsUsedOverallLifetimeAchievement{
     .lane = FOURTH,
     .evaluator = overLifetime(of(&Summary::totalPowerUpsUsed)),
     .text = localized("achievement.AidsUsedOverallLifetimeAchievement"),
-    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_6, 25}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_22, 100}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_33, 500}, {6, ACHIEVEMENT_FOURTH_LANE_RANK_34, 1000}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_6, 25},
+              {3, ACHIEVEMENT_FOURTH_LANE_RANK_22, 100},
+              {5, ACHIEVEMENT_FOURTH_LANE_RANK_33, 500},
+              {6, ACHIEVEMENT_FOURTH_LANE_RANK_34, 1000}},
 };
 
 const AchievementKind BonusCollectedOverallLifetimeAchievement{
@@ -86,7 +93,11 @@ const AchievementKind BonusCollectedOverallLifetimeAchievement{
     .lane = FOURTH,
     .evaluator = overLifetime(of(&Summary::totalTimesBonusEarned)),
     .text = localized("achievement.BonusCollectedOverallLifetimeAchievement"),
-    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_4, 25}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_7, 50}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_12, 100}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_25, 500}, {6, ACHIEVEMENT_FOURTH_LANE_RANK_32, 1000}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_4, 25},
+              {2, ACHIEVEMENT_FOURTH_LANE_RANK_7, 50},
+              {3, ACHIEVEMENT_FOURTH_LANE_RANK_12, 100},
+              {5, ACHIEVEMENT_FOURTH_LANE_RANK_25, 500},
+              {6, ACHIEVEMENT_FOURTH_LANE_RANK_32, 1000}},
 };
 
 const AchievementKind CurrencyCollectedInGameAchievement{
@@ -94,7 +105,12 @@ const AchievementKind CurrencyCollectedInGameAchievement{
     .lane = THIRD,
     .evaluator = inOneGame(of(&Game::inGameCurrencyCollected), of(&Summary::highestInGameCurrencyCollected)),
     .text = localizedByCount("achievement.CurrencyCollectedInGameAchievement"),
-    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_1, 1}, {2, ACHIEVEMENT_THIRD_LANE_RANK_2, 5}, {3, ACHIEVEMENT_THIRD_LANE_RANK_5, 25}, {4, ACHIEVEMENT_THIRD_LANE_RANK_10, 50}, {5, ACHIEVEMENT_THIRD_LANE_RANK_20, 100}, {6, ACHIEVEMENT_THIRD_LANE_RANK_23, 250}},
+    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_1, 1},
+              {2, ACHIEVEMENT_THIRD_LANE_RANK_2, 5},
+              {3, ACHIEVEMENT_THIRD_LANE_RANK_5, 25},
+              {4, ACHIEVEMENT_THIRD_LANE_RANK_10, 50},
+              {5, ACHIEVEMENT_THIRD_LANE_RANK_20, 100},
+              {6, ACHIEVEMENT_THIRD_LANE_RANK_23, 250}},
 };
 
 const AchievementKind CurrencyCollectedOverallLifetimeAchievement{
@@ -102,7 +118,10 @@ const AchievementKind CurrencyCollectedOverallLifetimeAchievement{
     .lane = THIRD,
     .evaluator = overLifetime(of(&Summary::totalInGameCurrencyCollected)),
     .text = localized("achievement.CurrencyCollectedOverallLifetimeAchievement"),
-    .tiers = {{2, ACHIEVEMENT_THIRD_LANE_RANK_9, 100}, {4, ACHIEVEMENT_THIRD_LANE_RANK_15, 500}, {5, ACHIEVEMENT_THIRD_LANE_RANK_18, 1000}, {6, ACHIEVEMENT_THIRD_LANE_RANK_21, 5000}},
+    .tiers = {{2, ACHIEVEMENT_THIRD_LANE_RANK_9, 100},
+              {4, ACHIEVEMENT_THIRD_LANE_RANK_15, 500},
+              {5, ACHIEVEMENT_THIRD_LANE_RANK_18, 1000},
+              {6, ACHIEVEMENT_THIRD_LANE_RANK_21, 5000}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMinScoreAchievement{
@@ -110,7 +129,9 @@ const AchievementKind FinishXConsecutiveGamesWithYMinScoreAchievement{
     .lane = SECOND,
     .evaluator = inConsecutiveGames(scoreIn32Bits),
     .text = localizedWithMinimum("achievement.FinishXConsecutiveGamesWithYMinScoreAchievement"),
-    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_6, 10, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_17, 10, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_27, 10, 10000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_6, 10, 1000},
+              {3, ACHIEVEMENT_SECOND_LANE_RANK_17, 10, 5000},
+              {5, ACHIEVEMENT_SECOND_LANE_RANK_27, 10, 10000}},
 };
 
 const AchievementKind FinishXGamesWithYMinScoreAchievement{
@@ -118,7 +139,9 @@ const AchievementKind FinishXGamesWithYMinScoreAchievement{
     .lane = SECOND,
     .evaluator = inSeveralGames(scoreIn32Bits),
     .text = localizedWithMinimum("achievement.FinishXGamesWithYMinScoreAchievement"),
-    .tiers = {{3, ACHIEVEMENT_SECOND_LANE_RANK_16, 25, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_26, 25, 10000}, {6, ACHIEVEMENT_SECOND_LANE_RANK_30, 25, 25000}},
+    .tiers = {{3, ACHIEVEMENT_SECOND_LANE_RANK_16, 25, 5000},
+              {5, ACHIEVEMENT_SECOND_LANE_RANK_26, 25, 10000},
+              {6, ACHIEVEMENT_SECOND_LANE_RANK_30, 25, 25000}},
 };
 
 const AchievementKind GridsClearedOverallLifetimeAchievement{
@@ -126,7 +149,12 @@ const AchievementKind GridsClearedOverallLifetimeAchievement{
     .lane = THIRD,
     .evaluator = overLifetime(of(&Summary::totalNumGridsCleared)),
     .text = localized("achievement.GridsClearedOverallLifetimeAchievement"),
-    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_4, 100}, {2, ACHIEVEMENT_THIRD_LANE_RANK_7, 250}, {3, ACHIEVEMENT_THIRD_LANE_RANK_12, 500}, {4, ACHIEVEMENT_THIRD_LANE_RANK_14, 1000}, {5, ACHIEVEMENT_THIRD_LANE_RANK_17, 2500}, {6, ACHIEVEMENT_THIRD_LANE_RANK_19, 5000}},
+    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_4, 100},
+              {2, ACHIEVEMENT_THIRD_LANE_RANK_7, 250},
+              {3, ACHIEVEMENT_THIRD_LANE_RANK_12, 500},
+              {4, ACHIEVEMENT_THIRD_LANE_RANK_14, 1000},
+              {5, ACHIEVEMENT_THIRD_LANE_RANK_17, 2500},
+              {6, ACHIEVEMENT_THIRD_LANE_RANK_19, 5000}},
 };
 
 const AchievementKind MoustacheLengthOverallLifetimeAchievement{
@@ -134,7 +162,10 @@ const AchievementKind MoustacheLengthOverallLifetimeAchievement{
     .lane = FIRST,
     .evaluator = overLifetime(of(&Summary::totalMoustacheLength), Shown::IN_METRES),
     .text = localizedInMetres("achievement.MoustacheLengthOverallLifetimeAchievement"),
-    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_5, 1000}, {2, ACHIEVEMENT_FIRST_LANE_RANK_9, 5000}, {3, ACHIEVEMENT_FIRST_LANE_RANK_14, 10000}, {4, ACHIEVEMENT_FIRST_LANE_RANK_23, 50000}},
+    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_5, 1000},
+              {2, ACHIEVEMENT_FIRST_LANE_RANK_9, 5000},
+              {3, ACHIEVEMENT_FIRST_LANE_RANK_14, 10000},
+              {4, ACHIEVEMENT_FIRST_LANE_RANK_23, 50000}},
 };
 
 const AchievementKind ScoreReachedInGameAchievement{
@@ -142,7 +173,12 @@ const AchievementKind ScoreReachedInGameAchievement{
     .lane = SECOND,
     .evaluator = inOneGame(of(&Game::totalScore), of(&Summary::highestScore)),
     .text = localized("achievement.ScoreReachedInGameAchievement"),
-    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_1, 100}, {2, ACHIEVEMENT_SECOND_LANE_RANK_2, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_4, 5000}, {4, ACHIEVEMENT_SECOND_LANE_RANK_13, 10000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_29, 25000}, {6, ACHIEVEMENT_SECOND_LANE_RANK_32, 50000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_1, 100},
+              {2, ACHIEVEMENT_SECOND_LANE_RANK_2, 1000},
+              {3, ACHIEVEMENT_SECOND_LANE_RANK_4, 5000},
+              {4, ACHIEVEMENT_SECOND_LANE_RANK_13, 10000},
+              {5, ACHIEVEMENT_SECOND_LANE_RANK_29, 25000},
+              {6, ACHIEVEMENT_SECOND_LANE_RANK_32, 50000}},
 };
 
 const AchievementKind TradeDiamondsForAidsOverallLifetimeAchievement{
@@ -150,7 +186,10 @@ const AchievementKind TradeDiamondsForAidsOverallLifetimeAchievement{
     .lane = THIRD,
     .evaluator = overLifetime(aidsBought),
     .text = localizedByCount("achievement.TradeDiamondsForAidsOverallLifetimeAchievement"),
-    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_3, 1}, {3, ACHIEVEMENT_THIRD_LANE_RANK_13, 50}, {4, ACHIEVEMENT_THIRD_LANE_RANK_16, 100}, {5, ACHIEVEMENT_THIRD_LANE_RANK_22, 500}},
+    .tiers = {{1, ACHIEVEMENT_THIRD_LANE_RANK_3, 1},
+              {3, ACHIEVEMENT_THIRD_LANE_RANK_13, 50},
+              {4, ACHIEVEMENT_THIRD_LANE_RANK_16, 100},
+              {5, ACHIEVEMENT_THIRD_LANE_RANK_22, 500}},
     .idFormat = "TRADE_DIAMONDS_FOR_AIDS_LIFETIME_ACHIEVEMENT_{}",
 };
 
@@ -162,7 +201,10 @@ const AchievementKind CollectXBonusWithoutBreakInGameAchievement{
     .evaluator = inOneGame(of(&Game::highestNumBonusClaimedWithoutMissingAnyBonus),
                            of(&Summary::highestNumBonusClaimedWithoutMissingAnyBonus)),
     .text = english("Collect {target} Bonuses in a row without losing any opportunity in between in a single game!"),
-    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_3, 3}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_5, 5}, {4, ACHIEVEMENT_FOURTH_LANE_RANK_23, 10}, {6, ACHIEVEMENT_FOURTH_LANE_RANK_29, 25}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_3, 3},
+              {2, ACHIEVEMENT_FOURTH_LANE_RANK_5, 5},
+              {4, ACHIEVEMENT_FOURTH_LANE_RANK_23, 10},
+              {6, ACHIEVEMENT_FOURTH_LANE_RANK_29, 25}},
 };
 
 const AchievementKind MoustacheLengthInGameAchievement{
@@ -170,7 +212,10 @@ const AchievementKind MoustacheLengthInGameAchievement{
     .lane = FIRST,
     .evaluator = inOneGame(of(&Game::moustacheLength), of(&Summary::highestMoustacheLength)),
     .text = english("Grow the Moustache to a length of {targetLength} in a single game!"),
-    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_2, 25}, {3, ACHIEVEMENT_FIRST_LANE_RANK_6, 100}, {5, ACHIEVEMENT_FIRST_LANE_RANK_18, 300}, {6, ACHIEVEMENT_FIRST_LANE_RANK_24, 450}},
+    .tiers = {{1, ACHIEVEMENT_FIRST_LANE_RANK_2, 25},
+              {3, ACHIEVEMENT_FIRST_LANE_RANK_6, 100},
+              {5, ACHIEVEMENT_FIRST_LANE_RANK_18, 300},
+              {6, ACHIEVEMENT_FIRST_LANE_RANK_24, 450}},
 };
 
 const AchievementKind FullMoustacheLengthInGameAchievement{
@@ -187,7 +232,9 @@ const AchievementKind ScoreXWithoutAidsInGameAchievement{
     .lane = SECOND,
     .evaluator = inOneGame(of(&Game::highestScoreWithoutUsingPowerUp), of(&Summary::highestScoreWithoutUsingPowerUp)),
     .text = english("Score {target} without using any Aid in a single game!"),
-    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_3, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_14, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_24, 10000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_3, 1000},
+              {3, ACHIEVEMENT_SECOND_LANE_RANK_14, 5000},
+              {5, ACHIEVEMENT_SECOND_LANE_RANK_24, 10000}},
 };
 
 const AchievementKind StartGameWithMaxAllowedAidsAchievement{
@@ -221,7 +268,9 @@ const AchievementKind FinishXGamesWithYMinScoreWithoutAidsAchievement{
     .lane = SECOND,
     .evaluator = inSeveralGames(firstQualifyingChain),
     .text = english("Score minimum {minimum} without using any Aid per game in {target} games over lifetime"),
-    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_8, 25, 1000}, {3, ACHIEVEMENT_SECOND_LANE_RANK_15, 25, 5000}, {5, ACHIEVEMENT_SECOND_LANE_RANK_28, 25, 10000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_8, 25, 1000},
+              {3, ACHIEVEMENT_SECOND_LANE_RANK_15, 25, 5000},
+              {5, ACHIEVEMENT_SECOND_LANE_RANK_28, 25, 10000}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMinScoreWithoutAidsAchievement{
@@ -229,7 +278,9 @@ const AchievementKind FinishXConsecutiveGamesWithYMinScoreWithoutAidsAchievement
     .lane = SECOND,
     .evaluator = inConsecutiveGames(firstQualifyingChain),
     .text = localizedWithMinimum("achievement.FinishXConsecutiveGamesWithYMinScoreWithoutAidsAchievement"),
-    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_9, 15, 1000}, {2, ACHIEVEMENT_SECOND_LANE_RANK_10, 15, 2500}, {3, ACHIEVEMENT_SECOND_LANE_RANK_18, 10, 5000}},
+    .tiers = {{1, ACHIEVEMENT_SECOND_LANE_RANK_9, 15, 1000},
+              {2, ACHIEVEMENT_SECOND_LANE_RANK_10, 15, 2500},
+              {3, ACHIEVEMENT_SECOND_LANE_RANK_18, 10, 5000}},
 };
 
 const AchievementKind FinishXGamesWithYMinBonusClaimedAchievement{
@@ -237,7 +288,11 @@ const AchievementKind FinishXGamesWithYMinBonusClaimedAchievement{
     .lane = FOURTH,
     .evaluator = inSeveralGames(of(&Game::totalBonusEarnedInGame)),
     .text = english("Collect minimum {minimum} Bonuses per game in {target} games over lifetime"),
-    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_8, 25, 3}, {2, ACHIEVEMENT_FOURTH_LANE_RANK_10, 25, 5}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_18, 25, 10}, {4, ACHIEVEMENT_FOURTH_LANE_RANK_26, 25, 15}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_30, 25, 25}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_8, 25, 3},
+              {2, ACHIEVEMENT_FOURTH_LANE_RANK_10, 25, 5},
+              {3, ACHIEVEMENT_FOURTH_LANE_RANK_18, 25, 10},
+              {4, ACHIEVEMENT_FOURTH_LANE_RANK_26, 25, 15},
+              {5, ACHIEVEMENT_FOURTH_LANE_RANK_30, 25, 25}},
 };
 
 const AchievementKind FinishXConsecutiveGamesWithYMinBonusClaimedAchievement{
@@ -245,7 +300,9 @@ const AchievementKind FinishXConsecutiveGamesWithYMinBonusClaimedAchievement{
     .lane = FOURTH,
     .evaluator = inConsecutiveGames(of(&Game::totalBonusEarnedInGame)),
     .text = english("Collect minimum {minimum} Bonuses in every game for {target} consecutive games!"),
-    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_9, 10, 3}, {3, ACHIEVEMENT_FOURTH_LANE_RANK_19, 10, 10}, {5, ACHIEVEMENT_FOURTH_LANE_RANK_31, 10, 25}},
+    .tiers = {{1, ACHIEVEMENT_FOURTH_LANE_RANK_9, 10, 3},
+              {3, ACHIEVEMENT_FOURTH_LANE_RANK_19, 10, 10},
+              {5, ACHIEVEMENT_FOURTH_LANE_RANK_31, 10, 25}},
 };
 
 const AchievementKind FinishXGamesWithYMinMoustacheLengthAchievement{

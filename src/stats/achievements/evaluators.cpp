@@ -152,9 +152,11 @@ private:
 
     DifficultyLevel getDifficultyLevelToUse() const
     {
-        const std::string difficultySettingAtWhichAchievementCompleted = ZPlayerPrefs::GetString(getDifficultySaveKey());
-        return difficultySettingAtWhichAchievementCompleted.empty() ? Settings::currentDifficultyLevel()
-                                   : EnumHelper::GetEnumValue(difficultySettingAtWhichAchievementCompleted, DifficultyLevel::DEFAULT);
+        const std::string difficultySettingAtWhichAchievementCompleted =
+            ZPlayerPrefs::GetString(getDifficultySaveKey());
+        return difficultySettingAtWhichAchievementCompleted.empty()
+                   ? Settings::currentDifficultyLevel()
+                   : EnumHelper::GetEnumValue(difficultySettingAtWhichAchievementCompleted, DifficultyLevel::DEFAULT);
     }
 };
 

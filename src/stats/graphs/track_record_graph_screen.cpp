@@ -125,7 +125,8 @@ std::string namesOfLines(const ScoreGraph& graph)
         if (line->points().empty())
             continue;
         onlyStory &= mode == GAME_MODE::STORY_MODE;
-        const std::string dash = TextUtil::getTextWithColor(TextUtil::getBoldText("—"), Util::colorToHex(line->color()));
+        const std::string dash =
+            TextUtil::getTextWithColor(TextUtil::getBoldText("—"), Util::colorToHex(line->color()));
         names.push_back(dash + " " + Settings::getGameModeNameTextString(mode));
     }
     return onlyStory ? "" : fmt::to_string(fmt::join(names, "      "));

@@ -88,12 +88,14 @@ void AchievementDisplayContainer::assembleContainer(float progressPercentage,
 
 Node& AchievementUtil::getAchievementDisplayContainerObject(Node& parentContainer)
 {
-    return PrefabResourcesUtil::loadAndInstantiatePrefabInstance(PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PREFAB_PATH, parentContainer);
+    return PrefabResourcesUtil::loadAndInstantiatePrefabInstance(PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PREFAB_PATH,
+                                                                 parentContainer);
 }
 
 Node& AchievementUtil::getAchievementDisplayContainerWithProgressDisplayObject(Node& parentContainer)
 {
-    return PrefabResourcesUtil::loadAndInstantiatePrefabInstance(PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PROGRESS_DISPLAY_PREFAB_PATH, parentContainer);
+    return PrefabResourcesUtil::loadAndInstantiatePrefabInstance(
+        PrefabPaths::ACHIEVEMENT_DISPLAY_CONTAINER_PROGRESS_DISPLAY_PREFAB_PATH, parentContainer);
 }
 
 Node* AchievementUtil::assembleAchievementDisplayContainer(const Achievement* achievement, Node& parentContainer,
@@ -107,7 +109,8 @@ Node* AchievementUtil::assembleAchievementDisplayContainer(const Achievement* ac
     const std::string count = counted ? counted->getFormattedProgressDisplayString() : "";
     const bool showsCount = shouldDisplayProgressCountText && progress < Achievement::COMPLETE && !count.empty();
 
-    Node& row = showsCount ? getAchievementDisplayContainerWithProgressDisplayObject(parentContainer) : getAchievementDisplayContainerObject(parentContainer);
+    Node& row = showsCount ? getAchievementDisplayContainerWithProgressDisplayObject(parentContainer)
+                           : getAchievementDisplayContainerObject(parentContainer);
     row.get<Row>()->assembleContainer(progress, achievement->getAchievementText(), count);
     return &row;
 }

@@ -59,7 +59,7 @@ void showHiddenButtons(Simulation& simulation)
         [](Node&) -> Node& {
             Node& root = paper();
             buildScreenRecordingButtons(root, kit::box(324, 380, 72, 72));
-            buildFacebookLoginIncentive(root, kit::box(130, 540, 460, 60));
+            buildFacebookLoginIncentive(root, kit::box(40, 730, 312, 60));
             buildFacebookLoginInviteButton(root, kit::box(40, 640, 640, 84));
             return root;
         },

@@ -12,6 +12,8 @@ struct Reminder {
     std::string title;
     std::string message;
     bool sound = true;
+    /// Zero for a reminder that comes once.
+    std::chrono::seconds repeatEvery{};
 };
 
 class Reminders {
