@@ -1,5 +1,6 @@
 #include "economy/wallet/in_game_currency_global.h"
 #include "kit/kit.h"
+#include "services/game_services/leaderboard.h"
 #include "stats/game/current_game_statistics.h"
 #include "stats/news/news_sources.h"
 #include "stats/news/news_ticker_manager.h"
@@ -60,6 +61,16 @@ TEST_F(NewsTicker, QuotesTheRecords)
     EXPECT_EQ(StatsNews::getGamesCompletedText(), std::nullopt);
     EXPECT_EQ(HighScoreNews::getOverAllHighScoreText(), "Your current Best Score is 1240");
     EXPECT_THAT(DiamondCountNews::getDiamondCountText(), Optional(HasSubstr("You have 2 Diamonds")));
+}
+
+TEST_F(NewsTicker, PraisesARankButNotOneEarnedWithNothing)
+{
+    auto& best = LeaderboardsManager::getAllLeaderboards().front()->localUserAllTimeHighScore;
+    best = PlatformScore{.value = 0, .rank = 1};
+    EXPECT_EQ(RankNews::getTopOfLeaderboardText(), std::nullopt);
+    best = PlatformScore{.value = 300, .rank = 10};
+    EXPECT_THAT(RankNews::getTop10RankText(), Optional(HasSubstr("for Story Mode")));
+    EXPECT_EQ(RankNews::getTop100RankText(), std::nullopt);
 }
 
 TEST_F(NewsTicker, LoopsWithoutAJump)

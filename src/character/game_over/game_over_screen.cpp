@@ -191,9 +191,9 @@ Node& buildGameOverScreen(Node& parent)
     screen.bonusWorldIndicatorTextGUI->node().setActive(false);
     animation.iconContainerAnimation = buildIconStrip(panel, handlers);
     handlers.toolboxButton = kit::iconButton(
-        panel, {.anchors = kit::box(24, 24, 72, 72), .icon = "settings", .color = palette::INK, .name = "options"});
+        panel, {.anchors = kit::box(24, 104, 76, 76), .icon = "settings", .color = palette::INK, .name = "options"});
     animation.iconContainerAnimation->icons.emplace_back(handlers.toolboxButton->node());
-    animation.facebookLoginInviteButton = buildFacebookLoginInviteButton(panel, kit::box(120, 16, 480, 64));
+    animation.facebookLoginInviteButton = buildFacebookLoginInviteButton(panel, kit::box(24, 16, 560, 64));
     animation.showHideEyeButton = buildPeekButton(root);
     animation.entryCompleted.connect(screen, [&screen] { screen.setBonusWorldIndicatorTextIfNeeded(); });
     return root;

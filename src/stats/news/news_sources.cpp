@@ -38,9 +38,12 @@ NewsItem milestoneNews(int count, int step, fmt::format_string<std::int64_t&> te
 NewsItem rankNews(int minRank, int maxRank, fmt::format_string<std::string> text)
 {
     std::vector<GAME_MODE> modes;
-    for (const Leaderboard* board : LeaderboardsManager::getAllLeaderboards())
-        if (const auto& best = board->localUserAllTimeHighScore; best && best->rank >= minRank && best->rank <= maxRank)
+    for (const Leaderboard* board : LeaderboardsManager::getAllLeaderboards()) {
+        // On an empty board even nothing comes first, which is no cause for congratulations.
+        const auto& best = board->localUserAllTimeHighScore;
+        if (best && best->value > 0 && best->rank >= minRank && best->rank <= maxRank)
             modes.push_back(board->gameMode);
+    }
     if (modes.empty())
         return std::nullopt;
     return fmt::format(text, Settings::getGameModeNameTextString(Random::pick(modes)));
