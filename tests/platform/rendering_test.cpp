@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/engine.h"
 #include "kit/kit.h"
 #include "support/fixtures.h"
 
@@ -32,6 +33,26 @@ TEST_F(Rendering, ClipsNestAndEndAndAFadedOutlineStaysHollow)
     EXPECT_EQ(rgbAt(frame, {0.4, 0.4}), 0) << "outside the upper half";
     EXPECT_EQ(rgbAt(frame, {0.02, 0.1}), 0x009900);
     EXPECT_EQ(rgbAt(frame, {0.5, 0.1}), 0);
+}
+
+TEST_F(Rendering, SharingBatchesKeepsTheOrderOfWhatOverlaps)
+{
+    kit::label(sceneRoot(), {.text = "Hidden"});
+    kit::backdrop(sceneRoot(), "Screen");
+    for (const float left : {0.f, 0.5f}) {
+        Node& tile = kit::panel(sceneRoot(), {left, 0, left + 0.5f, 1}, BLACK_COLOR).node();
+        kit::icon(tile, {}, "circle", WHITE_COLOR);
+        kit::panel(tile, {0, 0, 1, 0.5}, Color::hex(0xFF0000));
+    }
+    step();
+    EXPECT_EQ(engine().lastFrame.drawCalls, 3);
+    EXPECT_THAT(visibleTexts(), testing::IsEmpty());
+
+    const Bitmap frame = Application::captureFrame(0.25);
+    for (const float x : {0.25f, 0.75f}) {
+        EXPECT_EQ(rgbAt(frame, {x, 0.52}), 0xFFFFFF);
+        EXPECT_EQ(rgbAt(frame, {x, 0.48}), 0xFF0000);
+    }
 }
 
 } // namespace

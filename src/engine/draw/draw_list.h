@@ -10,17 +10,16 @@ namespace bristlow {
 struct DrawList {
     struct Vertex {
         Vec2 position;
-        /// NO_TEXTURE for flat colour, which can therefore share any batch.
         Vec2 uv;
         /// Premultiplied red, green, blue and alpha.
         std::array<std::uint8_t, 4> color{};
     };
-    static constexpr Vec2 NO_TEXTURE{-1, -1};
 
     struct Batch {
         /// The triangles are painted, or they narrow or widen again the area that is painted in.
         enum class Use { PAINT, PUSH_CLIP, POP_CLIP };
         Use use = Use::PAINT;
+        /// Null for flat colour.
         std::shared_ptr<const Bitmap> texture;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;

@@ -7,15 +7,18 @@
 namespace bristlow {
 namespace {
 
-using Use = DrawList::Batch::Use;
-
-std::array<std::uint8_t, 4> premultiplied(const Color& color, float opacity)
+bool hidesWholeCanvas(const Mesh& mesh, const Transform& transform, float opacity)
 {
-    const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
-    const auto byte = [&](float channel) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * alpha * 255));
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+    if (mesh.texture || mesh.vertices.size() != 4 || opacity < 1)
+        return false;
+    return std::ranges::all_of(std::array<Vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, [&](Vec2 outwards) {
+        constexpr float TOLERANCE = 0.01;
+        return std::ranges::any_of(mesh.vertices, [&](const Vertex& vertex) {
+            const Vec2 reach = (transform.apply(vertex.position) - CANVAS_SIZE / 2) * outwards;
+            return vertex.color.a >= 1 && reach.x > CANVAS_SIZE.x / 2 - TOLERANCE &&
+                   reach.y > CANVAS_SIZE.y / 2 - TOLERANCE;
+        });
+    });
 }
 
 float largestScale(const Transform& transform)
@@ -28,13 +31,11 @@ float largestScale(const Transform& transform)
 
 const DrawList& Painter::paint(const Node& root, float pixelsPerUnit)
 {
-    list_.vertices.clear();
-    list_.indices.clear();
-    list_.batches.clear();
+    batcher_.clear();
     painted_.clear();
     pixelsPerUnit_ = pixelsPerUnit;
     paintNode(root, {root.toCanvas(), root.size(), root.opacity_, {{}, CANVAS_SIZE}});
-    return list_;
+    return batcher_.finish();
 }
 
 void Painter::paintNode(const Node& node, const Context& context)
@@ -58,7 +59,12 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
     const Mesh& mesh = graphic.meshFor(rect, density);
     if (mesh.indices.empty())
         return;
-    append(mesh, snapped(mesh, context.transform), context.opacity * graphic.alpha_, Use::PAINT);
+    const float opacity = context.opacity * graphic.alpha_;
+    if (!batcher_.isClipping() && hidesWholeCanvas(mesh, context.transform, opacity)) {
+        batcher_.clear();
+        painted_.clear();
+    }
+    batcher_.paint(mesh, snapped(mesh, context.transform), opacity);
     painted_.push_back(&graphic);
 }
 
@@ -86,46 +92,9 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
         if (!context.visible.overlaps(context.visible))
             return;
     }
-    append(shape, context.transform, 1, Use::PUSH_CLIP);
-    DrawList::Batch pop = list_.batches.back();
-    pop.use = Use::POP_CLIP;
+    batcher_.pushClip(shape, context.transform);
     paintChildren(node, context);
-    list_.batches.push_back(pop);
-}
-
-void Painter::append(const Mesh& mesh, const Transform& transform, float opacity, Use use)
-{
-    batchFor(mesh, use).indexCount += static_cast<std::uint32_t>(mesh.indices.size());
-
-    const auto firstVertex = static_cast<std::uint32_t>(list_.vertices.size());
-    const std::size_t firstIndex = list_.indices.size();
-    list_.indices.resize(firstIndex + mesh.indices.size());
-    std::ranges::transform(mesh.indices, list_.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                           [&](std::uint32_t index) { return firstVertex + index; });
-
-    Color color = CLEAR_COLOR;
-    std::array<std::uint8_t, 4> bytes{};
-    for (const Vertex& vertex : mesh.vertices) {
-        if (vertex.color != color) {
-            color = vertex.color;
-            bytes = premultiplied(color, opacity);
-        }
-        list_.vertices.push_back(
-            {transform.apply(vertex.position), mesh.texture ? vertex.uv : DrawList::NO_TEXTURE, bytes});
-    }
-}
-
-DrawList::Batch& Painter::batchFor(const Mesh& mesh, Use use)
-{
-    if (use == Use::PAINT && !list_.batches.empty() && list_.batches.back().use == Use::PAINT) {
-        DrawList::Batch& last = list_.batches.back();
-        if (!last.texture)
-            last.texture = mesh.texture;
-        if (!mesh.texture || mesh.texture == last.texture)
-            return last;
-    }
-    return list_.batches.emplace_back(
-        DrawList::Batch{use, mesh.texture, static_cast<std::uint32_t>(list_.indices.size())});
+    batcher_.popClip();
 }
 
 // A bitmap shown pixel for pixel is only sharp on the pixel grid.

@@ -1,7 +1,7 @@
 // Walks the scene from back to front, and gathers what is on show into one draw list.
 #pragma once
 
-#include "engine/draw/draw_list.h"
+#include "engine/draw/batcher.h"
 #include "engine/draw/graphic.h"
 
 namespace bristlow {
@@ -26,11 +26,9 @@ private:
     void paintGraphic(Graphic& graphic, const Rect& rect, const Context& context);
     void paintChildren(const Node& node, const Context& context);
     void paintClipped(const Node& node, const Rect& rect, Context context);
-    void append(const Mesh& mesh, const Transform& transform, float opacity, DrawList::Batch::Use use);
-    DrawList::Batch& batchFor(const Mesh& mesh, DrawList::Batch::Use use);
     Transform snapped(const Mesh& mesh, Transform transform) const;
 
-    DrawList list_;
+    Batcher batcher_;
     std::vector<Graphic*> painted_;
     float pixelsPerUnit_ = 1;
 };

@@ -24,18 +24,20 @@ void main() {
     gl_Position = vec4(position / canvasSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr const char* FRAGMENT_SHADER = R"(#version 330 core
+// Most pixels are flat colour, and a software driver pays dearly for a texture look-up that it does not need.
+constexpr const char* FLAT_SHADER = R"(#version 330 core
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+constexpr const char* TEXTURED_SHADER = R"(#version 330 core
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() {
-    result = color;
-    if (uv.x > -0.5)
-        result *= textureLod(picture, uv, 0.0);
-})";
+void main() { result = color * texture(picture, uv); })";
 
-GLuint buildProgram()
+GLuint buildProgram(const char* fragmentShader)
 {
     const GLuint program = glCreateProgram();
     const auto attach = [&](GLenum kind, const char* source) {
@@ -45,12 +47,14 @@ GLuint buildProgram()
         glAttachShader(program, shader);
     };
     attach(GL_VERTEX_SHADER, VERTEX_SHADER);
-    attach(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    attach(GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked)
         throw std::runtime_error("The graphics driver rejected the game's shaders");
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "canvasSize"), CANVAS_SIZE.x, CANVAS_SIZE.y);
     return program;
 }
 
@@ -91,15 +95,11 @@ void clearTo(Color color, GLbitfield buffers)
 
 } // namespace
 
-GlRenderer::GlRenderer()
+GlRenderer::GlRenderer() : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER))
 {
-    const GLuint program = buildProgram();
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "canvasSize"), CANVAS_SIZE.x, CANVAS_SIZE.y);
     bindVertexBuffers();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_STENCIL_TEST);
 }
 
 void GlRenderer::render(const DrawList& list, int width, int height, bool antiAliased)
@@ -173,8 +173,10 @@ void GlRenderer::drawBatches(const DrawList& list)
     for (const DrawList::Batch& batch : list.batches) {
         const bool paints = batch.use == Use::PAINT;
         glColorMask(paints, paints, paints, paints);
+        (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, depth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
+        glUseProgram(batch.texture ? textured_ : flat_);
         if (batch.texture)
             bindTexture(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -39,6 +39,8 @@ private:
     void bindTexture(const std::shared_ptr<const Bitmap>& bitmap);
     void dropStaleTextures();
 
+    GLuint flat_;
+    GLuint textured_;
     Target picture_;
     Target multisampled_;
     int width_ = 0;
