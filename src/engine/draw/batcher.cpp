@@ -17,6 +17,17 @@ std::array<std::uint8_t, 4> premultiplied(const Color& color, float opacity)
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
+/// Where the batch has this texture, or has room for it; past the end if neither.
+auto slotFor(DrawList::Batch& batch, const std::shared_ptr<const Bitmap>& texture)
+{
+    return std::ranges::find_if(batch.textures, [&](const auto& slot) { return !slot || slot == texture; });
+}
+
+bool accepts(DrawList::Batch& batch, const std::shared_ptr<const Bitmap>& texture)
+{
+    return batch.textures.front() ? texture && slotFor(batch, texture) != batch.textures.end() : !texture;
+}
+
 } // namespace
 
 void Batcher::clear()
@@ -33,6 +44,8 @@ void Batcher::paint(const Mesh& mesh, const Transform& transform, float opacity)
 {
     Item item = addGeometry(mesh, transform, opacity);
     item.batch = batchFor(item.bounds, mesh.texture);
+    if (mesh.texture)
+        assignTexture(list_.batches[item.batch], mesh);
     place(item);
 }
 
@@ -96,11 +109,19 @@ std::size_t Batcher::batchFor(const Rect& bounds, const std::shared_ptr<const Bi
     for (const Item& earlier : std::span(items_).subspan(firstOpenItem_))
         if (earlier.batch > batch && earlier.bounds.overlaps(bounds))
             batch = earlier.batch;
-    while (batch < list_.batches.size() && list_.batches[batch].texture != texture)
+    while (batch < list_.batches.size() && !accepts(list_.batches[batch], texture))
         ++batch;
     if (batch == list_.batches.size())
-        list_.batches.push_back({Use::PAINT, texture});
+        list_.batches.push_back({Use::PAINT});
     return batch;
+}
+
+void Batcher::assignTexture(DrawList::Batch& batch, const Mesh& mesh)
+{
+    auto* const slot = slotFor(batch, mesh.texture);
+    *slot = mesh.texture;
+    for (DrawList::Vertex& vertex : std::span(list_.vertices).last(mesh.vertices.size()))
+        vertex.texture = static_cast<std::uint32_t>(slot - batch.textures.begin());
 }
 
 void Batcher::addClipStep(Item shape, Use use)

@@ -1,4 +1,4 @@
-// Gathers a frame's meshes into few batches. A mesh joins the earliest batch with its texture that keeps it
+// Gathers a frame's meshes into few batches. A mesh joins the earliest batch that can take its texture and keeps it
 // on top of everything it overlaps, so the picture is the same as if each were drawn in turn.
 #pragma once
 
@@ -26,6 +26,7 @@ private:
 
     Item addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
+    void assignTexture(DrawList::Batch& batch, const Mesh& mesh);
     void addClipStep(Item shape, DrawList::Batch::Use use);
     void place(const Item& item);
 

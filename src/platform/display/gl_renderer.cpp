@@ -16,9 +16,12 @@ uniform vec2 canvasSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
+layout(location = 3) in uint slotIn;
+flat out uint slot;
 out vec2 uv;
 out vec4 color;
 void main() {
+    slot = slotIn;
     uv = uvIn;
     color = colorIn;
     gl_Position = vec4(position / canvasSize * 2.0 - 1.0, 0.0, 1.0);
@@ -31,11 +34,18 @@ out vec4 result;
 void main() { result = color; })";
 
 constexpr const char* TEXTURED_SHADER = R"(#version 330 core
-uniform sampler2D picture;
+uniform sampler2D pictures[4];
+flat in uint slot;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = color * texture(picture, uv); })";
+void main() {
+    if (slot == 0u) result = color * textureLod(pictures[0], uv, 0.0);
+    else if (slot == 1u) result = color * textureLod(pictures[1], uv, 0.0);
+    else if (slot == 2u) result = color * textureLod(pictures[2], uv, 0.0);
+    else result = color * textureLod(pictures[3], uv, 0.0);
+})";
+constexpr std::array<GLint, DrawList::TEXTURES_PER_BATCH> TEXTURE_UNITS{0, 1, 2, 3};
 
 GLuint buildProgram(const char* fragmentShader)
 {
@@ -77,7 +87,8 @@ void bindVertexBuffers()
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), byteOffset(offsetof(Corner, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), byteOffset(offsetof(Corner, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), byteOffset(offsetof(Corner, color)));
-    for (const GLuint attribute : {0, 1, 2})
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Corner), byteOffset(offsetof(Corner, texture)));
+    for (const GLuint attribute : {0, 1, 2, 3})
         glEnableVertexAttribArray(attribute);
 }
 
@@ -97,6 +108,8 @@ void clearTo(Color color, GLbitfield buffers)
 
 GlRenderer::GlRenderer() : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER))
 {
+    glUseProgram(textured_);
+    glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
     bindVertexBuffers();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -176,9 +189,10 @@ void GlRenderer::drawBatches(const DrawList& list)
         (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, depth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
-        glUseProgram(batch.texture ? textured_ : flat_);
-        if (batch.texture)
-            bindTexture(batch.texture);
+        glUseProgram(batch.textures.front() ? textured_ : flat_);
+        for (const GLint unit : TEXTURE_UNITS)
+            if (batch.textures[unit])
+                bindTexture(unit, batch.textures[unit]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
         if (!paints)
@@ -187,8 +201,9 @@ void GlRenderer::drawBatches(const DrawList& list)
     glColorMask(true, true, true, true);
 }
 
-void GlRenderer::bindTexture(const std::shared_ptr<const Bitmap>& bitmap)
+void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
 {
+    glActiveTexture(GL_TEXTURE0 + unit);
     Texture& texture = textures_[bitmap.get()];
     texture.lastUsed = frame_;
     if (!texture.name)

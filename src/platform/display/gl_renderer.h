@@ -36,7 +36,7 @@ private:
 
     void resize(int width, int height, bool antiAliased);
     void drawBatches(const DrawList& list);
-    void bindTexture(const std::shared_ptr<const Bitmap>& bitmap);
+    void bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
     void dropStaleTextures();
 
     GLuint flat_;
