@@ -26,8 +26,9 @@ Ports desktopPorts()
     Ports ports;
     // First, so that a second copy of the game is turned away before it opens a window.
     ports.saveFile = std::make_shared<SqliteSaveFile>(dataFolder());
-    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN);
+    // Pango reads the list of fonts in the background while the window opens.
     ports.typesetter = makePangoTypesetter();
+    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN);
     ports.pictures = makeRsvgPictures();
     ports.audio = makeSdlAudio();
     ports.device = std::make_shared<LinuxDevice>(gameVersion());
