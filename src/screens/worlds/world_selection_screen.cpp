@@ -19,6 +19,8 @@
 namespace bristlow {
 namespace {
 
+using Theme = WorldSelectionScreenColorThemeController;
+
 constexpr Anchors ON_VIEW;
 constexpr float LOCK_SHOW_SECONDS = 0.5f;
 constexpr float ARROW_OFF_ALPHA = 0.2f;
@@ -45,6 +47,25 @@ World* neighbour(int step)
     return worlds().getWorldForId(WorldsManager::getWorldIdWithRankIndex(rank + step));
 }
 
+void setCurrentWorldIcon(const WorldSelectionScreen::Slot& slot)
+{
+    instantiate(currentWorld().getWorldIconPrefabPath(), *slot.iconHolderParent);
+}
+
+void setWorldNameText(const WorldSelectionScreen::Slot& slot)
+{
+    const GridStyleInfo style = worldStyle();
+    slot.worldNamePanel->node().setActive(true);
+    slot.worldNamePanel->setColor(style.worldSelectionScreenTitleStyle().backgroundColor);
+    slot.worldNameTextGUI->setText(getWorldNameFormattedDisplayText(currentWorld().getWorldName(), style));
+}
+
+void enableArrow(Button& button, Graphic& arrow, bool enabled)
+{
+    button.setInteractable(enabled);
+    arrow.setAlpha(enabled ? 1 : ARROW_OFF_ALPHA);
+}
+
 void place(const WorldSelectionScreen::Slot& slot, const Anchors& anchors)
 {
     slot.iconContainer->setAnchors(anchors);
@@ -66,28 +87,23 @@ void WorldSelectionScreen::onStart()
     bindButtons();
     setGameModeNames();
     setAppropriatePlayModeButtons();
-    fillParkedSlot();
-    place(parked, ON_VIEW);
-    recolor(0).complete();
+    setCurrentWorldIcon(currentHidden);
+    setWorldNameText(currentHidden);
+    place(currentHidden, ON_VIEW);
+    Theme::currentColorThemeController->setColorThemeWithStyles(Theme::Colors::of(worldStyle()));
+    setAppropriateColorsOnTheGameModeButtons(0).complete();
     onIconMoveAnimationComplete();
 }
 
 void WorldSelectionScreen::bindButtons()
 {
-    const auto browseOnTap = [this](Button& button, int step) {
-        button.clicked.connect(*this, [this, step] {
-            AudioManager::playButtonTap();
-            browse(step);
-        });
-    };
-    browseOnTap(*nextWorldButton, 1);
-    browseOnTap(*previousWorldButton, -1);
+    nextWorldButton->clicked.connect(*this, [this] { onNextWorldButtonTap(); });
+    previousWorldButton->clicked.connect(*this, [this] { onPreviousWorldButtonTap(); });
     unlockWorldButton->clicked.connect(*this, [this] { unlockWorld(); });
     for (const auto& button : gameModeButtons) {
         const GAME_MODE mode = button->gameMode;
         button->playButton->clicked.connect(*this, [mode] { moveToMainGameScene(mode); });
-        button->helpTextButton->clicked.connect(
-            *this, [mode] { showExplanation(gameModeTitle(mode), gameModeExplanation(mode)); });
+        button->helpTextButton->clicked.connect(*this, [mode] { showExplanationTextForGameMode(mode); });
     }
 }
 
@@ -101,7 +117,30 @@ void WorldSelectionScreen::setGameModeNames() const
     Util::syncRichTextFontSizes(names);
 }
 
+void WorldSelectionScreen::showExplanationTextForGameMode(GAME_MODE gameMode)
+{
+    showExplanation(gameModeTitle(gameMode), gameModeExplanation(gameMode));
+}
+
+void WorldSelectionScreen::onWorldSelectionScreenBackButtonClick()
+{
+    AudioManager::playButtonTap();
+    ScreenChangeHandler::screenChangeHandler->onWorlSelectionScreenCloseButtonClick();
+}
+
 // --- Browsing ---
+
+void WorldSelectionScreen::onNextWorldButtonTap()
+{
+    AudioManager::playButtonTap();
+    showNextWorld();
+}
+
+void WorldSelectionScreen::onPreviousWorldButtonTap()
+{
+    AudioManager::playButtonTap();
+    showPreviousWorld();
+}
 
 bool WorldSelectionScreen::isNextWorldAvailable()
 {
@@ -120,37 +159,29 @@ void WorldSelectionScreen::browse(int step)
         return;
     isSliding_ = true;
     togglePlayButtons(false);
-    enableBrowsing(false, false);
+    turnOffNextPreviousButtons();
     worlds().currentWorldInProgress = world;
     setAppropriatePlayModeButtons();
-    fillParkedSlot();
+    setCurrentWorldIcon(currentHidden);
+    setWorldNameText(currentHidden);
 
     const Vec2 ahead{static_cast<float>(step), 0};
-    place(parked, ON_VIEW.shifted(ahead));
+    place(currentHidden, ON_VIEW.shifted(ahead));
     makeSequence(*this)
-        .join(slide(visible, ON_VIEW.shifted(-ahead), iconMoveAnimationDuration))
-        .join(slide(parked, ON_VIEW, iconMoveAnimationDuration))
+        .join(slide(currentVisible, ON_VIEW.shifted(-ahead), iconMoveAnimationDuration))
+        .join(slide(currentHidden, ON_VIEW, iconMoveAnimationDuration))
         .join(lockAnimation->runLockHideAnimation(iconMoveAnimationDuration))
-        .join(recolor(iconMoveAnimationDuration))
+        .join(Theme::currentColorThemeController->setColorThemeWithStyles(Theme::Colors::of(worldStyle()), iconMoveAnimationDuration))
+        .join(setAppropriateColorsOnTheGameModeButtons(iconMoveAnimationDuration))
         .onComplete([this] { onIconMoveAnimationComplete(); });
 }
 
-void WorldSelectionScreen::fillParkedSlot() const
+/// They wear the title's colours the other way round.
+Sequence WorldSelectionScreen::setAppropriateColorsOnTheGameModeButtons(float duration) const
 {
-    const GridStyleInfo style = worldStyle();
-    instantiate(currentWorld().getWorldIconPrefabPath(), *parked.iconHolderParent);
-    parked.worldNamePanel->node().setActive(true);
-    parked.worldNamePanel->setColor(style.worldSelectionScreenTitleStyle().backgroundColor);
-    parked.worldNameTextGUI->setText(getWorldNameFormattedDisplayText(currentWorld().getWorldName(), style));
-}
-
-Sequence WorldSelectionScreen::recolor(float duration) const
-{
-    auto& theme = *WorldSelectionScreenColorThemeController::currentColorThemeController;
-    const GridStyleInfo style = worldStyle();
-    const Sequence sequence = theme.setColorThemeWithStyles(style, duration);
-    // The mode buttons wear the title's colours the other way round.
-    const GridStyle& title = style.worldSelectionScreenTitleStyle();
+    const Theme& theme = *Theme::currentColorThemeController;
+    const GridStyle title = worldStyle().worldSelectionScreenTitleStyle();
+    const Sequence sequence = makeSequence(*this);
     for (const auto& button : gameModeButtons)
         sequence.join(theme.changeColorOverTime(button->textColorGraphics, title.backgroundColor, duration))
             .join(theme.changeColorOverTime(button->backgroundColorGraphics, title.textColor, duration));
@@ -166,25 +197,29 @@ void WorldSelectionScreen::onIconMoveAnimationComplete()
         unlockCostTextGUI->setText(std::to_string(currentWorld().getWorldUnlockCost()));
         lockAnimation->runLockShowAnimation(LOCK_SHOW_SECONDS);
     }
-    runIconAnimationIn(*parked.iconHolderParent);
+    runIconAnimationIn(*currentHidden.iconHolderParent);
     toggleCurrentVisibleContainers();
-    enableBrowsing(isPreviousWorldAvailable(), isNextWorldAvailable());
+    turnOnNextPreviousButtons();
 }
 
 void WorldSelectionScreen::toggleCurrentVisibleContainers()
 {
-    std::swap(visible, parked);
-    parked.iconHolderParent->destroyChildren();
-    parked.worldNameTextGUI->setText({});
-    parked.worldNamePanel->node().setActive(false);
+    std::swap(currentVisible, currentHidden);
+    currentHidden.iconHolderParent->destroyChildren();
+    currentHidden.worldNameTextGUI->setText({});
+    currentHidden.worldNamePanel->node().setActive(false);
 }
 
-void WorldSelectionScreen::enableBrowsing(bool previous, bool next) const
+void WorldSelectionScreen::turnOffNextPreviousButtons() const
 {
-    previousWorldButton->setInteractable(previous);
-    previousWorldButtonGraphic->setAlpha(previous ? 1 : ARROW_OFF_ALPHA);
-    nextWorldButton->setInteractable(next);
-    nextWorldButtonGraphic->setAlpha(next ? 1 : ARROW_OFF_ALPHA);
+    enableArrow(*previousWorldButton, *previousWorldButtonGraphic, false);
+    enableArrow(*nextWorldButton, *nextWorldButtonGraphic, false);
+}
+
+void WorldSelectionScreen::turnOnNextPreviousButtons() const
+{
+    enableArrow(*previousWorldButton, *previousWorldButtonGraphic, isPreviousWorldAvailable());
+    enableArrow(*nextWorldButton, *nextWorldButtonGraphic, isNextWorldAvailable());
 }
 
 // --- Unlocking and playing ---

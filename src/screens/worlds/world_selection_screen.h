@@ -23,8 +23,8 @@ public:
     };
 
     /// They swap after every slide.
-    Slot visible;
-    Slot parked;
+    Slot currentVisible;
+    Slot currentHidden;
     Handle<Button> previousWorldButton;
     Handle<Button> nextWorldButton;
     Handle<Graphic> previousWorldButtonGraphic;
@@ -41,21 +41,26 @@ public:
     static bool isPreviousWorldAvailable();
     void unlockWorld();
     static void moveToMainGameScene(GAME_MODE gameMode);
+    static void showExplanationTextForGameMode(GAME_MODE gameMode);
+    static void onWorldSelectionScreenBackButtonClick();
 
 private:
     void onStart() override;
     void bindButtons();
     void setGameModeNames() const;
 
+    void onNextWorldButtonTap();
+    void onPreviousWorldButtonTap();
     void browse(int step);
-    void fillParkedSlot() const;
-    Sequence recolor(float duration) const;
+    Sequence setAppropriateColorsOnTheGameModeButtons(float duration) const;
     void onIconMoveAnimationComplete();
     void toggleCurrentVisibleContainers();
 
     void setAppropriatePlayModeButtons() const;
     void togglePlayButtons(bool interactable) const;
-    void enableBrowsing(bool previous, bool next) const;
+    void turnOffNextPreviousButtons() const;
+    /// Those that have a world to go to.
+    void turnOnNextPreviousButtons() const;
 
     bool isSliding_ = false;
 };

@@ -2,30 +2,49 @@
 
 #include "engine/tween/node_tweens.h"
 #include "foundation/util/util.h"
-#include "grid/model/grid_style_info.h"
 
 namespace bristlow {
 
-void WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const GridStyleInfo& styleInfo)
+WorldSelectionScreenColorThemeController::Colors WorldSelectionScreenColorThemeController::Colors::of(const GridStyleInfo& styleInfo)
 {
-    setColorThemeWithStyles(styleInfo, 0).complete();
+    return {styleInfo.primaryStyle(), styleInfo.secondaryStyle(),
+            Util::hexToColor(styleInfo.ruleDisplayHighlightTextColorHexCode),
+            Util::hexToColor(styleInfo.ruleDisplayNormalTextColorHexCode), styleInfo.fadedRuleDisplayBackgroundColor};
 }
 
-Sequence WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const GridStyleInfo& styleInfo,
-                                                                           float animationDuration)
+void WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const Colors& colors) const
+{
+    forEachList(colors, changeColor);
+}
+
+Sequence WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const Colors& colors, float animationDuration) const
 {
     const Sequence sequence = makeSequence(*this);
-    const auto paint = [&](const Graphics& graphics, Color color) {
+    forEachList(colors, [&](const Graphics& graphics, Color color) {
         sequence.join(changeColorOverTime(graphics, color, animationDuration));
-    };
-    paint(firstStylePrimaryColorGraphics, styleInfo.primaryStyle().backgroundColor);
-    paint(firstStyleSecondaryColorGraphics, styleInfo.primaryStyle().textColor);
-    paint(secondStylePrimaryColorGraphics, styleInfo.secondaryStyle().backgroundColor);
-    paint(secondStyleSecondaryColorGraphics, styleInfo.secondaryStyle().textColor);
-    paint(ruleTextHighlightColorGraphics, Util::hexToColor(styleInfo.ruleDisplayHighlightTextColorHexCode));
-    paint(ruleTextNormalColorGraphics, Util::hexToColor(styleInfo.ruleDisplayNormalTextColorHexCode));
-    paint(fadedRuleDisplayBackgroundGraphics, styleInfo.fadedRuleDisplayBackgroundColor);
+    });
     return sequence;
+}
+
+void WorldSelectionScreenColorThemeController::forEachList(const Colors& colors, const Paint& paint) const
+{
+    if (colors.style1) {
+        paint(firstStylePrimaryColorGraphics, colors.style1->backgroundColor);
+        paint(firstStyleSecondaryColorGraphics, colors.style1->textColor);
+    }
+    if (colors.style2) {
+        paint(secondStylePrimaryColorGraphics, colors.style2->backgroundColor);
+        paint(secondStyleSecondaryColorGraphics, colors.style2->textColor);
+    }
+    paint(ruleTextHighlightColorGraphics, colors.ruleTextHighlightColor);
+    paint(ruleTextNormalColorGraphics, colors.ruleTextNormalColor);
+    paint(fadedRuleDisplayBackgroundGraphics, colors.fadedRuleDisplayBackgroundGraphicsColor);
+}
+
+void WorldSelectionScreenColorThemeController::changeColor(const Graphics& graphics, Color color)
+{
+    for (const Handle<Graphic>& graphic : graphics)
+        graphic->setColor(color);
 }
 
 Sequence WorldSelectionScreenColorThemeController::changeColorOverTime(const Graphics& graphics, Color color,

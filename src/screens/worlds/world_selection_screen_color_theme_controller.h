@@ -4,14 +4,24 @@
 #include "engine/draw/graphic.h"
 #include "engine/tween/tween.h"
 #include "foundation/util/destroy_static_instance.h"
+#include "grid/model/grid_style_info.h"
 
 namespace bristlow {
-
-class GridStyleInfo;
 
 class WorldSelectionScreenColorThemeController : public Component, public IDestroyStaticInstance {
 public:
     using Graphics = std::vector<Handle<Graphic>>;
+
+    struct Colors {
+        static Colors of(const GridStyleInfo& styleInfo);
+
+        // The graphics of a style that is left out keep their colours.
+        std::optional<GridStyle> style1;
+        std::optional<GridStyle> style2;
+        Color ruleTextHighlightColor;
+        Color ruleTextNormalColor;
+        Color fadedRuleDisplayBackgroundGraphicsColor;
+    };
 
     static inline Handle<WorldSelectionScreenColorThemeController> currentColorThemeController;
 
@@ -24,14 +34,18 @@ public:
     Graphics ruleTextNormalColorGraphics;
     Graphics fadedRuleDisplayBackgroundGraphics;
 
-    void setColorThemeWithStyles(const GridStyleInfo& styleInfo);
-    Sequence setColorThemeWithStyles(const GridStyleInfo& styleInfo, float animationDuration);
+    void setColorThemeWithStyles(const Colors& colors) const;
+    Sequence setColorThemeWithStyles(const Colors& colors, float animationDuration) const;
     void DestroyStaticInstance() override;
 
+    static void changeColor(const Graphics& graphics, Color color);
     Sequence changeColorOverTime(const Graphics& graphics, Color color, float animationDuration) const;
 
 private:
+    using Paint = std::function<void(const Graphics&, Color)>;
+
     void onCreate() override { currentColorThemeController = this; }
+    void forEachList(const Colors& colors, const Paint& paint) const;
 };
 
 } // namespace bristlow

@@ -1,10 +1,9 @@
 #include "engine/scene/templates.h"
-#include "foundation/audio/audio_manager.h"
 #include "foundation/localization/screen_localizers.h"
 #include "grid/primitives/borders.h"
 #include "kit/kit.h"
 #include "screens/navigation/menu_closer.h"
-#include "screens/navigation/screen_change_handler.h"
+#include "foundation/resources/prefab_paths.h"
 #include "screens/options/difficulty_level_button_handlers.h"
 #include "screens/worlds/game_mode_button.h"
 #include "screens/worlds/game_mode_explanation_screen.h"
@@ -73,18 +72,12 @@ Button& buildArrow(Node& stage, Theme& theme, float left, const std::string& ico
     return arrow;
 }
 
-void closeWorldSelection()
-{
-    AudioManager::playButtonTap();
-    ScreenChangeHandler::screenChangeHandler->onWorlSelectionScreenCloseButtonClick();
-}
-
 } // namespace
 
 Node& buildWorldSelectionScreen(Node& parent)
 {
     const auto frame = kit::screenFrame(parent, {.titleKey = "selectWorldTitle"});
-    closeWith(frame, closeWorldSelection);
+    closeWith(frame, WorldSelectionScreen::onWorldSelectionScreenBackButtonClick);
     auto& theme = frame.root.add<Theme>();
     auto& texts = frame.root.add<WorldSelectionScreenLocalizer>();
     auto& screen = frame.root.add<WorldSelectionScreen>();
@@ -98,8 +91,8 @@ Node& buildWorldSelectionScreen(Node& parent)
     theme.ruleTextNormalColorGraphics = {buildDashes(stage, STAGE.y - 28)};
 
     Node& nameBand = frame.body.addChild("World Name", band(STAGE.y, 130)).setClip(Clip::RECTANGLE);
-    screen.visible = buildSlot(stage, nameBand);
-    screen.parked = buildSlot(stage, nameBand);
+    screen.currentVisible = buildSlot(stage, nameBand);
+    screen.currentHidden = buildSlot(stage, nameBand);
     buildLock(stage, screen, texts);
     screen.previousWorldButton = buildArrow(stage, theme, 26, "chevron_left", "previousWorld");
     screen.previousWorldButtonGraphic = screen.previousWorldButton->face->findComponent<Label>();

@@ -56,10 +56,10 @@ TEST_F(WorldSelectionTest, BrowsesEveryWorldInItsOwnColoursWithItsOwnModes)
         ASSERT_EQ(shown().getWorldId(), id);
         const GridStyleInfo style = shown().getGridStyleInfoToUse(1);
         EXPECT_EQ(theme->fadedRuleDisplayBackgroundGraphics.front()->color(), style.fadedRuleDisplayBackgroundColor);
-        EXPECT_EQ(screen->visible.worldNameTextGUI->plainText(), plainTextOf(shown().getWorldName()) + "!");
-        EXPECT_EQ(screen->visible.iconContainer->anchors(), Anchors{});
-        EXPECT_TRUE(screen->visible.iconHolderParent->findComponent<AbstractBaseWorldIcon>());
-        EXPECT_TRUE(screen->parked.iconHolderParent->children().empty());
+        EXPECT_EQ(screen->currentVisible.worldNameTextGUI->plainText(), plainTextOf(shown().getWorldName()) + "!");
+        EXPECT_EQ(screen->currentVisible.iconContainer->anchors(), Anchors{});
+        EXPECT_TRUE(screen->currentVisible.iconHolderParent->findComponent<AbstractBaseWorldIcon>());
+        EXPECT_TRUE(screen->currentHidden.iconHolderParent->children().empty());
         EXPECT_EQ(canTap("playSTORY_MODE"), id == MARATHON_WORLD_ID);
         EXPECT_EQ(canTap("playBURST_MODE"), id != MARATHON_WORLD_ID);
         EXPECT_FALSE(reachable("unlock"));

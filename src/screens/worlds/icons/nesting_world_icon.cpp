@@ -13,6 +13,11 @@ constexpr float MIN_VISIBLE_SECONDS = 3;
 constexpr float MAX_VISIBLE_SECONDS = 6;
 constexpr const char* CHANGING = "";
 
+float getDurationOfVisibility()
+{
+    return Random::rangeFloat(MIN_VISIBLE_SECONDS, MAX_VISIBLE_SECONDS);
+}
+
 } // namespace
 
 MarathonWorldIcon::MarathonWorldIcon() : NestingWorldIcon({BASIC_WORLD_ID, CHANGING, CHANGING}) {}
@@ -64,7 +69,7 @@ void NestingWorldIcon::setWorldIconOnParent(std::size_t index)
     Place& place = places_[index];
     if (place.secondsLeft) {
         place.worldId = getFreeWorldId();
-        place.secondsLeft = Random::rangeFloat(MIN_VISIBLE_SECONDS, MAX_VISIBLE_SECONDS);
+        place.secondsLeft = getDurationOfVisibility();
     }
     Node& parent = *iconParents.at(index);
     parent.destroyChildren();

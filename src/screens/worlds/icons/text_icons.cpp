@@ -26,7 +26,7 @@ void BasicWorldIcon::runIconAnimation(float duration)
     loop.append(foldNumberButtons(0, duration))
         .appendCallback([this] {
             setNumbersOnNumberButtons();
-            calcDisplayTextGUI->setText({});
+            clearCalcText();
         })
         .append(foldNumberButtons(1, duration));
 }
@@ -47,6 +47,11 @@ void BasicWorldIcon::setNumbersOnNumberButtons() const
         numberButtontextGUIs[key]->setText({digits.at(key)});
 }
 
+void BasicWorldIcon::clearCalcText() const
+{
+    calcDisplayTextGUI->setText({});
+}
+
 void BasicWorldIcon::appendCalcText() const
 {
     std::string text = calcDisplayTextGUI->text();
@@ -57,18 +62,29 @@ void BasicWorldIcon::appendCalcText() const
 
 void AlphabetWorldIcon::runIconAnimation(float duration)
 {
+    makeSequence(*this)
+        .loops(FOREVER)
+        .appendCallback([this, duration] { runCurrentAnimationSequence(duration); })
+        .appendInterval(duration)
+        .appendCallback([this] { swapHiddenVisibleTextGUI(); });
+}
+
+void AlphabetWorldIcon::runCurrentAnimationSequence(float duration)
+{
     constexpr Anchors ON_VIEW;
     const Vec2 side = ENTRY_SIDES[counter_ % ENTRY_SIDES.size()];
     currentHiddenTextGUI->setText({static_cast<char>('A' + counter_ % LETTER_COUNT)});
     currentHiddenTextGUI->node().setAnchors(ON_VIEW.shifted(side));
     ++counter_;
-    makeSequence(*this)
+    push_ = makeSequence(*this)
         .join(tweenAnchors(currentVisibleTextGUI->node(), ON_VIEW.shifted(-side), duration))
-        .join(tweenAnchors(currentHiddenTextGUI->node(), ON_VIEW, duration))
-        .onComplete([this, duration] {
-            std::swap(currentVisibleTextGUI, currentHiddenTextGUI);
-            runIconAnimation(duration);
-        });
+        .join(tweenAnchors(currentHiddenTextGUI->node(), ON_VIEW, duration));
+}
+
+void AlphabetWorldIcon::swapHiddenVisibleTextGUI()
+{
+    push_.complete();
+    std::swap(currentVisibleTextGUI, currentHiddenTextGUI);
 }
 
 void Numbers_I_WorldIcon::runIconAnimation(float duration)

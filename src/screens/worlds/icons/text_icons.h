@@ -24,6 +24,7 @@ private:
     void runIconAnimation(float duration) override;
     Sequence foldNumberButtons(float height, float duration) const;
     void setNumbersOnNumberButtons() const;
+    void clearCalcText() const;
     void appendCalcText() const;
 };
 
@@ -37,8 +38,11 @@ public:
 
 private:
     void runIconAnimation(float duration) override;
+    void runCurrentAnimationSequence(float duration);
+    void swapHiddenVisibleTextGUI();
 
     int counter_ = 0;
+    Sequence push_;
 };
 
 /// Digits grow out of nothing and fade, two at a time.
