@@ -1,5 +1,6 @@
 #include "character/bristlow_character.h"
 
+#include "character/moustache/hair_strip.h"
 #include "character/outfit/bristlow_character_customizer.h"
 #include "character/outfit/outfit.h"
 #include "character/rig/eyelid.h"
@@ -64,6 +65,7 @@ constexpr float CURL_RADIUS = 42;
 /// A band stops just short of its tip.
 constexpr float CURL_OVERLAP = 3;
 constexpr int CURL_STEP_DEGREES = 6;
+constexpr float PALE_HAIR_EDGE = 2;
 /// Fewer and bolder turns than the default, which blur at his size in the game.
 constexpr MoustacheCurlStyle CURL{.spiralEndAngle = 990,
                                   .spiralStartAngle = 90,
@@ -212,7 +214,7 @@ private:
     UIBezierCurve& addBand(const Piece& half)
     {
         Node& band = half.node.addChild("Band", {0.5, 0, 1, 1}).setPivot({0, 0.5}).setRotation(BAND_LIFT_DEGREES);
-        return dyeAsHair(band.add<UIBezierCurve>());
+        return dyeAsHair(band.add<HairStrip<UIBezierCurve>>(PALE_HAIR_EDGE / BAND_SIZE.x));
     }
 
     /// A spiral sets out from the bottom of its square, leftwards: mirrored, it carries on from the band's tip.
@@ -221,7 +223,7 @@ private:
         const Piece bandPiece{band, {0, 0, BAND_SIZE.x, BAND_SIZE.y}};
         const Vec2 center = BAND_SIZE - Vec2{CURL_OVERLAP, CURL_RADIUS};
         Node& curl = bandPiece.add("Curl", Box::around(center, {2 * CURL_RADIUS, 2 * CURL_RADIUS})).node;
-        auto& spiral = curl.setScale({-1, 1}).add<UISpiral>();
+        auto& spiral = curl.setScale({-1, 1}).add<HairStrip<UISpiral>>(PALE_HAIR_EDGE / (2 * CURL_RADIUS));
         spiral.setEndAngle(static_cast<int>(CURL.spiralEndAngle));
         spiral.setStartAngle(spiral.endAngle());
         spiral.setFixedBorderStrokeWidth(0);

@@ -77,6 +77,33 @@ TEST_F(FaceTest, EyesAndEyebrowsStayInTheirRanges)
     EXPECT_FLOAT_EQ(part("RightEyebrow").anchors().min.y, 0);
 }
 
+TEST_F(FaceTest, OneSideCanBeResetWithoutTheOther)
+{
+    const std::vector<std::pair<std::string, std::function<Sequence()>>> resets{
+        {"Handle",
+         [&] { return face.moustacheHandlesRotationAnimationController->resetToDefaultLeftMoustacheHandle(0); }},
+        {"Eyebrow", [&] { return face.eyebrowAnimationController->resetToDefaultLeftEyebrow(0); }},
+        {"EyeContainer", [&] { return face.individualEyeMovementController->resetToDefaultLeftEyeContainer(0); }},
+        {"Eye", [&] { return face.eyeScalingAnimationController->resetToDefaultLeftEye(0); }}};
+    const auto poseOf = [&](const std::string& name) {
+        const Node& node = part(name);
+        return std::array{node.anchors().min, node.scale(), Vec2{node.rotation(), 0}};
+    };
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        face.resetToDefault(0).complete();
+        const auto leftRest = poseOf("Left" + name);
+        const auto rightRest = poseOf("Right" + name);
+        for (const Sequence& move : {face.showHugeGrin(0), face.showWorriedFace(30, 0), face.squintCenter(0)})
+            move.complete();
+
+        reset().complete();
+        EXPECT_THAT(poseOf("Left" + name), ElementsAre(isNear(leftRest[0]), isNear(leftRest[1]), isNear(leftRest[2])));
+        EXPECT_NE(poseOf("Right" + name), rightRest);
+    }
+    EXPECT_NEAR(face.eyeScalingAnimationController->scaleBothEyes({2, 2}, 1, 0.5f, 3).duration(), 4.5, 0.001);
+}
+
 TEST_F(FaceTest, EveryExpressionEndsWithItsMouthAndCanBeUndone)
 {
     const std::map<Face, Mouth> ownMouths{{Face::HUGE_GRIN, Mouth::BIG_GRIN},

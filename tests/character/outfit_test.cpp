@@ -34,6 +34,20 @@ TEST_F(OutfitTest, ChangingAnnouncesEachPieceDressesHimAndBrieflyHoldsHisMood)
     EXPECT_EQ(part("Curl").get<Graphic>()->color(), CharacterHairColor::SANTA_LIGHT_SILVER);
 }
 
+TEST_F(OutfitTest, OnlyTheSilverMoustacheHasADarkerEdge)
+{
+    character.moustache->drawMoustache(100, 0);
+    step();
+    const auto hasEdge = [&](std::string_view name) {
+        Graphic& hair = *part(name).get<Graphic>();
+        return std::ranges::any_of(hair.mesh().vertices,
+                                   [&](const Vertex& each) { return each.color.r < hair.color().r; });
+    };
+    EXPECT_FALSE(hasEdge("Band") || hasEdge("Curl"));
+    Wardrobe::currentBristlowCharacterCustomizationManager->setupSanta();
+    EXPECT_TRUE(hasEdge("Band") && hasEdge("Curl"));
+}
+
 TEST_F(WardrobeTest, IsStockedOnceBothHoldersHaveStarted)
 {
     sceneRoot().add<SynchronousNotificationCenter>();

@@ -11,12 +11,14 @@ namespace bristlow {
 namespace {
 
 using enum FaceMovementTypes;
+using Dance = BristlowDanceAnimation::Dance;
 
 constexpr float AT_ONCE = 0.01f;
 constexpr float JIGGLE_BEAT = 0.07f;
 constexpr float SHAKE_BEAT = 0.1f;
 constexpr float SHAKE_DEGREES = 3;
-constexpr int DANCE_COUNT = 10;
+constexpr float SLOW_LOOK = 2;
+constexpr float QUICK_LOOK = 0.5f;
 
 float drawChangeTime()
 {
@@ -43,7 +45,7 @@ void BristlowDanceAnimation::stopDancing()
     nextDance_.cancel();
     nextMovement_.cancel();
     killAllDanceSequences();
-    movement_.kill();
+    killAllMoveSequences();
     resetToDefaultFromDance();
     resetToDefaultFromMove();
 }
@@ -68,24 +70,67 @@ void BristlowDanceAnimation::startDanceRoutine(float changeTime)
     });
 }
 
-std::vector<Sequence> BristlowDanceAnimation::doDance()
+Dance BristlowDanceAnimation::doDance()
 {
-    const auto jiggle = [this](Node& part) { return doBodyJiggle(part, JIGGLE_BEAT); };
-    const auto shake = [this](Node& part) { return doAngularShake(part, SHAKE_DEGREES, SHAKE_BEAT); };
-    Node& head = *eggheadComplete;
+    using Self = BristlowDanceAnimation;
+    constexpr std::array DANCES{
+        &Self::doDanceTypeI,  &Self::doDanceTypeII,  &Self::doDanceTypeIII,  &Self::doDanceTypeIV, &Self::doDanceTypeV,
+        &Self::doDanceTypeVI, &Self::doDanceTypeVII, &Self::doDanceTypeVIII, &Self::doDanceTypeIX, &Self::doDanceTypeX};
+    return (this->*Random::pick(DANCES))();
+}
 
-    switch (Random::range(0, DANCE_COUNT)) {
-    case 0: return {jiggle(head), showHappyFace(), upDownLook(2), shake(*body)};
-    case 1: return {jiggle(head), showHappyFace(), upDownLook(2), shake(*body), shake(head)};
-    case 2: return {jiggle(*body), faceAnimationsController->showWorriedFace(0.01f, 1), glanceAtFeet()};
-    case 3: return {showHappyFace(), tiltHead(0.4f)};
-    case 4: return {showHappyFace(), tiltHead(0)};
-    case 5: return {showHappyFace(), doCheerJump()};
-    case 6: return {showHappyFace(), shake(*body), doAngularShake(head, -SHAKE_DEGREES, SHAKE_BEAT)};
-    case 7: return {jiggle(*body), showHappyFace(), upDownLook(2), shake(head)};
-    case 8: return {jiggle(head), showHappyFace(), upDownLook(0.5f)};
-    default: return {showHappyFace(), upDownLook(0.5f), doBodyRoundRotation(*body, 0.5f)};
-    }
+Dance BristlowDanceAnimation::doDanceTypeI()
+{
+    return {doBodyJiggle(*eggheadComplete), showHappyFace(), upDownLook(SLOW_LOOK),
+            doAngularShake(*body, SHAKE_DEGREES)};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeII()
+{
+    Dance dance = doDanceTypeI();
+    dance.push_back(doAngularShake(*eggheadComplete, SHAKE_DEGREES));
+    return dance;
+}
+
+Dance BristlowDanceAnimation::doDanceTypeIII()
+{
+    return {doBodyJiggle(*body), faceAnimationsController->showWorriedFace(0.01f, 1), glanceAtFeet()};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeIV()
+{
+    return {showHappyFace(), tiltHead(0.4f)};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeV()
+{
+    return {showHappyFace(), tiltHead(0)};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeVI()
+{
+    return {showHappyFace(), doCheerJump()};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeVII()
+{
+    return {showHappyFace(), doAngularShake(*body, SHAKE_DEGREES), doAngularShake(*eggheadComplete, -SHAKE_DEGREES)};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeVIII()
+{
+    return {doBodyJiggle(*body), showHappyFace(), upDownLook(SLOW_LOOK),
+            doAngularShake(*eggheadComplete, SHAKE_DEGREES)};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeIX()
+{
+    return {doBodyJiggle(*eggheadComplete), showHappyFace(), upDownLook(QUICK_LOOK)};
+}
+
+Dance BristlowDanceAnimation::doDanceTypeX()
+{
+    return {showHappyFace(), upDownLook(QUICK_LOOK), doBodyRoundRotation(*body, 0.5f)};
 }
 
 void BristlowDanceAnimation::killAllDanceSequences()
@@ -102,6 +147,8 @@ void BristlowDanceAnimation::resetToDefaultFromDance()
     putBack(*body, bodyRest_);
 }
 
+// --- Steps ---
+
 /// Right, left and back again, in four beats.
 Sequence BristlowDanceAnimation::sway(Node& part, float reach, float beat, Ease ease)
 {
@@ -111,9 +158,9 @@ Sequence BristlowDanceAnimation::sway(Node& part, float reach, float beat, Ease 
     return inTurn({to(reach, beat), to(-reach, 2 * beat), to(0, beat)});
 }
 
-Sequence BristlowDanceAnimation::doBodyJiggle(Node& part, float beat)
+Sequence BristlowDanceAnimation::doBodyJiggle(Node& part)
 {
-    return sway(part, 0.06f, beat).loops(FOREVER);
+    return sway(part, 0.06f, JIGGLE_BEAT).loops(FOREVER);
 }
 
 Sequence BristlowDanceAnimation::doBodyRoundRotation(Node& part, float beat)
@@ -124,12 +171,12 @@ Sequence BristlowDanceAnimation::doBodyRoundRotation(Node& part, float beat)
         .loops(FOREVER);
 }
 
-Sequence BristlowDanceAnimation::doAngularShake(Node& part, float angle, float beat)
+Sequence BristlowDanceAnimation::doAngularShake(Node& part, float angle)
 {
     const auto to = [&](float degrees, float seconds) {
         return tweenRotation(part, degrees, seconds).ease(Ease::Linear);
     };
-    return inTurn({to(angle, beat), to(-angle, 2 * beat), to(0, beat)}).loops(FOREVER);
+    return inTurn({to(angle, SHAKE_BEAT), to(-angle, 2 * SHAKE_BEAT), to(0, SHAKE_BEAT)}).loops(FOREVER);
 }
 
 Sequence BristlowDanceAnimation::doCheerJump()
@@ -148,7 +195,7 @@ Sequence BristlowDanceAnimation::doCheerJump()
     return together({jump(*body, 0.06f, defaultEase()), jump(*eggheadComplete, 0.08f, Ease::OutBounce)}).loops(FOREVER);
 }
 
-Sequence BristlowDanceAnimation::tiltHead(float tiltDelay)
+Sequence BristlowDanceAnimation::tiltHead(float joinSeqDelay)
 {
     constexpr float BEAT = 0.4f;
     constexpr std::array<std::pair<FaceMovementTypes, float>, 4> POSES{
@@ -157,7 +204,7 @@ Sequence BristlowDanceAnimation::tiltHead(float tiltDelay)
     const Sequence tilts = inTurn({tweenRotation(*eggheadComplete, 0, AT_ONCE)});
     for (const auto& [glance, angle] : POSES)
         tilts.appendInterval(BEAT).append(together({faceAnimationsController->look(glance, BEAT),
-                                                    tweenRotation(*eggheadComplete, angle, BEAT).delay(tiltDelay)}));
+                                                    tweenRotation(*eggheadComplete, angle, BEAT).delay(joinSeqDelay)}));
     return tilts.loops(FOREVER);
 }
 
@@ -181,18 +228,21 @@ Sequence BristlowDanceAnimation::glanceAtFeet()
 
 Sequence BristlowDanceAnimation::showHappyFace()
 {
+    return inTurn({faceAnimationsController->showHugeGrin(AT_ONCE), changeMouthTypeExpression()});
+}
+
+Sequence BristlowDanceAnimation::changeMouthTypeExpression()
+{
     using enum MouthExpressionType;
-    FaceAnimations& face = *faceAnimationsController;
     const MouthExpressionType mouth = Random::pick(std::array{NORMAL_GRIN, BIG_GRIN, LAUGH, BIG_LAUGH});
-    return inTurn(
-        {face.showHugeGrin(AT_ONCE), face.mouthAnimationController->showMouthOfExpressionType(mouth, AT_ONCE)});
+    return faceAnimationsController->mouthAnimationController->showMouthOfExpressionType(mouth, AT_ONCE);
 }
 
 // --- Slides ---
 
 void BristlowDanceAnimation::startMovementRoutine(float changeTime)
 {
-    movement_.kill();
+    killAllMoveSequences();
     resetToDefaultFromMove();
     nextMovement_ = afterSeconds(*this, changeTime, [this] {
         movement_ = doMovement();
@@ -223,7 +273,6 @@ Sequence BristlowDanceAnimation::moveLeftRight(float beat, int loops)
     return sway(*mrBristlow, 0.27f, beat, Ease::OutQuad).loops(loops);
 }
 
-/// A positive angle leans him against the way he slides.
 Sequence BristlowDanceAnimation::moveLeftRightWithRotation(float angle, float beat, int loops)
 {
     return moveLeftRight(beat, 1)

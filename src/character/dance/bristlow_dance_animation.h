@@ -8,10 +8,22 @@ namespace bristlow {
 
 class BristlowDanceAnimation : public RigPart {
 public:
+    /// The loops that play together.
+    using Dance = std::vector<Sequence>;
+
     void startDancing();
     /// Puts his head and body back where they belong; the face stays as it is.
     void stopDancing();
     bool isDancing() const { return nextDance_.isPending(); }
+
+    /// Slides the whole of him to the right, to the left and back, in four beats.
+    Sequence moveLeftRight(float beat, int loops);
+    /// Leaning against the way he slides.
+    Sequence moveLeftRightWithRotation(float angle, float beat, int loops);
+    Sequence moveLeftRightWithOppositeRotation(float angle, float beat, int loops)
+    {
+        return moveLeftRightWithRotation(-angle, beat, loops);
+    }
 
     Handle<Node> eggheadComplete;
     Handle<Node> eggheadBackground;
@@ -23,31 +35,41 @@ private:
     void recordRestPose() override;
 
     void startDanceRoutine(float changeTime);
-    std::vector<Sequence> doDance();
+    Dance doDance();
+    Dance doDanceTypeI();
+    Dance doDanceTypeII();
+    Dance doDanceTypeIII();
+    Dance doDanceTypeIV();
+    Dance doDanceTypeV();
+    Dance doDanceTypeVI();
+    Dance doDanceTypeVII();
+    Dance doDanceTypeVIII();
+    Dance doDanceTypeIX();
+    Dance doDanceTypeX();
     void killAllDanceSequences();
     void resetToDefaultFromDance();
 
     void startMovementRoutine(float changeTime);
     Sequence doMovement();
+    void killAllMoveSequences() const { movement_.kill(); }
     void resetToDefaultFromMove();
 
     Sequence sway(Node& part, float reach, float beat, Ease ease = defaultEase());
-    Sequence doBodyJiggle(Node& part, float beat);
+    Sequence doBodyJiggle(Node& part);
     Sequence doBodyRoundRotation(Node& part, float beat);
-    Sequence doAngularShake(Node& part, float angle, float beat);
+    Sequence doAngularShake(Node& part, float angle);
     Sequence doCheerJump();
-    Sequence tiltHead(float tiltDelay);
+    Sequence tiltHead(float joinSeqDelay);
     Sequence upDownLook(float beat);
     Sequence glanceAtFeet();
     Sequence showHappyFace();
-    Sequence moveLeftRight(float beat, int loops);
-    Sequence moveLeftRightWithRotation(float angle, float beat, int loops);
+    Sequence changeMouthTypeExpression();
 
     Anchors headRest_;
     Anchors headBackgroundRest_;
     Anchors bodyRest_;
     Anchors characterRest_;
-    std::vector<Sequence> killableSequences_;
+    Dance killableSequences_;
     Sequence movement_;
     Routine nextDance_;
     Routine nextMovement_;

@@ -46,13 +46,13 @@ void BristlowCharacterOverallAnimationController::pauseAnimations()
 {
     if (!isRunningAnimations_)
         return;
-    isPaused_ = true;
+    prevIsRunningAnimations_ = true;
     stopAnimations();
 }
 
 void BristlowCharacterOverallAnimationController::attemptToResume()
 {
-    if (std::exchange(isPaused_, false))
+    if (std::exchange(prevIsRunningAnimations_, false))
         runAnimations();
 }
 

@@ -65,7 +65,7 @@ private:
     Routine nextHatShake_;
     bool isRunningAnimations_ = false;
     bool needsToStartAnimationRun_ = false;
-    bool isPaused_ = false;
+    bool prevIsRunningAnimations_ = false;
 };
 
 } // namespace bristlow

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace bristlow {
@@ -12,7 +13,8 @@ namespace {
 using Face = FaceAnimationTypes;
 using Mouth = MouthExpressionType;
 
-constexpr Blink WINK{.pause = 0.7f, .closedScale{1.2f, 0.2f}};
+constexpr Blink WINK{.blinkPauseDelay = 0.7f, .closedScale{1.2f, 0.2f}};
+constexpr float WINK_SECONDS = WINK.blinkPauseDelay + WINK.blinkDuration;
 constexpr Vec2 CYNIC_WIDE_EYE{1.3f, 1.5f};
 constexpr Vec2 CYNIC_NARROW_EYE{1.3f, 0.2f};
 constexpr float TWIRL_SECONDS = 2;
@@ -74,27 +76,28 @@ Sequence FaceAnimations::animateWithProperties(const Expression& expression)
     const float glanceDuration = expression.faceMovementAnimationDuration;
     const bool glances = takes.glance && expression.faceMovementType != FaceMovementTypes::NONE;
 
-    runningExpression_ = makeSequence(*this).insert(start, playFaceAnimation(expression.faceAnimation, duration));
+    const Sequence sequence = makeSequence(*this).insert(start, playFaceAnimation(expression.faceAnimation, duration));
     if (takes.eyebrowsAndEyes)
-        runningExpression_.insert(start, shapeEyebrowsAndEyes(expression));
+        sequence.insert(start, shapeEyebrowsAndEyes(expression));
     if (takes.mouth)
-        runningExpression_.insert(start, showMouth(expression.mouthExpressionType, duration));
+        sequence.insert(start, showMouth(expression.mouthExpressionType, duration));
     if (glances)
-        runningExpression_.insert(start, look(expression.faceMovementType, glanceDuration));
+        sequence.insert(start, look(expression.faceMovementType, glanceDuration));
     if (takes.blinking)
         addBlinking();
     // A glance twirls the moustache itself, so the endless twirl waits for it.
     if (takes.twirl && expression.moustacheTwirlAngle != 0)
         addTwirl(expression.moustacheTwirlAngle, TWIRL_SECONDS, glances ? std::max(duration, glanceDuration) : 0);
-    return runningExpression_;
+    killableRunningSequences_.push_back(sequence);
+    return sequence;
 }
 
 void FaceAnimations::showNormalBlinkingFace(float duration, Mouth mouth, float eyebrowAngle, float twirlAngle)
 {
     killAllSequences(true);
-    runningExpression_ =
+    killableRunningSequences_.push_back(
         together({eyeScalingAnimationController->resetToDefaultBothEyes(duration),
-                  eyebrowAnimationController->rotateBothEyebrows(eyebrowAngle, duration), showMouth(mouth, duration)});
+                  eyebrowAnimationController->rotateBothEyebrows(eyebrowAngle, duration), showMouth(mouth, duration)}));
     if (twirlAngle > 0)
         addTwirl(twirlAngle, duration, 0);
     addBlinking();
@@ -102,25 +105,24 @@ void FaceAnimations::showNormalBlinkingFace(float duration, Mouth mouth, float e
 
 void FaceAnimations::addBlinking()
 {
-    endlessSequences_.push_back(eyeScalingAnimationController->blinkBothEyes(FOREVER, {}));
+    killableRunningSequences_.push_back(eyeScalingAnimationController->blinkBothEyes(FOREVER, {}));
 }
 
 void FaceAnimations::addTwirl(float angle, float cycleDuration, float delay)
 {
-    endlessSequences_.push_back(
+    killableRunningSequences_.push_back(
         moustacheHandlesRotationAnimationController->twirlMoustacheBothHandles(angle, FOREVER, cycleDuration)
             .delay(delay));
 }
 
 void FaceAnimations::killAllSequences(bool complete)
 {
-    for (const Sequence& sequence : std::exchange(endlessSequences_, {}))
-        sequence.kill();
-    const Sequence expression = std::exchange(runningExpression_, {});
-    if (complete)
-        expression.complete();
-    else
-        expression.kill();
+    for (const Sequence& sequence : std::exchange(killableRunningSequences_, {})) {
+        if (complete && std::isfinite(sequence.duration()))
+            sequence.complete();
+        else
+            sequence.kill();
+    }
 }
 
 Sequence FaceAnimations::resetToDefault(float duration)
@@ -284,14 +286,12 @@ Sequence FaceAnimations::squintToAndFro(bool leftFirst, float duration)
 
 Sequence FaceAnimations::winkLeft()
 {
-    return together(
-        {eyeScalingAnimationController->winkLeftEye(WINK), showMouth(Mouth::SMIRK_LEFT, WINK.pause + WINK.duration)});
+    return together({eyeScalingAnimationController->winkLeftEye(WINK), showMouth(Mouth::SMIRK_LEFT, WINK_SECONDS)});
 }
 
 Sequence FaceAnimations::winkRight()
 {
-    return together(
-        {eyeScalingAnimationController->winkRightEye(WINK), showMouth(Mouth::SMIRK_RIGHT, WINK.pause + WINK.duration)});
+    return together({eyeScalingAnimationController->winkRightEye(WINK), showMouth(Mouth::SMIRK_RIGHT, WINK_SECONDS)});
 }
 
 void FaceAnimations::testRandomAnimations()

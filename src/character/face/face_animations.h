@@ -70,8 +70,7 @@ private:
     Sequence squintToAndFro(bool leftFirst, float duration);
     void addTwirl(float angle, float cycleDuration, float delay);
 
-    Sequence runningExpression_;
-    std::vector<Sequence> endlessSequences_;
+    std::vector<Sequence> killableRunningSequences_;
 };
 
 } // namespace bristlow

@@ -37,6 +37,19 @@ void moveCurve(const Sequence& growth, const Trackable& owner, std::vector<Vec2>
     }
 }
 
+void windSpiral(UISpiral& spiral, const MoustacheCurl& target, float duration)
+{
+    makeTween(spiral, duration, [&spiral, target]() -> TweenStep {
+        const MoustacheCurl from{spiral.startAngle(), spiral.percentageBorderStrokeWidth(),
+                                 spiral.percentageBorderStrokeWidthEnd()};
+        return [&spiral, from, target](float progress) {
+            spiral.setStartAngle(static_cast<int>(std::lround(mix(from.startAngle, target.startAngle, progress))));
+            spiral.setPercentageBorderStrokeWidth(mix(from.startStrokeWidth, target.startStrokeWidth, progress));
+            spiral.setPercentageBorderStrokeWidthEnd(mix(from.endStrokeWidth, target.endStrokeWidth, progress));
+        };
+    }).ease(Ease::Linear);
+}
+
 } // namespace
 
 void MoustacheDrawAnimation::drawMoustache(float percentageDraw, float duration)
@@ -72,8 +85,7 @@ void MoustacheDrawAnimation::drawSpiral(float duration, float fraction)
         band.topCurveControlPoints.back().y += spiralLeft->calculatedStartStrokeWidth() / height;
 
     startDraw(band, duration);
-    startDrawSpiral(*spiralLeft, curl, duration);
-    startDrawSpiral(*spiralRight, curl, duration);
+    startDrawSpirals(curl, duration);
 }
 
 void MoustacheDrawAnimation::startDraw(const MoustacheBand& target, float duration)
@@ -83,17 +95,10 @@ void MoustacheDrawAnimation::startDraw(const MoustacheBand& target, float durati
     moveCurve(growth, *this, band_.bottomCurveControlPoints, target.bottomCurveControlPoints, BOTTOM_PACES, duration);
 }
 
-void MoustacheDrawAnimation::startDrawSpiral(UISpiral& spiral, const MoustacheCurl& target, float duration)
+void MoustacheDrawAnimation::startDrawSpirals(const MoustacheCurl& target, float duration) const
 {
-    makeTween(spiral, duration, [&spiral, target]() -> TweenStep {
-        const MoustacheCurl from{spiral.startAngle(), spiral.percentageBorderStrokeWidth(),
-                                 spiral.percentageBorderStrokeWidthEnd()};
-        return [&spiral, from, target](float progress) {
-            spiral.setStartAngle(static_cast<int>(std::lround(mix(from.startAngle, target.startAngle, progress))));
-            spiral.setPercentageBorderStrokeWidth(mix(from.startStrokeWidth, target.startStrokeWidth, progress));
-            spiral.setPercentageBorderStrokeWidthEnd(mix(from.endStrokeWidth, target.endStrokeWidth, progress));
-        };
-    }).ease(Ease::Linear);
+    windSpiral(*spiralLeft, target, duration);
+    windSpiral(*spiralRight, target, duration);
 }
 
 void MoustacheDrawAnimation::refreshCurve()

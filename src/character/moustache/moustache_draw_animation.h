@@ -32,7 +32,7 @@ private:
     void onCreate() override;
     void drawSpiral(float duration, float fraction);
     void startDraw(const MoustacheBand& target, float duration);
-    void startDrawSpiral(UISpiral& spiral, const MoustacheCurl& target, float duration);
+    void startDrawSpirals(const MoustacheCurl& target, float duration) const;
     void refreshCurve();
 
     MOUSTACHE_PHASE currentPhase_ = MOUSTACHE_PHASE::INITIAL;

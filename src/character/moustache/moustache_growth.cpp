@@ -1,16 +1,27 @@
 #include "character/moustache/moustache_growth.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace bristlow {
 
 namespace {
 
 // The growth, in per cent, at which each phase ends.
-constexpr float END_OF_PHASE1 = 17;
-constexpr float END_OF_PHASE2 = 29;
-constexpr float END_OF_PHASE3 = 40;
-constexpr float END_OF_SPIRAL = 100;
+constexpr float NORAMLIZED_END_PHASE1_PERCENTAGE_FACTOR = 17;
+constexpr float NORAMLIZED_END_PHASE2_PERCENTAGE_FACTOR = 29;
+constexpr float NORAMLIZED_END_PHASE3_PERCENTAGE_FACTOR = 40;
+constexpr float NORAMLIZED_END_SPIRAL_PERCENTAGE_FACTOR = 100;
+constexpr std::array BAND_PHASE_ENDS{std::pair{MOUSTACHE_PHASE::PHASE1, NORAMLIZED_END_PHASE1_PERCENTAGE_FACTOR},
+                                     std::pair{MOUSTACHE_PHASE::PHASE2, NORAMLIZED_END_PHASE2_PERCENTAGE_FACTOR},
+                                     std::pair{MOUSTACHE_PHASE::PHASE3, NORAMLIZED_END_PHASE3_PERCENTAGE_FACTOR}};
+
+// How far out the tip then lies, in band widths.
+constexpr float NORMALIZED_MAX_WIDTH_INITIAL = 0.15f;
+constexpr float NORMALIZED_MAX_WIDTH_PHASE1 = 0.6f;
+constexpr float NORMALIZED_MAX_WIDTH_PHASE2 = 0.8f;
+constexpr float NORMALIZED_MAX_WIDTH_PHASE3 = 1;
 
 constexpr float FULL_TURN = 360;
 
@@ -31,26 +42,29 @@ MoustacheBand reaching(float width, MoustacheBand band)
 
 MoustacheBand initialBand()
 {
-    return reaching(0.15f, {{{0, 0}, {0, 0}, {-0.05, 0.08}, {0.1, 0.03}, {0.2, -0.03}, {0.3, -0.05}},
-                            {{0, 0}, {0, 0}, {0.1, -0.04}, {0.2, -0.04}, {0.3, -0.05}}});
+    return reaching(NORMALIZED_MAX_WIDTH_INITIAL,
+                    {{{0, 0}, {0, 0}, {-0.05, 0.08}, {0.1, 0.03}, {0.2, -0.03}, {0.3, -0.05}},
+                     {{0, 0}, {0, 0}, {0.1, -0.04}, {0.2, -0.04}, {0.3, -0.05}}});
 }
 
 MoustacheBand phase1Band()
 {
-    return reaching(0.6f, {{{0, 0}, {0, 0}, {-0.05, 0.26}, {0.3, 0.2}, {0.3, -0.2}, {0.8, 0.05}},
-                           {{0, 0}, {0, 0}, {0.27, -0.22}, {0.54, -0.16}, {0.8, 0.05}}});
+    return reaching(NORMALIZED_MAX_WIDTH_PHASE1, {{{0, 0}, {0, 0}, {-0.05, 0.26}, {0.3, 0.2}, {0.3, -0.2}, {0.8, 0.05}},
+                                                  {{0, 0}, {0, 0}, {0.27, -0.22}, {0.54, -0.16}, {0.8, 0.05}}});
 }
 
 MoustacheBand phase2Band()
 {
-    return reaching(0.8f, {{{0, 0}, {-0.25, 0.22}, {0.8, 0.05}, {0.8, 0.05}, {0.8, -0.4}, {1, -0.5}},
-                           {{0, 0}, {0.1, -0.18}, {0.8, 0.18}, {0.8, -0.5}, {1, -0.5}}});
+    return reaching(NORMALIZED_MAX_WIDTH_PHASE2,
+                    {{{0, 0}, {-0.25, 0.22}, {0.8, 0.05}, {0.8, 0.05}, {0.8, -0.4}, {1, -0.5}},
+                     {{0, 0}, {0.1, -0.18}, {0.8, 0.18}, {0.8, -0.5}, {1, -0.5}}});
 }
 
 MoustacheBand phase3Band()
 {
-    return {{{0, 0}, {0, 0}, {-0.05, 0.21}, {0.21, 0.39}, {0.56, -0.52}, {1, -0.5}},
-            {{0, 0}, {0, 0}, {0.12, -0.01}, {0.67, -0.53}, {1, -0.5}}};
+    return reaching(NORMALIZED_MAX_WIDTH_PHASE3,
+                    {{{0, 0}, {0, 0}, {-0.05, 0.21}, {0.21, 0.39}, {0.56, -0.52}, {1, -0.5}},
+                     {{0, 0}, {0, 0}, {0.12, -0.01}, {0.67, -0.53}, {1, -0.5}}});
 }
 
 std::vector<Vec2> getInterPolatedVectorValues(std::vector<Vec2> points, const std::vector<Vec2>& to, float fraction)
@@ -90,13 +104,13 @@ MoustacheStage getPhaseAndPercentageDrawBasedOnOverallDrawPercentage(float perce
 {
     if (percentage <= 0)
         return {};
-    if (percentage <= END_OF_PHASE1)
-        return {MOUSTACHE_PHASE::PHASE1, fractionBetween(0, END_OF_PHASE1, percentage)};
-    if (percentage <= END_OF_PHASE2)
-        return {MOUSTACHE_PHASE::PHASE2, fractionBetween(END_OF_PHASE1, END_OF_PHASE2, percentage)};
-    if (percentage <= END_OF_PHASE3)
-        return {MOUSTACHE_PHASE::PHASE3, fractionBetween(END_OF_PHASE2, END_OF_PHASE3, percentage)};
-    return {MOUSTACHE_PHASE::SPIRAL, fractionBetween(END_OF_PHASE3, END_OF_SPIRAL, percentage)};
+    float start = 0;
+    for (const auto& [phase, end] : BAND_PHASE_ENDS) {
+        if (percentage <= end)
+            return {phase, fractionBetween(start, end, percentage)};
+        start = end;
+    }
+    return {MOUSTACHE_PHASE::SPIRAL, fractionBetween(start, NORAMLIZED_END_SPIRAL_PERCENTAGE_FACTOR, percentage)};
 }
 
 MoustacheBand moustacheBandAt(const MoustacheStage& stage)

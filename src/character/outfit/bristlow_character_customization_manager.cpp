@@ -18,14 +18,19 @@ std::optional<Piece> findPiece(const std::vector<Piece>& pieces, Id Piece::*fiel
     return found == pieces.end() ? std::nullopt : std::optional(*found);
 }
 
+void sendNotificationForCustomizationChange()
+{
+    SynchronousNotificationCenter::dispatchNotification(
+        BristlowCharacterCustomizationManager::CHARACTER_CUSTOMIZATION_CHANGED_NOTIFICATION);
+}
+
 template <class Piece>
 void wear(std::optional<Piece>& worn, const std::optional<Piece>& piece)
 {
     if (worn == piece)
         return;
     worn = piece;
-    SynchronousNotificationCenter::dispatchNotification(
-        BristlowCharacterCustomizationManager::CHARACTER_CUSTOMIZATION_CHANGED_NOTIFICATION);
+    sendNotificationForCustomizationChange();
 }
 
 } // namespace

@@ -8,7 +8,9 @@ namespace bristlow {
 
 namespace {
 using Wardrobe = BristlowCharacterCustomizationManager;
-constexpr int FRAMES_HELD = 4;
+constexpr int NUM_UPDATES_BEFORE_RESUMING_ANIMATION = 2;
+/// The count starts at 0, and must pass that number.
+constexpr int FRAMES_HELD = NUM_UPDATES_BEFORE_RESUMING_ANIMATION + 2;
 } // namespace
 
 void BristlowCharacterCustomizer::setUpCharacter()
@@ -41,7 +43,7 @@ void BristlowCharacterCustomizer::holdAnimations()
 {
     // Loops that someone else has paused, for a dance say, are theirs to resume.
     if (!characterAnimationController ||
-        !(characterAnimationController->isRunningAnimations() || endOfHold_.isPending()))
+        !(characterAnimationController->isRunningAnimations() || isCharacterAnimationPaused()))
         return;
     characterAnimationController->pauseAnimations();
     endOfHold_.cancel();

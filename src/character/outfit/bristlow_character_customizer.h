@@ -24,6 +24,7 @@ public:
 private:
     void onStart() override;
     void holdAnimations();
+    bool isCharacterAnimationPaused() const { return endOfHold_.isPending(); }
 
     Routine endOfHold_;
 };

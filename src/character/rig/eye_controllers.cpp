@@ -9,6 +9,7 @@ namespace bristlow {
 namespace {
 constexpr Anchors LEFT_EYE_RANGE{0, 0, 0.6f, 1};
 constexpr Anchors RIGHT_EYE_RANGE{0.4f, 0, 1, 1};
+constexpr Vec2 EYE_AT_REST{1, 1};
 /// No expression leaves an eye that is meant to be open any narrower.
 constexpr float NARROWEST_OPEN_EYE = 0.79f;
 } // namespace
@@ -55,10 +56,19 @@ Sequence IndividualEyeMovementController::moveBothEyeContainersRelative(Vec2 mov
         {moveLeftEyeContainerRelative(movement, duration), moveRightEyeContainerRelative(movement, duration)});
 }
 
+Sequence IndividualEyeMovementController::resetToDefaultLeftEyeContainer(float duration)
+{
+    return together({tweenAnchors(*leftEyeContainer, leftRest_, duration)});
+}
+
+Sequence IndividualEyeMovementController::resetToDefaultRightEyeContainer(float duration)
+{
+    return together({tweenAnchors(*rightEyeContainer, rightRest_, duration)});
+}
+
 Sequence IndividualEyeMovementController::resetToDefaultBothEyeContainers(float duration)
 {
-    return together(
-        {tweenAnchors(*leftEyeContainer, leftRest_, duration), tweenAnchors(*rightEyeContainer, rightRest_, duration)});
+    return together({resetToDefaultLeftEyeContainer(duration), resetToDefaultRightEyeContainer(duration)});
 }
 
 void IndividualEyeMovementController::recordRestPose()
@@ -81,33 +91,54 @@ Sequence IndividualEyeAnimationController::blinkBothEyes(int loops, const Blink&
     return together({blinkRightEye(1, blink), blinkLeftEye(1, blink)}).loops(loops);
 }
 
-Sequence IndividualEyeAnimationController::scaleLeftEye(Vec2 scale, float duration)
+Sequence IndividualEyeAnimationController::scaleLeftEye(Vec2 scale, float duration, float startDelay, int loops)
 {
-    return together({tweenScale(*leftEye, scale, duration)});
+    return scaleEye(*leftEye, scale, duration, startDelay, loops);
 }
 
-Sequence IndividualEyeAnimationController::scaleRightEye(Vec2 scale, float duration)
+Sequence IndividualEyeAnimationController::scaleRightEye(Vec2 scale, float duration, float startDelay, int loops)
 {
-    return together({tweenScale(*rightEye, scale, duration)});
+    return scaleEye(*rightEye, scale, duration, startDelay, loops);
 }
 
-Sequence IndividualEyeAnimationController::scaleBothEyes(Vec2 scale, float duration)
+Sequence IndividualEyeAnimationController::scaleBothEyes(Vec2 scale, float duration, float startDelay, int loops)
 {
-    return together({scaleLeftEye(scale, duration), scaleRightEye(scale, duration)});
+    return together({scaleLeftEye(scale, duration, startDelay), scaleRightEye(scale, duration, startDelay)})
+        .loops(loops);
+}
+
+Sequence IndividualEyeAnimationController::resetToDefaultLeftEye(float duration, float startDelay)
+{
+    return scaleLeftEye(EYE_AT_REST, duration, startDelay);
+}
+
+Sequence IndividualEyeAnimationController::resetToDefaultRightEye(float duration, float startDelay)
+{
+    return scaleRightEye(EYE_AT_REST, duration, startDelay);
+}
+
+Sequence IndividualEyeAnimationController::resetToDefaultBothEyes(float duration, float startDelay)
+{
+    return together({resetToDefaultLeftEye(duration, startDelay), resetToDefaultRightEye(duration, startDelay)});
+}
+
+Sequence IndividualEyeAnimationController::scaleEye(Node& eye, Vec2 scale, float duration, float startDelay, int loops)
+{
+    return makeSequence(*this).appendInterval(startDelay).append(tweenScale(eye, scale, duration)).loops(loops);
 }
 
 Sequence IndividualEyeAnimationController::blinkEye(Node& eye, int loops, const Blink& blink)
 {
     // An eye caught in a blink or a grin must not take that for its open size.
-    const Vec2 openScale = eye.scale().y < NARROWEST_OPEN_EYE ? Vec2{1, 1} : eye.scale();
+    const Vec2 openScale = eye.scale().y < NARROWEST_OPEN_EYE ? EYE_AT_REST : eye.scale();
     const Tween closing = tweenValue(
         eye, [openScale] { return openScale; }, [&eye](Vec2 scale) { eye.setScale(scale); }, blink.closedScale,
-        blink.duration);
+        blink.blinkDuration);
     return makeSequence(*this)
-        .appendInterval(blink.interval)
+        .appendInterval(blink.blinkInterval)
         .append(closing)
-        .appendInterval(blink.pause)
-        .append(tweenScale(eye, openScale, blink.duration))
+        .appendInterval(blink.blinkPauseDelay)
+        .append(tweenScale(eye, openScale, blink.blinkDuration))
         .loops(loops);
 }
 

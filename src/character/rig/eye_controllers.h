@@ -30,6 +30,8 @@ public:
     Sequence moveRightEyeContainerRelative(Vec2 movement, float duration);
     Sequence moveBothEyeContainersRelative(Vec2 movement, float duration);
 
+    Sequence resetToDefaultLeftEyeContainer(float duration);
+    Sequence resetToDefaultRightEyeContainer(float duration);
     Sequence resetToDefaultBothEyeContainers(float duration);
 
     Handle<Node> leftEyeContainer;
@@ -45,11 +47,11 @@ private:
 
 struct Blink {
     /// The wait before the eye closes.
-    float interval = 1.5f;
+    float blinkInterval = 1.5f;
     /// Of closing, and again of opening.
-    float duration = 0.2f;
+    float blinkDuration = 0.2f;
     /// How long it stays closed.
-    float pause = 0;
+    float blinkPauseDelay = 0;
     Vec2 closedScale{1, 0.2f};
 };
 
@@ -58,19 +60,25 @@ public:
     Sequence blinkLeftEye(int loops, const Blink& blink) { return blinkEye(*leftEye, loops, blink); }
     Sequence blinkRightEye(int loops, const Blink& blink) { return blinkEye(*rightEye, loops, blink); }
     Sequence blinkBothEyes(int loops, const Blink& blink);
-    Sequence winkLeftEye(const Blink& blink) { return blinkLeftEye(1, blink); }
-    Sequence winkRightEye(const Blink& blink) { return blinkRightEye(1, blink); }
+    Sequence winkLeftEye(const Blink& blink) { return winkEye(*leftEye, blink); }
+    Sequence winkRightEye(const Blink& blink) { return winkEye(*rightEye, blink); }
 
-    Sequence scaleLeftEye(Vec2 scale, float duration);
-    Sequence scaleRightEye(Vec2 scale, float duration);
-    Sequence scaleBothEyes(Vec2 scale, float duration);
-    Sequence resetToDefaultBothEyes(float duration) { return scaleBothEyes({1, 1}, duration); }
+    /// Every loop begins with the delay.
+    Sequence scaleLeftEye(Vec2 scale, float duration, float startDelay = 0, int loops = 1);
+    Sequence scaleRightEye(Vec2 scale, float duration, float startDelay = 0, int loops = 1);
+    Sequence scaleBothEyes(Vec2 scale, float duration, float startDelay = 0, int loops = 1);
+
+    Sequence resetToDefaultLeftEye(float duration, float startDelay = 0);
+    Sequence resetToDefaultRightEye(float duration, float startDelay = 0);
+    Sequence resetToDefaultBothEyes(float duration, float startDelay = 0);
 
     Handle<Node> leftEye;
     Handle<Node> rightEye;
 
 private:
     Sequence blinkEye(Node& eye, int loops, const Blink& blink);
+    Sequence winkEye(Node& eye, const Blink& blink) { return blinkEye(eye, 1, blink); }
+    Sequence scaleEye(Node& eye, Vec2 scale, float duration, float startDelay, int loops);
 };
 
 } // namespace bristlow

@@ -28,18 +28,25 @@ Sequence EyeballMovementController::moveEyeBallsBoth(Vec2 target, float duration
 
 Sequence EyeballMovementController::resetToDefaultBothEyeballs(float duration)
 {
-    return together(
-        {tweenAnchors(leftEyeBall->node(), rest_, duration), tweenAnchors(rightEyeBall->node(), rest_, duration)});
+    return together({resetToDefaultLeftEyeBall(duration), resetToDefaultRightEyeBall(duration)});
 }
 
 Sequence EyeballMovementController::moveEyeBall(EyeballRectTransform& eyeBall, Vec2 target, float duration)
 {
-    const auto glide = [&](Vec2 center, float seconds) {
-        return tweenValue(
-            eyeBall, [&eyeBall] { return eyeBall.limitingAnchorMax(); },
-            [&eyeBall](Vec2 corner) { eyeBall.setLimitingAnchorMax(corner); }, centeredOn(rest_, center).max, seconds);
-    };
-    return inTurn({glide(PARENT_CENTER, duration / 3), glide(target, duration * 2 / 3)});
+    return inTurn({moveEyeBallSequence(eyeBall, PARENT_CENTER, duration / 3),
+                   moveEyeBallSequence(eyeBall, target, duration * 2 / 3)});
+}
+
+Sequence EyeballMovementController::moveEyeBallSequence(EyeballRectTransform& eyeBall, Vec2 target, float duration)
+{
+    return together({tweenValue(
+        eyeBall, [&eyeBall] { return eyeBall.limitingAnchorMax(); },
+        [&eyeBall](Vec2 corner) { eyeBall.setLimitingAnchorMax(corner); }, centeredOn(rest_, target).max, duration)});
+}
+
+Sequence EyeballMovementController::resetToDefaultEyeBall(const EyeballRectTransform& eyeBall, float duration)
+{
+    return together({tweenAnchors(eyeBall.node(), rest_, duration)});
 }
 
 } // namespace bristlow

@@ -15,6 +15,7 @@ public:
     void setLimitingAnchorMin(Vec2 corner) { setLimitingAnchorMax(corner + size_); }
 
     bool doCheckAnchorMax(Vec2 corner) const;
+    bool doCheckAnchorMin(Vec2 corner) const { return doCheckAnchorMax(corner + size_); }
 
 private:
     void recordRestPose() override { size_ = limitingAnchorMax() - limitingAnchorMin(); }
@@ -28,6 +29,9 @@ public:
     Sequence moveEyeBallLeft(Vec2 target, float duration) { return moveEyeBall(*leftEyeBall, target, duration); }
     Sequence moveEyeBallRight(Vec2 target, float duration) { return moveEyeBall(*rightEyeBall, target, duration); }
     Sequence moveEyeBallsBoth(Vec2 target, float duration);
+
+    Sequence resetToDefaultLeftEyeBall(float duration) { return resetToDefaultEyeBall(*leftEyeBall, duration); }
+    Sequence resetToDefaultRightEyeBall(float duration) { return resetToDefaultEyeBall(*rightEyeBall, duration); }
     Sequence resetToDefaultBothEyeballs(float duration);
 
     Handle<EyeballRectTransform> leftEyeBall;
@@ -36,6 +40,8 @@ public:
 private:
     void recordRestPose() override { rest_ = leftEyeBall->node().anchors(); }
     Sequence moveEyeBall(EyeballRectTransform& eyeBall, Vec2 target, float duration);
+    Sequence moveEyeBallSequence(EyeballRectTransform& eyeBall, Vec2 target, float duration);
+    Sequence resetToDefaultEyeBall(const EyeballRectTransform& eyeBall, float duration);
 
     Anchors rest_;
 };

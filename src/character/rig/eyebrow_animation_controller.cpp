@@ -6,16 +6,6 @@
 
 namespace bristlow {
 
-Sequence EyebrowAnimationController::rotateLeftEyebrow(float angle, float duration)
-{
-    return together({tweenRotation(*leftEyebrow, angle, duration)});
-}
-
-Sequence EyebrowAnimationController::rotateRightEyebrow(float angle, float duration)
-{
-    return together({tweenRotation(*rightEyebrow, -angle, duration)});
-}
-
 Sequence EyebrowAnimationController::rotateBothEyebrows(float angle, float duration)
 {
     return together({rotateLeftEyebrow(angle, duration), rotateRightEyebrow(angle, duration)});
@@ -28,8 +18,7 @@ Sequence EyebrowAnimationController::moveBothEyebrowsYAxis(float top, float dura
 
 Sequence EyebrowAnimationController::resetToDefaultBothEyebrows(float duration)
 {
-    return together({rotateBothEyebrows(0, duration), moveLeftEyebrowYAxis(leftRest_.max.y, duration),
-                     moveRightEyebrowYAxis(rightRest_.max.y, duration)});
+    return together({resetToDefaultLeftEyebrow(duration), resetToDefaultRightEyebrow(duration)});
 }
 
 void EyebrowAnimationController::recordRestPose()
@@ -38,12 +27,22 @@ void EyebrowAnimationController::recordRestPose()
     rightRest_ = rightEyebrow->anchors();
 }
 
+Sequence EyebrowAnimationController::rotateEyebrow(Node& eyebrow, float angle, float duration)
+{
+    return together({tweenRotation(eyebrow, angle, duration)});
+}
+
 Sequence EyebrowAnimationController::moveEyebrowYAxis(Node& eyebrow, float top, float duration)
 {
     const float height = leftRest_.max.y - leftRest_.min.y;
     top = std::max(std::min(top, 1.f), height);
     const Anchors& now = eyebrow.anchors();
     return together({tweenAnchors(eyebrow, {now.min.x, top - height, now.max.x, top}, duration)});
+}
+
+Sequence EyebrowAnimationController::resetToDefault(Node& eyebrow, const Anchors& rest, float duration)
+{
+    return together({rotateEyebrow(eyebrow, 0, duration), moveEyebrowYAxis(eyebrow, rest.max.y, duration)});
 }
 
 } // namespace bristlow

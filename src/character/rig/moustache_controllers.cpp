@@ -16,12 +16,12 @@ Sequence MoustacheMovementController::resetToDefault(float duration)
 
 Sequence MoustacheHandlesRotationController::rotateLeftMoustacheHandle(float angle, float duration)
 {
-    return together({tweenRotation(*leftMoustacheHandle, -angle, duration)});
+    return rotateMoustache(*leftMoustacheHandle, -angle, duration);
 }
 
 Sequence MoustacheHandlesRotationController::rotateRightMoustacheHandle(float angle, float duration)
 {
-    return together({tweenRotation(*rightMoustacheHandle, angle, duration)});
+    return rotateMoustache(*rightMoustacheHandle, angle, duration);
 }
 
 Sequence MoustacheHandlesRotationController::rotateBothMoustacheHandles(float angle, float duration)
@@ -31,12 +31,12 @@ Sequence MoustacheHandlesRotationController::rotateBothMoustacheHandles(float an
 
 Sequence MoustacheHandlesRotationController::twirlMoustacheLeftHandle(float angle, int loops, float cycleDuration)
 {
-    return twirlMoustache(*leftMoustacheHandle, -angle, loops, cycleDuration);
+    return twirlMoustache(*leftMoustacheHandle, -angle, angle, loops, cycleDuration);
 }
 
 Sequence MoustacheHandlesRotationController::twirlMoustacheRightHandle(float angle, int loops, float cycleDuration)
 {
-    return twirlMoustache(*rightMoustacheHandle, angle, loops, cycleDuration);
+    return twirlMoustache(*rightMoustacheHandle, angle, -angle, loops, cycleDuration);
 }
 
 Sequence MoustacheHandlesRotationController::twirlMoustacheBothHandles(float angle, int loops, float cycleDuration)
@@ -46,13 +46,19 @@ Sequence MoustacheHandlesRotationController::twirlMoustacheBothHandles(float ang
         .loops(loops);
 }
 
-Sequence MoustacheHandlesRotationController::twirlMoustache(Node& handle, float upAngle, int loops, float cycleDuration)
+Sequence MoustacheHandlesRotationController::rotateMoustache(Node& handle, float angle, float duration)
+{
+    return together({tweenRotation(handle, angle, duration)});
+}
+
+Sequence MoustacheHandlesRotationController::twirlMoustache(Node& handle, float upAngle, float downAngle, int loops,
+                                                            float cycleDuration)
 {
     constexpr float SNAP_SECONDS = 0.001f;
     const auto turn = [&](float angle, float seconds) {
         return tweenRotation(handle, angle, seconds).ease(Ease::Linear);
     };
-    return inTurn({turn(0, SNAP_SECONDS), turn(upAngle, cycleDuration / 4), turn(-upAngle, cycleDuration / 2),
+    return inTurn({turn(0, SNAP_SECONDS), turn(upAngle, cycleDuration / 4), turn(downAngle, cycleDuration / 2),
                    turn(0, cycleDuration / 4)})
         .loops(loops);
 }

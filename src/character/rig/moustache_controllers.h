@@ -30,13 +30,16 @@ public:
     Sequence twirlMoustacheRightHandle(float angle, int loops, float cycleDuration);
     Sequence twirlMoustacheBothHandles(float angle, int loops, float cycleDuration);
 
+    Sequence resetToDefaultLeftMoustacheHandle(float duration) { return rotateLeftMoustacheHandle(0, duration); }
+    Sequence resetToDefaultRightMoustacheHandle(float duration) { return rotateRightMoustacheHandle(0, duration); }
     Sequence resetToDefaultBothMoustacheHandles(float duration) { return rotateBothMoustacheHandles(0, duration); }
 
     Handle<Node> leftMoustacheHandle;
     Handle<Node> rightMoustacheHandle;
 
 private:
-    Sequence twirlMoustache(Node& handle, float upAngle, int loops, float cycleDuration);
+    Sequence rotateMoustache(Node& handle, float angle, float duration);
+    Sequence twirlMoustache(Node& handle, float upAngle, float downAngle, int loops, float cycleDuration);
 };
 
 } // namespace bristlow

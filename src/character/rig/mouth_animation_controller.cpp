@@ -14,15 +14,15 @@ Sequence MouthAnimationController::showMouthOfExpressionType(MouthExpressionType
 {
     const Sequence swap = makeSequence(*this);
     if (const auto& old = currentShowingContainer) {
-        swap.append(tweenScale(*old->mouth, old->minimizedScale, duration / 3));
+        swap.append(scaleMouth(*old->mouth, old->minimizedScale, duration / 3));
         duration -= duration / 3;
     }
-    swap.appendCallback([this] { deactivateMouths(); });
+    swap.append(deactivateAllMouthsSequence());
 
     if (const auto next = getMouthContainerOfType(expressionType)) {
         swap.appendInterval(PAUSE_BETWEEN_MOUTHS)
-            .appendCallback([this, shown = *next] { activateMouth(*shown.mouth, shown.minimizedScale); })
-            .append(tweenScale(*next->mouth, next->maximizedScale, duration));
+            .append(activateMouthSequence(*next->mouth, next->minimizedScale))
+            .append(scaleMouth(*next->mouth, next->maximizedScale, duration));
         currentShowingContainer = next;
     }
     return swap;
@@ -47,6 +47,21 @@ void MouthAnimationController::onCreate()
 void MouthAnimationController::onStart()
 {
     setDefaultEase(Ease::Linear);
+}
+
+Sequence MouthAnimationController::scaleMouth(Node& mouth, Vec2 scale, float duration)
+{
+    return together({tweenScale(mouth, scale, duration)});
+}
+
+Sequence MouthAnimationController::activateMouthSequence(Node& mouth, Vec2 scale)
+{
+    return makeSequence(mouth).appendCallback([this, &mouth, scale] { activateMouth(mouth, scale); });
+}
+
+Sequence MouthAnimationController::deactivateAllMouthsSequence()
+{
+    return makeSequence(*this).appendCallback([this] { deactivateMouths(); });
 }
 
 void MouthAnimationController::activateMouth(Node& mouth, Vec2 scale)

@@ -46,6 +46,9 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    Sequence scaleMouth(Node& mouth, Vec2 scale, float duration);
+    Sequence activateMouthSequence(Node& mouth, Vec2 scale);
+    Sequence deactivateAllMouthsSequence();
     void activateMouth(Node& mouth, Vec2 scale);
     void deactivateMouths();
 };

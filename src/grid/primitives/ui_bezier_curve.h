@@ -17,9 +17,10 @@ public:
     const std::vector<Vec2>& bottomCurveControlPoints() const { return bottomCurveControlPoints_; }
     void setBottomCurveControlPoints(const std::vector<Vec2>& points) { update(bottomCurveControlPoints_, points); }
 
-private:
+protected:
     void fillMesh(Mesh& mesh, const Rect& rect) override;
 
+private:
     std::vector<Vec2> topCurveControlPoints_;
     std::vector<Vec2> bottomCurveControlPoints_;
 };

@@ -35,8 +35,10 @@ public:
     float calculatedStartStrokeWidth() const;
     float calculatedEndStrokeWidth() const;
 
-private:
+protected:
     void fillMesh(Mesh& mesh, const Rect& rect) override;
+
+private:
     float widthFrom(float percentage, float otherwise) const;
     float taperAt(int step, int steps) const;
 

@@ -171,7 +171,8 @@ void WorldSelectionScreen::browse(int step)
         .join(slide(currentVisible, ON_VIEW.shifted(-ahead), iconMoveAnimationDuration))
         .join(slide(currentHidden, ON_VIEW, iconMoveAnimationDuration))
         .join(lockAnimation->runLockHideAnimation(iconMoveAnimationDuration))
-        .join(Theme::currentColorThemeController->setColorThemeWithStyles(Theme::Colors::of(worldStyle()), iconMoveAnimationDuration))
+        .join(Theme::currentColorThemeController->setColorThemeWithStyles(Theme::Colors::of(worldStyle()),
+                                                                          iconMoveAnimationDuration))
         .join(setAppropriateColorsOnTheGameModeButtons(iconMoveAnimationDuration))
         .onComplete([this] { onIconMoveAnimationComplete(); });
 }

@@ -5,7 +5,8 @@
 
 namespace bristlow {
 
-WorldSelectionScreenColorThemeController::Colors WorldSelectionScreenColorThemeController::Colors::of(const GridStyleInfo& styleInfo)
+WorldSelectionScreenColorThemeController::Colors
+WorldSelectionScreenColorThemeController::Colors::of(const GridStyleInfo& styleInfo)
 {
     return {styleInfo.primaryStyle(), styleInfo.secondaryStyle(),
             Util::hexToColor(styleInfo.ruleDisplayHighlightTextColorHexCode),
@@ -17,7 +18,8 @@ void WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const Col
     forEachList(colors, changeColor);
 }
 
-Sequence WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const Colors& colors, float animationDuration) const
+Sequence WorldSelectionScreenColorThemeController::setColorThemeWithStyles(const Colors& colors,
+                                                                           float animationDuration) const
 {
     const Sequence sequence = makeSequence(*this);
     forEachList(colors, [&](const Graphics& graphics, Color color) {

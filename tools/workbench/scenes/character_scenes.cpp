@@ -66,7 +66,8 @@ void showOutfits(Simulation& simulation)
     Node& sheet = addSheet(1);
     // Without his customizer, this one never hears of the change.
     addPortrait(sheet, "Everyday", 32).node().get<BristlowCharacterCustomizer>()->setEnabled(false);
-    addPortrait(sheet, "Santa", 32);
+    // His silver hair is at its faintest on a pale ground.
+    addPortrait(sheet, "Santa", 32).node().parent()->get<Panel>()->setColor(palette::SAND);
     simulation.step();
     BristlowCharacterCustomizationManager::currentBristlowCharacterCustomizationManager->setupSanta();
 }

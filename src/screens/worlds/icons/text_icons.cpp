@@ -77,8 +77,8 @@ void AlphabetWorldIcon::runCurrentAnimationSequence(float duration)
     currentHiddenTextGUI->node().setAnchors(ON_VIEW.shifted(side));
     ++counter_;
     push_ = makeSequence(*this)
-        .join(tweenAnchors(currentVisibleTextGUI->node(), ON_VIEW.shifted(-side), duration))
-        .join(tweenAnchors(currentHiddenTextGUI->node(), ON_VIEW, duration));
+                .join(tweenAnchors(currentVisibleTextGUI->node(), ON_VIEW.shifted(-side), duration))
+                .join(tweenAnchors(currentHiddenTextGUI->node(), ON_VIEW, duration));
 }
 
 void AlphabetWorldIcon::swapHiddenVisibleTextGUI()
