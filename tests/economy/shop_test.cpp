@@ -67,23 +67,21 @@ TEST_F(ShopTest, AnAidIsSoldForExactlyItsPriceAndNotForLess)
 
 TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)
 {
-    earn(777);
+    earn(1245);
     open({"boosters", boosterCategory(BOOST_CONTINUE_OPTION).titleKey});
-    const BaseBooster& discount = booster(REDUCE_COST_TO_CONTINUE_GAME_BOOST);
-    const std::string left = std::to_string(777 - discount.getNextUpgradeToBeUnlocked()->costInGameCurrency);
     EXPECT_EQ(reachable("buy FREQUENCY_OF_CONTINUE_GAME_OPTION_BOOST"), nullptr);
     EXPECT_TRUE(showsText("Next step not available"));
 
     tap("buy REDUCE_COST_TO_CONTINUE_GAME_BOOST");
     // A quarter of one of the two boosters on sale; the third does not count.
     EXPECT_THAT(visibleTexts(),
-                testing::IsSupersetOf({left.c_str(), "12%", "Price: 24 diamonds", "Next: 18 diamonds"}));
+                testing::IsSupersetOf({"1,240", "12%", "Price: 24 diamonds", "Next: 18 diamonds"}));
     pressBack();
     run(1);
-    EXPECT_THAT(visibleTexts(), Contains(left));
+    EXPECT_THAT(visibleTexts(), Contains("1,240"));
 
     kill();
-    EXPECT_EQ(std::to_string(balance()), left);
+    EXPECT_EQ(balance(), 1240);
     EXPECT_EQ(booster(REDUCE_COST_TO_CONTINUE_GAME_BOOST).currentInUseUpgrade().rank, 2);
 }
 

@@ -62,8 +62,14 @@ TEST_F(WalletTest, TheGamesCounterFollowsTheFlyingDiamond)
     diamonds->setInGameCurrencyCountScoreBased(2);
     EXPECT_EQ(shown(), "2") << "a new flight finishes the last one";
     EXPECT_TRUE(diamonds->currencyClaimedIndicatorContainer->isActive());
-    run(1);
-    EXPECT_FALSE(diamonds->currencyClaimedIndicatorContainer->isActive());
+    const Node& indicator = *diamonds->currencyClaimedIndicatorContainer;
+    run(0.4f);
+    const Rect hovering = indicator.screenRect();
+    run(0.18f);
+    EXPECT_GT(indicator.screenRect().center().y, hovering.center().y);
+    EXPECT_GT(indicator.screenRect().size().y, hovering.size().y / 4) << "it is still to be seen in flight";
+    run(0.5f);
+    EXPECT_FALSE(indicator.isActive());
 
     diamonds->addInGameCurrencyCountBonusBased(3);
     EXPECT_EQ(shown(), "5");

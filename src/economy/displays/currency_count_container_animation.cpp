@@ -1,8 +1,8 @@
 #include "economy/displays/currency_count_container_animation.h"
 
-#include "economy/displays/wallet_balance.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/tween/node_tweens.h"
+#include "foundation/notifications/notification_center.h"
 #include "foundation/util/util.h"
 #include "kit/kit.h"
 #include "stats/counters/session_statistics.h"
@@ -23,7 +23,15 @@ constexpr Vec2 PLATE_PAST_THE_EDGE{-0.5, 0};
 void CurrencyCountContainerAnimation::onCreate()
 {
     prepareForGameStartUpAnimation();
-    showWalletBalanceIn(*countTextGUI);
+    refreshCountText();
+    SynchronousNotificationCenter::registerForNotification(
+        *this, InGameCurrencyGlobal::IN_GAME_GLOBAL_CURRENCY_COUNT_CHANGED_NOTIFICATION, [this] { refreshCountText(); });
+}
+
+void CurrencyCountContainerAnimation::refreshCountText() const
+{
+    if (countTextGUI)
+        countTextGUI->setText(std::to_string(InGameCurrencyGlobal::currentCurrencyCount()));
 }
 
 void CurrencyCountContainerAnimation::prepareForGameStartUpAnimation() const

@@ -29,6 +29,7 @@ public:
 
 private:
     void onCreate() override;
+    void refreshCountText() const;
 
     bool isAnimationRun_ = false;
 };

@@ -5,16 +5,19 @@
 #include "foundation/text/text_util.h"
 
 namespace bristlow {
+namespace {
 
 void showWalletBalanceIn(Label& label)
 {
     const auto refreshCurrencyCount = [&label] {
-        label.setText(TextUtil::getNumericTextWithCorrectFontTag(InGameCurrencyGlobal::currentCurrencyCount()));
+        label.setText(TextUtil::getNumericTextWithCorrectFontTag(kit::withThousands(InGameCurrencyGlobal::currentCurrencyCount())));
     };
     refreshCurrencyCount();
     SynchronousNotificationCenter::registerForNotification(
         label, InGameCurrencyGlobal::IN_GAME_GLOBAL_CURRENCY_COUNT_CHANGED_NOTIFICATION, refreshCurrencyCount);
 }
+
+} // namespace
 
 Node& buildWalletBalance(Node& parent, const Anchors& anchors)
 {

@@ -5,9 +5,6 @@
 
 namespace bristlow {
 
-/// From now on, for as long as the label lives.
-void showWalletBalanceIn(Label& label);
-
 /// Large, at the head of a menu screen's body.
 inline constexpr Anchors BALANCE_BELOW_TITLE_BAR = kit::box(240, 160, 240, 72);
 inline constexpr Anchors BALANCE_IN_TITLE_BAR = kit::box(532, 32, 170, 58);

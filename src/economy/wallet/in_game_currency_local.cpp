@@ -70,7 +70,7 @@ void InGameCurrencyLocal::killCurrentSequence()
 void InGameCurrencyLocal::setCountText()
 {
     if (countTextGUI)
-        countTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(currentInGameCurrencyCount()));
+        countTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(kit::withThousands(currentInGameCurrencyCount())));
 }
 
 void InGameCurrencyLocal::updateStatistics()
@@ -95,7 +95,8 @@ void InGameCurrencyLocal::runCurrencyAddedAnimationSequence()
     const Anchors dropped{rest.min.x, DROPPED_BOTTOM, rest.max.x, DROPPED_TOP};
     currentSequence_ = makeSequence(*this);
     currentSequence_.append(tweenAnchors(indicator, dropped, DROP_SECONDS).ease(Ease::OutBounce))
-        .append(tweenAnchors(indicator, LANDING_PLACE, FLIGHT_SECONDS).ease(Ease::OutBounce).delay(HOVER_SECONDS))
+        .appendInterval(HOVER_SECONDS)
+        .append(tweenAnchors(indicator, LANDING_PLACE, FLIGHT_SECONDS).ease(Ease::OutBounce))
         .join(tweenScale(indicator, 0.f, FLIGHT_SECONDS).ease(Ease::OutBounce).onComplete([&indicator] {
             indicator.setActive(false);
         }))

@@ -14,7 +14,7 @@ public:
     // Any of these may be left empty.
     Handle<Label> countTextGUI;
     Handle<CurrentGameStatistics> currentGameStatistics;
-    /// Drops from where it rests and shrinks away when grids earn a diamond.
+    /// When grids earn a diamond it drops into view, hovers, and shrinks as it flies to the counter.
     Handle<Node> currencyClaimedIndicatorContainer;
 
     /// What was earned less what was spent; never negative.
