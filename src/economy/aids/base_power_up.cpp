@@ -40,11 +40,22 @@ void BasePowerUp::onStart()
         setUpStartAvailableCount();
 }
 
-void BasePowerUp::setUpStartAvailableCount()
+int BasePowerUp::getMaxUseCountInOneGame() const
 {
     using namespace BoosterEffects;
+    return getEffectiveMaxUseCountInOneGame(inUse(boostersOf(type_).increaseLimit));
+}
+
+int BasePowerUp::getMinStartCountInOneGame() const
+{
+    using namespace BoosterEffects;
+    return getEffectiveSystemGivenPowerupsCountInOneGame(inUse(boostersOf(type_).freeUnits));
+}
+
+void BasePowerUp::setUpStartAvailableCount()
+{
     const int owned = StatisticsManager::currentStatisticsManager->getNumPowerUpsAvailableToUse(type_);
-    systemGivenPowerupsCount_ = getEffectiveSystemGivenPowerupsCountInOneGame(inUse(boostersOf(type_).freeUnits));
+    systemGivenPowerupsCount_ = getMinStartCountInOneGame();
     setAvailableCount(std::min(systemGivenPowerupsCount_ + owned, DEFAULT_START_MAX_COUNT));
     userEarnedPowerupsBeingUsedInGameCount_ = std::max(availableCount_ - systemGivenPowerupsCount_, 0);
     currentGameStatistics->markPowerUpAvailableCountAtStartOfGame(type_, availableCount_);
@@ -56,14 +67,19 @@ void BasePowerUp::usePowerUp()
     if (!canPowerUpBeUsed())
         return;
     AudioManager::playPowerUpAidUsedSound(audioSource, USE_VOLUME);
-    isPowerUpInProgress = true;
-    currentPowerUpInProgress = this;
+    markPowerUpInProgress();
     ++usageCounter_;
-    setAvailableCount(availableCount_ - 1);
+    decrementPowerUpAvailableCount(1);
     doPowerUpStuff();
     showInUseIndicator();
     if (currentGameStatistics)
         currentGameStatistics->markPowerUpUsed(type_);
+}
+
+void BasePowerUp::markPowerUpInProgress()
+{
+    isPowerUpInProgress = true;
+    currentPowerUpInProgress = this;
 }
 
 void BasePowerUp::resetPowerUpProgressState()
@@ -77,7 +93,7 @@ void BasePowerUp::resetPowerUpProgressState()
 void BasePowerUp::bonusRecieved(int count)
 {
     bonusRecievedPowerupsCount_ += count;
-    setAvailableCount(availableCount_ + count);
+    incrementPowerUpAvailableCount(count);
     toggleEnableDisablePowerup();
     runBonusClaimedAnimation();
 }
@@ -114,6 +130,11 @@ void BasePowerUp::setUserEarnedOrBurnedPowerUpCountInStatistics() const
 void BasePowerUp::setAvailableCount(int count)
 {
     availableCount_ = std::max(count, 0);
+    setCorrectAvailableCountOnDisplay();
+}
+
+void BasePowerUp::setCorrectAvailableCountOnDisplay() const
+{
     const Color color = usageCounter_ < systemGivenPowerupsCount_ ? COUNT_TEXT_COLOR_WITH_SYSTEM_GIVEN_AIDS
                                                                   : COUNT_TEXT_COLOR_WITHOUT_SYSTEM_GIVEN_AIDS;
     if (countDisplayGUI) {

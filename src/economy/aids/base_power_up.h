@@ -34,6 +34,10 @@ public:
     POWERUP_TYPE getPowerUpType() const { return type_; }
     int usageCounter() const { return usageCounter_; }
     int availableCount() const { return availableCount_; }
+    /// Only ever displayed: no game has that many units.
+    int getMaxUseCountInOneGame() const;
+    /// The free units that a booster gives to every game.
+    int getMinStartCountInOneGame() const;
 
     bool canPowerUpBeUsed() const { return allowPowerUpUsage && availableCount_ > 0 && !isPowerUpInProgress; }
     bool isPowerUpCurrentlyInUse() const { return isPowerUpInProgress && currentPowerUpInProgress == this; }
@@ -59,7 +63,11 @@ protected:
 
 private:
     void setUpStartAvailableCount();
+    void markPowerUpInProgress();
+    void incrementPowerUpAvailableCount(int count) { setAvailableCount(availableCount_ + count); }
+    void decrementPowerUpAvailableCount(int count) { setAvailableCount(availableCount_ - count); }
     void setAvailableCount(int count);
+    void setCorrectAvailableCountOnDisplay() const;
     void toggleEnableDisablePowerup();
     void runBonusClaimedAnimation();
 

@@ -131,8 +131,13 @@ void TwoChancesPowerUp::resetPowerUpProgressState()
 void TwoChancesPowerUp::setCurrentAvailableOpportunities(std::optional<int> swipes)
 {
     currentAvailableOpportunities_ = swipes;
+    setNumChancesText();
+}
+
+void TwoChancesPowerUp::setNumChancesText() const
+{
     const int allowed = BoosterEffects::getMaxNumOpportunites();
-    if (swipes)
+    if (const auto swipes = currentAvailableOpportunities_)
         LocalizationManager::setupTextGUIWithReadyText(numSwipesTextGUI,
                                                        fmt::format("{} / {}", allowed - *swipes, allowed));
     else

@@ -72,6 +72,7 @@ private:
     void onCreate() override;
     void doPowerUpStuff() override;
     void setCurrentAvailableOpportunities(std::optional<int> swipes);
+    void setNumChancesText() const;
 
     /// Nothing while the aid is not in use.
     std::optional<int> currentAvailableOpportunities_;

@@ -14,13 +14,6 @@ namespace {
 
 using enum BONUS_TYPE;
 
-/// In the order of the aid bar.
-constexpr std::array<BonusTerms, 4> AID_BONUSES{{
-    {TIME_FREEZE_POWERUP_ADD_BONUS, 35},
-    {TIME_ADD_POWERUP_ADD_BONUS, 70},
-    {TWO_HINTS_POWERUP_ADD_BONUS, 60},
-    {TWO_CHANCES_POWERUP_ADD_BONUS, 50},
-}};
 constexpr BonusTerms DIAMOND_BONUS{IN_GAME_CURRENCY_ADD_BONUS, 75};
 constexpr BonusTerms POINTS_BONUS{SCORE_ADD_BONUS, 75, 0.8f};
 constexpr BonusTerms MULTIPLY_BONUS{SCORE_MULTIPLY_BONUS, 25, 0.9f};
@@ -58,13 +51,13 @@ void BaseBonus::bonusMissed() const
     currentGameStatistics->markBonusMissed(getBonusType());
 }
 
-std::string PowerUpBonus::getBonusFactorText()
+std::string BasePowerUpBonus::getBonusFactorText()
 {
     currentBonusNum_ = AID_UNITS;
     return factorText("+", currentBonusNum_);
 }
 
-int PowerUpBonus::grant()
+int BasePowerUpBonus::grant()
 {
     powerUp->bonusRecieved(currentBonusNum_);
     return std::exchange(currentBonusNum_, 0);
@@ -129,13 +122,15 @@ std::vector<Handle<BaseBonus>> buildBonuses(Node& parent, const AidBar& aids, In
         bonus.bonusUIAssetPrefab = std::move(icon);
         bonuses.emplace_back(bonus);
     };
+    const auto offerAid = [&](BasePowerUpBonus& bonus, BasePowerUp& aid) {
+        bonus.powerUp = aid;
+        offer(bonus, [type = aid.getPowerUpType()](Node& slot) -> Node& { return buildAidEmblem(slot, {}, type); });
+    };
 
-    for (std::size_t place = 0; place < AID_BONUSES.size(); ++place) {
-        auto& bonus = root.add<PowerUpBonus>(AID_BONUSES[place]);
-        bonus.powerUp = aids.all()[place];
-        offer(bonus,
-              [type = bonus.powerUp->getPowerUpType()](Node& slot) -> Node& { return buildAidEmblem(slot, {}, type); });
-    }
+    offerAid(root.add<TimeFreezePowerUpBonus>(), aids.timeFreeze);
+    offerAid(root.add<TimeAddPowerUpBonus>(), aids.timeAdd);
+    offerAid(root.add<TwoHintsPowerUpBonus>(), aids.twoHints);
+    offerAid(root.add<TwoChancesPowerUpBonus>(), aids.twoChances);
     auto& diamondBonus = root.add<InGameCurrencyAddBonus>();
     diamondBonus.gameCurrencyManager = diamonds;
     offer(diamondBonus, [](Node& slot) -> Node& { return kit::diamond(slot, {}).node(); });

@@ -50,18 +50,31 @@ private:
 };
 
 /// One more unit of an aid.
-class PowerUpBonus final : public BaseBonus {
+class BasePowerUpBonus : public BaseBonus {
 public:
     Handle<BasePowerUp> powerUp;
 
-    explicit PowerUpBonus(const BonusTerms& terms) : BaseBonus(terms) {}
     std::string getBonusFactorText() override;
+
+protected:
+    explicit BasePowerUpBonus(const BonusTerms& terms) : BaseBonus(terms) {}
 
 private:
     int grant() override;
 
     int currentBonusNum_ = 0;
 };
+
+template <BONUS_TYPE TYPE, int PROBABILITY_PERCENTAGE>
+class PowerUpBonus final : public BasePowerUpBonus {
+public:
+    PowerUpBonus() : BasePowerUpBonus({TYPE, PROBABILITY_PERCENTAGE}) {}
+};
+
+using TimeFreezePowerUpBonus = PowerUpBonus<BONUS_TYPE::TIME_FREEZE_POWERUP_ADD_BONUS, 35>;
+using TimeAddPowerUpBonus = PowerUpBonus<BONUS_TYPE::TIME_ADD_POWERUP_ADD_BONUS, 70>;
+using TwoHintsPowerUpBonus = PowerUpBonus<BONUS_TYPE::TWO_HINTS_POWERUP_ADD_BONUS, 60>;
+using TwoChancesPowerUpBonus = PowerUpBonus<BONUS_TYPE::TWO_CHANCES_POWERUP_ADD_BONUS, 50>;
 
 class InGameCurrencyAddBonus final : public BaseBonus {
 public:

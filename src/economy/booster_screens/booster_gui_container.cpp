@@ -40,6 +40,7 @@ void BoosterGUIContainer::setGUIElementValues(const BaseBooster& booster) const
     if (next)
         costTextGUI->setText(std::to_string(next->costInGameCurrency));
     progressBar->node().setAnchorMax({booster.getPercentageCompletedBoost() / 100, 1});
+    SynchronousNotificationCenter::dispatchNotification(BOOSTER_GUI_CONTAINER_INITIALIZED_NOTIFICATION);
 }
 
 void BoosterGUIContainer::createSegments(int count) const

@@ -41,12 +41,15 @@ Node& addPageArea(Node& screen, float top)
 void AidBoostScreenManager::onStart()
 {
     for (const auto& icon : icons)
-        icon->iconButton->clicked.connect(*this, [this, icon] {
-            AudioManager::playButtonTap();
-            displayScreen(*icon);
-        });
+        icon->iconButton->clicked.connect(*this, [this, icon] { onIconButtonTap(*icon); });
     if (defaultSelectedIconUI)
         displayScreen(*defaultSelectedIconUI);
+}
+
+void AidBoostScreenManager::onIconButtonTap(const AidBoostMainScreenIconGUI& iconGUI)
+{
+    AudioManager::playButtonTap();
+    displayScreen(iconGUI);
 }
 
 void AidBoostScreenManager::displayScreen(const AidBoostMainScreenIconGUI& iconGUI)
@@ -61,7 +64,7 @@ void AidBoostScreenManager::displayScreen(const AidBoostMainScreenIconGUI& iconG
     change.append(makeRoom())
         .appendCallback([this] { setEnableDisableStateOnIconButtons(); })
         .append(getScreenMoveForwardAnimation(currentScreen_, page, SCREEN_SLIDE_SECONDS))
-        .onComplete([this, page] { replaceCurrentScreen(page); });
+        .onComplete([this, page] { onScreenDisplayAnimationComplete(page); });
 }
 
 Sequence AidBoostScreenManager::beginChange(BOOSTER_MAIN_SCREENS_TYPE screenType)
@@ -71,7 +74,7 @@ Sequence AidBoostScreenManager::beginChange(BOOSTER_MAIN_SCREENS_TYPE screenType
     return runningChange_ = makeSequence(*this).unscaled();
 }
 
-void AidBoostScreenManager::replaceCurrentScreen(const Handle<Node>& newScreen)
+void AidBoostScreenManager::onScreenDisplayAnimationComplete(const Handle<Node>& newScreen)
 {
     if (currentScreen_)
         currentScreen_->destroy();
@@ -87,10 +90,13 @@ void AidBoostScreenManager::setEnableDisableStateOnIconButtons() const
 void BoosterScreensManager::onStart()
 {
     AidBoostScreenManager::onStart();
-    expandButton->clicked.connect(*this, [this] {
-        AudioManager::playButtonTap();
-        expandMainScreen();
-    });
+    expandButton->clicked.connect(*this, [this] { onExpandButtonTap(); });
+}
+
+void BoosterScreensManager::onExpandButtonTap()
+{
+    AudioManager::playButtonTap();
+    expandMainScreen();
 }
 
 void BoosterScreensManager::displayScreen(const AidBoostMainScreenIconGUI& iconGUI)
@@ -111,7 +117,7 @@ void BoosterScreensManager::expandMainScreen()
     if (currentScreenOnDisplay() == NONE)
         return;
     const Sequence change = beginChange(NONE);
-    replaceCurrentScreen(nullptr);
+    onScreenDisplayAnimationComplete(nullptr);
     setEnableDisableStateOnIconButtons();
     change.append(boostMainScreenAnimationsController->runExpandAnimation(FOLD_SECONDS));
 }

@@ -29,11 +29,14 @@ protected:
     virtual Sequence makeRoom() { return {}; }
     /// Returns the sequence for the change to fill.
     Sequence beginChange(BOOSTER_MAIN_SCREENS_TYPE screenType);
-    void replaceCurrentScreen(const Handle<Node>& newScreen);
+    /// Destroys the page that was on show.
+    void onScreenDisplayAnimationComplete(const Handle<Node>& newScreen);
     void setEnableDisableStateOnIconButtons() const;
     bool hasCategoryScreen() const { return static_cast<bool>(currentScreen_); }
 
 private:
+    void onIconButtonTap(const AidBoostMainScreenIconGUI& iconGUI);
+
     BOOSTER_MAIN_SCREENS_TYPE currentScreenOnDisplay_ = BOOSTER_MAIN_SCREENS_TYPE::NONE;
     Handle<Node> currentScreen_;
     Sequence runningChange_;
@@ -50,6 +53,7 @@ public:
 
 private:
     void onStart() override;
+    void onExpandButtonTap();
     Sequence makeRoom() override;
 };
 

@@ -65,7 +65,7 @@ void ContinueGameOptionScreen::setUpScreenElements(const InGameCurrencyLocal& lo
 {
     currentContinueGameOption_ = option;
     currencyAmountToContinueGame_ = BoosterEffects::getInGameCurrencyCostToContinueGame();
-    useCurrencyOptionTextGUI->setText(fmt::format("{}\n{}", currencyAmountToContinueGame_, localized("diamonds")));
+    setCurrencyAmountText();
     setContinueOptionCountText(localCurrencyManager);
     layOutChoices();
 }
@@ -88,6 +88,11 @@ void ContinueGameOptionScreen::layOutChoices() const
     useCurrencyButton->node()
         .setAnchors(withVideo ? DIAMONDS_PLACE : DIAMONDS_ALONE_PLACE)
         .setOpacity(isUseCurrencyOptionEnabled() ? 1 : DISABLED_ALPHA);
+}
+
+void ContinueGameOptionScreen::setCurrencyAmountText() const
+{
+    useCurrencyOptionTextGUI->setText(fmt::format("{}\n{}", currencyAmountToContinueGame_, localized("diamonds")));
 }
 
 void ContinueGameOptionScreen::setContinueOptionCountText(const InGameCurrencyLocal& localCurrencyManager) const

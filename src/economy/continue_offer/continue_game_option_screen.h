@@ -35,6 +35,7 @@ public:
 private:
     void onCreate() override;
     void layOutChoices() const;
+    void setCurrencyAmountText() const;
     void setContinueOptionCountText(const InGameCurrencyLocal& localCurrencyManager) const;
 
     CONTINUE_GAME_OPTIONS currentContinueGameOption_ = CONTINUE_GAME_OPTIONS::NO_SHOW;

@@ -27,7 +27,7 @@ constexpr Anchors CELL_PICTURE = box(20, 10, 160, 150, CELL);
 /// The caller adds the picture.
 struct RewardDisplay {
     Node& root;
-    Label& description;
+    Label& rewardContentDescriptionTextGUI;
 };
 
 RewardDisplay addRewardDisplay(Node& parent, int count, const std::string& description)
@@ -127,7 +127,7 @@ void GiftScreen::setupScreenUIBasedOnRewardContents() const
         for (const auto& [aid, count] : rewardContents_->powerupCounts) {
             const RewardDisplay cell = addRewardDisplay(*rewardsContainer, count, getPowerUpName(aid));
             buildAidEmblem(cell.root, CELL_PICTURE, aid);
-            descriptions.emplace_back(cell.description);
+            descriptions.emplace_back(cell.rewardContentDescriptionTextGUI);
         }
         Util::syncRichTextFontSizes(descriptions);
     }
@@ -154,6 +154,11 @@ void GiftScreen::acceptOffer()
     if (isAnswered_ || !rewardContents_)
         return;
     RewardManager::currentRewardManager->markGiftWasAccepted(*rewardContents_);
+    acceptedAnimation();
+}
+
+void GiftScreen::acceptedAnimation()
+{
     claimedNotificationContainerGameObject->setActive(true);
     acceptButton->node().setActive(false);
     const Color green = GridStyles::getGridStyleForId(GridStyleId::GREEN).backgroundColor;
@@ -165,9 +170,14 @@ void GiftScreen::acceptOffer()
 void GiftScreen::onCloseButtonClick()
 {
     AudioManager::playButtonTap();
+    declineOffer();
+    closeAnimation(0);
+}
+
+void GiftScreen::declineOffer() const
+{
     if (rewardContents_)
         RewardManager::currentRewardManager->markGiftWasDeclined(*rewardContents_);
-    closeAnimation(0);
 }
 
 void GiftScreen::closeAnimation(float startDelay)

@@ -39,6 +39,8 @@ private:
     void onAcceptOfferButtonClick();
     void onCloseButtonClick();
     void acceptOffer();
+    void acceptedAnimation();
+    void declineOffer() const;
     void closeAnimation(float startDelay);
 
     const RewardContents* rewardContents_ = nullptr;

@@ -9,9 +9,13 @@ namespace bristlow {
 namespace {
 
 constexpr float SECONDS_PER_TURN = 7;
-constexpr auto HELP_TEXT_SHOWN_COUNT_SUFFIX = "_HELP_TEXT_SHOWN_COUNT_SAVE_KEY";
 constexpr float HELP_TEXT_TRAVEL = 5;
 constexpr float HELP_TEXT_SECONDS = 1;
+
+std::string getNumCountSaveKey(BOOSTER_TYPE type)
+{
+    return EnumHelper::getEnumNameAsString(type) + "_HELP_TEXT_SHOWN_COUNT_SAVE_KEY";
+}
 
 const char* helpTextKeyFor(BOOSTER_TYPE type)
 {
@@ -68,12 +72,20 @@ void MultiplierFactorBoostGUIIndicator::hideHelpText()
 
 void MultiplierFactorBoostGUIIndicator::showHelpTextIfPossible()
 {
-    const std::string key = EnumHelper::getEnumNameAsString(boosterType) + HELP_TEXT_SHOWN_COUNT_SUFFIX;
-    const int timesShown = preferences().getInt(key);
-    if (timesShown >= numTimesHelpTextShouldBeShown)
+    if (!shouldHelpTextBeShown())
         return;
     helpTextGUI->runHelpTextMovementDownUpDownSequence(HELP_TEXT_TRAVEL, HELP_TEXT_SECONDS);
-    preferences().setInt(key, timesShown + 1);
+    markHelpTextShown();
+}
+
+int MultiplierFactorBoostGUIIndicator::getNumCountHelpTextShown() const
+{
+    return preferences().getInt(getNumCountSaveKey(boosterType));
+}
+
+void MultiplierFactorBoostGUIIndicator::markHelpTextShown() const
+{
+    preferences().setInt(getNumCountSaveKey(boosterType), getNumCountHelpTextShown() + 1);
     preferences().save();
 }
 

@@ -27,10 +27,13 @@ public:
                                           bool forceShow = false);
     void hideMultiplierFactorGUIIndicator();
     void hideHelpText();
+    int getNumCountHelpTextShown() const;
+    bool shouldHelpTextBeShown() const { return getNumCountHelpTextShown() < numTimesHelpTextShouldBeShown; }
 
 private:
     void onCreate() override { multiplierFactorGameObject->setActive(false); }
     void showHelpTextIfPossible();
+    void markHelpTextShown() const;
 };
 
 /// A badge of about 76 x 76, hidden at first, for SCORE_MULTIPLIER_BOOST, DIAMONDS_MULTIPLIER or TIME_ADD_BOOST.

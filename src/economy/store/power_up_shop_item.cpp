@@ -12,19 +12,19 @@
 
 namespace bristlow {
 
-void PowerUpShopItem::onCreate()
+void BasePowerUpShopItem::onCreate()
 {
     powerUpTitleGUI->setText(getPowerUpName(type_));
-    addButton->clicked.connect(*this, [this] { addPowerUp(1, true); });
+    addButton->clicked.connect(*this, [this] { onAddButtonClick(); });
 }
 
-int PowerUpShopItem::getCost() const
+int BasePowerUpShopItem::getCost() const
 {
     using namespace BoosterEffects;
     return getEffectiveCost(getAidBaseCost(type_), inUse(boostersOf(type_).reduceCost));
 }
 
-void PowerUpShopItem::addPowerUp(int count, bool playSound)
+void BasePowerUpShopItem::addPowerUp(int count, bool playSound)
 {
     if (!InGameCurrencyGlobal::tryToPay(count * getCost(),
                                         CURRENCY_EARN_AND_USE_SOURCES::USE_POWERUP_BOUGHT_IN_STORE)) {
@@ -42,7 +42,7 @@ void PowerUpShopItem::addPowerUp(int count, bool playSound)
     Analytics::markAidBoughtInShopUsingDiamonds(type_, count);
 }
 
-void PowerUpShopItem::refreshCounts() const
+void BasePowerUpShopItem::refreshCounts() const
 {
     const int owned = StatisticsManager::currentStatisticsManager->getNumPowerUpsAvailableToUse(type_);
     availableCountTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(std::max(owned, 0)));

@@ -9,14 +9,12 @@ namespace bristlow {
 class Button;
 class Label;
 
-class PowerUpShopItem : public Component {
+class BasePowerUpShopItem : public Component {
 public:
     Handle<Button> addButton;
     Handle<Label> costTextGUI;
     Handle<Label> availableCountTextGUI;
     Handle<Label> powerUpTitleGUI;
-
-    explicit PowerUpShopItem(POWERUP_TYPE type) : type_(type) {}
 
     POWERUP_TYPE getPowerUpType() const { return type_; }
     /// Of one unit, after the aid's discount.
@@ -25,11 +23,26 @@ public:
     void addPowerUp(int count, bool playSound);
     void refreshCounts() const;
 
+protected:
+    explicit BasePowerUpShopItem(POWERUP_TYPE type) : type_(type) {}
+
 private:
     void onCreate() override;
     void onEnable() override { refreshCounts(); }
+    void onAddButtonClick() { addPowerUp(1, true); }
 
     POWERUP_TYPE type_;
 };
+
+template <POWERUP_TYPE AID>
+class PowerUpShopItem final : public BasePowerUpShopItem {
+public:
+    PowerUpShopItem() : BasePowerUpShopItem(AID) {}
+};
+
+using TimeFreezePowerUpShopItem = PowerUpShopItem<POWERUP_TYPE::TIME_FREEZE>;
+using TimeAddPowerUpShopItem = PowerUpShopItem<POWERUP_TYPE::TIME_ADD>;
+using TwoHintsPowerUpShopItem = PowerUpShopItem<POWERUP_TYPE::TWO_HINT>;
+using TwoChancesPowerUpShopItem = PowerUpShopItem<POWERUP_TYPE::TWO_SWIPE>;
 
 } // namespace bristlow

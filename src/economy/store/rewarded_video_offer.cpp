@@ -15,9 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto ACCEPTED_DATE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY";
-constexpr auto ACCEPTED_GAME_TIME_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY";
-constexpr auto ACCEPTED_VALUE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY";
+constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY";
+constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY";
+constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY";
 constexpr int MIN_OFFER_VALUE = 2;
 constexpr int MAX_OFFER_VALUE = 4;
 constexpr float DISABLED_OPACITY = 0.25f;
@@ -29,6 +29,11 @@ struct Wait {
 
 /// Any one of these brings the offer back. The last holds even if the clock was set back.
 constexpr Wait WAITS[] = {{40, 24h}, {70, 12h}, {100, 6h}, {150, 3h}, {200, 2h}, {300, 1h}, {1800, TimeSpan::min()}};
+
+int lastAcceptedOfferValue()
+{
+    return ZPlayerPrefs::GetInt(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY);
+}
 
 double lifetimeSecondsPlayed()
 {
@@ -46,7 +51,7 @@ void congratulate(int diamonds)
 
 int RewardedVideoInGameCurrencyOffer::currentOfferValueToBeShown()
 {
-    const int last = ZPlayerPrefs::GetInt(ACCEPTED_VALUE_KEY);
+    const int last = lastAcceptedOfferValue();
     return last >= MIN_OFFER_VALUE && last < MAX_OFFER_VALUE ? last + 1 : MIN_OFFER_VALUE;
 }
 
@@ -56,12 +61,12 @@ bool RewardedVideoInGameCurrencyOffer::isRewardedVideoInGameCurrencyOfferEnabled
     if (!ads || !ads->isAdReadyForViewing(AD_FORMAT_TYPE::REWARDED_VIDEOS))
         return false;
 
-    const float playedByThen = ZPlayerPrefs::GetFloat(ACCEPTED_GAME_TIME_KEY, -1);
-    const DateTime then = Util::getDate(ACCEPTED_DATE_KEY);
-    if (playedByThen < 0 || then == DateTime::latest() || ZPlayerPrefs::GetInt(ACCEPTED_VALUE_KEY) < MIN_OFFER_VALUE)
+    const float lastAcceptedOfferGameTime = ZPlayerPrefs::GetFloat(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY, -1);
+    const DateTime lastAcceptedOfferDate = Util::getDate(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY);
+    if (lastAcceptedOfferGameTime < 0 || lastAcceptedOfferDate == DateTime::latest() || lastAcceptedOfferValue() < MIN_OFFER_VALUE)
         return true;
 
-    const Wait waited{lifetimeSecondsPlayed() - playedByThen, WallClock::now() - then};
+    const Wait waited{lifetimeSecondsPlayed() - lastAcceptedOfferGameTime, WallClock::now() - lastAcceptedOfferDate};
     return std::ranges::any_of(WAITS, [&waited](const Wait& wait) {
         return waited.secondsPlayed >= wait.secondsPlayed && waited.realTime >= wait.realTime;
     });
@@ -69,14 +74,15 @@ bool RewardedVideoInGameCurrencyOffer::isRewardedVideoInGameCurrencyOfferEnabled
 
 void RewardedVideoInGameCurrencyOffer::rewardedVideoOfferCompleted(int offerValue)
 {
+    logDebug("Inside rewardedVideoOfferCompleted. Offer value is : {}", offerValue);
     if (offerValue < 0)
         return;
     // All in one frame, so that the reward cannot reach the disk without its wait.
     InGameCurrencyGlobal::addToCurrency(offerValue,
                                         CURRENCY_EARN_AND_USE_SOURCES::EARN_REWARDED_VIDEO_IN_GAME_CURRENCY_OFFER);
-    ZPlayerPrefs::SetInt(ACCEPTED_VALUE_KEY, offerValue);
-    Util::saveDate(WallClock::now(), ACCEPTED_DATE_KEY);
-    ZPlayerPrefs::SetFloat(ACCEPTED_GAME_TIME_KEY, static_cast<float>(lifetimeSecondsPlayed()));
+    ZPlayerPrefs::SetInt(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY, offerValue);
+    Util::saveDate(WallClock::now(), LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY);
+    ZPlayerPrefs::SetFloat(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY, static_cast<float>(lifetimeSecondsPlayed()));
     logDebug("Rewarded Offer given to player!");
 }
 
@@ -101,15 +107,16 @@ void RewardedVideoInGameCurrencyOfferGUI::onRewardedVideoAdButtonTap()
         return;
     }
     // A video that was watched is paid for, even if the shop has closed meanwhile.
-    const auto onCompletelyViewed = [diamonds = currentOfferValueShown_,
+    const auto onRewardedVideoAdCompletelyViewed = [diamonds = currentOfferValueShown_,
                                      refresh = whileAlive(*this, [this] { toggleEnableDisableOffer(); })] {
+        logDebug("Inside onRewardedVideoAdCompletelyViewed");
         RewardedVideoInGameCurrencyOffer::rewardedVideoOfferCompleted(diamonds);
         congratulate(diamonds);
         refresh();
     };
     AdManager::currentAdManager->attemptToShowAdFormat(
         AD_FORMAT_TYPE::REWARDED_VIDEOS, AdManager::AD_PLACEMENT_POSITION_ON_REWARDED_VIDEO_CURRENCY_OFFER,
-        onCompletelyViewed);
+        onRewardedVideoAdCompletelyViewed);
 }
 
 } // namespace bristlow

@@ -78,10 +78,12 @@ void addVideoOffer(Node& screen, float top)
 }
 
 /// Returns the label for the aid's explanation.
-Label& addAidRow(Node& list, POWERUP_TYPE type)
+template <class ShopItem>
+Label& addAidRow(Node& list)
 {
     Node& row = kit::row(list, AID_ROW.y).node();
-    auto& item = row.add<PowerUpShopItem>(type);
+    BasePowerUpShopItem& item = row.add<ShopItem>();
+    const POWERUP_TYPE type = item.getPowerUpType();
     buildAidEmblem(row, box(26, 40, 124, 124, AID_ROW), type);
     item.powerUpTitleGUI =
         kit::label(row, {.anchors = box(176, 18, 460, 48, AID_ROW), .size = 38, .align = Align::LEFT, .bold = true});
@@ -141,9 +143,7 @@ Node& buildAidStoreScreen(Node& parent)
                        .root;
     Node& list = screen.addChild("Aids", box(MARGIN, 264, AID_ROW.x, 870));
     list.add<VerticalLayout>(StackOptions{.spacing = 18});
-    auto& localizer = screen.add<StoreTradeAidsScreenLocalizer>();
-    for (const POWERUP_TYPE type : ALL_POWERUP_TYPES)
-        localizer.explanationTextGUIs.emplace_back(addAidRow(list, type));
+    screen.add<StoreTradeAidsScreenLocalizer>().explanationTextGUIs = {addAidRow<TimeFreezePowerUpShopItem>(list), addAidRow<TimeAddPowerUpShopItem>(list), addAidRow<TwoHintsPowerUpShopItem>(list), addAidRow<TwoChancesPowerUpShopItem>(list)};
     kit::paragraph(screen,
                    {.anchors = box(70, 1156, 580, 90), .key = "shop.aids.note", .size = 27, .color = palette::BLUE});
     return screen;

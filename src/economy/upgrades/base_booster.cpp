@@ -29,16 +29,24 @@ struct Receipt {
     std::string value;
 };
 
+std::string getSaveKeyWithoutDeviceIdentifier(BOOSTER_TYPE type, const Upgrade& upgrade)
+{
+    return fmt::format("{}_{}_{}", nameOf(type), upgrade.upgradeId, BaseBooster::UPGRADE_UNLOCKED_SAVE_KEY_SUFFIX);
+}
+
+std::string getSaveKeyWithDeviceIdentifier(BOOSTER_TYPE type, const Upgrade& upgrade, const std::string& device)
+{
+    return fmt::format("{}_{}_{}_{}", nameOf(type), upgrade.upgradeId, device,
+                       BaseBooster::UPGRADE_UNLOCKED_SAVE_KEY_SUFFIX);
+}
+
 /// A bought step is saved twice, with and without the device's identifier. Either entry proves the purchase.
 std::array<Receipt, 2> receiptsFor(BOOSTER_TYPE type, const Upgrade& upgrade)
 {
-    const std::string& id = upgrade.upgradeId;
-    const std::string stem = EnumHelper::getEnumNameAsString(type) + "_" + id;
     const std::string device = ports().device->uniqueId();
-    constexpr auto SUFFIX = BaseBooster::UPGRADE_UNLOCKED_SAVE_KEY_SUFFIX;
     return {{
-        {fmt::format("{}_{}_{}", stem, device, SUFFIX), id + "_" + device},
-        {fmt::format("{}_{}", stem, SUFFIX), id + "_UNLOCKED"},
+        {getSaveKeyWithDeviceIdentifier(type, upgrade, device), upgrade.upgradeId + "_" + device},
+        {getSaveKeyWithoutDeviceIdentifier(type, upgrade), upgrade.upgradeId + "_UNLOCKED"},
     }};
 }
 
@@ -117,7 +125,7 @@ void BaseBooster::unlockNextUpgrade(bool playSound)
 
 bool BaseBooster::isUpgradeUnlocked(const Upgrade& upgrade) const
 {
-    return upgrade.upgradeId == getDefaultUpgrade().upgradeId ||
+    return upgrade.upgradeId == getDefaultUpgradeId() ||
            std::ranges::any_of(receiptsFor(getBoosterType(), upgrade), [](const Receipt& receipt) {
                return ZPlayerPrefs::GetString(receipt.key) == receipt.value;
            });
@@ -136,7 +144,7 @@ void BaseBooster::assignCurrentUpgradeInUse()
     // The default step always counts as bought, so the search cannot fail.
     const Upgrade& highest =
         *std::find_if(ladder.rbegin(), ladder.rend(), [this](const Upgrade& step) { return isUpgradeUnlocked(step); });
-    if (highest.rank <= currentInUseUpgrade_->rank)
+    if (&highest == currentInUseUpgrade_ || !testUpgradeCanBeUsed(highest))
         return;
     currentInUseUpgrade_ = &highest;
     SynchronousNotificationCenter::dispatchNotification(UPGRADE_IN_USE_CHANGED_NOTIFICATION,

@@ -22,6 +22,7 @@ public:
     BOOSTER_TYPE getBoosterType() const;
     const std::vector<Upgrade>& availableUpgrades() const;
     const Upgrade& getDefaultUpgrade() const { return availableUpgrades().front(); }
+    const std::string& getDefaultUpgradeId() const { return getDefaultUpgrade().upgradeId; }
     /// Null for an unknown id.
     const Upgrade* getUpgradeForId(std::string_view id) const;
     const Upgrade& currentInUseUpgrade() const { return *currentInUseUpgrade_; }
@@ -36,7 +37,9 @@ public:
     void unlockNextUpgrade(bool playSound);
     bool isUpgradeUnlocked(const Upgrade& upgrade) const;
     void markUpgradeAsUnlocked(const Upgrade& upgrade) const;
-    /// Puts the highest bought step in use. The step in use never goes down.
+    /// The step in use never goes down.
+    bool testUpgradeCanBeUsed(const Upgrade& upgrade) const { return upgrade.rank >= currentInUseUpgrade_->rank; }
+    /// Puts the highest bought step in use.
     void assignCurrentUpgradeInUse();
 
     /// The purchases from the default step to the best one on sale.

@@ -8,6 +8,7 @@ namespace bristlow {
 namespace {
 
 using enum BOOSTER_TYPE;
+using enum POWERUP_TYPE;
 using namespace BoosterEffects;
 using ValueText = BoosterDefinition::ValueText;
 using Effect = int (*)(Quantity);
@@ -184,7 +185,7 @@ BoosterDefinition IncreaseTimeAddedInTimeAddAidBoost()
         .ladder = ladder(INCREASE_TIME_ADDED_IN_TIME_ADD_AID_BOOST,
                          {{"DEFAULT_5", 10, 0}, {"10", 10, 5}, {"15", 15, 50}, {"20", 20, 100}, {"25", 25, 250}}),
         .keyStem = "boost.aids.increasePower.bonusTime.",
-        .aid = POWERUP_TYPE::TIME_ADD,
+        .aid = TIME_ADD,
         .value = withPlus(seconds(getTimeToBeAdded)),
         .nextValue = seconds(getTimeToBeAdded),
     };
@@ -197,7 +198,7 @@ BoosterDefinition IncreaseSwipesInMultipleSwipeAidBoost()
         .ladder = ladder(INCREASE_SWIPES_IN_MULTIPLE_SWIPE_AID_BOOST,
                          {{"DEFAULT_2", 2, 0}, {"3", 3, 5}, {"4", 4, 25}, {"5", 5, 50}}),
         .keyStem = "boost.aids.increasePower.multiAttempt.",
-        .aid = POWERUP_TYPE::TWO_SWIPE,
+        .aid = TWO_SWIPE,
         .value = count(getMaxNumOpportunites),
     };
 }
@@ -209,7 +210,7 @@ BoosterDefinition ReduceHintOptionsInHintAidBoost()
         .ladder = ladder(REDUCE_HINT_OPTIONS_IN_HINT_AID_BOOST, {{"DEFAULT_2", 2, 0}, {"1", 1, 1000}}),
         .lowerIsBetter = true,
         .keyStem = "boost.aids.increasePower.hint.",
-        .aid = POWERUP_TYPE::TWO_HINT,
+        .aid = TWO_HINT,
         .value = withPlus(count(getNumHints)),
     };
 }
@@ -243,23 +244,25 @@ BoosterDefinition LivesBoost()
 
 // --- Boosters that every aid has ---
 
-BoosterDefinition ReduceCostAidBoost(POWERUP_TYPE aid)
+template <POWERUP_TYPE AID>
+BoosterDefinition reduceCostOf()
 {
-    const BOOSTER_TYPE type = boostersOf(aid).reduceCost;
+    const BOOSTER_TYPE type = boostersOf(AID).reduceCost;
     return {
         .type = type,
         .ladder = ladder(type, {{"DEFAULT_0", 0, 0}, {"20", 20, 5}, {"40", 40, 50}, {"60", 60, 500}, {"80", 80, 1000}}),
         .keyStem = "boost.aids.reduceCost.",
-        .aid = aid,
-        .value = [aid](float percentOff) { return number(getEffectiveCost(getAidBaseCost(aid), percentOff)); },
+        .aid = AID,
+        .value = [](float percentOff) { return number(getEffectiveCost(getAidBaseCost(AID), percentOff)); },
         .hasValueText = true,
     };
 }
 
 /// A game starts with one unit of each aid at most, so no limit is ever reached.
-BoosterDefinition IncreaseLimitOfAidBoost(POWERUP_TYPE aid)
+template <POWERUP_TYPE AID>
+BoosterDefinition increaseLimitOf()
 {
-    const BOOSTER_TYPE type = boostersOf(aid).increaseLimit;
+    const BOOSTER_TYPE type = boostersOf(AID).increaseLimit;
     return {
         .type = type,
         .ladder = ladder(type, {{"DEFAULT_1", 1, 0},
@@ -271,28 +274,46 @@ BoosterDefinition IncreaseLimitOfAidBoost(POWERUP_TYPE aid)
                                 {"10", 10, 250}}),
         .lastRankOnSale = NOT_SOLD,
         .keyStem = "boost.aids.increaseLimit.",
-        .aid = aid,
+        .aid = AID,
         .value = count(getEffectiveMaxUseCountInOneGame),
     };
 }
 
 /// For the same reason, only the first free unit is of any use.
-BoosterDefinition FreeUnitsOfAidPerGameBoost(POWERUP_TYPE aid)
+template <POWERUP_TYPE AID>
+BoosterDefinition freeUnitsOf()
 {
-    const BOOSTER_TYPE type = boostersOf(aid).freeUnits;
+    const BOOSTER_TYPE type = boostersOf(AID).freeUnits;
     return {
         .type = type,
         .ladder = ladder(type, {{"DEFAULT_0", 0, 0}, {"1", 1, 1000}, {"2", 2, 2500}, {"3", 3, 5000}}),
         .lastRankOnSale = 2,
         .keyStem = "boost.aids.free.",
-        .aid = aid,
+        .aid = AID,
         .value = count(getEffectiveSystemGivenPowerupsCountInOneGame),
     };
 }
 
-std::vector<BoosterDefinition> buildCatalogue()
+constexpr auto ReduceCostTimeFreezeAidBoost = reduceCostOf<TIME_FREEZE>;
+constexpr auto ReduceCostTimeAddAidBoost = reduceCostOf<TIME_ADD>;
+constexpr auto ReduceCostMultipleSwipeAidBoost = reduceCostOf<TWO_SWIPE>;
+constexpr auto ReduceCostHintAidBoost = reduceCostOf<TWO_HINT>;
+
+constexpr auto IncreaseLimitOfTimeFreezeAidBoost = increaseLimitOf<TIME_FREEZE>;
+constexpr auto IncreaseLimitOfTimeAddAidBoost = increaseLimitOf<TIME_ADD>;
+constexpr auto IncreaseLimitOfMultipleSwipeAidBoost = increaseLimitOf<TWO_SWIPE>;
+constexpr auto IncreaseLimitOfHintAidBoost = increaseLimitOf<TWO_HINT>;
+
+constexpr auto FreeUnitsOfTimeFreezeAidPerGameBoost = freeUnitsOf<TIME_FREEZE>;
+constexpr auto FreeUnitsOfTimeAddAidPerGameBoost = freeUnitsOf<TIME_ADD>;
+constexpr auto FreeUnitsOfMultipleSwipeAidPerGameBoost = freeUnitsOf<TWO_SWIPE>;
+constexpr auto FreeUnitsOfHintAidPerGameBoost = freeUnitsOf<TWO_HINT>;
+
+} // namespace
+
+std::span<const BoosterDefinition> boosterCatalogue()
 {
-    std::vector<BoosterDefinition> boosters{
+    static const std::vector<BoosterDefinition> CATALOGUE{
         InitialBonusScoreBoost(),
         ScoreMultiplierBoost(),
         DiamondMultiplierBoost(),
@@ -305,18 +326,8 @@ std::vector<BoosterDefinition> buildCatalogue()
         ReduceHintOptionsInHintAidBoost(),
         FrequencyOfContinueGameOptionBoost(),
         LivesBoost(),
+ReduceCostTimeFreezeAidBoost(), ReduceCostTimeAddAidBoost(), ReduceCostMultipleSwipeAidBoost(), ReduceCostHintAidBoost(), IncreaseLimitOfTimeFreezeAidBoost(), IncreaseLimitOfTimeAddAidBoost(), IncreaseLimitOfMultipleSwipeAidBoost(), IncreaseLimitOfHintAidBoost(), FreeUnitsOfTimeFreezeAidPerGameBoost(), FreeUnitsOfTimeAddAidPerGameBoost(), FreeUnitsOfMultipleSwipeAidPerGameBoost(), FreeUnitsOfHintAidPerGameBoost(),
     };
-    for (const auto family : {ReduceCostAidBoost, IncreaseLimitOfAidBoost, FreeUnitsOfAidPerGameBoost})
-        for (const POWERUP_TYPE aid : ALL_POWERUP_TYPES)
-            boosters.push_back(family(aid));
-    return boosters;
-}
-
-} // namespace
-
-std::span<const BoosterDefinition> boosterCatalogue()
-{
-    static const auto CATALOGUE = buildCatalogue();
     return CATALOGUE;
 }
 

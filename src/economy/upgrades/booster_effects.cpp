@@ -7,8 +7,10 @@
 namespace bristlow::BoosterEffects {
 namespace {
 
-constexpr int TIME_FREEZE_BASE_COST = 20;
-constexpr int OTHER_AIDS_BASE_COST = 10;
+constexpr int TIME_FREEZE_POWER_UP_SHOP_ITEM_BASE_COST = 20;
+constexpr int TIME_ADD_POWER_UP_SHOP_ITEM_BASE_COST = 10;
+constexpr int TWO_HINTS_POWER_UP_SHOP_ITEM_BASE_COST = 10;
+constexpr int TWO_CHANCES_POWER_UP_SHOP_ITEM_BASE_COST = 10;
 
 int positiveOr(int fallback, Quantity quantity)
 {
@@ -59,7 +61,13 @@ int getEffectiveCost(int actualCost, Quantity percentOff)
 
 int getAidBaseCost(POWERUP_TYPE aid)
 {
-    return aid == POWERUP_TYPE::TIME_FREEZE ? TIME_FREEZE_BASE_COST : OTHER_AIDS_BASE_COST;
+    switch (aid) {
+    case POWERUP_TYPE::TIME_FREEZE: return TIME_FREEZE_POWER_UP_SHOP_ITEM_BASE_COST;
+    case POWERUP_TYPE::TIME_ADD: return TIME_ADD_POWER_UP_SHOP_ITEM_BASE_COST;
+    case POWERUP_TYPE::TWO_HINT: return TWO_HINTS_POWER_UP_SHOP_ITEM_BASE_COST;
+    case POWERUP_TYPE::TWO_SWIPE: return TWO_CHANCES_POWER_UP_SHOP_ITEM_BASE_COST;
+    }
+    throw std::invalid_argument("Unknown aid");
 }
 
 AidBoosters boostersOf(POWERUP_TYPE aid)
