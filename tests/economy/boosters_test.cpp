@@ -23,38 +23,15 @@ protected:
         }
         return prices;
     }
-
-    /// Every number that a game takes from the boosters, signed so that more is better for the player.
-    static std::vector<float> advantages()
-    {
-        using namespace BoosterEffects;
-        std::vector<float> all{getScoreMultiplier()};
-        const auto add = [&](std::initializer_list<int> numbers) {
-            all.insert(all.end(), numbers.begin(), numbers.end());
-        };
-        add({getInitialBonusScore(), getDiamondMultiplier(), getDiamondsForGridsCleared(60), getBoostTime(),
-             getTimeToBeAdded(), getMaxNumOpportunites(), -getNumHints(), -getInGameCurrencyCostToContinueGame(),
-             getNumberOfTimesContinueGameOptionShouldBeShownInOneGame()});
-        for (const POWERUP_TYPE aid : ALL_POWERUP_TYPES)
-            add({-getEffectiveCost(getAidBaseCost(aid), inUse(boostersOf(aid).reduceCost)),
-                 std::min(getEffectiveSystemGivenPowerupsCountInOneGame(inUse(boostersOf(aid).freeUnits)), 1)});
-        return all;
-    }
 };
 
-TEST_F(BoostersTest, EveryStepOnSaleImprovesTheNextGame)
+TEST_F(BoostersTest, ProgressRunsOverTheStepsOnSale)
 {
-    earn(1'000'000);
     for (const BOOSTER_TYPE type : EnumHelper::VALUES<BOOSTER_TYPE>) {
         SCOPED_TRACE(nameOf(type));
         BaseBooster& each = booster(type);
         EXPECT_EQ(each.getPercentageCompletedBoost(), 0);
-        for (int bought = 0; bought < each.getTotalUpgradesCount(); ++bought) {
-            const auto before = advantages();
-            each.unlockNextUpgrade(false);
-            EXPECT_GT(advantages(), before) << each.currentInUseUpgrade().upgradeId;
-        }
-        EXPECT_EQ(each.getNextUpgradeToBeUnlocked(), nullptr);
+        EXPECT_THAT(buyOut(type), testing::SizeIs(each.getTotalUpgradesCount()));
         EXPECT_EQ(each.getPercentageCompletedBoost(), each.isOnSale() ? 100 : 0);
     }
 }

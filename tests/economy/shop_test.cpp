@@ -74,8 +74,7 @@ TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)
 
     tap("buy REDUCE_COST_TO_CONTINUE_GAME_BOOST");
     // A quarter of one of the two boosters on sale; the third does not count.
-    EXPECT_THAT(visibleTexts(),
-                testing::IsSupersetOf({"1,240", "12%", "Price: 24 diamonds", "Next: 18 diamonds"}));
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"1,240", "12%", "Price: 24 diamonds", "Next: 18 diamonds"}));
     pressBack();
     run(1);
     EXPECT_THAT(visibleTexts(), Contains("1,240"));

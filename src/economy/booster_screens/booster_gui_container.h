@@ -14,7 +14,8 @@ class Label;
 class BoosterGUIContainer : public Component {
 public:
     /// Posted each time a row has been filled.
-    static constexpr auto BOOSTER_GUI_CONTAINER_INITIALIZED_NOTIFICATION = "BOOSTER_GUI_CONTAINER_INITIALIZED_NOTIFICATION";
+    static constexpr auto BOOSTER_GUI_CONTAINER_INITIALIZED_NOTIFICATION =
+        "BOOSTER_GUI_CONTAINER_INITIALIZED_NOTIFICATION";
 
     BOOSTER_TYPE boosterType{};
     Handle<Label> titleTextGUI;

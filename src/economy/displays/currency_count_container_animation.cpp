@@ -25,7 +25,8 @@ void CurrencyCountContainerAnimation::onCreate()
     prepareForGameStartUpAnimation();
     refreshCountText();
     SynchronousNotificationCenter::registerForNotification(
-        *this, InGameCurrencyGlobal::IN_GAME_GLOBAL_CURRENCY_COUNT_CHANGED_NOTIFICATION, [this] { refreshCountText(); });
+        *this, InGameCurrencyGlobal::IN_GAME_GLOBAL_CURRENCY_COUNT_CHANGED_NOTIFICATION,
+        [this] { refreshCountText(); });
 }
 
 void CurrencyCountContainerAnimation::refreshCountText() const

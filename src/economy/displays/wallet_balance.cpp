@@ -10,7 +10,8 @@ namespace {
 void showWalletBalanceIn(Label& label)
 {
     const auto refreshCurrencyCount = [&label] {
-        label.setText(TextUtil::getNumericTextWithCorrectFontTag(kit::withThousands(InGameCurrencyGlobal::currentCurrencyCount())));
+        label.setText(TextUtil::getNumericTextWithCorrectFontTag(
+            kit::withThousands(InGameCurrencyGlobal::currentCurrencyCount())));
     };
     refreshCurrencyCount();
     SynchronousNotificationCenter::registerForNotification(

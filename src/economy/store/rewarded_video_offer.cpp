@@ -16,8 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY";
-constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY";
-constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY = "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY";
+constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY =
+    "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY";
+constexpr auto LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY =
+    "LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY";
 constexpr int MIN_OFFER_VALUE = 2;
 constexpr int MAX_OFFER_VALUE = 4;
 constexpr float DISABLED_OPACITY = 0.25f;
@@ -61,9 +63,11 @@ bool RewardedVideoInGameCurrencyOffer::isRewardedVideoInGameCurrencyOfferEnabled
     if (!ads || !ads->isAdReadyForViewing(AD_FORMAT_TYPE::REWARDED_VIDEOS))
         return false;
 
-    const float lastAcceptedOfferGameTime = ZPlayerPrefs::GetFloat(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY, -1);
+    const float lastAcceptedOfferGameTime =
+        ZPlayerPrefs::GetFloat(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY, -1);
     const DateTime lastAcceptedOfferDate = Util::getDate(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY);
-    if (lastAcceptedOfferGameTime < 0 || lastAcceptedOfferDate == DateTime::latest() || lastAcceptedOfferValue() < MIN_OFFER_VALUE)
+    if (lastAcceptedOfferGameTime < 0 || lastAcceptedOfferDate == DateTime::latest() ||
+        lastAcceptedOfferValue() < MIN_OFFER_VALUE)
         return true;
 
     const Wait waited{lifetimeSecondsPlayed() - lastAcceptedOfferGameTime, WallClock::now() - lastAcceptedOfferDate};
@@ -82,7 +86,8 @@ void RewardedVideoInGameCurrencyOffer::rewardedVideoOfferCompleted(int offerValu
                                         CURRENCY_EARN_AND_USE_SOURCES::EARN_REWARDED_VIDEO_IN_GAME_CURRENCY_OFFER);
     ZPlayerPrefs::SetInt(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_CURRENCY_OFFER_VALUE_SAVE_KEY, offerValue);
     Util::saveDate(WallClock::now(), LAST_REWARDED_VIDEO_OFFER_ACCEPTED_DATE_SAVE_KEY);
-    ZPlayerPrefs::SetFloat(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY, static_cast<float>(lifetimeSecondsPlayed()));
+    ZPlayerPrefs::SetFloat(LAST_REWARDED_VIDEO_OFFER_ACCEPTED_TIME_SPENT_IN_GAME_SAVE_KEY,
+                           static_cast<float>(lifetimeSecondsPlayed()));
     logDebug("Rewarded Offer given to player!");
 }
 
@@ -107,13 +112,13 @@ void RewardedVideoInGameCurrencyOfferGUI::onRewardedVideoAdButtonTap()
         return;
     }
     // A video that was watched is paid for, even if the shop has closed meanwhile.
-    const auto onRewardedVideoAdCompletelyViewed = [diamonds = currentOfferValueShown_,
-                                     refresh = whileAlive(*this, [this] { toggleEnableDisableOffer(); })] {
-        logDebug("Inside onRewardedVideoAdCompletelyViewed");
-        RewardedVideoInGameCurrencyOffer::rewardedVideoOfferCompleted(diamonds);
-        congratulate(diamonds);
-        refresh();
-    };
+    const auto onRewardedVideoAdCompletelyViewed =
+        [diamonds = currentOfferValueShown_, refresh = whileAlive(*this, [this] { toggleEnableDisableOffer(); })] {
+            logDebug("Inside onRewardedVideoAdCompletelyViewed");
+            RewardedVideoInGameCurrencyOffer::rewardedVideoOfferCompleted(diamonds);
+            congratulate(diamonds);
+            refresh();
+        };
     AdManager::currentAdManager->attemptToShowAdFormat(
         AD_FORMAT_TYPE::REWARDED_VIDEOS, AdManager::AD_PLACEMENT_POSITION_ON_REWARDED_VIDEO_CURRENCY_OFFER,
         onRewardedVideoAdCompletelyViewed);

@@ -143,7 +143,9 @@ Node& buildAidStoreScreen(Node& parent)
                        .root;
     Node& list = screen.addChild("Aids", box(MARGIN, 264, AID_ROW.x, 870));
     list.add<VerticalLayout>(StackOptions{.spacing = 18});
-    screen.add<StoreTradeAidsScreenLocalizer>().explanationTextGUIs = {addAidRow<TimeFreezePowerUpShopItem>(list), addAidRow<TimeAddPowerUpShopItem>(list), addAidRow<TwoHintsPowerUpShopItem>(list), addAidRow<TwoChancesPowerUpShopItem>(list)};
+    screen.add<StoreTradeAidsScreenLocalizer>().explanationTextGUIs = {
+        addAidRow<TimeFreezePowerUpShopItem>(list), addAidRow<TimeAddPowerUpShopItem>(list),
+        addAidRow<TwoHintsPowerUpShopItem>(list), addAidRow<TwoChancesPowerUpShopItem>(list)};
     kit::paragraph(screen,
                    {.anchors = box(70, 1156, 580, 90), .key = "shop.aids.note", .size = 27, .color = palette::BLUE});
     return screen;

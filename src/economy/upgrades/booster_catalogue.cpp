@@ -326,7 +326,18 @@ std::span<const BoosterDefinition> boosterCatalogue()
         ReduceHintOptionsInHintAidBoost(),
         FrequencyOfContinueGameOptionBoost(),
         LivesBoost(),
-ReduceCostTimeFreezeAidBoost(), ReduceCostTimeAddAidBoost(), ReduceCostMultipleSwipeAidBoost(), ReduceCostHintAidBoost(), IncreaseLimitOfTimeFreezeAidBoost(), IncreaseLimitOfTimeAddAidBoost(), IncreaseLimitOfMultipleSwipeAidBoost(), IncreaseLimitOfHintAidBoost(), FreeUnitsOfTimeFreezeAidPerGameBoost(), FreeUnitsOfTimeAddAidPerGameBoost(), FreeUnitsOfMultipleSwipeAidPerGameBoost(), FreeUnitsOfHintAidPerGameBoost(),
+        ReduceCostTimeFreezeAidBoost(),
+        ReduceCostTimeAddAidBoost(),
+        ReduceCostMultipleSwipeAidBoost(),
+        ReduceCostHintAidBoost(),
+        IncreaseLimitOfTimeFreezeAidBoost(),
+        IncreaseLimitOfTimeAddAidBoost(),
+        IncreaseLimitOfMultipleSwipeAidBoost(),
+        IncreaseLimitOfHintAidBoost(),
+        FreeUnitsOfTimeFreezeAidPerGameBoost(),
+        FreeUnitsOfTimeAddAidPerGameBoost(),
+        FreeUnitsOfMultipleSwipeAidPerGameBoost(),
+        FreeUnitsOfHintAidPerGameBoost(),
     };
     return CATALOGUE;
 }

@@ -70,7 +70,8 @@ void InGameCurrencyLocal::killCurrentSequence()
 void InGameCurrencyLocal::setCountText()
 {
     if (countTextGUI)
-        countTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(kit::withThousands(currentInGameCurrencyCount())));
+        countTextGUI->setText(
+            TextUtil::getNumericTextWithCorrectFontTag(kit::withThousands(currentInGameCurrencyCount())));
 }
 
 void InGameCurrencyLocal::updateStatistics()
