@@ -23,7 +23,7 @@ void edgeIfPale(Mesh& strip, const Rect& rect, Color color, float edgeWidth)
         const Vec2 from = corners[first].position;
         const Vec2 to = corners[first + 1].position;
         // A band's root reaches back over the other half, where an edge would show as a parting.
-        if (to.x >= rect.min.x + edgeWidth)
+        if (to.y <= 0 || to.x >= rect.min.x + edgeWidth)
             strip.addLine(from, mix(from, to, OVERLAP_AT_BENDS), 2 * edgeWidth, shade);
     }
     for (std::size_t first = 0; first < corners.size(); first += QUAD)
