@@ -1,8 +1,10 @@
 #include "app/start_up.h"
+#include "economy/api/iap_manager.h"
 #include "economy/booster_screens/booster_screen_ui.h"
 #include "economy/booster_screens/category_icons.h"
 #include "economy/economy_test.h"
 #include "engine/text/label.h"
+#include "foundation/notifications/notification_center.h"
 #include "screens/navigation/screen_change_handler.h"
 
 #include <set>
@@ -63,6 +65,14 @@ TEST_F(ShopTest, AnAidIsSoldForExactlyItsPriceAndNotForLess)
     EXPECT_EQ(balance(), 0);
     EXPECT_EQ(owned(POWERUP_TYPE::TIME_FREEZE), 2);
     EXPECT_EQ(owned(POWERUP_TYPE::TWO_HINT), 2);
+}
+
+TEST_F(ShopTest, APurchaseMadeElsewhereShowsInTheAidShop)
+{
+    open({"aids"});
+    statistics().getShopStatistics().powerUpBoughtWithInGameCurrency(POWERUP_TYPE::TWO_SWIPE, 76);
+    SynchronousNotificationCenter::dispatchNotification(IAPManager::IAP_PURCHASED_BY_PLAYER_NOTIFICATION);
+    EXPECT_THAT(visibleTexts(), Contains("77"));
 }
 
 TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)

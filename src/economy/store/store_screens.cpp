@@ -2,11 +2,13 @@
 
 #include "economy/aids/aid_emblem.h"
 #include "economy/aids/power_up_names.h"
+#include "economy/api/iap_manager.h"
 #include "economy/displays/wallet_balance.h"
 #include "economy/store/power_up_shop_item.h"
 #include "economy/store/price_button.h"
 #include "economy/store/rewarded_video_offer.h"
 #include "foundation/localization/screen_localizers.h"
+#include "foundation/notifications/notification_center.h"
 #include "foundation/util/util.h"
 #include "screens/navigation/common_button_handlers.h"
 #include "screens/navigation/menu_closer.h"
@@ -114,6 +116,25 @@ kit::ScreenFrame addShopFrame(Node& parent, const kit::ScreenOptions& options, A
 
 } // namespace
 
+void StoreMenuScreen::onStart()
+{
+    tradeAidsScreenButton->clicked.connect(*this, CommonButtonHandlers::onStoreTradeAidsButtonClick);
+    boostersScreenButton->clicked.connect(*this, CommonButtonHandlers::onBoostersMainScreenButtonClick);
+    diamondPacksScreenButton->clicked.connect(*this, CommonButtonHandlers::onStoreBuyDiamondPacksButtonClick);
+}
+
+void StoreScreen::onStart()
+{
+    SynchronousNotificationCenter::registerForNotification(*this, IAPManager::IAP_PURCHASED_BY_PLAYER_NOTIFICATION,
+                                                           [this] { productPurchased(); });
+}
+
+void StoreScreen::refreshAll() const
+{
+    for (const Handle<BasePowerUpShopItem>& item : powerUpShopItems)
+        item->refreshCounts();
+}
+
 Node& buildStoreMenuScreen(Node& parent)
 {
     Node& screen = addShopFrame(parent, {"shopStore"}, CommonButtonHandlers::onStoreScreenCloseButtonClick).root;
@@ -122,9 +143,10 @@ Node& buildStoreMenuScreen(Node& parent)
     addVideoOffer(screen, 812);
     const Entry packs = addEntry(
         screen, {1030, "diamond packs", "diamond", palette::BLUE, "shop.packs.heading", "shop.packs.explanation"});
-    aids.button.clicked.connect(screen, CommonButtonHandlers::onStoreTradeAidsButtonClick);
-    boosters.button.clicked.connect(screen, CommonButtonHandlers::onBoostersMainScreenButtonClick);
-    packs.button.clicked.connect(screen, CommonButtonHandlers::onStoreBuyDiamondPacksButtonClick);
+    auto& menu = screen.add<StoreMenuScreen>();
+    menu.tradeAidsScreenButton = aids.button;
+    menu.boostersScreenButton = boosters.button;
+    menu.diamondPacksScreenButton = packs.button;
 
     auto& localizer = screen.add<StoreMenuScreenLocalizer>();
     localizer.shopAidHeadingTextGUI = aids.heading;
@@ -146,6 +168,9 @@ Node& buildAidStoreScreen(Node& parent)
     screen.add<StoreTradeAidsScreenLocalizer>().explanationTextGUIs = {
         addAidRow<TimeFreezePowerUpShopItem>(list), addAidRow<TimeAddPowerUpShopItem>(list),
         addAidRow<TwoHintsPowerUpShopItem>(list), addAidRow<TwoChancesPowerUpShopItem>(list)};
+    auto& store = screen.add<StoreScreen>();
+    for (BasePowerUpShopItem* item : list.findComponents<BasePowerUpShopItem>(Search::INCLUDE_INACTIVE))
+        store.powerUpShopItems.emplace_back(item);
     kit::paragraph(screen,
                    {.anchors = box(70, 1156, 580, 90), .key = "shop.aids.note", .size = 27, .color = palette::BLUE});
     return screen;
