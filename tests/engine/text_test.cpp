@@ -68,6 +68,9 @@ TEST_F(Labels, EveryStyleChangesTheLookOfASingleLetter)
     for (const char* letter : letters)
         looks.insert(add(letter, {100, 100}).mesh().texture->pixels);
     EXPECT_EQ(looks.size(), letters.size());
+    EXPECT_EQ(add("<smallcaps><lowercase>E", {100, 100}).mesh().texture->pixels,
+              add("e", {100, 100}).mesh().texture->pixels)
+        << "asking for small letters outranks small capitals";
 
     const TextStyle short_{.font = fonts::WORDS_WITHOUT_DESCENDER};
     EXPECT_LT(add("e", {100, 100}, short_).preferredSize().y, add("e", {100, 100}, {}).preferredSize().y - 4);

@@ -199,7 +199,7 @@ private:
                        noBreak_.current()};
         std::string shown = inCase(std::string(written), style.face->capitalsOnly ? Case::UPPER : case_.current());
         result_.plain += shown;
-        if (smallCapitals_.current()) {
+        if (smallCapitals_.current() && case_.current() != Case::LOWER) {
             std::string capital = inCase(shown, Case::UPPER);
             if (capital != shown)
                 style.scale *= SMALL_CAPITAL_SCALE;

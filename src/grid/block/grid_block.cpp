@@ -5,6 +5,7 @@
 #include "foundation/resources/prefab_paths.h"
 #include "foundation/settings/settings.h"
 #include "grid/block/color_blind_symbols.h"
+#include "grid/contents/box_contents.h"
 #include "grid/primitives/ui_rounded_rect.h"
 #include "kit/palette.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Anchors SYMBOL_STRIP{0.09f, 0.78f, 0.91f, 0.93f};
 constexpr Anchors CONTENT_BELOW_SYMBOL{0.1f, 0.02f, 0.9f, 0.78f};
+/// Words are short of width, not of height.
+constexpr Anchors WORDS_BELOW_SYMBOL{0, 0.02f, 1, 0.78f};
 constexpr float SYMBOL_ASPECT_RATIO = 3;
 constexpr float CORNER_RADIUS = 0.14f;
 constexpr int CORNER_SEGMENTS = 8;
@@ -60,7 +63,9 @@ void GridBlock::showColorBlindSymbol(const GridStyle& style)
     const bool shown = useColorBlindMode_ && Settings::isColorBlindMode() && !style.colorBlindSymbol().empty();
     colorblindModeSymbolContainerParent->destroyChildren();
     colorblindModeContainer->setActive(shown);
-    contentContainer->setAnchors(shown ? CONTENT_BELOW_SYMBOL : Anchors{});
+    const bool showsWords = dynamic_cast<TextBasedNumberLetterBoxGridBlockContentInfo*>(content()) != nullptr;
+    const Anchors belowSymbol = showsWords ? WORDS_BELOW_SYMBOL : CONTENT_BELOW_SYMBOL;
+    contentContainer->setAnchors(shown ? belowSymbol : Anchors{});
     if (!shown)
         return;
 

@@ -10,14 +10,18 @@
 
 namespace bristlow {
 
+// For a theme that has no rule colours of its own.
+inline constexpr const char* RULE_DISPLAY_NORMAL_COLOR_HEX_CODE = "#2C3746FF";
+inline constexpr const char* RULE_DISPLAY_HIGHLIGHT_COLOR_HEX_CODE = "#B2473EFF";
+
 class GridStyleInfo {
 public:
     std::vector<GridStyle> oneColorStyles;
     std::vector<std::array<GridStyle, 2>> twoColorStyles;
     std::vector<std::array<GridStyle, 3>> threeColorStyles;
 
-    std::string ruleDisplayNormalTextColorHexCode = "#2C3746FF";
-    std::string ruleDisplayHighlightTextColorHexCode = "#B2473EFF";
+    std::string ruleDisplayNormalTextColorHexCode = RULE_DISPLAY_NORMAL_COLOR_HEX_CODE;
+    std::string ruleDisplayHighlightTextColorHexCode = RULE_DISPLAY_HIGHLIGHT_COLOR_HEX_CODE;
     Color fadedRuleDisplayBackgroundColor{0.86764705f, 0.81480956f, 0.74643165f};
 
     /// A random set of two or three styles, or of one for any other number. Hands out the colour-blind symbols.

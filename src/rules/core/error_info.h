@@ -31,6 +31,8 @@ struct ErrorInfo {
 
     /// The reason to show the player: the first flag that is set.
     ERROR_INFO_TYPE type() const;
+    /// Clears what was said about the swiped line; the two reminders about the rule stay.
+    void reset() { isRowSwipedInPlaceOfColumn = isColumnSwipedInPlaceOfRow = min1BlockCriteriaMismatch = false; }
 };
 
 /// The rule must have built its grid.

@@ -13,8 +13,13 @@ class OperatorCombination;
 
 namespace UseCountTiming {
 
-/// The last level of each grid size from 2x2 to 5x5, on the hard difficulty level.
-inline constexpr std::array MAX_HARD_LEVEL_BY_GRID_SIZE{1, 4, 8, 12};
+// The last level of each grid size, on the hard difficulty level.
+inline constexpr int MAX_HARD_LEVEL_FOR_2_X_2_GRID = 1;
+inline constexpr int MAX_HARD_LEVEL_FOR_3_X_3_GRID = 4;
+inline constexpr int MAX_HARD_LEVEL_FOR_4_X_4_GRID = 8;
+inline constexpr int MAX_HARD_LEVEL_FOR_5_X_5_GRID = 12;
+inline constexpr std::array MAX_HARD_LEVEL_BY_GRID_SIZE{MAX_HARD_LEVEL_FOR_2_X_2_GRID, MAX_HARD_LEVEL_FOR_3_X_3_GRID,
+                                                        MAX_HARD_LEVEL_FOR_4_X_4_GRID, MAX_HARD_LEVEL_FOR_5_X_5_GRID};
 
 struct TimeRange {
     float minTime = 0;

@@ -51,7 +51,7 @@ std::vector<Clause> attributesOf(const BoxCell& match)
     add(match.invertedYAxisStatus, INVERTED_Y_AXIS_STATUS::UPSIDE_DOWN,
         {"inverted", {highlight("Inverted "), highlight(small("(upside down) "))}});
     add(match.invertedYAxisStatus, INVERTED_Y_AXIS_STATUS::RIGHT_SIDE_UP,
-        {"notInverted", {highlight("Right Way Up ")}});
+        {"notInverted", {highlight(TextUtil::getNoBreakText("Right Way Up") + " ")}});
     add(match.underlineStatus, UNDERLINE_STATUS::UNDERLINED, {"underlined", {highlight("Underlined ")}});
     add(match.underlineStatus, UNDERLINE_STATUS::NOT_UNDERLINED, {"notUnderlined", {negated("Underlined")}});
     add(match.italicStatus, ITALIC_STATUS::ITALIC, {"italicisized", {highlight("Italicisized ")}});
@@ -64,14 +64,14 @@ void append(std::vector<Fragment>& fragments, const Clause& clause)
     if (LocalizationManager::isCurrentLanguageEnglish())
         fragments.insert(fragments.end(), clause.english.begin(), clause.english.end());
     else
-        fragments.push_back(highlight(LocalizationManager::getLocalizedTextWrappedInCorrectFont(clause.key) + " "));
+        fragments.push_back(translated(LocalizationManager::getLocalizedTextWrappedInCorrectFont(clause.key) + " "));
 }
 
 Fragment ampersand()
 {
     if (LocalizationManager::isCurrentLanguageEnglish())
         return small("& ");
-    return highlight(small(LocalizationManager::getLocalizedTextWrappedInCorrectFont("ampersandSeparator")) + " ");
+    return translated(small(LocalizationManager::getLocalizedTextWrappedInCorrectFont("ampersandSeparator")) + " ");
 }
 
 } // namespace

@@ -54,7 +54,8 @@ std::string colored(const Fragment& fragment, const GridStyleInfo& styleInfo)
 
 std::string formatted(const Fragment& fragment, const GridStyleInfo& styleInfo)
 {
-    return getSmallCapsText(colored(fragment, styleInfo));
+    const std::string text = colored(fragment, styleInfo);
+    return fragment.isTranslated ? text : getSmallCapsText(text);
 }
 
 std::string openingPiece(const RuleSentence& piece, const GridStyleInfo& styleInfo)
@@ -64,7 +65,7 @@ std::string openingPiece(const RuleSentence& piece, const GridStyleInfo& styleIn
         for (const Fragment& fragment : piece.fragments)
             text += colored(fragment, styleInfo);
     else
-        text = LocalizationManager::getLocalizedTextWrappedInCorrectFont(piece.key);
+        text = LocalizationManager::getLocalizedTextWrappedInCorrectFont(piece.shortKey);
     return getPercentageSizeText(text, percentageFontSize);
 }
 
@@ -75,7 +76,8 @@ std::string englishSentence(std::string text, const RuleSentence& sentence, cons
     return getTextWithCorrectFontTag(getBoldText(text));
 }
 
-std::string translatedSentence(const std::string& opening, const RuleSentence& sentence, const GridStyleInfo& styleInfo)
+std::string getNonEnglishFormattedRuleTextForKey(const std::string& opening, const RuleSentence& sentence,
+                                                 const GridStyleInfo& styleInfo)
 {
     LocalizationManager::Replacements values;
     for (const Fragment& fragment : sentence.fragments)
@@ -84,7 +86,8 @@ std::string translatedSentence(const std::string& opening, const RuleSentence& s
     const auto styled = [&](const std::string& text) {
         return getBoldText(getNonEnglishFormattedRuleText(text, styleInfo));
     };
-    const std::string wording = styled(LocalizationManager::getLocalizedTextWrappedInCorrectFont(sentence.key, values));
+    const std::string wording =
+        styled(LocalizationManager::getLocalizedTextWrappedInCorrectFont(sentence.shortKey, values));
     return opening.empty() ? wording : styled(opening) + wording;
 }
 
@@ -98,9 +101,9 @@ std::string compose(const RuleSentence& sentence, const GridStyleInfo& styleInfo
         opening.addMin1BlockText = false;
     const std::string firstLine =
         sentence.opening == RuleSentence::Opening::NONE ? "" : getOpeningText(styleInfo, opening);
-    const bool inEnglish = sentence.key.empty() || LocalizationManager::isCurrentLanguageEnglish();
+    const bool inEnglish = sentence.shortKey.empty() || LocalizationManager::isCurrentLanguageEnglish();
     return inEnglish ? englishSentence(firstLine, sentence, styleInfo)
-                     : translatedSentence(firstLine, sentence, styleInfo);
+                     : getNonEnglishFormattedRuleTextForKey(firstLine, sentence, styleInfo);
 }
 
 std::string getOpeningText(const GridStyleInfo& styleInfo, const OpeningOptions& options)

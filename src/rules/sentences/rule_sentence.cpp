@@ -12,6 +12,13 @@ Fragment highlight(std::string text)
     return fragment;
 }
 
+Fragment translated(std::string text)
+{
+    Fragment fragment = highlight(std::move(text));
+    fragment.isTranslated = true;
+    return fragment;
+}
+
 Fragment asValue(Fragment fragment)
 {
     fragment.isValue = true;

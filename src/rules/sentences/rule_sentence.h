@@ -16,9 +16,13 @@ struct Fragment {
     bool isHighlighted = false;
     /// Values fill the places {0}, {1}... of a translation, in order.
     bool isValue = false;
+    /// Not every script has small capitals, so a translation keeps its case.
+    bool isTranslated = false;
 };
 
 Fragment highlight(std::string text);
+/// A highlighted piece that is already in a language other than English.
+Fragment translated(std::string text);
 /// Marks a part of the sentence that changes from grid to grid.
 Fragment asValue(Fragment fragment);
 /// A value, highlighted and enlarged.
@@ -29,8 +33,8 @@ Fragment emphasisedNumber(int number);
 struct RuleSentence {
     enum class Opening { FULL, WITHOUT_MIN_1_BLOCK_TAG, NONE };
 
-    /// The short key of its translations. Without one the wording is English in every language.
-    std::string key;
+    /// Finds its translations. Without one the fragments are shown in every language.
+    std::string shortKey;
     /// None for a rule that shows only its targets.
     std::vector<Fragment> fragments;
     Opening opening = Opening::FULL;

@@ -176,6 +176,26 @@ TEST_F(NumberRulesTest, MatchingRulesAskForWhatTheirPanelsShow)
     });
 }
 
+TEST_F(NumberRulesTest, WithOneWayToLookTheOddEvenAnswerOftenHasItsOppositeBesideIt)
+{
+    const auto percentWithOpposite = [](RuleKind kind) {
+        int grids = 0;
+        for (int round = 0; round < 200; ++round) {
+            const RulePtr rule =
+                sampleGrid(*findRuleByClassName(named("OddEvenNumbersMatch")), {4, {kind}}).operatorCombination;
+            const int wanted = numberOf(rule->targets().front());
+            grids += std::ranges::any_of(possibleSwipes(rule->grid()), [&](const Swipe& swipe) {
+                return swipe.correctSwipeDirection() == rule->answer().correctSwipeDirection() &&
+                       std::ranges::count(numbersIn(swipe.blocksOf(rule->grid())), wanted, parityCode) == 0;
+            });
+        }
+        return grids / 2;
+    };
+    EXPECT_GT(percentWithOpposite(RuleKind::ROW_ONLY), 45);
+    EXPECT_GT(percentWithOpposite(RuleKind::COLUMN_ONLY), 45);
+    EXPECT_LT(percentWithOpposite(RuleKind::ROW_OR_COLUMN), 30);
+}
+
 TEST_F(NumberRulesTest, OrderRulesWantAStrictOrder)
 {
     const std::pair<const char*, int (*)(int)> cases[]{{"AscDescNumbersMatch", itself},

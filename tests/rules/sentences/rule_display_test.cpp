@@ -54,6 +54,18 @@ TEST_F(RuleDisplayTest, TheNewestPanelAlwaysEndsOnScreen)
     EXPECT_THAT(visibleTexts(), testing::IsEmpty());
 }
 
+TEST_F(RuleDisplayTest, ASlideSwishesAtOnceAndAlertsHalfwayUnlessItIsSilent)
+{
+    const auto heard = [this] { return std::pair(audio().timesPlayed("swipe"), audio().timesPlayed("new_rule")); };
+    slideIn("silent");
+    run(1);
+    display.runAnimation(notice("heard"), 0.5f, true, true);
+    run(0.2f);
+    EXPECT_EQ(heard(), std::pair(1, 0));
+    run(0.1f);
+    EXPECT_EQ(heard(), std::pair(1, 1));
+}
+
 TEST_F(RuleDisplayTest, TargetsShownAsWordsStillMatchTheirNumbers)
 {
     FixedRule rule(gridOf({{1, red(2)}, {2, 2}}), {SwipeDirection::LEFT_TO_RIGHT, 0});

@@ -1,7 +1,15 @@
 #include "engine/text/label.h"
+#include "foundation/localization/localization_manager.h"
+#include "rules/sentences/alphabet_sentences.h"
+#include "rules/sentences/box_sentences.h"
 #include "rules/sentences/number_sentences.h"
 #include "rules/sentences/operator_combinations_rule_text.h"
+#include "rules/text/boxes/box_presets.h"
 #include "support/fixtures.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace bristlow {
 namespace {
@@ -32,6 +40,56 @@ TEST_F(RuleTextTest, TheOpeningNamesTheKindAndCarriesTheTags)
     EXPECT_EQ(read(RuleKind::ROW_ONLY, true, false, WITHOUT_MIN_1_BLOCK_TAG), "[SWIPE ROW ONLY]\nBELOW 7");
     EXPECT_EQ(read(RuleKind::ROW_ONLY, true, true, NONE), "BELOW 7");
     EXPECT_EQ(compose({}, {}, {}), "");
+}
+
+class FrenchRuleTextTest : public GameTest {
+protected:
+    FrenchRuleTextTest()
+    {
+        const std::pair<const char*, const char*> texts[]{
+            {"getOpeningTextRowColumnBase", "[LIGNE ou COLONNE]"},
+            {"getOpeningTextRowOnlyBase", "[LIGNE]"},
+            {"getMin1BlockOfEachColorText", "[CHAQUE COULEUR]"},
+            {"getAllUniqueBlocksText", "[UNIQUES]"},
+            {"getDigitsCountMatchRowColumnTextCondition", "Le chiffre {0}, combien de fois"},
+            {"ResultMatchOperatorCombination", "Le résultat est"},
+            {"countNumbers", "Nombres"},
+            {"enclosedBox", "encadrés"},
+            {"underlined", "soulignés"},
+            {"ampersandSeparator", "et"},
+            {"italicisized", "en italique"},
+        };
+        nlohmann::json table;
+        for (const auto& [key, text] : texts)
+            table[LocalizationManager::getFullLocalizationKey(key)] = text;
+        std::ofstream(tablePath_ + ".json") << table;
+        Language french = FrenchLanguage;
+        french.localizationFilePath = tablePath_;
+        LocalizationManager::setCurrentLanguage(french);
+    }
+
+private:
+    TemporaryFolder folder_;
+    std::string tablePath_ = folder_.path() / "fr";
+};
+
+TEST_F(FrenchRuleTextTest, AllButTheSentencesAboutEnglishWordsAreTranslated)
+{
+    EXPECT_EQ(plainTextOf(compose(getDigitsCountMatchRowColumnTextCondition(7), {}, {RuleKind::ROW_ONLY, true, true})),
+              "[LIGNE]   [CHAQUE COULEUR]   [UNIQUES]\nLe chiffre 7, combien de fois");
+    EXPECT_EQ(plainTextOf(compose(getRuleTextBasedOnMatchInfo(boxPresetOf("Num__UL__Ita").matchInfo), {}, {})),
+              "[LIGNE ou COLONNE]\nNombres -- soulignés et en italique ");
+    EXPECT_EQ(plainTextOf(compose(getPluralWordCountMatchRowColumnTextCondition(), {}, {})),
+              "[LIGNE ou COLONNE]\nCount of Plural Words ");
+}
+
+TEST_F(FrenchRuleTextTest, ATranslationIsAllHighlightedAndKeepsItsCaseWhileItsValuesStandOut)
+{
+    EXPECT_EQ(compose(getResultMatchRowColumnTextCondition(), {}, {}), "<b><#B2473EFF>Le résultat est</color></b>");
+    EXPECT_THAT(compose(getRuleTextBasedOnMatchInfo(boxPresetOf("B__Num").matchInfo), {}, {}),
+                testing::Not(testing::HasSubstr("<smallcaps>")));
+    EXPECT_THAT(compose(getDigitsCountMatchRowColumnTextCondition(7), {}, {}),
+                testing::HasSubstr("Le chiffre <smallcaps><#B2473EFF><size=130%><font=\"Lato-Regular SDF\">7<"));
 }
 
 } // namespace

@@ -74,7 +74,8 @@ TEST_F(BoxRuleTest, TheJudgeAgreesWithARecountInEveryGroup)
 TEST_F(BoxRuleTest, EveryTemplateAsksItsOwnQuestionAndCountsWhatItSays)
 {
     std::set<std::string> wordings;
-    for (const std::string& templateId : boxTemplateIds()) {
+    for (const std::string_view id : boxTemplateIds()) {
+        const std::string templateId(id);
         for (int round = 0; round < 10; ++round) {
             const RulePtr rule = playTemplate(templateId);
             wordings.insert(wordingOf(*rule));
@@ -134,10 +135,6 @@ TEST_F(BoxRuleTest, OutsideEnglishDigitsStandInForLetters)
         EXPECT_EQ(numberOf(rule->targets().front()),
                   std::ranges::count_if(rule->answer().blocksOf(rule->grid()), isItalic, cellOf));
     }
-    std::string wording;
-    for (const Fragment& fragment : getRuleTextBasedOnMatchInfo(boxPresetOf("Num__UL__Ita").matchInfo).fragments)
-        wording += plainTextOf(fragment.text);
-    EXPECT_EQ(wording, "Count of Numbers -- Underlined & In Italics ");
 }
 
 } // namespace

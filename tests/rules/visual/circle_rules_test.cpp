@@ -178,7 +178,7 @@ TEST_F(CircleRulesTest, PiesKeepWellClearOfThePercentage)
 TEST_F(CircleRulesTest, OtherPercentagesHaveAWordingAndAKeyOfTheirOwn)
 {
     const auto read = [](const RuleSentence& sentence) {
-        std::string text = sentence.key.substr(sentence.key.find('.')) + ": ";
+        std::string text = sentence.shortKey.substr(sentence.shortKey.find('.')) + ": ";
         for (const Fragment& fragment : sentence.fragments)
             text += plainTextOf(fragment.text);
         return text;

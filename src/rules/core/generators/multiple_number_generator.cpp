@@ -20,34 +20,44 @@ Numbers MultipleNumberGenerator::generateRandomOddEvenNumbers(int count) const
 
 Numbers MultipleNumberGenerator::generateRandomOddNumbers(int count) const
 {
-    const Numbers pool = parityOf(multiple) == NUMBER_TYPE::ODD ? multiples() : nonMultiples();
+    const Numbers pool =
+        parityOf(multiple) == NUMBER_TYPE::ODD ? getPossibleMultipleNumbers() : getPossibleNonMultipleNumbers();
     return generateNumbers(count, withParity(pool, NUMBER_TYPE::ODD));
 }
 
 Numbers MultipleNumberGenerator::generateRandomEvenNumbers(int count) const
 {
-    return generateNumbers(count, withParity(multiples(), NUMBER_TYPE::EVEN));
+    return generateNumbers(count, withParity(getPossibleMultipleNumbers(), NUMBER_TYPE::EVEN));
 }
 
-Numbers MultipleNumberGenerator::multiples() const
+Numbers MultipleNumberGenerator::getPossibleMultipleNumbers() const
 {
     return numbersWhere(numbersBetween(minNumber(), maxNumber()), [this](int number) { return isMultiple(number); });
 }
 
-Numbers MultipleNumberGenerator::nonMultiples() const
+Numbers MultipleNumberGenerator::getPossibleNonMultipleNumbers() const
 {
     return numbersWhere(numbersBetween(minNumber(), maxNumber()), [this](int number) { return !isMultiple(number); });
 }
 
+bool MultipleNumberGenerator::isStartWithMultiple(int number) const
+{
+    return number >= 10 && getFirstDigit(number) == multiple;
+}
+
+bool MultipleNumberGenerator::isEndWithMultiple(int number) const
+{
+    return number > 0 && number < 100 && getLastDigit(number) == multiple;
+}
+
 Numbers MultipleNumberGenerator::startingWithMultiple(const Numbers& pool) const
 {
-    return numbersWhere(pool, [this](int number) { return number >= 10 && getFirstDigit(number) == multiple; });
+    return numbersWhere(pool, [this](int number) { return isStartWithMultiple(number); });
 }
 
 Numbers MultipleNumberGenerator::endingWithMultiple(const Numbers& pool) const
 {
-    return numbersWhere(pool,
-                        [this](int number) { return number > 0 && number < 100 && getLastDigit(number) == multiple; });
+    return numbersWhere(pool, [this](int number) { return isEndWithMultiple(number); });
 }
 
 int MultipleNumberGenerator::confusingNumber(const Numbers& pool) const

@@ -19,18 +19,27 @@ public:
     int generateRandomNumber() const override { return getRandomMultipleOfNumber(); }
 
     int getMultipleNumber() const override { return multiple; }
-    Numbers getRandomMultiplesOfNumber(int count) const override { return generateNumbers(count, multiples()); }
-    int getRandomMultipleOfNumber() const override { return generateNumber(multiples()); }
-    Numbers getRandomNonMultiplesOfNumber(int count) const override { return generateNumbers(count, nonMultiples()); }
-    int getRandomNonMultipleOfNumber() const override { return generateNumber(nonMultiples()); }
+    Numbers getRandomMultiplesOfNumber(int count) const override
+    {
+        return generateNumbers(count, getPossibleMultipleNumbers());
+    }
+    int getRandomMultipleOfNumber() const override { return generateNumber(getPossibleMultipleNumbers()); }
+    Numbers getRandomNonMultiplesOfNumber(int count) const override
+    {
+        return generateNumbers(count, getPossibleNonMultipleNumbers());
+    }
+    int getRandomNonMultipleOfNumber() const override { return generateNumber(getPossibleNonMultipleNumbers()); }
     // Where the range has no confusing number, these make do with plain ones.
-    Numbers getConfusingMultiplesOfNumber(int count) const override { return confusingNumbers(count, multiples()); }
-    int getConfusingMultipleOfNumber() const override { return confusingNumber(multiples()); }
+    Numbers getConfusingMultiplesOfNumber(int count) const override
+    {
+        return confusingNumbers(count, getPossibleMultipleNumbers());
+    }
+    int getConfusingMultipleOfNumber() const override { return confusingNumber(getPossibleMultipleNumbers()); }
     Numbers getConfusingNonMultiplesOfNumber(int count) const override
     {
-        return confusingNumbers(count, nonMultiples());
+        return confusingNumbers(count, getPossibleNonMultipleNumbers());
     }
-    int getConfusingNonMultipleOfNumber() const override { return confusingNumber(nonMultiples()); }
+    int getConfusingNonMultipleOfNumber() const override { return confusingNumber(getPossibleNonMultipleNumbers()); }
 
     // Multiples too, except that an even number has no odd ones.
     Numbers generateRandomOddEvenNumbers(int count) const override;
@@ -43,8 +52,10 @@ public:
 
 private:
     bool isMultiple(int number) const { return multiple > 0 && number % multiple == 0; }
-    Numbers multiples() const;
-    Numbers nonMultiples() const;
+    bool isStartWithMultiple(int number) const;
+    bool isEndWithMultiple(int number) const;
+    Numbers getPossibleMultipleNumbers() const;
+    Numbers getPossibleNonMultipleNumbers() const;
     Numbers startingWithMultiple(const Numbers& pool) const;
     Numbers endingWithMultiple(const Numbers& pool) const;
     int confusingNumber(const Numbers& pool) const;

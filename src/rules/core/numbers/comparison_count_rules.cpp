@@ -3,6 +3,7 @@
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
@@ -20,7 +21,7 @@ RuleTraits LessThanNumberCountMatchOperatorCombination::traits() const
     return {.id = LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::HARD,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "Less is More!"};
+            .displayName = LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence LessThanNumberCountMatchOperatorCombination::sentence() const
@@ -53,7 +54,7 @@ RuleTraits GreaterThanNumberCountMatchOperatorCombination::traits() const
     return {.id = GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::HARD,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "Great(er) and Mighty!"};
+            .displayName = GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence GreaterThanNumberCountMatchOperatorCombination::sentence() const

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
 #include "rules/core/operators/numeric_operators.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ RuleTraits SpecificDigitCountMatchOperatorCombination::traits() const
     return {.id = DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "Count 'em All!"};
+            .displayName = DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence SpecificDigitCountMatchOperatorCombination::sentence() const

@@ -3,18 +3,12 @@
 #include "engine/core/random.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
 #include "rules/core/operators/numeric_operators.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 #include <array>
 
 namespace bristlow {
-namespace {
-
-// What NumberExistsOperator makes of a block.
-constexpr int NUMBER_FOUND = 1;
-constexpr int NUMBER_NOT_FOUND = -1;
-
-} // namespace
 
 DigitExistsCountOperatorCombination::DigitExistsCountOperatorCombination(int gridStyles, int resultStyles,
                                                                          DigitPlace place)
@@ -34,7 +28,8 @@ int DigitExistsCountOperatorCombination::selectedDigit() const
 
 Parameters DigitExistsCountOperatorCombination::parameters() const
 {
-    return {EMPTY_OBJECT, numberParameter(selectedDigit()), countedMark(NUMBER_FOUND, NUMBER_NOT_FOUND)};
+    return {EMPTY_OBJECT, numberParameter(selectedDigit()),
+            countedMark(NumberExistsOperator::FOUND, NumberExistsOperator::NOT_FOUND)};
 }
 
 Numbers DigitExistsCountOperatorCombination::numbersWithProperty(int count)
@@ -61,7 +56,7 @@ RuleTraits FirstDigitExistsCountMatchOperatorCombination::traits() const
     return {.id = FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "The First Digit!"};
+            .displayName = FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence FirstDigitExistsCountMatchOperatorCombination::sentence() const
@@ -74,7 +69,7 @@ RuleTraits FirstDigitNotExistsCountMatchOperatorCombination::traits() const
     return {.id = FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "The Missing First Digit!"};
+            .displayName = FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence FirstDigitNotExistsCountMatchOperatorCombination::sentence() const
@@ -87,7 +82,7 @@ RuleTraits LastDigitExistsCountMatchOperatorCombination::traits() const
     return {.id = LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "What's the Last Digit?"};
+            .displayName = LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence LastDigitExistsCountMatchOperatorCombination::sentence() const
@@ -100,7 +95,7 @@ RuleTraits LastDigitNotExistsCountMatchOperatorCombination::traits() const
     return {.id = LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "The Missing Last Digit!"};
+            .displayName = LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence LastDigitNotExistsCountMatchOperatorCombination::sentence() const

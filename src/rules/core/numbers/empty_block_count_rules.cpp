@@ -3,6 +3,7 @@
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
@@ -17,7 +18,7 @@ RuleTraits EmptyBlocksCountMatchOperatorCombination::traits() const
 {
     return {.id = EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::EASY,
-            .displayName = "The Case of Disappearing Numbers!"};
+            .displayName = EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence EmptyBlocksCountMatchOperatorCombination::sentence() const
@@ -49,7 +50,7 @@ RuleTraits NonEmptyBlocksCountMatchOperatorCombination::traits() const
 {
     return {.id = NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::EASY,
-            .displayName = "Count the ones with Numbers!"};
+            .displayName = NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence NonEmptyBlocksCountMatchOperatorCombination::sentence() const

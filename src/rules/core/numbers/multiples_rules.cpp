@@ -6,6 +6,7 @@
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panels.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 #include <algorithm>
@@ -18,20 +19,10 @@ constexpr int ANSWER_CONFUSING_CHANCE = 70;
 constexpr int FILLER_FITS_CHANCE = 30;
 constexpr int FILLER_CONFUSING_CHANCE = 75;
 
-/// Most of the styles, and never none.
-Styles drawFittingStyles(const Styles& styles)
-{
-    Styles fitting;
-    for (const GridStyle& style : styles)
-        if (Util::getProbabilityBoolValue(COLOR_FITS_CHANCE))
-            fitting.push_back(style);
-    return fitting.empty() ? Styles{styles.front()} : fitting;
-}
-
 } // namespace
 
 MultiplesNumberMatchOperatorCombination::MultiplesNumberMatchOperatorCombination(int gridStyles, int resultStyles)
-    : OperatorCombination(gridStyles, resultStyles)
+    : ColorConditionOperatorCombination(gridStyles, resultStyles)
 {
     useChain(MultipleCheckOperator{});
 }
@@ -41,7 +32,7 @@ RuleTraits MultiplesNumberMatchOperatorCombination::traits() const
     return {.id = MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = "Multiples of a number flock together!"};
+            .displayName = MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence MultiplesNumberMatchOperatorCombination::sentence() const
@@ -66,10 +57,8 @@ Puzzle MultiplesNumberMatchOperatorCombination::generateInfoWrapper(int numRows,
 {
     const Swipe line = chooseLine(numRows, numColumns);
     const int length = line.length(numRows, numColumns);
-    const ColoredNumbers planted = drawAnswer(length, styles);
-    const Numbers filler = drawEach(numRows * numColumns - length, [this] {
-        return drawNumber(Util::getProbabilityBoolValue(FILLER_FITS_CHANCE), FILLER_CONFUSING_CHANCE);
-    });
+    const ColoredNumbers planted = drawAnswer(length, getSelectedMatchConditionStyleDictionary(styles));
+    const Numbers filler = getGridFillNumbers(numRows * numColumns - length);
     Puzzle puzzle = puzzleOf(gridAroundLine(numRows, numColumns, styles, line, planted, filler), line);
     // The display can only name the colours that fit.
     std::erase_if(puzzle.resultGridBlockInfoObjects,
@@ -82,32 +71,56 @@ NumberGeneratorPtr MultiplesNumberMatchOperatorCombination::getPrefferedNumberGe
     return getMultipleNumberGeneratorForMultipleNumberMatching(currentLevelNum());
 }
 
-int MultiplesNumberMatchOperatorCombination::drawNumber(bool fits, int confusingChance) const
+bool MultiplesNumberMatchOperatorCombination::drawIsMultiple(int wantedChance) const
+{
+    return Util::getProbabilityBoolValue(wantsMultiples() ? wantedChance : 100 - wantedChance);
+}
+
+int MultiplesNumberMatchOperatorCombination::drawNumber(bool isMultiple, int confusingChance) const
 {
     const auto& source = generator<IMultipleNumberGenerator>();
     const bool confusing = Util::getProbabilityBoolValue(confusingChance);
-    if (fits == (wanted() == NUMBER_MULTIPLE::ALL_MULTIPLES))
+    if (isMultiple)
         return confusing ? source.getConfusingMultipleOfNumber() : source.getRandomMultipleOfNumber();
     return confusing ? source.getConfusingNonMultipleOfNumber() : source.getRandomNonMultipleOfNumber();
 }
 
-ColoredNumbers MultiplesNumberMatchOperatorCombination::drawAnswer(int length, const Styles& styles) const
+int MultiplesNumberMatchOperatorCombination::drawLineNumber(bool isMultiple) const
 {
-    const Styles fitting = drawFittingStyles(styles);
-    const auto fits = [&](const GridStyle& style) { return std::ranges::count(fitting, style) > 0; };
-    const auto blockIn = [&](const GridStyle& style) {
-        return ColoredNumber{style, drawNumber(fits(style), ANSWER_CONFUSING_CHANCE)};
-    };
-    ColoredNumbers blocks(length);
-    std::ranges::generate(blocks, [&] { return blockIn(Random::pick(styles)); });
-    if (std::ranges::none_of(blocks, fits, &ColoredNumber::style)) {
-        const int replacements = Random::range(1, length);
-        for (int place = 0; place < replacements; ++place) {
-            blocks[place] = blockIn(fitting.front());
-            Random::shuffle(blocks);
-        }
+    return drawNumber(isMultiple, ANSWER_CONFUSING_CHANCE);
+}
+
+auto MultiplesNumberMatchOperatorCombination::getSelectedMatchConditionStyleDictionary(const Styles& styles) const
+    -> StyleDictionary
+{
+    StyleDictionary dictionary;
+    for (const GridStyle& style : styles)
+        dictionary.push_back({style, drawIsMultiple(COLOR_FITS_CHANCE)});
+    if (std::ranges::count(dictionary, wantsMultiples(), &ColorCondition::hasProperty) == 0)
+        dictionary.front().hasProperty = wantsMultiples();
+    return dictionary;
+}
+
+auto MultiplesNumberMatchOperatorCombination::drawAnswer(int length, const StyleDictionary& styleDictionary) const
+    -> ColoredNumbers
+{
+    ColoredNumbers blocks = getSelectedMatchConditionNumbers(length, styleDictionary);
+    const auto fits = [this](int number) { return (number % multiple() == 0) == wantsMultiples(); };
+    if (std::ranges::any_of(blocks, fits, &ColoredNumber::number))
+        return blocks;
+
+    const GridStyle fitting = std::ranges::find(styleDictionary, wantsMultiples(), &ColorCondition::hasProperty)->style;
+    const int replacements = Random::range(1, length);
+    for (int place = 0; place < replacements; ++place) {
+        blocks[place] = {fitting, drawLineNumber(wantsMultiples())};
+        Random::shuffle(blocks);
     }
     return blocks;
+}
+
+Numbers MultiplesNumberMatchOperatorCombination::getGridFillNumbers(int count) const
+{
+    return drawEach(count, [this] { return drawNumber(drawIsMultiple(FILLER_FITS_CHANCE), FILLER_CONFUSING_CHANCE); });
 }
 
 RuleTraits NonMultiplesNumberMatchOperatorCombination::traits() const
@@ -116,7 +129,7 @@ RuleTraits NonMultiplesNumberMatchOperatorCombination::traits() const
             .difficulty = PerceivedDifficulty::NORMAL,
             .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
             .min1Block = Min1Block::ALWAYS,
-            .displayName = "None from the same family!"};
+            .displayName = NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence NonMultiplesNumberMatchOperatorCombination::sentence() const

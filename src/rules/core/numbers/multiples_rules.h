@@ -1,7 +1,7 @@
 // Find the line in which the numbers of each colour shown are all multiples of a number, or in which none is.
 #pragma once
 
-#include "rules/core/numbers/number_planting.h"
+#include "rules/core/numbers/color_condition_rule.h"
 
 namespace bristlow {
 
@@ -10,7 +10,7 @@ inline constexpr std::string_view MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID
 inline constexpr std::string_view NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID =
     "NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID";
 
-class MultiplesNumberMatchOperatorCombination : public OperatorCombination {
+class MultiplesNumberMatchOperatorCombination : public ColorConditionOperatorCombination {
 public:
     MultiplesNumberMatchOperatorCombination(int gridStyles, int resultStyles);
 
@@ -27,13 +27,19 @@ protected:
     Parameters parameters() const override { return {numberParameter(multiple())}; }
     Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) override;
     NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
+    int drawLineNumber(bool isMultiple) const override;
 
 private:
     int multiple() const { return generator<IMultipleNumberGenerator>().getMultipleNumber(); }
-    /// A number "fits" when it is of the wanted kind.
-    int drawNumber(bool fits, int confusingChance) const;
-    /// It has at least one block of a colour whose numbers all fit.
-    ColoredNumbers drawAnswer(int length, const Styles& styles) const;
+    bool wantsMultiples() const { return wanted() == NUMBER_MULTIPLE::ALL_MULTIPLES; }
+    /// From the chance, in percent, that a number is of the wanted kind.
+    bool drawIsMultiple(int wantedChance) const;
+    int drawNumber(bool isMultiple, int confusingChance) const;
+    /// Most colours get the wanted condition, and at least one does.
+    StyleDictionary getSelectedMatchConditionStyleDictionary(const Styles& styles) const;
+    /// It has at least one block of such a colour.
+    ColoredNumbers drawAnswer(int length, const StyleDictionary& styleDictionary) const;
+    Numbers getGridFillNumbers(int count) const;
 };
 
 class NonMultiplesNumberMatchOperatorCombination : public MultiplesNumberMatchOperatorCombination {

@@ -6,6 +6,7 @@
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panels.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ RuleTraits NumberMatchOperatorCombination::traits() const
     return {.id = NUMBER_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::VERY_EASY,
             .min1Block = Min1Block::NEVER,
-            .displayName = "Find that Number!"};
+            .displayName = NUMBER_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence NumberMatchOperatorCombination::sentence() const
@@ -50,11 +51,15 @@ Puzzle NumberMatchOperatorCombination::generateInfoWrapper(int numRows, int numC
     const Numbers numbers = generator().generateRandomNumbers(numRows * numColumns);
     GridBlockMatrix grid = getGridBlockInfoObjectsMatrixWithNumericContent(numbers, numRows, numColumns, styles);
     const Swipe line = chooseLine(numRows, numColumns);
-    const Blocks blocks = line.blocksOf(grid);
-    numbersToMatchInfo_.clear();
-    for (const GridStyle& style : OperatorUtil::getGridStylesUsed(blocks))
-        numbersToMatchInfo_.push_back(Random::pick(OperatorUtil::getGridBlockInfoObjectsForStyle(blocks, style)));
+    setUpResultsBasedOnSelectedRowColumn(line.blocksOf(grid));
     return puzzleOf(std::move(grid), line);
+}
+
+void NumberMatchOperatorCombination::setUpResultsBasedOnSelectedRowColumn(const Blocks& answer)
+{
+    numbersToMatchInfo_.clear();
+    for (const GridStyle& style : OperatorUtil::getGridStylesUsed(answer))
+        numbersToMatchInfo_.push_back(Random::pick(OperatorUtil::getGridBlockInfoObjectsForStyle(answer, style)));
 }
 
 Parameters NumberMatchOperatorCombination::getOperatorCombinationAdditionalInfo(const Blocks& group,

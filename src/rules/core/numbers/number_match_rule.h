@@ -25,6 +25,7 @@ protected:
     NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
 
 private:
+    void setUpResultsBasedOnSelectedRowColumn(const Blocks& answer);
     std::optional<int> numberToFind(const GridStyle& style) const;
 
     /// One block for each colour of the answer.

@@ -5,6 +5,7 @@
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::vector<Swipe> linesBeside(const Swipe& line, const GridBlockMatrix& grid)
 } // namespace
 
 OddEvenNumbersMatchOperatorCombination::OddEvenNumbersMatchOperatorCombination(int gridStyles, int resultStyles)
-    : OperatorCombination(gridStyles, resultStyles)
+    : ColorConditionOperatorCombination(gridStyles, resultStyles)
 {
     useChain(OddEvenCheckOperator{});
 }
@@ -42,7 +43,7 @@ RuleTraits OddEvenNumbersMatchOperatorCombination::traits() const
             .difficulty = PerceivedDifficulty::VERY_EASY,
             .display = TargetDisplay::ODD_EVEN,
             .min1Block = Min1Block::NEVER,
-            .displayName = "Even the Odds!"};
+            .displayName = ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence OddEvenNumbersMatchOperatorCombination::sentence() const
@@ -54,9 +55,8 @@ Puzzle OddEvenNumbersMatchOperatorCombination::generateInfoWrapper(int numRows, 
 {
     const Swipe line = chooseLine(numRows, numColumns);
     const int length = line.length(numRows, numColumns);
-    const Pattern pattern = drawPattern(length, styles);
-    ColoredNumbers planted(length);
-    std::ranges::generate(planted, [&] { return blockOf(pattern); });
+    const StyleDictionary pattern = getSelectedMatchConditionStyleDictionary(length, styles);
+    const ColoredNumbers planted = getSelectedMatchConditionNumbers(length, pattern);
     const Numbers filler =
         generator<IOddEvenNumberGenerator>().generateRandomOddEvenNumbers(numRows * numColumns - length);
     GridBlockMatrix grid = gridAroundLine(numRows, numColumns, styles, line, planted, filler);
@@ -71,40 +71,36 @@ NumberGeneratorPtr OddEvenNumbersMatchOperatorCombination::getPrefferedNumberGen
     return getNumberGeneratorForOddEvenNumberMatching(currentLevelNum());
 }
 
-auto OddEvenNumbersMatchOperatorCombination::drawPattern(int length, const Styles& styles) -> Pattern
+int OddEvenNumbersMatchOperatorCombination::drawLineNumber(bool isOdd) const
 {
-    Pattern pattern;
-    for (int place = 0; place < length; ++place) {
+    const auto& source = generator<IOddEvenNumberGenerator>();
+    return isOdd ? source.generateRandomOddNumber() : source.generateRandomEvenNumber();
+}
+
+auto OddEvenNumbersMatchOperatorCombination::getSelectedMatchConditionStyleDictionary(int count, const Styles& styles)
+    -> StyleDictionary
+{
+    StyleDictionary pattern;
+    for (int place = 0; place < count; ++place) {
         const GridStyle style = Random::pick(styles);
-        if (std::ranges::find(pattern, style, &ColorParity::style) == pattern.end())
+        if (std::ranges::find(pattern, style, &ColorCondition::style) == pattern.end())
             pattern.push_back({style, coinToss()});
     }
     return pattern;
 }
 
-ColoredNumber OddEvenNumbersMatchOperatorCombination::blockOf(const Pattern& pattern, bool opposite) const
-{
-    const auto& source = generator<IOddEvenNumberGenerator>();
-    const ColorParity color = Random::pick(pattern);
-    return {color.style,
-            color.isOdd != opposite ? source.generateRandomOddNumber() : source.generateRandomEvenNumber()};
-}
-
 void OddEvenNumbersMatchOperatorCombination::addNearMisses(GridBlockMatrix& grid, const Swipe& line,
-                                                           const Pattern& pattern) const
+                                                           const StyleDictionary& pattern) const
 {
     // Other lines begin with this many blocks that fit the pattern; one of them may be its exact opposite instead.
-    const int fitting = coinToss() ? Random::range(1, line.length(grid.rows(), grid.columns())) : 0;
-    const bool hasOpposite = fitting == 0 || coinToss();
+    const int length = line.length(grid.rows(), grid.columns());
+    const int fitting = coinToss() ? Random::range(1, length) : 0;
     const std::vector<Swipe> others = linesBeside(line, grid);
-    const Swipe opposite = Random::pick(others);
-    for (const Swipe& other : others) {
-        const bool isOpposite = hasOpposite && other == opposite;
-        for (GridBlockInfo& block : grid) {
-            const std::optional<int> place = other.placeOf(block.rowNum, block.columnNum);
-            if (place && (isOpposite || *place < fitting))
-                repaint(block, blockOf(pattern, isOpposite));
-        }
+    for (const Swipe& other : others)
+        plant(grid, other, getSelectedMatchConditionNumbers(fitting, pattern));
+    if (fitting == 0 || coinToss()) {
+        const Swipe opposite = Random::pick(others);
+        plant(grid, opposite, getOppositeMatchConditionNumbers(length, pattern));
     }
 }
 

@@ -1,14 +1,14 @@
 // Find the line in which the numbers of each colour are all odd, or all even.
 #pragma once
 
-#include "rules/core/numbers/number_planting.h"
+#include "rules/core/numbers/color_condition_rule.h"
 
 namespace bristlow {
 
 inline constexpr std::string_view ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID =
     "ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID";
 
-class OddEvenNumbersMatchOperatorCombination : public OperatorCombination {
+class OddEvenNumbersMatchOperatorCombination : public ColorConditionOperatorCombination {
 public:
     OddEvenNumbersMatchOperatorCombination(int gridStyles, int resultStyles);
 
@@ -19,18 +19,12 @@ protected:
     RuleSentence sentence() const override;
     Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) override;
     NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
+    int drawLineNumber(bool isOdd) const override;
 
 private:
-    struct ColorParity {
-        GridStyle style;
-        bool isOdd;
-    };
-    using Pattern = std::vector<ColorParity>;
-
-    static Pattern drawPattern(int length, const Styles& styles);
-    ColoredNumber blockOf(const Pattern& pattern, bool opposite = false) const;
+    static StyleDictionary getSelectedMatchConditionStyleDictionary(int count, const Styles& styles);
     /// Makes the lines beside the answer look like it.
-    void addNearMisses(GridBlockMatrix& grid, const Swipe& line, const Pattern& pattern) const;
+    void addNearMisses(GridBlockMatrix& grid, const Swipe& line, const StyleDictionary& pattern) const;
 };
 
 using OddEvenRowOnlyNumbersMatchOperatorCombination = RowOnly<OddEvenNumbersMatchOperatorCombination>;

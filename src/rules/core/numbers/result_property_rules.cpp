@@ -25,7 +25,7 @@ OddEvenResultMatchOperatorCombination::OddEvenResultMatchOperatorCombination(int
                                                                              const OperatorsCombo& operators)
     : ResultPropertyOperatorCombination(gridStyles, resultStyles, operators)
 {
-    followEachOperatorWith(OddEvenCheckOperator{});
+    setCorrectResultOperator(OddEvenCheckOperator{});
 }
 
 RuleTraits OddEvenResultMatchOperatorCombination::traits() const
@@ -42,7 +42,7 @@ FirstDigitResultOddEvenMatchOperatorCombination::FirstDigitResultOddEvenMatchOpe
     int gridStyles, int resultStyles, const OperatorsCombo& operators)
     : OddEvenResultMatchOperatorCombination(gridStyles, resultStyles, operators)
 {
-    followEachOperatorWith(FirstDigitOperator{}, OddEvenCheckOperator{});
+    setCorrectResultOperator(FirstDigitOperator{}, OddEvenCheckOperator{});
 }
 
 RuleTraits FirstDigitResultOddEvenMatchOperatorCombination::traits() const
@@ -54,7 +54,7 @@ FirstDigitResultMatchOperatorCombination::FirstDigitResultMatchOperatorCombinati
                                                                                    const OperatorsCombo& operators)
     : ResultPropertyOperatorCombination(gridStyles, resultStyles, operators)
 {
-    followEachOperatorWith(FirstDigitOperator{});
+    setCorrectResultOperator(FirstDigitOperator{});
 }
 
 RuleTraits FirstDigitResultMatchOperatorCombination::traits() const
@@ -66,7 +66,7 @@ LastDigitResultMatchOperatorCombination::LastDigitResultMatchOperatorCombination
                                                                                  const OperatorsCombo& operators)
     : ResultPropertyOperatorCombination(gridStyles, resultStyles, operators)
 {
-    followEachOperatorWith(LastDigitOperator{});
+    setCorrectResultOperator(LastDigitOperator{});
 }
 
 RuleTraits LastDigitResultMatchOperatorCombination::traits() const

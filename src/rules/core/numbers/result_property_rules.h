@@ -22,9 +22,9 @@ public:
 protected:
     RuleSentence sentence() const override { return {}; }
 
-    /// Replaces any steps that followed before.
+    /// Chains the steps behind each way's arithmetic, in place of any that followed before.
     template <class... Steps>
-    void followEachOperatorWith(const Steps&... steps)
+    void setCorrectResultOperator(const Steps&... steps)
     {
         for (const OperatorPtr& way : {leftOperator, rightOperator, topOperator})
             if (auto* arithmetic = dynamic_cast<BaseOperator*>(way.get()))

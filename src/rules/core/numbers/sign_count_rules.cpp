@@ -2,6 +2,7 @@
 
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/core/operators/numeric_operators.h"
+#include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
@@ -17,7 +18,7 @@ RuleTraits PositiveNumberBlocksCountMatchOperatorCombination::traits() const
 {
     return {.id = POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::VERY_EASY,
-            .displayName = "Always Be Positive!"};
+            .displayName = POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence PositiveNumberBlocksCountMatchOperatorCombination::sentence() const
@@ -49,7 +50,7 @@ RuleTraits NegativeNumberBlocksCountMatchOperatorCombination::traits() const
 {
     return {.id = NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
             .difficulty = PerceivedDifficulty::VERY_EASY,
-            .displayName = "That's a Negative!"};
+            .displayName = NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
 }
 
 RuleSentence NegativeNumberBlocksCountMatchOperatorCombination::sentence() const

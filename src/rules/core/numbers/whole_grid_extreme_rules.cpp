@@ -17,21 +17,37 @@ struct Extremes {
     int max;
 };
 
-Extremes extremesWithLowMin()
-{
-    const int min = Random::range(0, MIDDLE);
-    return {min, Random::range(min + GAP, LIMIT)};
-}
+struct Cell {
+    int row;
+    int column;
+};
 
-Extremes extremesWithHighMax()
+/// The one that is sought keeps to its own half of the range.
+Extremes getMinMaxNumbers(MIN_MAX_STATUS wanted)
 {
+    if (wanted == MIN_MAX_STATUS::MIN_ONLY) {
+        const int min = Random::range(0, MIDDLE);
+        return {min, Random::range(min + GAP, LIMIT)};
+    }
     const int max = Random::range(MIDDLE, LIMIT);
     return {Random::range(0, max - GAP), max};
+}
+
+int generateRandomNumberBetweenMinMax(const Extremes& extremes)
+{
+    return Random::range(extremes.min + 1, extremes.max);
 }
 
 int indexOtherThan(int taken, int count)
 {
     return Random::pick(numbersWhere(numbersBetween(0, count - 1), [taken](int index) { return index != taken; }));
+}
+
+/// A cell that shares neither its row nor its column with the occupied one.
+Cell getFreeRowColumnIndex(int numRows, int numColumns, Cell occupiedIndex)
+{
+    const int row = indexOtherThan(occupiedIndex.row, numRows);
+    return {row, indexOtherThan(occupiedIndex.column, numColumns)};
 }
 
 RuleTraits extremeRuleTraits(std::string_view id)
@@ -63,22 +79,22 @@ RuleSentence MinNumberMatchWholeGridOperatorCombination::sentence() const
 Puzzle MinNumberMatchWholeGridOperatorCombination::generateInfoWrapper(int numRows, int numColumns,
                                                                        const Styles& styles)
 {
-    const Extremes extremes = wanted() == MIN_MAX_STATUS::MIN_ONLY ? extremesWithLowMin() : extremesWithHighMax();
+    const Extremes extremes = getMinMaxNumbers(wanted());
     GridBlockMatrix grid = fillGrid(numRows, numColumns, styles, [&](int, int) {
-        return numberContent(Random::range(extremes.min + 1, extremes.max));
+        return numberContent(generateRandomNumberBetweenMinMax(extremes));
     });
 
     const SwipeDirection direction = chooseDirection();
     const int row = Random::range(0, numRows);
     const int column = Random::range(0, numColumns);
     // The other extreme shares the answer's line if both are wanted, and otherwise no line at all.
-    const bool both = wanted() == MIN_MAX_STATUS::MIN_MAX_BOTH;
-    const int otherRow = both && isAlongRow(direction) ? row : indexOtherThan(row, numRows);
-    const int otherColumn = both && !isAlongRow(direction) ? column : indexOtherThan(column, numColumns);
+    Cell other = getFreeRowColumnIndex(numRows, numColumns, {row, column});
+    if (wanted() == MIN_MAX_STATUS::MIN_MAX_BOTH)
+        other = isAlongRow(direction) ? Cell{row, other.column} : Cell{other.row, column};
 
     const bool seeksMax = wanted() == MIN_MAX_STATUS::MAX_ONLY;
     grid.at(row, column).gridBlockContentInfo = numberContent(seeksMax ? extremes.max : extremes.min);
-    grid.at(otherRow, otherColumn).gridBlockContentInfo = numberContent(seeksMax ? extremes.min : extremes.max);
+    grid.at(other.row, other.column).gridBlockContentInfo = numberContent(seeksMax ? extremes.min : extremes.max);
     return puzzleOf(std::move(grid), {direction, isAlongRow(direction) ? row : column});
 }
 

@@ -10,8 +10,6 @@
 namespace bristlow {
 namespace {
 
-constexpr int FOUND = 1;
-constexpr int NOT_FOUND = -1;
 constexpr int NO_DIGIT = -1;
 
 /// The code that the test gives every one of the numbers, if they agree.

@@ -39,9 +39,12 @@ public:
     int resultOfGroup(const Values&, const Parameter&) const override;
 };
 
-/// 1 where the parameter is there, else -1.
+/// Whether the parameter is there.
 class NumberExistsOperator : public NumberMappingOperator {
 public:
+    static constexpr int FOUND = 1;
+    static constexpr int NOT_FOUND = -1;
+
     int resultOfBlock(const int& number, const Parameter& parameter) const override;
     int resultOfGroup(const Values& numbers, const Parameter& parameter) const override;
 };

@@ -35,16 +35,17 @@ Sequence RuleDisplayAnimation::runAnimation(Node& childObjectToShow, float durat
                                             bool syncFontSizes, const OperatorCombination* opCombo)
 {
     finishSlide();
-    hiddenSlot().innerParentContainer->destroyChildren();
-    childObjectToShow.setParent(*hiddenSlot().innerParentContainer);
+    currentHiddenContainer().innerParentContainer->destroyChildren();
+    childObjectToShow.setParent(*currentHiddenContainer().innerParentContainer);
     childObjectToShow.setAnchors(ON_SCREEN);
     if (syncFontSizes)
         setAppropriateFontSize(childObjectToShow);
 
     isSliding_ = true;
-    slide_ = makeSequence(*this)
-                 .append(tweenAnchors(*displayedSlot().outerContainer, SLID_OUT, duration).ease(Ease::OutBounce))
-                 .join(tweenAnchors(*hiddenSlot().outerContainer, ON_SCREEN, duration).ease(Ease::OutBounce));
+    slide_ =
+        makeSequence(*this)
+            .append(tweenAnchors(*currentDisplayedContainer().outerContainer, SLID_OUT, duration).ease(Ease::OutBounce))
+            .join(tweenAnchors(*currentHiddenContainer().outerContainer, ON_SCREEN, duration).ease(Ease::OutBounce));
     if (opCombo && RuleHooks::resizeOperatorBands)
         slide_.join(RuleHooks::resizeOperatorBands(opCombo->showsOperatorSymbols(), duration));
     if (playSounds) {
@@ -68,15 +69,15 @@ void RuleDisplayAnimation::toggleHiddenDisplayedContainers()
 {
     isSliding_ = false;
     showsFirstSlot_ = !showsFirstSlot_;
-    displayedSlot().outerContainer->setAnchors(ON_SCREEN);
-    hiddenSlot().outerContainer->setAnchors(PARKED);
-    hiddenSlot().innerParentContainer->destroyChildren();
+    currentDisplayedContainer().outerContainer->setAnchors(ON_SCREEN);
+    currentHiddenContainer().outerContainer->setAnchors(PARKED);
+    currentHiddenContainer().innerParentContainer->destroyChildren();
 }
 
 void RuleDisplayAnimation::clearContainers()
 {
-    displayedSlot().innerParentContainer->destroyChildren();
-    hiddenSlot().innerParentContainer->destroyChildren();
+    currentDisplayedContainer().innerParentContainer->destroyChildren();
+    currentHiddenContainer().innerParentContainer->destroyChildren();
 }
 
 void RuleDisplayAnimation::setAppropriateFontSize(Node& ruleDisplayObject)

@@ -38,8 +38,8 @@ protected:
     void onCreate() override;
 
 private:
-    RuleDisplayContainer& displayedSlot() const { return showsFirstSlot_ ? *container1 : *container2; }
-    RuleDisplayContainer& hiddenSlot() const { return showsFirstSlot_ ? *container2 : *container1; }
+    RuleDisplayContainer& currentDisplayedContainer() const { return showsFirstSlot_ ? *container1 : *container2; }
+    RuleDisplayContainer& currentHiddenContainer() const { return showsFirstSlot_ ? *container2 : *container1; }
     void finishSlide();
     void toggleHiddenDisplayedContainers();
 

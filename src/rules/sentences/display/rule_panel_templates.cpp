@@ -13,6 +13,7 @@ using Paths = PrefabPaths;
 constexpr float INSTRUCTION_SIZE = 23;
 /// Above the display's cap, so that a sentence with room to spare keeps its full line spacing.
 constexpr float SENTENCE_SIZE = 36;
+constexpr float TARGETS_TOP = 123;
 constexpr float TARGET_GAP = 14;
 constexpr float PLATE_RIM = 4;
 
@@ -30,8 +31,8 @@ void addTexts(Node& panel, PanelKind kind)
         texts.ruleDisplayTextGUI = kit::paragraph(panel, {.anchors = band(18, 108), .size = SENTENCE_SIZE});
         return;
     }
-    texts.topInstructionsTextGUI = kit::label(panel, {.anchors = band(10, 44), .size = INSTRUCTION_SIZE});
-    const Anchors place = kind == PanelKind::TEXT_ONLY ? band(48, 196) : band(44, 118);
+    texts.topInstructionsTextGUI = kit::label(panel, {.anchors = band(6, 38), .size = INSTRUCTION_SIZE});
+    const Anchors place = kind == PanelKind::TEXT_ONLY ? band(48, 196) : band(41, 115);
     texts.ruleDisplayTextGUI = kit::paragraph(panel, {.anchors = place, .size = SENTENCE_SIZE});
 }
 
@@ -87,7 +88,7 @@ constexpr PanelTemplate PANELS[]{
 
 Node& addTargetRow(Node& panel, int targetCount, Vec2 targetSize)
 {
-    Node& row = panel.addChild("Targets", band(118, 118 + TARGET_SIZE.y));
+    Node& row = panel.addChild("Targets", band(TARGETS_TOP, TARGETS_TOP + TARGET_SIZE.y));
     row.add<HorizontalLayout>(StackOptions{.spacing = TARGET_GAP});
     for (int target = 0; target < targetCount; ++target)
         addBlock(row, targetSize);

@@ -38,6 +38,26 @@ Node& wordPanel(PanelKind kind, Results& targets, const std::string& sentence)
     return filled(panel, targets, sentence);
 }
 
+Node& instantiateOddEvenRuleDisplayGameObject(Results& targets, const std::string& sentence)
+{
+    return wordPanel<OddEvenResultGridBlockContentInfo>(PanelKind::GENERIC, targets, sentence);
+}
+
+Node& instantiateAscDescRuleDisplayGameObject(Results& targets, const std::string& sentence)
+{
+    return wordPanel<AscDescResultGridBlockContentInfo>(PanelKind::GENERIC, targets, sentence);
+}
+
+Node& instantiateAlphaReverseOrderRuleDisplayGameObject(Results& targets, const std::string& sentence)
+{
+    return wordPanel<AlphaReverseOrderResultGridBlockContentInfo>(PanelKind::LONG_TEXT, targets, sentence);
+}
+
+Node& instantiateTextOnlyRuleDisplayGameObject(const std::string& sentence)
+{
+    return filled(emptyPanel(PanelKind::TEXT_ONLY, {}), {}, sentence);
+}
+
 } // namespace
 
 void RuleDisplayTextContainer::setRuleText(const std::string& sentence)
@@ -66,13 +86,10 @@ Node& instantiateRulePanel(TargetDisplay display, Results& targets, const std::s
     case TargetDisplay::NUMBERS: break;
     case TargetDisplay::ARITHMETIC_RESULTS:
         return filled(emptyPanel(PanelKind::RESULT_MATCH, targets), targets, sentence);
-    case TargetDisplay::ODD_EVEN:
-        return wordPanel<OddEvenResultGridBlockContentInfo>(PanelKind::GENERIC, targets, sentence);
-    case TargetDisplay::ASCENDING_DESCENDING:
-        return wordPanel<AscDescResultGridBlockContentInfo>(PanelKind::GENERIC, targets, sentence);
-    case TargetDisplay::ALPHABETICAL_ORDER:
-        return wordPanel<AlphaReverseOrderResultGridBlockContentInfo>(PanelKind::LONG_TEXT, targets, sentence);
-    case TargetDisplay::NONE: return filled(emptyPanel(PanelKind::TEXT_ONLY, targets), {}, sentence);
+    case TargetDisplay::ODD_EVEN: return instantiateOddEvenRuleDisplayGameObject(targets, sentence);
+    case TargetDisplay::ASCENDING_DESCENDING: return instantiateAscDescRuleDisplayGameObject(targets, sentence);
+    case TargetDisplay::ALPHABETICAL_ORDER: return instantiateAlphaReverseOrderRuleDisplayGameObject(targets, sentence);
+    case TargetDisplay::NONE: return instantiateTextOnlyRuleDisplayGameObject(sentence);
     }
     return instantiateGenericRuleDisplayGameObject(targets, sentence);
 }

@@ -73,35 +73,43 @@ constexpr auto TERMS = std::to_array<Term>({
     {"NotIta", askItalic<ITALIC_STATUS::NON_ITALIC, SELDOM>},
 });
 
-using Spellings = std::initializer_list<const char*>;
-
-void addCombinations(std::vector<std::string>& ids, Spellings boxings, Spellings attributeSets)
-{
-    for (const char* attributes : attributeSets)
-        for (const char* boxing : boxings)
-            for (const char* content : {"Num", "Let", "NumLet"})
-                ids.push_back(std::string(boxing) + content + attributes);
-}
+// clang-format off
+constexpr auto TEMPLATE_IDS = std::to_array<std::string_view>({
+    "B__Num", "B__Let", "B__NumLet", "UB__Num", "UB__Let", "UB__NumLet",
+    EMPTY_BOXES,
+    "B__Num__Mir", "B__Let__Mir", "B__NumLet__Mir", "UB__Num__Mir", "UB__Let__Mir", "UB__NumLet__Mir",
+    "B__Num__NotMir", "B__Let__NotMir", "B__NumLet__NotMir", "UB__Num__NotMir", "UB__Let__NotMir", "UB__NumLet__NotMir",
+    "B__Num__Inv", "B__Let__Inv", "B__NumLet__Inv", "UB__Num__Inv", "UB__Let__Inv", "UB__NumLet__Inv",
+    "B__Num__NotInv", "B__Let__NotInv", "B__NumLet__NotInv", "UB__Num__NotInv", "UB__Let__NotInv", "UB__NumLet__NotInv",
+    "B__Num__UL", "B__Let__UL", "B__NumLet__UL", "UB__Num__UL", "UB__Let__UL", "UB__NumLet__UL",
+    "B__Num__NotUL", "B__Let__NotUL", "B__NumLet__NotUL", "UB__Num__NotUL", "UB__Let__NotUL", "UB__NumLet__NotUL",
+    "B__Num__Mir__UL", "B__Let__Mir__UL", "B__NumLet__Mir__UL",
+    "UB__Num__Mir__UL", "UB__Let__Mir__UL", "UB__NumLet__Mir__UL",
+    "B__Num__NotMir__UL", "B__Let__NotMir__UL", "B__NumLet__NotMir__UL",
+    "UB__Num__NotMir__UL", "UB__Let__NotMir__UL", "UB__NumLet__NotMir__UL",
+    "B__Num__Mir__NotUL", "B__Let__Mir__NotUL", "B__NumLet__Mir__NotUL",
+    "UB__Num__Mir__NotUL", "UB__Let__Mir__NotUL", "UB__NumLet__Mir__NotUL",
+    "B__Num__NotMir__NotUL", "B__Let__NotMir__NotUL", "B__NumLet__NotMir__NotUL",
+    "UB__Num__NotMir__NotUL", "UB__Let__NotMir__NotUL", "UB__NumLet__NotMir__NotUL",
+    "Num__Ita", "Let__Ita", "NumLet__Ita",
+    "Num__NotIta", "Let__NotIta", "NumLet__NotIta",
+    "Num__UL__Ita", "Let__UL__Ita", "NumLet__UL__Ita",
+    "Num__NotUL__Ita", "Let__NotUL__Ita", "NumLet__NotUL__Ita",
+    "Num__UL__NotIta", "Let__UL__NotIta", "NumLet__UL__NotIta",
+    "Num__NotUL__NotIta", "Let__NotUL__NotIta", "NumLet__NotUL__NotIta",
+});
+// clang-format on
 
 } // namespace
 
-const std::vector<std::string>& boxTemplateIds()
+std::span<const std::string_view> boxTemplateIds()
 {
-    static const std::vector<std::string> all = [] {
-        std::vector<std::string> ids{std::string(EMPTY_BOXES)};
-        addCombinations(ids, {"B__", "UB__"},
-                        {"", "__Mir", "__NotMir", "__Inv", "__NotInv", "__UL", "__NotUL", "__Mir__UL", "__NotMir__UL",
-                         "__Mir__NotUL", "__NotMir__NotUL"});
-        addCombinations(ids, {""},
-                        {"__Ita", "__NotIta", "__UL__Ita", "__NotUL__Ita", "__UL__NotIta", "__NotUL__NotIta"});
-        return ids;
-    }();
-    return all;
+    return TEMPLATE_IDS;
 }
 
 BoxPreset boxPresetOf(std::string_view templateId)
 {
-    if (std::ranges::find(boxTemplateIds(), templateId) == boxTemplateIds().end())
+    if (std::ranges::find(TEMPLATE_IDS, templateId) == TEMPLATE_IDS.end())
         throw std::invalid_argument("No box template is named " + std::string(templateId));
 
     BoxPreset preset;

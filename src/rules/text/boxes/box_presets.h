@@ -3,6 +3,7 @@
 
 #include "rules/text/boxes/random_cells.h"
 
+#include <span>
 #include <string_view>
 
 namespace bristlow {
@@ -15,7 +16,7 @@ struct BoxPreset {
 };
 
 /// Far more than any world plays.
-const std::vector<std::string>& boxTemplateIds();
+std::span<const std::string_view> boxTemplateIds();
 /// Throws std::invalid_argument for an identifier that is not among them.
 BoxPreset boxPresetOf(std::string_view templateId);
 

@@ -50,6 +50,18 @@ std::string drawGlyph(const GlyphSet& set, const BoxCell& cell)
     return candidates.empty() ? "" : std::string(1, Random::pick(candidates));
 }
 
+std::string getLetterString(const BoxCell& cell)
+{
+    const bool isSmall =
+        cell.caseStatus ? cell.caseStatus == ALPHABET_CASE_STATUS::LOWERCASE : Random::range(0, 2) == 0;
+    return drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell);
+}
+
+std::string getNumberString(const BoxCell& cell)
+{
+    return drawGlyph(DIGITS, cell);
+}
+
 void drawLetter(BoxCell& cell, const CellChances& chances)
 {
     using enum ALPHABET_CASE_STATUS;
@@ -59,8 +71,7 @@ void drawLetter(BoxCell& cell, const CellChances& chances)
         cell.caseStatus = drawStatus(*chances.lowercaseProbability, LOWERCASE, UPPERCASE);
     if (chances.vowelProbability)
         cell.letterTypeStatus = drawStatus(*chances.vowelProbability, VOWEL, CONSONANT);
-    const bool isSmall = cell.caseStatus ? cell.caseStatus == LOWERCASE : Random::range(0, 2) == 0;
-    cell.setText(drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell));
+    cell.setText(getLetterString(cell));
 }
 
 void drawCharacter(BoxCell& cell, const CellChances& chances)
@@ -74,7 +85,7 @@ void drawCharacter(BoxCell& cell, const CellChances& chances)
         drawLetter(cell, chances);
     } else {
         cell.contentTypeStatus = CONTENT_TYPE_STATUS::NUMBER_ONLY;
-        cell.setText(drawGlyph(DIGITS, cell));
+        cell.setText(getNumberString(cell));
     }
 }
 

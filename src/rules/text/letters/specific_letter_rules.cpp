@@ -29,7 +29,7 @@ CountRecipe countAnywhere(ExistStatus counted, const RuleTraits& traits, Sentenc
 }
 
 /// The one capital shows the player where to look.
-WordLook withCapitalAt(WordEnd end)
+WordLook setupProperFontCase(WordEnd end)
 {
     return [end](const std::string& text) {
         CellWord word = inCase(Words::convertStringIntoGridBlockCreationInfo(text), ALPHABET_CASE_STATUS::LOWERCASE);
@@ -51,7 +51,7 @@ CountRecipe countAtEnd(WordEnd end, ExistStatus counted, std::string_view id, Se
         isFirst ? OperatorPtr(chainOf(FirstLetterOperator{}, count)) : chainOf(LastLetterOperator{}, count);
     return {.traits = smallGridTraits(id, HARD),
             .sentence = sentence(letter),
-            .filler = fromTwoPools(drawPools, withCapitalAt(end)),
+            .filler = fromTwoPools(drawPools, setupProperFontCase(end)),
             .counter = {chain, {EMPTY_OBJECT, letterParameter(letter, counted)}}};
 }
 

@@ -24,6 +24,27 @@ const BoxCell& getLastLetter(const CellWord& word)
     return word.back();
 }
 
+/// Occurrences do not overlap.
+int findOccurancesOfStringWithinString(std::string_view source, std::string_view sought)
+{
+    if (sought.empty())
+        return 0;
+    int count = 0;
+    for (std::size_t at = source.find(sought); at != source.npos; at = source.find(sought, at + sought.size()))
+        ++count;
+    return count;
+}
+
+int getLetterCountForSpecificLetter(const std::string& word, const std::string& letter, ExistStatus counted)
+{
+    const int occurrences = findOccurancesOfStringWithinString(word, letter);
+    switch (counted) {
+    case ExistStatus::THE_LETTER: return occurrences;
+    case ExistStatus::ALL_OTHERS: return static_cast<int>(word.size()) - occurrences;
+    }
+    return 0;
+}
+
 } // namespace
 
 int AllLettersCountOperator::resultOfBlock(const Value& words, const Parameter&) const
@@ -39,15 +60,10 @@ int SpecificLetterCountOperator::resultOfBlock(const Value& words, const Paramet
     const BoxCell* letter = cellIn(parameter);
     if (!letter)
         return 0;
+    const auto counted = static_cast<ExistStatus>(numberIn(parameter).value());
     int count = 0;
-    for (const CellWord& word : words) {
-        for (const BoxCell& cell : word) {
-            const ExistStatus status =
-                cell.text() == letter->text() ? ExistStatus::THE_LETTER : ExistStatus::ALL_OTHERS;
-            if (!cell.text().empty() && numberIn(parameter) == codeOf(status))
-                ++count;
-        }
-    }
+    for (const std::string& word : OperatorUtil::getWordsFromRowsOfWords(words))
+        count += getLetterCountForSpecificLetter(word, letter->text(), counted);
     return count;
 }
 
