@@ -23,7 +23,7 @@ TEST_F(GameOverPanel, ShowsTheGameBesideTheBestOfItsMode)
     game->endGame();
     run(ENTRY_SECONDS + 0.1f);
 
-    EXPECT_THAT(visibleTexts(), IsSupersetOf({"415", "9020", "7", "12", "3", "Moustache grown : 2.50 m"}));
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"415", "9,020", "7", "12", "3", "Moustache grown : 2.50 m"}));
     EXPECT_THAT(overflowingTexts(), IsEmpty());
     EXPECT_EQ(audio().timesPlayed("swish"), 3);
     for (const char* button : {"restart", "home", "statistics", "awards", "boosters", "shop", "share"})

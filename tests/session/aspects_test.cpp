@@ -2,7 +2,6 @@
 #include "economy/upgrades/booster_effects.h"
 #include "economy/upgrades/booster_manager.h"
 #include "engine/scene/templates.h"
-#include "foundation/developer/test_op_combo.h"
 #include "foundation/localization/localization_manager.h"
 #include "generation/worlds/worlds_manager.h"
 #include "services/game_services/leaderboard.h"
@@ -141,15 +140,6 @@ TEST_F(AspectsTest, PraiseComesEveryFewAnswersAndWarmsWithTheLevel)
         EXPECT_EQ(phrases.size(), phraseCount);
         EXPECT_THAT(gaps, testing::ElementsAre(3, 4, 5, 6));
     }
-}
-
-TEST_F(AspectsTest, ADeveloperCanStartFromALaterGrid)
-{
-    auto& overrides = sceneRoot().add<TestOpCombo>();
-    overrides.startingGridNumber = 23;
-    play();
-    EXPECT_TRUE(showsText("23 / "));
-    EXPECT_EQ(LevelDelegatorManager::manager().getLevelNum(), 4);
 }
 
 TEST_F(AspectsTest, AnEntryAskedForTooEarlyFollowsAndThePauseHintShowsThreeTimes)

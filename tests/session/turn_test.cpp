@@ -90,6 +90,25 @@ TEST_F(TurnTest, APauseTakesNoAnswersAndBringsNewBlocksWithFullTime)
     EXPECT_NEAR(timer().timeLeft(), 15, 0.05);
 }
 
+TEST_F(TurnTest, LeavingTheWindowDuringAMilestonePausesAfterItUnlessThePlayerIsBack)
+{
+    for (const bool comesBack : {true, false}) {
+        play();
+        hurry([this] { clearGrids(4); });
+        swipe(rightAnswer());
+        ASSERT_TRUE(runUntil([] { return state() == GAME_SHOWING_NOTIFICATION_NO_PAUSE_REQD; }));
+        setFocus(false);
+        setFocus(comesBack);
+        run(4);
+        EXPECT_EQ(state(), comesBack ? GAME_IN_PROGRESS : GAME_PAUSED);
+    }
+    setFocus(true);
+    tap("resume");
+    awaitGrid();
+    clearGrids(1);
+    EXPECT_EQ(game().numGridsCleared(), 6);
+}
+
 TEST_F(TurnTest, QuittingBeforeTheStartGoesHomeWithoutAGame)
 {
     openGame();

@@ -1,6 +1,7 @@
 #include "character/game_over/game_over_screen.h"
 #include "generation/worlds/world_catalogue.h"
 #include "generation/worlds/worlds_manager.h"
+#include "screens/navigation/assign_icon_button_event_handlers.h"
 #include "session/progress/level_manager.h"
 #include "session_test.h"
 #include "workbench/play/play_command.h"
@@ -90,21 +91,30 @@ TEST_F(WholeGameTest, RestartingAndGoingHomeLeaveNothingBehind)
     const int nodes = nodesAtHome();
     const int tweens = liveTweens();
 
+    // The buttons are pressed from the panel's first frames, before a finger could reach them, to its rest.
+    const auto panelAfter = [this](int frames) -> AssignIconButtonEventHandlers& {
+        step(frames);
+        return *sceneRoot().findComponent<AssignIconButtonEventHandlers>();
+    };
     for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
         play();
         swipe(rightAnswer());
         step(round);
         quitGame();
-        // From the panel's first frames to its rest.
-        step(round * 5);
-        ScreenChangeHandler::screenChangeHandler->startNewGameFromGameOverScene();
+        panelAfter(round * 10).restartButton->clicked.emit();
+        if (round % 2 == 0) {
+            hurry([this] { start(); });
+            quitGame();
+            panelAfter(round * 10).homeButton->clicked.emit();
+        }
         step(round * 4);
-        EXPECT_EQ(nodesAtHome(), nodes) << round;
-        EXPECT_EQ(liveTweens(), tweens) << round;
+        EXPECT_EQ(nodesAtHome(), nodes);
+        EXPECT_EQ(liveTweens(), tweens);
         EXPECT_FALSE(IRunningGame::current);
         EXPECT_FALSE(LevelDelegatorManager::currentDelegatorManager);
     }
-    EXPECT_EQ(gamesRecorded(), 20);
+    EXPECT_EQ(gamesRecorded(), 30);
 }
 
 } // namespace

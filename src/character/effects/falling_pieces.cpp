@@ -46,12 +46,16 @@ Node* FallingPieces::getAFreePiece()
     return pool_.emplace_back(instantiatePiece()).get();
 }
 
+void FallingPieces::rejuvenateLaneNumbers()
+{
+    remainingLanes_.resize(static_cast<std::size_t>(pace.maxNumLanes));
+    std::iota(remainingLanes_.begin(), remainingLanes_.end(), 1);
+}
+
 int FallingPieces::selectNextLaneNumber()
 {
-    if (remainingLanes_.empty()) {
-        remainingLanes_.resize(static_cast<std::size_t>(pace.maxNumLanes));
-        std::iota(remainingLanes_.begin(), remainingLanes_.end(), 1);
-    }
+    if (remainingLanes_.empty())
+        rejuvenateLaneNumbers();
     const int lane = Random::pick(remainingLanes_);
     std::erase(remainingLanes_, lane);
     return lane;

@@ -39,6 +39,7 @@ private:
     void onUpdate() override;
     void startNextBlock();
     Node* getAFreePiece();
+    void rejuvenateLaneNumbers();
     int selectNextLaneNumber();
 
     std::vector<Handle<Node>> pool_;

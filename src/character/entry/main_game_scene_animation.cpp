@@ -1,5 +1,6 @@
 #include "character/entry/main_game_scene_animation.h"
 
+#include "character/anchor_shifts.h"
 #include "character/face/face_animations.h"
 #include "character/moustache/moustache_draw_animation.h"
 #include "economy/indicators/booster_animations.h"
@@ -31,7 +32,9 @@ constexpr int AID_CIRCLE_SEGMENTS = 60;
 
 constexpr Anchors LEFT_HUD{0, 0, 0.5f, 1};
 constexpr Anchors RIGHT_HUD{0.5f, 0, 1, 1};
-constexpr Vec2 OPERATOR_MOVEMENT{2, 0};
+/// How many widths aside the operator bands wait.
+constexpr float operatorMovementFactor = 2;
+constexpr Vec2 OPERATOR_MOVEMENT{operatorMovementFactor, 0};
 
 Anchors withX(const Node& node, float left, float right)
 {
@@ -46,16 +49,6 @@ Anchors withY(const Node& node, float bottom, float top)
 Tween slideAcross(Node& node, float seconds)
 {
     return tweenAnchors(node, withX(node, 0, 1), seconds).ease(Ease::Linear);
-}
-
-Tween slideBy(Node& node, Vec2 shift)
-{
-    return tweenAnchors(node, node.anchors().shifted(shift), STEP_SECONDS);
-}
-
-void shift(Node& node, Vec2 by)
-{
-    node.setAnchors(node.anchors().shifted(by));
 }
 
 } // namespace
@@ -87,9 +80,9 @@ void MainGameSceneAnimation::parkPieces()
     bristlowCharacter->setScale({1, 0});
     if (startButton)
         startButton->node().setActive(false);
-    shift(*leftOperatorContainer, -OPERATOR_MOVEMENT);
-    shift(*rightOperatorContainer, OPERATOR_MOVEMENT);
-    shift(*topOperatorContainer, OPERATOR_MOVEMENT);
+    shiftAnchors(*leftOperatorContainer, -OPERATOR_MOVEMENT);
+    shiftAnchors(*rightOperatorContainer, OPERATOR_MOVEMENT);
+    shiftAnchors(*topOperatorContainer, OPERATOR_MOVEMENT);
     for (const Handle<Node>& button : powerUpButtons) {
         PerformanceImprovement::improveUICircle2(*button, AID_CIRCLE_SEGMENTS);
         button->setAnchors(withY(*button, -3, -2));
@@ -166,15 +159,16 @@ Sequence MainGameSceneAnimation::slideInFrame()
 Sequence MainGameSceneAnimation::raiseStage()
 {
     const Tween growth = tweenScale(*bristlowCharacter, 1, STEP_SECONDS).ease(Ease::OutBounce);
-    const Sequence sequence = makeSequence(*this)
-                                  .join(tweenScale(*stripedCurtainsContainer, 1, STEP_SECONDS).ease(Ease::Linear))
-                                  .join(growth.onComplete([this] { onBristlowCharacterScaledUp(); }))
-                                  .join(slideBy(*leftOperatorContainer, OPERATOR_MOVEMENT))
-                                  .join(slideBy(*rightOperatorContainer, -OPERATOR_MOVEMENT))
-                                  .join(slideBy(*topOperatorContainer, -OPERATOR_MOVEMENT).onComplete([this] {
-                                      if (gameScreenRecordingController)
-                                          gameScreenRecordingController->presentRecordVideoButtonIfNecessary();
-                                  }));
+    const Sequence sequence =
+        makeSequence(*this)
+            .join(tweenScale(*stripedCurtainsContainer, 1, STEP_SECONDS).ease(Ease::Linear))
+            .join(growth.onComplete([this] { onBristlowCharacterScaledUp(); }))
+            .join(tweenAnchorsBy(*leftOperatorContainer, OPERATOR_MOVEMENT, STEP_SECONDS))
+            .join(tweenAnchorsBy(*rightOperatorContainer, -OPERATOR_MOVEMENT, STEP_SECONDS))
+            .join(tweenAnchorsBy(*topOperatorContainer, -OPERATOR_MOVEMENT, STEP_SECONDS).onComplete([this] {
+                if (gameScreenRecordingController)
+                    gameScreenRecordingController->presentRecordVideoButtonIfNecessary();
+            }));
     if (objectivesScreen_)
         sequence.join(ScreenChangeHandler::showObjectivesScreen(*objectivesScreen_, STEP_SECONDS / 2));
     if (runPowerupAnimationAtStart)

@@ -1,5 +1,6 @@
 #include "character/game_over/game_over_piece_animations.h"
 
+#include "character/anchor_shifts.h"
 #include "engine/text/label.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
@@ -19,16 +20,6 @@ constexpr float RISE_SECONDS = 0.5f;
 constexpr float TYPING_SECONDS = 0.3f;
 
 } // namespace
-
-void shiftAnchors(Node& node, Vec2 by)
-{
-    node.setAnchors(node.anchors().shifted(by));
-}
-
-Tween tweenAnchorsBy(Node& node, Vec2 by, float seconds)
-{
-    return tweenAnchors(node, node.anchors().shifted(by), seconds);
-}
 
 void GameOverCentralContainerAnimation::onCreate()
 {

@@ -50,8 +50,4 @@ private:
     void onCreate() override;
 };
 
-/// Moves the node's anchors by fractions of its parent: at once, or as a tween from where they are now.
-void shiftAnchors(Node& node, Vec2 by);
-Tween tweenAnchorsBy(Node& node, Vec2 by, float seconds);
-
 } // namespace bristlow

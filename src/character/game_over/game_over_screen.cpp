@@ -31,7 +31,7 @@ void show(const Handle<Label>& label, std::string text)
 
 void show(const Handle<Label>& label, std::int64_t number)
 {
-    show(label, TextUtil::getNumericTextWithCorrectFontTag(std::to_string(number)));
+    show(label, TextUtil::getNumericTextWithCorrectFontTag(kit::withThousands(number)));
 }
 
 std::string inWordsFont(const std::string& text)
@@ -91,7 +91,7 @@ MoustacheLengthTextAnimation& buildMoustacheLine(Node& parent)
 
 IconContainerAnimation& buildIconStrip(Node& parent, AssignIconButtonEventHandlers& handlers)
 {
-    constexpr Vec2 SIZE{720, 190};
+    constexpr Vec2 SIZE{720, 166};
     constexpr float RULE_HEIGHT = 6;
     Node& strip = parent.addChild("Icon Strip", kit::box(0, 1050, SIZE.x, SIZE.y));
     auto& animation = strip.add<IconContainerAnimation>();
@@ -102,7 +102,7 @@ IconContainerAnimation& buildIconStrip(Node& parent, AssignIconButtonEventHandle
     animation.topBorder = rule(0);
     animation.bottomBorder = rule(SIZE.y - RULE_HEIGHT);
 
-    const IconRow row = buildIconRow(strip, kit::box(12, 34, 696, 124, SIZE),
+    const IconRow row = buildIconRow(strip, kit::box(12, 24, 696, 124, SIZE),
                                      {{MenuIcon::HOME, palette::RED},
                                       {MenuIcon::STATISTICS, palette::TEAL},
                                       {MenuIcon::AWARDS, palette::BLUE},

@@ -1,5 +1,6 @@
 #include "character/game_over/game_over_screen_animation.h"
 
+#include "character/anchor_shifts.h"
 #include "character/place_over.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
@@ -53,7 +54,7 @@ void GameOverScreenAnimation::attachBristlowTo(const Handle<Node>& container) co
 
 void GameOverScreenAnimation::runAppearAnimation()
 {
-    attachBristlowTo(gameOverSceneBristlowParentContainer);
+    attachBristlowToGameOverScene();
     Node& bristlow = *gameOverSceneBristlowParentContainer;
     makeSequence(*this)
         .appendCallback([] { AudioManager::playSwipeSound(); })
@@ -87,7 +88,7 @@ void GameOverScreenAnimation::handleVideoRecordingButtons() const
 
 void GameOverScreenAnimation::showGameSceneFromGameOverScene()
 {
-    attachBristlowTo(mainGameSceneBristlowParentContainer_);
+    attachBristlowToMainGameScene();
     hiddenGameOverContainer->setActive(false);
     whiteOutImage->setAlpha(0);
 }
@@ -96,7 +97,7 @@ void GameOverScreenAnimation::showGameOverSceneFromGameScene()
 {
     // Shown first, so that he is never inactive and his mood is not interrupted.
     hiddenGameOverContainer->setActive(true);
-    attachBristlowTo(gameOverSceneBristlowParentContainer);
+    attachBristlowToGameOverScene();
     whiteOutImage->setAlpha(1);
 }
 

@@ -40,6 +40,8 @@ private:
     void onCreate() override;
     void setGameOverSceneParentRectTransform() const;
     void attachBristlowTo(const Handle<Node>& container) const;
+    void attachBristlowToGameOverScene() const { attachBristlowTo(gameOverSceneBristlowParentContainer); }
+    void attachBristlowToMainGameScene() const { attachBristlowTo(mainGameSceneBristlowParentContainer_); }
     void onGameOverScreenAnimationComplete();
     void handleVideoRecordingButtons() const;
 

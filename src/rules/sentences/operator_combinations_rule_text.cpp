@@ -2,6 +2,8 @@
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/text/text_util.h"
+#include "foundation/util/util.h"
+#include "rules/sentences/rule_text_colors.h"
 
 #include <fmt/core.h>
 
@@ -48,8 +50,8 @@ RuleSentence swipeInstruction(RuleKind kind)
 
 std::string colored(const Fragment& fragment, const GridStyleInfo& styleInfo)
 {
-    return getTextWithColor(fragment.text, fragment.isHighlighted ? styleInfo.ruleDisplayHighlightTextColorHexCode
-                                                                  : styleInfo.ruleDisplayNormalTextColorHexCode);
+    const RuleTextColors colors = readableRuleTextColors(styleInfo);
+    return getTextWithColor(fragment.text, Util::colorToHex(fragment.isHighlighted ? colors.highlight : colors.normal));
 }
 
 std::string formatted(const Fragment& fragment, const GridStyleInfo& styleInfo)

@@ -29,17 +29,32 @@ void AssignIconButtonEventHandlers::setCurrentGameStatistics(const Handle<Curren
 
 void AssignIconButtonEventHandlers::setButtonHandlers()
 {
+    setScreenChangeButtonHandlerInComponents();
+    setGameServicesButtonHandlerInComponents();
+    setSocialShareButtonHandler();
+}
+
+void AssignIconButtonEventHandlers::setScreenChangeButtonHandlerInComponents()
+{
     wire(homeButton, [this] { onHomeButtonClick(); });
     wire(restartButton, [this] { onRestartButtonClick(); });
     wire(statisticsButton, GameOverScreenButtonHandlers::onStatisticsButtonClick);
     wire(toolboxButton, GameOverScreenButtonHandlers::onToolBoxButtonClick);
     wire(boosterButton, GameOverScreenButtonHandlers::onBoostersMainScreenButtonClick);
     wire(storeButton, GameOverScreenButtonHandlers::onStoreButtonClick);
-    if (GameServicesManager::currentGameServicesManager) {
-        wire(leaderboardButton, GameOverScreenButtonHandlers::onLeaderboardButtonClick);
-        wire(achievementButton, GameOverScreenButtonHandlers::onAchievementsButtonClick);
-        wire(challengeButton, [this] { onChallengeFriendsButtonClick(); });
-    }
+}
+
+void AssignIconButtonEventHandlers::setGameServicesButtonHandlerInComponents()
+{
+    if (!GameServicesManager::currentGameServicesManager)
+        return;
+    wire(leaderboardButton, GameOverScreenButtonHandlers::onLeaderboardButtonClick);
+    wire(achievementButton, GameOverScreenButtonHandlers::onAchievementsButtonClick);
+    wire(challengeButton, [this] { onChallengeFriendsButtonClick(); });
+}
+
+void AssignIconButtonEventHandlers::setSocialShareButtonHandler()
+{
     if (SocialManager::currentSocialManager)
         wire(socialShareButton, [this] { onSocialShareButtonClick(); });
 }

@@ -37,6 +37,9 @@ public:
 
 private:
     void onStart() override;
+    void setScreenChangeButtonHandlerInComponents();
+    void setGameServicesButtonHandlerInComponents();
+    void setSocialShareButtonHandler();
     void wire(const Handle<Button>& button, Action action) const;
     /// False if Home or Restart has already been chosen, or a menu is on its way in.
     bool leave();

@@ -45,7 +45,7 @@ void LeaderboardUIElement::setupUIElements()
         return;
     nameTextGUI->setText(LocalizationManager::getTextWrappedInCorrectFont(escapeMarkup(player_->firstName)));
     rankTextGUI->setText(std::to_string(player_->rank));
-    scoreTextGUI->setText(std::to_string(player_->score()));
+    scoreTextGUI->setText(kit::withThousands(player_->score()));
     difficultyLevelTextGUI->setText(Settings::getGameModeNameTextString(player_->gameModeForHighScore));
 
     const Color mainColor = FacebookManager::getLeaderboardUIMainColorBasedOnRank(player_->rank);

@@ -66,13 +66,23 @@ std::string BurstModeGameManager::getErrorInfoTypeShownCountKey(ERROR_INFO_TYPE 
     return fmt::format("{}:{}", nameOf(errorInfoTypeShown), BURST_MODE_ERROR_INFO_COUNT_SHOWN_KEY);
 }
 
+int BurstModeGameManager::getCurrentErrorInfoShownCount(ERROR_INFO_TYPE errorInfoTypeShown)
+{
+    return preferences().getInt(getErrorInfoTypeShownCountKey(errorInfoTypeShown));
+}
+
+void BurstModeGameManager::markErrorInfoCountShown(ERROR_INFO_TYPE errorInfoTypeShown)
+{
+    preferences().setInt(getErrorInfoTypeShownCountKey(errorInfoTypeShown),
+                         getCurrentErrorInfoShownCount(errorInfoTypeShown) + 1);
+}
+
 float BurstModeGameManager::getDelayTimeBasedOnErrorInfoTypeShown(ERROR_INFO_TYPE errorInfoTypeShown, float defaultTime)
 {
     if (errorInfoTypeShown == ERROR_INFO_TYPE::NONE)
         return defaultTime;
-    const std::string key = getErrorInfoTypeShownCountKey(errorInfoTypeShown);
-    const int timesShown = preferences().getInt(key);
-    preferences().setInt(key, timesShown + 1);
+    const int timesShown = getCurrentErrorInfoShownCount(errorInfoTypeShown);
+    markErrorInfoCountShown(errorInfoTypeShown);
 
     const float delay = timesShown < FIRST_EXPLANATION_SECONDS ? FIRST_EXPLANATION_SECONDS - timesShown : defaultTime;
     if (delay >= LEAST_COUNTDOWN_SECONDS)

@@ -21,6 +21,8 @@ private:
     /// The game-over panel explains nothing: it was the clock.
     ERROR_INFO_TYPE showErrorDescriptionIfNeeded() override;
 
+    static int getCurrentErrorInfoShownCount(ERROR_INFO_TYPE errorInfoTypeShown);
+    static void markErrorInfoCountShown(ERROR_INFO_TYPE errorInfoTypeShown);
     /// Counts the showing, and starts the countdown for a long one.
     float getDelayTimeBasedOnErrorInfoTypeShown(ERROR_INFO_TYPE errorInfoTypeShown, float defaultTime);
     void showResumeGameInfo(float timeToShow) { resumeSecondsLeft_ = timeToShow; }

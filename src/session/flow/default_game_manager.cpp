@@ -40,6 +40,7 @@ void DefaultGameManager::ManagerStart()
 
 void DefaultGameManager::ManagerUpdate()
 {
+    pauseIfOwed();
     if (currentGameState_ != GAME_STATE::GAME_IN_PROGRESS)
         return;
     CurrentGameStatistics& game = currentGameStatistics();

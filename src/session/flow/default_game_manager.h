@@ -98,7 +98,7 @@ private:
     void layOutGrid(std::shared_ptr<GridCreationInfo> gridCreationInfo, bool forceGenerateGridBlocks);
     void layoutGridAfterGridSizeChangesAndRuleDisplay();
     void onBonusHelpTextGUIDismissed();
-    void runGridBlocksAppearAnimation();
+    Sequence getGridBlocksAppearAnimationSequence();
     void onGridReady();
 
     // judging.cpp
@@ -119,6 +119,7 @@ private:
     void showLifeLeftContainer() const;
 
     // pausing.cpp
+    void pauseIfOwed();
     void showPauseGameMenu();
     void abandonGrid();
     void resumeGame();
@@ -133,6 +134,8 @@ private:
     GAME_STATE previousGameStateBeforePausing_ = currentGameState_;
     /// Game over has run, or the scene is leaving.
     bool hasEnded_ = false;
+    /// The window is in the background, and the game could not be paused yet.
+    bool isPauseOwed_ = false;
 
     /// Null after a right answer.
     std::shared_ptr<GridCreationInfo> currentGridCreationInfoInUse_;

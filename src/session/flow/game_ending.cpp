@@ -6,6 +6,7 @@
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "screens/navigation/assign_icon_button_event_handlers.h"
+#include "screens/widgets/peek_button.h"
 #include "services/game_services/game_services_manager.h"
 #include "services/rating/irate.h"
 #include "services/recording/game_screen_recording.h"
@@ -22,9 +23,18 @@ constexpr float SHAKE_SECONDS = 0.3f;
 constexpr float SHAKE_DEGREES = 10;
 constexpr Shake SHAKE{.vibrato = 40, .randomness = 70};
 constexpr float BUZZER_TIME = 0.1f;
-constexpr Anchors BELOW_THE_GAME_OVER_MENU{0, 0, 1, 50 / CANVAS_SIZE.y};
+constexpr Anchors BELOW_THE_GAME_OVER_MENU{0, 0, 1, 64 / CANVAS_SIZE.y};
 /// A shorter game does not count towards asking for a rating.
 constexpr int GRIDS_OF_A_GOOD_GAME = 3;
+
+/// During a peek it is back in its own place, where it hides the whole aid bar.
+void moveBelowTheMenu(Node& errorPanel, PeekButton& peek)
+{
+    peek.toggled.connect(errorPanel, [&errorPanel, ownPlace = errorPanel.anchors()](bool peeking) {
+        errorPanel.setAnchors(peeking ? ownPlace : BELOW_THE_GAME_OVER_MENU);
+    });
+    errorPanel.setAnchors(BELOW_THE_GAME_OVER_MENU);
+}
 
 } // namespace
 
@@ -61,7 +71,7 @@ void presentGameOverScreen(Node& screen, const GameSceneReferences& scene, Curre
 
     scene.recordingButtonsContainer->setParent(screen);
     scene.gameScreenRecordingController->hideRecordVideoButton();
-    scene.errorDescriptionContainerGameObject->setAnchors(BELOW_THE_GAME_OVER_MENU);
+    moveBelowTheMenu(*scene.errorDescriptionContainerGameObject, *animation.showHideEyeButton);
 }
 
 } // namespace bristlow

@@ -199,7 +199,7 @@ void DefaultGameManager::layoutGridAfterGridSizeChangesAndRuleDisplay()
                                                   MarkerType::CORRECT_TYPE);
 
     if (!BonusDelegatorManager::manager().attemptToShowBonusHelpText()) {
-        runGridBlocksAppearAnimation();
+        currentGridLayoutSequence_ = getGridBlocksAppearAnimationSequence();
         return;
     }
     scene().gameGridContainerGameObject->setActive(false);
@@ -212,16 +212,16 @@ void DefaultGameManager::onBonusHelpTextGUIDismissed()
     SynchronousNotificationCenter::deregisterForNotification(
         *this, DefaultBonusManager::BONUS_HELP_TEXT_DISMISSED_NOTIFICATION);
     scene().gameGridContainerGameObject->setActive(true);
-    runGridBlocksAppearAnimation();
+    currentGridLayoutSequence_ = getGridBlocksAppearAnimationSequence();
 }
 
-void DefaultGameManager::runGridBlocksAppearAnimation()
+Sequence DefaultGameManager::getGridBlocksAppearAnimationSequence()
 {
     GridInfo& grid = *scene().currentGridInfo;
     const Sequence appearance = makeSequence(*this)
                                     .appendInterval(grid.operatorCombination->getRuleDisplayReadingTime())
                                     .append(grid.runGridBlocksAppearAnimation(APPEAR_SECONDS, true));
-    currentGridLayoutSequence_ = after(appearance, [this] { onGridReady(); });
+    return after(appearance, [this] { onGridReady(); });
 }
 
 void DefaultGameManager::onGridReady()

@@ -13,8 +13,17 @@ namespace bristlow {
 
 void DefaultGameManager::ManagerOnApplicationPause(bool pauseStatus)
 {
-    if (pauseStatus)
-        showPauseGameMenu();
+    isPauseOwed_ = pauseStatus;
+    pauseIfOwed();
+}
+
+/// A window runs on in the background. If it got there during a milestone, the next grid's clock must not start.
+void DefaultGameManager::pauseIfOwed()
+{
+    if (!isPauseOwed_)
+        return;
+    showPauseGameMenu();
+    isPauseOwed_ = currentGameState_ != GAME_STATE::GAME_PAUSED;
 }
 
 void DefaultGameManager::onPauseButtonClick()

@@ -4,6 +4,7 @@
 #include "foundation/resources/prefab_resources_util.h"
 #include "foundation/util/util.h"
 #include "services/game_services/leaderboard.h"
+#include "services/social/player.h"
 #include "session/flow/game_manager_delegator.h"
 #include "session/progress/score_manager.h"
 
@@ -28,9 +29,19 @@ constexpr std::array RECORDS{
 bool DefaultHighScoreManager::showHighScoreScreenIfNeeded()
 {
     if (isHighScoreScreenDisplayedOnce_ || !ScoreDelegatorManager::manager().isHighScoreAchievedInGame())
-        return showLeaderboardScreenIfNeeded();
+        return showFriendScreenIfNeeded() || showLeaderboardScreenIfNeeded();
     isHighScoreScreenDisplayedOnce_ = true;
     showScreen().setUpScreenForUserHighScore();
+    return true;
+}
+
+bool DefaultHighScoreManager::showFriendScreenIfNeeded()
+{
+    const std::shared_ptr<Player> beatenFriend = isFacebookScoreBettered();
+    if (!beatenFriend)
+        return false;
+    facebookFriendIdsHighScoreBettered_.push_back(beatenFriend->facebookId);
+    showScreen().setupScreenForFacebookHighScoreGreaterThanFriend(beatenFriend);
     return true;
 }
 

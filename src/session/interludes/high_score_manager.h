@@ -6,6 +6,7 @@
 namespace bristlow {
 
 class HighScoreScreenAnimation;
+class Player;
 
 class DefaultHighScoreManager : public IBaseManager {
 public:
@@ -14,7 +15,15 @@ public:
     bool shouldFacebookScoreboardBeShownAtGameOver() const { return false; }
     void onHighScoreScreenClose();
 
+protected:
+    /// The friend whom the player has just overtaken. No mode competes with friends.
+    virtual std::shared_ptr<Player> isFacebookScoreBettered() const { return nullptr; }
+
+    /// Those already celebrated.
+    std::vector<std::string> facebookFriendIdsHighScoreBettered_;
+
 private:
+    bool showFriendScreenIfNeeded();
     bool showLeaderboardScreenIfNeeded();
     HighScoreScreenAnimation& showScreen();
 

@@ -1,10 +1,9 @@
 #include "session/interludes/moustache_length_milestone_notification.h"
 
 #include "character/effects/confetti_celebration.h"
+#include "character/moustache/moustache_length_text.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/localization/localization_manager.h"
 #include "foundation/resources/prefab_resources_util.h"
-#include "foundation/text/text_util.h"
 #include "kit/kit.h"
 #include "rules/sentences/display/rule_display_animation.h"
 #include "session/progress/moustache_length_manager.h"
@@ -54,12 +53,8 @@ Node& MoustacheLengthMilestoneNotification::getMoustacheLengthMilestoneDisplayOb
     Node& display = PrefabResourcesUtil::instantiatePrefabInstance(
         PrefabResourcesUtil::loadPrefabInstance(PrefabPaths::MOUSTACHE_LENGTH_MILESTONE_DISPLAY_PREFAB_PATH, true),
         backstage());
-    const auto text = [](const char* key) { return LocalizationManager::getLocalizedTextForCurrentLanguage(key); };
-    const auto plain = TextUtil::getTextWithCorrectOriginalWithoutZeroDescenderFontTag;
-    if (auto* label = display.findComponent<Label>(Search::INCLUDE_INACTIVE)) {
-        label->setText(plain(text("moustacheLengthGrown") + " : ") +
-                       TextUtil::getFloatNumericTextWithCorrectFontTag(lengthInMts, 2) + plain(" " + text("unit.m")));
-    }
+    if (auto* label = display.findComponent<Label>(Search::INCLUDE_INACTIVE))
+        label->setText(moustacheGrownText(lengthInMts * 100));
     return display;
 }
 

@@ -1,6 +1,7 @@
 // The moustache grows with every cleared grid, and reaches its full five metres after as many as the mode asks for.
 #pragma once
 
+#include "session/api/moustache_length.h"
 #include "session/delegators/delegator.h"
 
 namespace bristlow {
@@ -11,7 +12,7 @@ class MoustacheDrawAnimation;
 class DefaultMoustacheLengthManager : public IBaseManager {
 public:
     // In centimetres.
-    static constexpr int MAX_MOUSTACHE_LENGTH = 500;
+    static constexpr int MAX_MOUSTACHE_LENGTH = bristlow::MAX_MOUSTACHE_LENGTH;
     static constexpr int MIN_MOUSTACHE_LENGTH = 0;
     static constexpr float GROWTH_SECONDS = 1.5f;
 

@@ -7,12 +7,12 @@
 namespace bristlow {
 namespace {
 
-constexpr std::array MILD{"vocab.good",    "vocab.tooGood", "vocab.wellDone", "vocab.keepGoing", "vocab.wonderful",
+// Mild, warm and glowing.
+constexpr std::array set1{"vocab.good",    "vocab.tooGood", "vocab.wellDone", "vocab.keepGoing", "vocab.wonderful",
                           "vocab.niceOne", "vocab.great",   "vocab.super",    "vocab.neat"};
-constexpr std::array WARM{"vocab.amazing",  "vocab.awesome", "vocab.excellent",   "vocab.superb",
+constexpr std::array set2{"vocab.amazing",  "vocab.awesome", "vocab.excellent",   "vocab.superb",
                           "vocab.keepItUp", "vocab.goodJob", "vocab.keepPushing", "vocab.comeOn"};
-constexpr std::array GLOWING{"vocab.superDuper", "vocab.superExcellent", "vocab.acedIt", "vocab.splendid",
-                             "vocab.onFire"};
+constexpr std::array set3{"vocab.superDuper", "vocab.superExcellent", "vocab.acedIt", "vocab.splendid", "vocab.onFire"};
 
 /// The highest rolls, of 0 to 100, that still give each kind of praise.
 struct Odds {
@@ -42,8 +42,8 @@ std::string PositiveWordsVocabulary::getRandomPhrase(int currentLevelNum)
     const Odds odds = oddsAt(currentLevelNum);
     const int roll = Random::range(0, 101);
     if (roll <= odds.mild)
-        return Random::pick(MILD);
-    return roll <= odds.warm ? Random::pick(WARM) : Random::pick(GLOWING);
+        return Random::pick(set1);
+    return roll <= odds.warm ? Random::pick(set2) : Random::pick(set3);
 }
 
 void PositiveWordsVocabulary::DestroyStaticInstance()

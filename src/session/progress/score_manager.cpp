@@ -50,7 +50,7 @@ Sequence DefaultScoreManager::runInitialScoreBoostAnimationIfNeeded()
     if (initialBoostBonusScore_ < 1)
         return {};
     const std::string message = LocalizationManager::getLocalizedTextForCurrentLanguage(
-        "game.initialScoreBoost.message", {std::to_string(initialBoostBonusScore_)});
+        "game.initialScoreBoost.message", {kit::withThousands(initialBoostBonusScore_)});
     return BoosterAnimations::runTopBoosterNotificationShowAnimation(message, ANNOUNCEMENT_SECONDS);
 }
 

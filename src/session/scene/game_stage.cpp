@@ -21,16 +21,18 @@ constexpr Anchors band(float top, float bottom)
     return kit::box(0, top, CANVAS_SIZE.x, bottom - top);
 }
 
-/// A darker weave over the theme's ground, so that it suits every world.
+/// A darker weave over the theme's ground, so that it suits every world. The lining keeps his hat in sight on a
+/// dark one.
 Node& addCurtains(Node& container, MainGameColorThemeController& theme)
 {
     constexpr int STRIPES = 23;
     constexpr Color DYE = Color::hex(0x23604F);
     Node& curtains = container.addChild("Curtains", band(StageBand::CURTAINS, FLOOR)).setPivot({0.5f, 1});
     theme.fadedRuleDisplayBackgroundGraphics.emplace_back(curtains.add<Panel>(palette::MINT));
+    kit::panel(curtains, {}, palette::PAPER.withAlpha(0.45f));
     for (int stripe = 0; stripe < STRIPES; ++stripe) {
         const Anchors place{static_cast<float>(stripe) / STRIPES, 0, static_cast<float>(stripe + 1) / STRIPES, 1};
-        kit::panel(curtains, place, DYE.withAlpha(stripe % 2 == 0 ? 0.24f : 0.34f));
+        kit::panel(curtains, place, DYE.withAlpha(stripe % 2 == 0 ? 0.28f : 0.38f));
     }
     return curtains;
 }

@@ -16,8 +16,8 @@ namespace bristlow {
 namespace {
 
 // Fractions of the time allowed.
-constexpr float WARNING_FRACTION = 0.4f;
-constexpr float NEAR_END_FRACTION = WARNING_FRACTION / 2;
+constexpr float minPercentageToStartNumberShaking = 0.4f;
+constexpr float NEAR_END_FRACTION = minPercentageToStartNumberShaking / 2;
 constexpr float LOUDEST_FRACTION = 0.1f;
 
 /// A long clock keeps quiet until then.
@@ -30,7 +30,8 @@ constexpr float SWING_SECONDS = 0.03f;
 /// From 0 when the warnings begin, to 1 at `peak` and below.
 float urgency(float fractionLeft, float peak)
 {
-    return std::clamp((WARNING_FRACTION - fractionLeft) / (WARNING_FRACTION - peak), 0.f, 1.f);
+    return std::clamp((minPercentageToStartNumberShaking - fractionLeft) / (minPercentageToStartNumberShaking - peak),
+                      0.f, 1.f);
 }
 
 } // namespace
@@ -139,7 +140,7 @@ void GameTimer::onUpdate()
 
 bool GameTimer::isTimeLeftEnoughToStartGridBlockShakeAndClockTickTockAudio() const
 {
-    return timeLeft() <= MOST_WARNING_SECONDS && getTimeLeftAsPercentage() <= WARNING_FRACTION;
+    return timeLeft() <= MOST_WARNING_SECONDS && getTimeLeftAsPercentage() <= minPercentageToStartNumberShaking;
 }
 
 void GameTimer::startShakeSequenceIfNeeded()
@@ -172,7 +173,7 @@ void GameTimer::cueCharacter()
     if (!isNearEndAnimationTriggered_ && fractionLeft <= NEAR_END_FRACTION) {
         isNearEndAnimationTriggered_ = true;
         bristlowCharacterAnimationController->runMainGameCharacterAnimationsForTimerNearingEnd();
-    } else if (!isNearWorryAnimationTriggered_ && fractionLeft <= WARNING_FRACTION) {
+    } else if (!isNearWorryAnimationTriggered_ && fractionLeft <= minPercentageToStartNumberShaking) {
         isNearWorryAnimationTriggered_ = true;
         bristlowCharacterAnimationController->runMainGameCharacterAnimationsForTimerNearingWorry();
     }

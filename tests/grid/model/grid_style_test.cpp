@@ -1,6 +1,9 @@
 #include "foundation/resources/prefab_paths.h"
+#include "foundation/util/color_contrast.h"
+#include "foundation/util/util.h"
 #include "generation/worlds/world_grid_styles_util.h"
 #include "kit/palette.h"
+#include "rules/sentences/rule_text_colors.h"
 #include "support/fixtures.h"
 
 namespace bristlow {
@@ -8,48 +11,6 @@ namespace {
 
 using enum GridStyleId;
 using GridStyles::getGridStyleForId;
-
-float linear(float channel)
-{
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-
-float weigh(Color color, float red, float green, float blue)
-{
-    return red * linear(color.r) + green * linear(color.g) + blue * linear(color.b);
-}
-
-float luminance(Color color)
-{
-    return weigh(color, 0.2126f, 0.7152f, 0.0722f);
-}
-
-float contrast(Color a, Color b)
-{
-    const float ratio = (luminance(a) + 0.05f) / (luminance(b) + 0.05f);
-    return std::max(ratio, 1 / ratio);
-}
-
-/// CIELAB, where distances follow what the eye sees.
-struct Lab {
-    explicit Lab(Color color)
-    {
-        const float x = std::cbrt(weigh(color, 0.4339f, 0.3762f, 0.1899f));
-        const float y = std::cbrt(luminance(color));
-        const float z = std::cbrt(weigh(color, 0.0177f, 0.1095f, 0.8728f));
-        lightness = 116 * y - 16;
-        tint = {500 * (x - y), 200 * (y - z)};
-    }
-
-    float lightness;
-    Vec2 tint;
-};
-
-float distance(Color first, Color second)
-{
-    const Lab a(first), b(second);
-    return std::hypot(a.lightness - b.lightness, (a.tint - b.tint).length());
-}
 
 std::vector<GridStyleInfo> allThemes()
 {
@@ -72,8 +33,8 @@ std::vector<GridStyleInfo> allThemes()
 TEST(GridStyles, EveryStyleIsReadableAndStandsOutFromThePaper)
 {
     for (const GridStyle& style : GridStyles::allGridStyles()) {
-        EXPECT_GE(contrast(style.textColor, style.backgroundColor), 4.5f) << style.name();
-        EXPECT_GE(distance(style.backgroundColor, palette::PAPER), 30) << style.name();
+        EXPECT_GE(contrastRatio(style.textColor, style.backgroundColor), 4.5f) << style.name();
+        EXPECT_GE(colorDistance(style.backgroundColor, palette::PAPER), 30) << style.name();
     }
     EXPECT_EQ(getGridStyleForId(TRIAD_1_COLOR1_1).name(), "TRIAD_1_COLOR1_1");
     EXPECT_EQ(getGridStyleForId(RED_BRIGHT).name(), "RED_BRIGHT");
@@ -86,10 +47,24 @@ TEST(GridStyles, StylesThatShareAGridDifferInLightnessAndInHue)
             for (std::size_t i = 0; i < set.size(); ++i) {
                 const GridStyle& next = set[(i + 1) % set.size()];
                 SCOPED_TRACE(testing::Message() << set[i].name() << " and " << next.name());
-                const Lab a(set[i].backgroundColor), b(next.backgroundColor);
+                const LabColor a(set[i].backgroundColor), b(next.backgroundColor);
                 EXPECT_GE(std::abs(a.lightness - b.lightness), 11);
                 EXPECT_GE((a.tint - b.tint).length(), 24);
             }
+}
+
+TEST(GridStyles, EveryThemesRuleTextReadsOnItsGroundInTwoDistinctColours)
+{
+    EXPECT_NEAR(contrastRatio(Color::hex(0x767676), palette::WHITE), 4.54, 0.01);
+    int option = 0;
+    for (const GridStyleInfo& theme : allThemes()) {
+        SCOPED_TRACE(++option);
+        const RuleTextColors colors = readableRuleTextColors(theme);
+        for (const Color color : {colors.normal, colors.highlight})
+            EXPECT_GE(contrastRatio(Util::hexToColor(Util::colorToHex(color)), theme.fadedRuleDisplayBackgroundColor),
+                      4.5f);
+        EXPECT_GE(colorDistance(colors.normal, colors.highlight), 20);
+    }
 }
 
 using ColorBlindSymbols = GameTest;

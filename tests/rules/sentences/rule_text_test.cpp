@@ -20,11 +20,11 @@ using RuleTextTest = GameTest;
 TEST_F(RuleTextTest, TheSecondLineStandsOnItsOwnInTheThemesColours)
 {
     GridStyleInfo theme;
-    theme.ruleDisplayHighlightTextColorHexCode = "#112233FF";
+    theme.ruleDisplayHighlightTextColorHexCode = "#880022FF";
     const std::string text = compose(getOddNumbersCountMatchRowColumnTextCondition(), theme, {});
     EXPECT_EQ(text.substr(text.find('\n') + 1),
               "</b></font><font=\"Heebo-Regular SDF\"><b><smallcaps><#2C3746FF>Count of </color></smallcaps>"
-              "<smallcaps><#112233FF>Blocks with Odd Numbers </color></smallcaps></b></font>");
+              "<smallcaps><#880022FF>Blocks with Odd Numbers </color></smallcaps></b></font>");
 }
 
 TEST_F(RuleTextTest, TheOpeningNamesTheKindAndCarriesTheTags)

@@ -56,7 +56,8 @@ Node& buildPanel(Node& parent, PanelKind kind, int targetCount)
         auto& pattern = panel.add<PatternMatchRuleDisplay>();
         for (GridBlock* target : row.findComponents<GridBlock>(Search::INCLUDE_INACTIVE))
             pattern.countGridBlocks.emplace_back(target);
-        kit::icon(row, {}, "close", palette::INK).node().setPreferredSize({36, 36});
+        Node& times = kit::disc(row, {}, palette::PAPER).node().setPreferredSize({40, 40});
+        kit::icon(times, {0.1f, 0.1f, 0.9f, 0.9f}, "close", palette::INK);
         pattern.patternGridBlock = addBlock(row, TARGET_SIZE);
     }
     return panel;
