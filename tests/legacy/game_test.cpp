@@ -1,9 +1,14 @@
 #include "app/start_up.h"
+#include "character/celebration/confetti_screens.h"
 #include "economy/aids/power_ups.h"
 #include "economy/bonuses/bonuses.h"
+#include "economy/continue_offer/continue_game_option_screen.h"
+#include "economy/gifts/gift_screen.h"
+#include "economy/gifts/reward_manager.h"
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/core/time.h"
+#include "foundation/developer/test_op_combo.h"
 #include "foundation/settings/settings.h"
 #include "foundation/storage/player_prefs_x.h"
 #include "grid/view/grid_info.h"
@@ -47,7 +52,7 @@ protected:
     {
         instantiate(buildRootScene, sceneRoot());
         step();
-        playOlderGame(scene, BASIC_WORLD_ID);
+        playOlderGame(scene, world);
     }
 
     void start(const Template& scene = buildGameManagerScene)
@@ -97,6 +102,15 @@ protected:
 
     void swipeWrong() { table.swipe(table.wrongAnswer().value()); }
 
+    void loseIntoAnOffer()
+    {
+        // Any offer but a game's first is made whatever the pacing says.
+        stats().numTimesContinueGameOptionShownToPlayer = -1;
+        swipeWrong();
+        await("noThanks");
+        run(1);
+    }
+
     void awaitGameOverPanel()
     {
         runUntil([&] { return reachable("restart") || reachable("close"); });
@@ -113,6 +127,7 @@ protected:
     }
 
     GameTable table{*this};
+    std::string world = BASIC_WORLD_ID;
     std::vector<std::string> dismissed;
 };
 
@@ -309,7 +324,131 @@ TEST_F(OlderGame, AsksToPostAScoreOnlyNowAndThen)
     EXPECT_EQ(counterAfter(201), 0);
 }
 
+TEST_F(OlderGame, OnlyAVideoWatchedToTheEndContinuesIt)
+{
+    scripted().ads.offerVideos(false);
+    start();
+    loseIntoAnOffer();
+    tap("watchVideo");
+    EXPECT_FALSE(runUntil([&] { return table.isGridWaiting(); }, 8));
+    EXPECT_EQ(scripted().ads.videosShown, 1);
+
+    scripted().ads.offerVideos();
+    tapWhenReachable("ok");
+    tapWhenReachable("watchVideo");
+    awaitGrid();
+    EXPECT_FALSE(game().node().findComponent<ContinueGameOptionScreen>());
+    clearGrids(1);
+    EXPECT_EQ(overall().totalGamesPlayed(), 0);
+}
+
+TEST_F(OlderGame, AChoiceStillCountsWhenTheOfferHasGoneAndCostsNothing)
+{
+    InGameCurrencyGlobal::addToCurrency(100, CURRENCY_EARN_AND_USE_SOURCES::EARN_FREE_GIFT);
+    start();
+    const int wallet = InGameCurrencyGlobal::currentCurrencyCount();
+    const auto loseTheOfferToo = [this] {
+        loseIntoAnOffer();
+        game().node().findComponent<ContinueGameOptionScreen>()->node().destroy();
+        step();
+    };
+    loseTheOfferToo();
+    game().onUserUsedCurrencyOptionToContinueGame();
+    awaitGrid();
+    EXPECT_EQ(InGameCurrencyGlobal::currentCurrencyCount(), wallet);
+
+    loseTheOfferToo();
+    game().onUserDeclinedToContinueGame();
+    awaitGameOverPanel();
+}
+
+struct GenerousRewardManager : RewardManager {
+    Node* showGiftRewardScreenIfPossible(Node& parent) const override
+    {
+        const FreeGift& gift = currentRewardManager->getGiftTypeForTypeId(GIFT_TYPE::FREE_SMALL_TOKEN_OF_APPRECIATION);
+        Node& screen = instantiate(gift.getRewardScreenPrefabPath(), parent);
+        screen.get<GiftScreen>()->setRewardContents(
+            gift.getRewardContentsForPackId(REWARD_CONTENT_PACK_ID::FREE_GIFT_3_DIAMONDS));
+        return &screen;
+    }
+};
+
+TEST_F(OlderGame, AGiftComesBeforeTheGameOverPanel)
+{
+    sceneRoot().add<GenerousRewardManager>();
+    start();
+    const int wallet = InGameCurrencyGlobal::currentCurrencyCount();
+    swipeWrong();
+    await("accept");
+    EXPECT_FALSE(reachable("restart"));
+    tapWhenReachable("accept");
+    await("restart");
+    EXPECT_GT(InGameCurrencyGlobal::currentCurrencyCount(), wallet);
+    EXPECT_FALSE(game().node().findComponent<GiftScreen>());
+}
+
+TEST_F(OlderGame, CelebratesOnceAMoustacheThatStartedBeyondItsFullLength)
+{
+    world = ENDLESS_MIXED_WORLD_ID;
+    start();
+    EXPECT_THAT(dismissed, testing::IsEmpty());
+    table.swipe(table.rightAnswer());
+    await("continue");
+    EXPECT_TRUE(game().node().findComponent<MoustacheFullLengthMilestoneScreen>());
+    tapWhenReachable("continue");
+    awaitGrid();
+    clearGrids(1);
+    EXPECT_FALSE(game().node().findComponent<MoustacheFullLengthMilestoneScreen>());
+}
+
+TEST_F(OlderGame, ADeveloperSetsTheLevelAndWinsWithAnyColumn)
+{
+    sceneRoot().add<TestOpCombo>().levelNumToUse = 3;
+    start();
+    EXPECT_TRUE(showsText("LEVEL 3/"));
+    for (int grid = 0; grid < 8; ++grid) {
+        table.swipe({SwipeDirection::UP_TO_DOWN, 0});
+        awaitGrid();
+    }
+    EXPECT_EQ(stats().numGridsCleared(), 8);
+    EXPECT_EQ(game().levelNum(), 3);
+
+    stats().numTimesContinueGameOptionShownToPlayer = 100;
+    table.swipe({SwipeDirection::LEFT_TO_RIGHT, table.rightAnswer().correctRowNum().value_or(0)});
+    awaitGameOverPanel();
+}
+
+TEST_F(OlderGame, ExplainsARowSwipedForAColumnRule)
+{
+    world = CIRCLES_WORLD_ID;
+    auto& overrides = sceneRoot().add<TestOpCombo>();
+    overrides.cheatMode = false;
+    overrides.isColumnOnly = true;
+    start();
+    table.swipe({SwipeDirection::LEFT_TO_RIGHT, 0});
+    awaitGameOverPanel();
+    run(2);
+    EXPECT_TRUE(showsText("swipe the correct column and not the row"));
+    EXPECT_THAT(overflowingTexts(), testing::IsEmpty());
+}
+
 using EarliestGame = OlderGame;
+
+TEST_F(EarliestGame, OpensWithTheFullMoustacheInTheLastWorldIgnoresCheatsAndContinuesByVideo)
+{
+    world = MOVING_WORLD_ID;
+    sceneRoot().add<TestOpCombo>();
+    scripted().ads.offerVideos();
+    startEarlyGame();
+    EXPECT_EQ(std::ranges::count(dismissed, "continue"), 1);
+    EXPECT_EQ(game().levelNum(), 9);
+    clearGrids(3);
+
+    loseIntoAnOffer();
+    tap("watchVideo");
+    awaitGrid();
+    EXPECT_EQ(stats().numGridsCleared(), 3);
+}
 
 TEST_F(EarliestGame, IsPlayedFromLevelNineToGameOverAndExplainsOtherRulesOnce)
 {

@@ -80,8 +80,8 @@ TEST_F(OlderRuleTest, AColumnRuleNeitherPlantsNorAcceptsRows)
     ColumnOnly<Arithmetic> columns;
     for (int i = 0; i < 20; ++i) {
         columns.setMatchCondition(grid);
-        EXPECT_TRUE(
-            columns.isMatchConditionAchieved(grid, {}, columns.selectedRowOrColumn.correctColNum(), UP_TO_DOWN));
+        EXPECT_TRUE(columns.isMatchConditionAchieved(grid, {}, columns.getCorrectRowOrColumnValue().correctColNum(),
+                                                     UP_TO_DOWN));
     }
     columns.setUpMatchConditionListVar(grid, columns.leftOperator, 0);
     EXPECT_FALSE(columns.isMatchConditionAchieved(grid, 0, {}, LEFT_TO_RIGHT));

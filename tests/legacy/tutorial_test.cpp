@@ -102,6 +102,15 @@ TEST_F(PageTutorialTest, APageSlidesInBlankWithTheButtonsAway)
     EXPECT_FALSE(reachable("next") || reachable("close"));
 }
 
+TEST_F(PageTutorialTest, AFirstViewingCanOnlyBeClosedOnTheLastPage)
+{
+    tutorial->isTutorialPresentedFirstTime = true;
+    tutorial->activatePageWithIndex(6);
+    EXPECT_FALSE(reachable("close"));
+    turn("next");
+    EXPECT_TRUE(reachable("close"));
+}
+
 TEST_F(PageTutorialTest, APageCanBeJumpedTo)
 {
     tutorial->activatePageWithIndex(4);

@@ -12,7 +12,7 @@ public:
 
     // Gifts are switched off in this edition: play is never interrupted for one.
     const RewardContents* getRewardContentsIfAny() const { return nullptr; }
-    Node* showGiftRewardScreenIfPossible(Node& /*parentContainerForGiftScreen*/) const { return nullptr; }
+    virtual Node* showGiftRewardScreenIfPossible(Node& /*parentContainerForGiftScreen*/) const { return nullptr; }
 
     FreeGift& getGiftTypeForTypeId(GIFT_TYPE type);
     /// Null unless the pack's kind of gift is due.

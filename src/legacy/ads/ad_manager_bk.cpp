@@ -17,7 +17,6 @@ using enum AdShowResult;
 using Network = HeyzapAdProvider;
 
 constexpr float LAYOUT_REFRESH_SECONDS = 5;
-constexpr float MAX_BANNER_SECONDS = 150;
 constexpr float USUAL_BANNER_HEIGHT = 90;
 
 AdNetwork& network()
@@ -61,7 +60,8 @@ void AdManager_bk::onUpdate()
 {
     if ((correctHeightSetTimeLapsed_ += Time::delta()) >= LAYOUT_REFRESH_SECONDS)
         setCorrectHeightForCanvas();
-    if (isBannerAdCurrentlyDisplayed_ && (currentDurationBannerAdIsVisible_ += Time::delta()) >= MAX_BANNER_SECONDS)
+    if (isBannerAdCurrentlyDisplayed_ &&
+        (currentDurationBannerAdIsVisible_ += Time::delta()) >= maxDurationBannerAdVisibleInOneGo)
         hideAdFormat(BANNER);
 }
 
@@ -135,7 +135,7 @@ void AdManager_bk::hideAdFormat(AD_FORMAT_TYPE adFormat)
     if (adFormat != BANNER)
         return;
     network().destroyBanner();
-    setBannerShown(false);
+    onBannerAdHide();
 }
 
 void AdManager_bk::handleShowResult(AD_FORMAT_TYPE adFormat, const std::string& state)
@@ -190,24 +190,28 @@ void AdManager_bk::HandleShowResultForInterstitial(const std::string& state)
 void AdManager_bk::HandleShowResultForBannerAds(const std::string& state)
 {
     if (state == "loaded" || state == "banner-loaded")
-        setBannerShown(true);
+        onBannerAdShow();
     else
         hideAdFormat(BANNER);
     if (const auto result = Network::codeOf(state))
         counters().markBannerAdResult(*result);
 }
 
-void AdManager_bk::setBannerShown(bool shown)
+void AdManager_bk::onBannerAdShow()
 {
-    isBannerAdCurrentlyDisplayed_ = shown;
+    isBannerAdCurrentlyDisplayed_ = true;
     if (bannerAdBackgroundObject)
-        bannerAdBackgroundObject->setActive(shown);
-    if (shown) {
-        setCorrectHeightForCanvas();
-    } else {
-        currentDurationBannerAdIsVisible_ = 0;
-        leaveRoomAtTop(0);
-    }
+        bannerAdBackgroundObject->setActive(true);
+    setCorrectHeightForCanvas();
+}
+
+void AdManager_bk::onBannerAdHide()
+{
+    isBannerAdCurrentlyDisplayed_ = false;
+    if (bannerAdBackgroundObject)
+        bannerAdBackgroundObject->setActive(false);
+    currentDurationBannerAdIsVisible_ = 0;
+    leaveRoomAtTop(0);
 }
 
 void AdManager_bk::setCorrectHeightForCanvas()

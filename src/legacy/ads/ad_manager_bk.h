@@ -13,6 +13,8 @@ public:
     // Both optional.
     Handle<Node> bannerAdBackgroundObject;
     Handle<Node> mainParentContainerWithinCanvas;
+    /// In seconds.
+    float maxDurationBannerAdVisibleInOneGo = 150;
 
     static void startHeyzap();
     static void showTestMediationSuite();
@@ -47,7 +49,8 @@ private:
     void HandleShowResultForBannerAds(const std::string& state);
     void endVideo(bool isWatched);
 
-    void setBannerShown(bool shown);
+    void onBannerAdShow();
+    void onBannerAdHide();
     void setCorrectHeightForCanvas();
     void leaveRoomAtTop(float height) const;
 

@@ -17,8 +17,6 @@ namespace bristlow::legacy {
 namespace {
 
 constexpr int MIN_BLOCKS = 9;
-constexpr int MIN_GRIDS_GAP = 12;
-constexpr int MAX_GRIDS_GAP = 20;
 constexpr int DRAWS = 11;
 constexpr float CLAIMED_VOLUME = 0.8f;
 constexpr float DROPPED_VOLUME = 0.3f;
@@ -27,7 +25,8 @@ constexpr float HELP_MOVEMENT_SECONDS = 1;
 
 int getNumGridsGapBeforeNextBonus()
 {
-    return Random::range(MIN_GRIDS_GAP, MAX_GRIDS_GAP + 1);
+    return Random::range(BonusManager::getMinNumGridsGapBeforeNextBonus(),
+                         BonusManager::getMaxNumGridsGapBeforeNextBonus() + 1);
 }
 
 double getMinTimeInBetweenBonusesBeforeNextBonus()

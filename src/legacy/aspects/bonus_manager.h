@@ -41,6 +41,8 @@ public:
     void attemptToAttachBonus(Vec2 gridSize);
     /// Bonuses are spaced out by grids, by seconds and by points.
     bool canBonusBePresented(Vec2 gridSize) const;
+    static constexpr int getMinNumGridsGapBeforeNextBonus() { return 12; }
+    static constexpr int getMaxNumGridsGapBeforeNextBonus() { return 20; }
     /// Empty when no draw was kept.
     Handle<BaseBonus> chooseNextBonus() const;
     void attachBonus(BaseBonus& bonus);

@@ -32,7 +32,7 @@ void MoustacheLength::onCreate()
     if (currentMoustacheLengthTracker)
         currentMoustacheLengthTracker->DestroyStaticInstance();
     currentMoustacheLengthTracker = this;
-    moustacheLengthInCentiMetreAtGameStart_ = getMoustacheLengthInCmAtStartOfWorld(currentWorld().getWorldId());
+    moustacheLengthInCentiMetreAtGameStart = getMoustacheLengthInCmAtStartOfWorld(currentWorld().getWorldId());
 }
 
 void MoustacheLength::DestroyStaticInstance()
@@ -64,8 +64,8 @@ float MoustacheLength::getPercentageProgress(CurrentGameStatistics& stats)
         const float share = std::clamp(static_cast<float>(stats.getCurrentWorldGridCount()) / grids, 0.f, 1.f);
         length += getMoustacheLengthInCmForWorld(world.getWorldId()) * share;
     }
-    moustacheLengthInCentiMetre_ = length;
-    stats.setMoustacheLength(length - moustacheLengthInCentiMetreAtGameStart_);
+    moustacheLengthInCentiMetre = length;
+    stats.setMoustacheLength(length - moustacheLengthInCentiMetreAtGameStart);
     return std::clamp(length / MAX_MOUSTACHE_LENGTH * 100, 0.f, 100.f);
 }
 

@@ -24,9 +24,10 @@ public:
     /// Unless forced, nothing is drawn until the moustache is clearly longer than this.
     float lastProgressPercentageDrawn = 0;
 
-    float moustacheLengthInCentiMetre() const { return moustacheLengthInCentiMetre_; }
-    float moustacheLengthInMetre() const { return moustacheLengthInCentiMetre_ / 100; }
-    float moustacheLengthInCentiMetreAtGameStart() const { return moustacheLengthInCentiMetreAtGameStart_; }
+    float moustacheLengthInCentiMetre = 0;
+    float moustacheLengthInCentiMetreAtGameStart = 0;
+
+    float moustacheLengthInMetre() const { return moustacheLengthInCentiMetre / 100; }
 
     // The stretches are made for ten regular worlds: with any other number both throw std::runtime_error.
     static float getMoustacheLengthInCmForWorld(const std::string& worldId);
@@ -43,9 +44,6 @@ public:
 
 private:
     void onCreate() override;
-
-    float moustacheLengthInCentiMetre_ = 0;
-    float moustacheLengthInCentiMetreAtGameStart_ = 0;
 };
 
 } // namespace bristlow::legacy

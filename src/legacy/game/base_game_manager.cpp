@@ -120,7 +120,7 @@ void BaseGameManager::showPauseGameMenu()
         return;
     gameNeedsANewGridOnResume_ = currentGridCreationInfoInUse_ && !isGridHeldForHelp_;
     if (gameNeedsANewGridOnResume_) {
-        currentGridLayoutSequence_.kill();
+        killGridLayoutSequence();
         RuleDisplayAnimation::ruleDisplayAnimationController->clearContainers();
         timer->endTimer();
         stopInput();
@@ -236,7 +236,7 @@ float BaseGameManager::getMoustachePercentageProgress()
 
 float BaseGameManager::getMoustacheLengthInCentiMetreAtGameStart() const
 {
-    return moustache().moustacheLengthInCentiMetreAtGameStart();
+    return moustache().moustacheLengthInCentiMetreAtGameStart;
 }
 
 } // namespace bristlow::legacy

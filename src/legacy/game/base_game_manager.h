@@ -68,6 +68,8 @@ public:
     void onUserUsedRewardedVideoOption() override;
     void onUserUsedCurrencyOptionToContinueGame() override;
     void onUserDeclinedToContinueGame() override;
+    /// Ends the game without waiting for the offer to slide away.
+    void onContinueScreenClosedAfterUserDecline();
     void onHighScoreScreenClose() override { closeInterlude(true); }
     void onWorldChangeOverScreenClose() override { closeInterlude(true); }
     void onFullLengthMoustacheMilestoneScreenClose() override { closeInterlude(false); }
@@ -166,6 +168,7 @@ private:
     void layOutGrid(Recipe gridCreationInfo, bool forceGenerateGridBlocks);
     void setUpTimer(int seconds) const;
     void onGridReady();
+    void killGridLayoutSequence() { currentGridLayoutSequence_.kill(); }
 
     // interludes.cpp
     void closeInterlude(bool forceShowGridOnly);
@@ -214,8 +217,8 @@ private:
     bool isFullLengthMoustacheMilestoneScreenDisplayedOnce_ = false;
     /// The one screen that interrupts play, or that comes before the game-over panel.
     Handle<Node> interlude_;
-    /// Only until the player has chosen.
     Handle<Node> continueOptionScreen_;
+    bool isOfferOpen_ = false;
 };
 
 } // namespace bristlow::legacy

@@ -43,7 +43,7 @@ void GameManager_old::onStart()
     if (specialCaseHelptextAlreadyShown_) {
         help.destroy();
     } else {
-        specialCasesHelptextAnchors_ = help.anchors();
+        specialCasesHelptextContainerRectTransformAnchorMinMax_ = help.anchors();
         help.setAnchors(help.anchors().shifted(ONE_SCREEN_UP)).setActive(false);
     }
     BaseGameManager::onStart();
@@ -51,7 +51,7 @@ void GameManager_old::onStart()
 
 void GameManager_old::onStatisticsClosed()
 {
-    currentGameStatistics->setMoustacheLength(moustache().moustacheLengthInCentiMetre());
+    currentGameStatistics->setMoustacheLength(moustache().moustacheLengthInCentiMetre);
 }
 
 // --- Levels ---
@@ -137,7 +137,8 @@ void GameManager_old::showSpecialCaseHelpTextScreen()
 {
     holdGridForHelp();
     specialCasesHelptextContainerRectTransform->setActive(true);
-    tweenAnchors(*specialCasesHelptextContainerRectTransform, specialCasesHelptextAnchors_, HELP_SLIDE_SECONDS);
+    tweenAnchors(*specialCasesHelptextContainerRectTransform, specialCasesHelptextContainerRectTransformAnchorMinMax_,
+                 HELP_SLIDE_SECONDS);
 }
 
 void GameManager_old::closeSpecialCaseHelpTextScreen()
@@ -147,8 +148,8 @@ void GameManager_old::closeSpecialCaseHelpTextScreen()
     markSpecialCaseHelpTextShownToPlayer();
     Node& help = *specialCasesHelptextContainerRectTransform;
     killTweensOf(help);
-    const Tween exit = tweenAnchors(help, specialCasesHelptextAnchors_.shifted(ONE_SCREEN_UP), HELP_SLIDE_SECONDS);
-    whenDone(*this, exit, [this] {
+    const Anchors above = specialCasesHelptextContainerRectTransformAnchorMinMax_.shifted(ONE_SCREEN_UP);
+    whenDone(*this, tweenAnchors(help, above, HELP_SLIDE_SECONDS), [this] {
         Util::destroyGameObject(specialCasesHelptextContainerRectTransform);
         runGridBlocksAppearAnimation();
     });

@@ -38,7 +38,7 @@ private:
     std::optional<LevelInfo> currentLevelInfo_;
     bool specialCaseHelptextAlreadyShown_ = false;
     /// Where the scene has put the help panel.
-    Anchors specialCasesHelptextAnchors_;
+    Anchors specialCasesHelptextContainerRectTransformAnchorMinMax_;
 };
 
 } // namespace bristlow::legacy

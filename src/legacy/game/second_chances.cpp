@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/resources/prefab_paths.h"
+#include "foundation/util/util.h"
 #include "legacy/aspects/lives_manager.h"
 #include "legacy/game/base_game_manager.h"
 #include "screens/navigation/screen_slides.h"
@@ -74,6 +75,7 @@ bool BaseGameManager::checkIfGameCanBeContinued()
 void BaseGameManager::showContinueGameOptionScreen(CONTINUE_GAME_OPTIONS option)
 {
     currentGameState_ = GAME_STATE::GAME_SHOWING_NOTIFICATION_NO_PAUSE_REQD;
+    isOfferOpen_ = true;
     ++currentGameStatistics->numTimesContinueGameOptionShownToPlayer;
     continueOptionScreen_ = instantiate(PrefabPaths::CONTINUE_GAME_OPTION_SCREEN_PREFAB_PATH, node());
     auto& offer = *continueOptionScreen_->get<ContinueGameOptionScreen>();
@@ -88,24 +90,31 @@ void BaseGameManager::showContinueGameOptionScreen(CONTINUE_GAME_OPTIONS option)
 /// Only the first choice counts, however many taps and videos follow it.
 void BaseGameManager::closeContinueGameOptionScreen(Action next)
 {
-    const Handle<Node> screen = std::exchange(continueOptionScreen_, nullptr);
-    if (!screen)
+    if (!std::exchange(isOfferOpen_, false))
         return;
-    killTweensOf(*screen);
-    whenDone(*this, slide(*screen, ScreenPlace::ABOVE), [screen, next = std::move(next)] {
-        screen->destroy();
+    if (!continueOptionScreen_) {
         next();
-    });
+        return;
+    }
+    killTweensOf(*continueOptionScreen_);
+    whenDone(*this, slide(*continueOptionScreen_, ScreenPlace::ABOVE), std::move(next));
 }
 
 void BaseGameManager::onUserDeclinedToContinueGame()
 {
-    closeContinueGameOptionScreen([this] { runGameOverShakeSequence(); });
+    closeContinueGameOptionScreen([this] { onContinueScreenClosedAfterUserDecline(); });
+}
+
+void BaseGameManager::onContinueScreenClosedAfterUserDecline()
+{
+    isOfferOpen_ = false;
+    Util::destroyGameObject(continueOptionScreen_);
+    runGameOverShakeSequence();
 }
 
 void BaseGameManager::onUserUsedRewardedVideoOption()
 {
-    if (continueOptionScreen_)
+    if (isOfferOpen_)
         AdManager::currentAdManager->attemptToShowAdFormat(
             AD_FORMAT_TYPE::REWARDED_VIDEOS, edition_.rewardedVideoPlacement,
             whileAlive(*this, [this] { continueSameGameAfterUsingContinueGameOption(); }));
@@ -113,16 +122,18 @@ void BaseGameManager::onUserUsedRewardedVideoOption()
 
 void BaseGameManager::onUserUsedCurrencyOptionToContinueGame()
 {
-    if (!continueOptionScreen_)
-        return;
-    const int cost = continueOptionScreen_->get<ContinueGameOptionScreen>()->currencyAmountToContinueGame();
-    ContinueGameOptionManager::useInGameCurrencyOptionToContinueGame(cost, *gameCurrencyManager);
+    // Only a price that is on show is charged.
+    if (isOfferOpen_ && continueOptionScreen_) {
+        const int cost = continueOptionScreen_->get<ContinueGameOptionScreen>()->currencyAmountToContinueGame();
+        ContinueGameOptionManager::useInGameCurrencyOptionToContinueGame(cost, *gameCurrencyManager);
+    }
     continueSameGameAfterUsingContinueGameOption();
 }
 
 void BaseGameManager::continueSameGameAfterUsingContinueGameOption()
 {
     closeContinueGameOptionScreen([this] {
+        Util::destroyGameObject(continueOptionScreen_);
         makeSequence(*this).appendInterval(BREATHER_SECONDS).onComplete([this] { createNextGrid(true, 0); });
     });
 }

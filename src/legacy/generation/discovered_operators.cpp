@@ -15,8 +15,9 @@ void DiscoveredOperators::onCreate()
 {
     currentDiscoveredOperators = this;
     for (const ChangeUpRule& rule : changeUpRules())
-        all_.push_back({findRuleById(rule.id)->build({.gridStyles = 0, .resultStyles = 0}),
-                        FIRST_LEVEL + rule.levelsUntilDiscovery});
+        allDiscoverableOperatorCombinations_.push_back(
+            {findRuleById(rule.id)->build({.gridStyles = 0, .resultStyles = 0}),
+             FIRST_LEVEL + rule.levelsUntilDiscovery});
 }
 
 int DiscoveredOperators::getMaxLevelOnWhichOperatorsCanBeDiscovered()
@@ -38,16 +39,17 @@ bool DiscoveredOperators::isOperatorCombinationDiscovered(const OperatorCombinat
 
 bool DiscoveredOperators::isOperatorDiscoverable(const OperatorCombination& opCombo) const
 {
-    return std::ranges::any_of(all_, [&](const DiscoveryOperatorWrapper& entry) {
+    return std::ranges::any_of(allDiscoverableOperatorCombinations_, [&](const DiscoveryOperatorWrapper& entry) {
         return GridCreationCombinationsDecider::isSameOperatorCombination(entry.operatorCombination.get(), &opCombo);
     });
 }
 
 int DiscoveredOperators::getDiscoveredOperatorCombinationsCount() const
 {
-    return static_cast<int>(std::ranges::count_if(all_, [](const DiscoveryOperatorWrapper& entry) {
-        return isOperatorCombinationDiscovered(*entry.operatorCombination);
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(allDiscoverableOperatorCombinations_, [](const DiscoveryOperatorWrapper& entry) {
+            return isOperatorCombinationDiscovered(*entry.operatorCombination);
+        }));
 }
 
 std::vector<RulePtr> DiscoveredOperators::getNewlyDiscoveredOperatorCombinations(int currentLevelNum,
@@ -56,7 +58,7 @@ std::vector<RulePtr> DiscoveredOperators::getNewlyDiscoveredOperatorCombinations
     if (difficultyLevel != DifficultyLevel::DEFAULT)
         return {};
     std::vector<RulePtr> due;
-    for (const DiscoveryOperatorWrapper& entry : all_)
+    for (const DiscoveryOperatorWrapper& entry : allDiscoverableOperatorCombinations_)
         if (getLevelNumOnWhichToDiscover(entry, difficultyLevel) <= currentLevelNum &&
             !isOperatorCombinationDiscovered(*entry.operatorCombination))
             due.push_back(entry.operatorCombination);

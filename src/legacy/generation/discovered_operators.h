@@ -18,10 +18,16 @@ public:
     static bool isOperatorCombinationDiscovered(const OperatorCombination& opCombo);
 
     /// The rules have no colours: they are only good for their identifiers.
-    const std::vector<DiscoveryOperatorWrapper>& getAllDiscoverableOperatorCombinations() const { return all_; }
+    const std::vector<DiscoveryOperatorWrapper>& getAllDiscoverableOperatorCombinations() const
+    {
+        return allDiscoverableOperatorCombinations_;
+    }
     bool isOperatorDiscoverable(const OperatorCombination& opCombo) const;
     int getDiscoveredOperatorCombinationsCount() const;
-    int getTotalDiscoverableOperatorCombinationsCount() const { return static_cast<int>(all_.size()); }
+    int getTotalDiscoverableOperatorCombinationsCount() const
+    {
+        return static_cast<int>(allDiscoverableOperatorCombinations_.size());
+    }
     /// Those that are due and not yet discovered; none but at the default difficulty level.
     std::vector<RulePtr> getNewlyDiscoveredOperatorCombinations(int currentLevelNum,
                                                                 DifficultyLevel difficultyLevel) const;
@@ -29,7 +35,7 @@ public:
 private:
     void onCreate() override;
 
-    std::vector<DiscoveryOperatorWrapper> all_;
+    std::vector<DiscoveryOperatorWrapper> allDiscoverableOperatorCombinations_;
 };
 
 } // namespace bristlow::legacy

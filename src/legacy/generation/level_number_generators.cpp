@@ -25,14 +25,30 @@ struct MultipleRange {
     int drawMultiple() const { return Random::range(smallestMultiple, multipleLimit); }
 };
 
-constexpr Tier<PlainRange> GENERAL[]{{1, {1, 3, 15}}, {3, {1, 5, 35}}, {EVERY_LEVEL, {1, 10, 50}}};
-constexpr Tier<PlainRange> ODD_EVEN[]{{1, {1, 6, 10}}, {3, {1, 8, 10}}, {EVERY_LEVEL, {1, 10, 10}}};
-constexpr Tier<MultipleRange> MULTIPLES[]{{1, {1, 6, 2, 3}}, {3, {1, 9, 2, 3}}, {EVERY_LEVEL, {1, 15, 2, 5}}};
-constexpr Tier<MultipleRange> MULTIPLES_TO_MATCH[]{
-    {3, {2, 60, 2, 5}}, {6, {2, 100, 5, 10}}, {EVERY_LEVEL, {2, 100, 2, 10}}};
-constexpr Tier<PlainRange> WIDENED[]{{2, {1, 10, 10}}, {5, {1, 25, 15}}, {EVERY_LEVEL, {1, 100, 25}}};
-constexpr Tier<MultipleRange> WIDENED_MULTIPLES[]{
-    {3, {1, 40, 2, 3}}, {6, {1, 60, 2, 5}}, {EVERY_LEVEL, {1, 100, 2, 9}}};
+PlainRange getMinMaxRepeatProbNumbersForResultMatching_GeneralNumberGenerator(int levelNum)
+{
+    return onLevel<PlainRange>(levelNum, {{1, {1, 3, 15}}, {3, {1, 5, 35}}, {EVERY_LEVEL, {1, 10, 50}}});
+}
+
+PlainRange getMinMaxRepeatProbNumbersForResultMatching_OddEvenNumberGenerator(int levelNum)
+{
+    return onLevel<PlainRange>(levelNum, {{1, {1, 6, 10}}, {3, {1, 8, 10}}, {EVERY_LEVEL, {1, 10, 10}}});
+}
+
+MultipleRange getMinMaxRangeNumbersForResultMatching_MultipleNumberGenerator(int levelNum)
+{
+    return onLevel<MultipleRange>(levelNum, {{1, {1, 6, 2, 3}}, {3, {1, 9, 2, 3}}, {EVERY_LEVEL, {1, 15, 2, 5}}});
+}
+
+PlainRange getMinMaxRepeatProbNumbersForOddEvenNumberMatching_GeneralNumberGenerator(int levelNum)
+{
+    return onLevel<PlainRange>(levelNum, {{2, {1, 10, 10}}, {5, {1, 25, 15}}, {EVERY_LEVEL, {1, 100, 25}}});
+}
+
+MultipleRange getMinMaxRangeNumbersForOddEvenNumberMatching_MultipleNumberGenerator(int levelNum)
+{
+    return onLevel<MultipleRange>(levelNum, {{3, {1, 40, 2, 3}}, {6, {1, 60, 2, 5}}, {EVERY_LEVEL, {1, 100, 2, 9}}});
+}
 
 NumberGeneratorPtr multiplesIn(const MultipleRange& range)
 {
@@ -62,13 +78,13 @@ NumberGeneratorPtr getNumberGeneratorForResultMatching(int levelNum)
 
 NumberGeneratorPtr getGeneralNumberGeneratorForResultMatching(int levelNum)
 {
-    const PlainRange range = onLevel(levelNum, GENERAL);
+    const PlainRange range = getMinMaxRepeatProbNumbersForResultMatching_GeneralNumberGenerator(levelNum);
     return std::make_shared<GeneralNumberGenerator>(range.min, range.max, range.repeatProbability);
 }
 
 NumberGeneratorPtr getMultipleNumberGeneratorForResultMatching(int levelNum)
 {
-    return multiplesIn(onLevel(levelNum, MULTIPLES));
+    return multiplesIn(getMinMaxRangeNumbersForResultMatching_MultipleNumberGenerator(levelNum));
 }
 
 NumberGeneratorPtr getOddEvenNumberGeneratorForResultMatching(int levelNum)
@@ -80,28 +96,29 @@ NumberGeneratorPtr getOddEvenNumberGeneratorForResultMatching(int levelNum)
 
 NumberGeneratorPtr getOddNumberGeneratorForResultMatching(int levelNum)
 {
-    return preferring(NUMBER_TYPE::ODD, onLevel(levelNum, ODD_EVEN));
+    return preferring(NUMBER_TYPE::ODD, getMinMaxRepeatProbNumbersForResultMatching_OddEvenNumberGenerator(levelNum));
 }
 
 NumberGeneratorPtr getEvenNumberGeneratorForResultMatching(int levelNum)
 {
-    return preferring(NUMBER_TYPE::EVEN, onLevel(levelNum, ODD_EVEN));
+    return preferring(NUMBER_TYPE::EVEN, getMinMaxRepeatProbNumbersForResultMatching_OddEvenNumberGenerator(levelNum));
 }
 
 NumberGeneratorPtr getMultipleNumberGeneratorForMultipleNumberMatching(int levelNum)
 {
-    return multiplesIn(onLevel(levelNum, MULTIPLES_TO_MATCH));
+    constexpr Tier<MultipleRange> RANGES[]{{3, {2, 60, 2, 5}}, {6, {2, 100, 5, 10}}, {EVERY_LEVEL, {2, 100, 2, 10}}};
+    return multiplesIn(onLevel(levelNum, RANGES));
 }
 
 void fixNumberGeneratorForOddEvenNumberMatching(const NumberGeneratorPtr& numberGenerator, int levelNum)
 {
     if (auto* plain = dynamic_cast<GeneralNumberGenerator*>(numberGenerator.get())) {
-        const PlainRange range = onLevel(levelNum, WIDENED);
+        const PlainRange range = getMinMaxRepeatProbNumbersForOddEvenNumberMatching_GeneralNumberGenerator(levelNum);
         plain->setMinNumber(range.min);
         plain->setMaxNumber(range.max);
         plain->setRepeatProbability(range.repeatProbability);
     } else if (auto* multiples = dynamic_cast<MultipleNumberGenerator*>(numberGenerator.get())) {
-        const MultipleRange range = onLevel(levelNum, WIDENED_MULTIPLES);
+        const MultipleRange range = getMinMaxRangeNumbersForOddEvenNumberMatching_MultipleNumberGenerator(levelNum);
         multiples->setMinNumber(range.min);
         multiples->setMaxNumber(range.max);
         if (multiples->multiple > range.multipleLimit)

@@ -21,11 +21,12 @@ const IOperator* OperatorCombination_Old::operatorFor(SwipeDirection direction) 
     return direction == UP_TO_DOWN ? topOperator.get() : nullptr;
 }
 
-SwipeDirection OperatorCombination_Old::directionOf(const OperatorPtr& chosenOperator) const
+void OperatorCombination_Old::setCorrectSwipeDirection(const OperatorPtr& chosenOperator)
 {
     if (chosenOperator == leftOperator)
-        return LEFT_TO_RIGHT;
-    return chosenOperator == rightOperator ? RIGHT_TO_LEFT : UP_TO_DOWN;
+        correctRowColumnSwipeDirection = LEFT_TO_RIGHT;
+    else
+        correctRowColumnSwipeDirection = chosenOperator == rightOperator ? RIGHT_TO_LEFT : UP_TO_DOWN;
 }
 
 bool OperatorCombination_Old::allows(SwipeDirection direction) const
@@ -59,7 +60,8 @@ void OperatorCombination_Old::setUpMatchConditionListVar(const GridNumberMatrix&
                                                          const OperatorPtr& chosenOperator, std::optional<int> rowNum,
                                                          std::optional<int> colNum)
 {
-    const SwipeDirection direction = directionOf(chosenOperator);
+    setCorrectSwipeDirection(chosenOperator);
+    const SwipeDirection direction = correctRowColumnSwipeDirection;
     if (isAlongRow(direction))
         selectedRowOrColumn = {direction, rowNum ? *rowNum : chooseRandomRow(gridNumbers)};
     else
@@ -85,12 +87,30 @@ void OperatorCombination_Old::setNeedsMin1BlockCriteria()
 bool OperatorCombination_Old::isMatchConditionAchieved(const GridNumberMatrix& allNumbers, std::optional<int> swipedRow,
                                                        std::optional<int> swipedColumn, SwipeDirection swipeDirection)
 {
-    const std::optional<int> line = swipedRow ? swipedRow : swipedColumn;
-    if (!line || swipedRow.has_value() != isAlongRow(swipeDirection) || !operatorFor(swipeDirection))
+    if (swipedRow)
+        return isMatchConditionAchievedForRowSwipe(allNumbers, *swipedRow, swipeDirection);
+    return swipedColumn && isMatchConditionAchievedForColumnSwipe(allNumbers, *swipedColumn, swipeDirection);
+}
+
+bool OperatorCombination_Old::isMatchConditionAchievedForRowSwipe(const GridNumberMatrix& allNumbers, int swipedRow,
+                                                                  SwipeDirection swipeDirection)
+{
+    return isAlongRow(swipeDirection) && judge(allNumbers, {swipeDirection, swipedRow});
+}
+
+bool OperatorCombination_Old::isMatchConditionAchievedForColumnSwipe(const GridNumberMatrix& allNumbers,
+                                                                     int swipedColumn, SwipeDirection swipeDirection)
+{
+    return swipeDirection == UP_TO_DOWN && judge(allNumbers, {swipeDirection, swipedColumn});
+}
+
+bool OperatorCombination_Old::judge(const GridNumberMatrix& allNumbers, const Swipe& swipe)
+{
+    if (!operatorFor(swipe.correctSwipeDirection()))
         return false;
     errorInfo = {};
-    return allows(swipeDirection) &&
-           matchResultWithSwiped(getResultsSeperatedByStyle(allNumbers, {swipeDirection, *line}));
+    return allows(swipe.correctSwipeDirection()) &&
+           matchResultWithSwiped(getResultsSeperatedByStyle(allNumbers, swipe));
 }
 
 bool OperatorCombination_Old::matchResultWithSwiped(const GridNumbers& swipedResultNumbers) const

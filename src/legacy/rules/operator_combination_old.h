@@ -19,6 +19,7 @@ public:
     int numGridStylesToUseForResultMatching = 1;
     /// The answer.
     Swipe selectedRowOrColumn;
+    SwipeDirection correctRowColumnSwipeDirection = SwipeDirection::LEFT_TO_RIGHT;
     NumberGeneratorPtr numberGeneratorInUse;
     NumberGeneratorPtr overrideNumberGeneratorToUse;
     /// Emptied by every swipe that can be judged.
@@ -48,9 +49,11 @@ public:
     virtual OperatorPtr chooseOperator() const;
     virtual int chooseRandomRow(const GridNumberMatrix& gridNumbers) const;
     virtual int chooseRandomColumn(const GridNumberMatrix& gridNumbers) const;
+    virtual void setCorrectSwipeDirection(const OperatorPtr& chosenOperator);
     /// Makes a line along the operator's way the answer: this row or column, or else a random one.
     virtual void setUpMatchConditionListVar(const GridNumberMatrix& gridNumbers, const OperatorPtr& chosenOperator,
                                             std::optional<int> rowNum = {}, std::optional<int> colNum = {});
+    const Swipe& getCorrectRowOrColumnValue() const { return selectedRowOrColumn; }
     const GridNumbers& resultGridNumbers() const { return resultGridNumbers_; }
     void setResultGridNumbers(GridNumbers results);
     bool needsMin1BlockCriteria() const { return needsMin1BlockCriteria_; }
@@ -60,6 +63,10 @@ public:
     /// The row counts if there is one, else the column.
     bool isMatchConditionAchieved(const GridNumberMatrix& allNumbers, std::optional<int> swipedRow,
                                   std::optional<int> swipedColumn, SwipeDirection swipeDirection);
+    bool isMatchConditionAchievedForRowSwipe(const GridNumberMatrix& allNumbers, int swipedRow,
+                                             SwipeDirection swipeDirection);
+    bool isMatchConditionAchievedForColumnSwipe(const GridNumberMatrix& allNumbers, int swipedColumn,
+                                                SwipeDirection swipeDirection);
     virtual bool matchResultWithSwiped(const GridNumbers& swipedResultNumbers) const;
     /// None for a way without an operator.
     GridNumbers getResultsSeperatedByStyle(const GridNumberMatrix& allNumbers, const Swipe& swipe) const;
@@ -107,8 +114,8 @@ protected:
 
 private:
     const IOperator* operatorFor(SwipeDirection direction) const;
-    SwipeDirection directionOf(const OperatorPtr& chosenOperator) const;
     bool allows(SwipeDirection direction) const;
+    bool judge(const GridNumberMatrix& allNumbers, const Swipe& swipe);
 
     GridNumbers resultGridNumbers_;
     bool needsMin1BlockCriteria_ = false;

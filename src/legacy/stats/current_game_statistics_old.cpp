@@ -19,7 +19,7 @@ int longest(const std::vector<int>& runs)
 void CurrentGameStatistics_old::onStart()
 {
     difficultyLevel = Settings::currentDifficultyLevel();
-    openGridRun_ = 0;
+    gridsClearedConsecutivelyWithoutUsingPowerUpCurrentCount_ = 0;
     SessionStatistics::markNewGameStarted();
 }
 
@@ -32,7 +32,7 @@ void CurrentGameStatistics_old::markPowerUpUsed(POWERUP_TYPE powerUp)
 
 void CurrentGameStatistics_old::addAndClearGridsClearedConsecutivelyWithoutUsingAids()
 {
-    if (const int run = std::exchange(openGridRun_, 0); run > 0)
+    if (const int run = std::exchange(gridsClearedConsecutivelyWithoutUsingPowerUpCurrentCount_, 0); run > 0)
         gridsClearedConsecutivelyWithoutUsingPowerUp.push_back(run);
 }
 
@@ -44,10 +44,10 @@ void CurrentGameStatistics_old::markPowerUpAvailableCountAtStartOfGame(POWERUP_T
 void CurrentGameStatistics_old::markScoreChanged(int currentScore)
 {
     if (std::exchange(powerUpUsedInCurrentGrid_, false)) {
-        scoreAtStartOfRun_ = currentScore;
-        scoreChainsWithoutUsingPowerUp.push_back(openScoreRun_);
+        lastScoreChainBeginValueWithoutUsingPowerUp_ = currentScore;
+        scoreChainsWithoutUsingPowerUp.push_back(currentChainScoreWithoutUsingPowerUp_);
     } else {
-        openScoreRun_ = currentScore - scoreAtStartOfRun_;
+        currentChainScoreWithoutUsingPowerUp_ = currentScore - lastScoreChainBeginValueWithoutUsingPowerUp_;
     }
 }
 
@@ -55,19 +55,20 @@ void CurrentGameStatistics_old::markBonusUsed(BONUS_TYPE type, int count)
 {
     bonusEarned.add(type);
     bonusEarnedFactorCount.add(type, count);
-    ++openBonusRun_;
+    ++currentBonusClaimedCountChainWithoutMissingAnyBonus_;
 }
 
 void CurrentGameStatistics_old::markBonusMissed(BONUS_TYPE type)
 {
     bonusMissed.add(type);
-    bonusClaimedCountChainsWithoutMissingAnyBonus.push_back(std::exchange(openBonusRun_, 0));
+    bonusClaimedCountChainsWithoutMissingAnyBonus.push_back(
+        std::exchange(currentBonusClaimedCountChainWithoutMissingAnyBonus_, 0));
 }
 
 void CurrentGameStatistics_old::gameOver()
 {
-    scoreChainsWithoutUsingPowerUp.push_back(openScoreRun_);
-    bonusClaimedCountChainsWithoutMissingAnyBonus.push_back(openBonusRun_);
+    scoreChainsWithoutUsingPowerUp.push_back(currentChainScoreWithoutUsingPowerUp_);
+    bonusClaimedCountChainsWithoutMissingAnyBonus.push_back(currentBonusClaimedCountChainWithoutMissingAnyBonus_);
     addAndClearGridsClearedConsecutivelyWithoutUsingAids();
 }
 

@@ -40,7 +40,7 @@ public:
     std::vector<int> scoreChainsWithoutUsingPowerUp;
     std::vector<int> bonusClaimedCountChainsWithoutMissingAnyBonus;
 
-    void gridClearedSuccessfully() { ++openGridRun_; }
+    void gridClearedSuccessfully() { ++gridsClearedConsecutivelyWithoutUsingPowerUpCurrentCount_; }
     void markPowerUpUsed(POWERUP_TYPE powerUp);
     void markPowerUpAvailableCountAtStartOfGame(POWERUP_TYPE powerUp, int count);
     void markScoreChanged(int currentScore);
@@ -61,10 +61,10 @@ private:
     void onStart() override;
     void addAndClearGridsClearedConsecutivelyWithoutUsingAids();
 
-    int openGridRun_ = 0;
-    int openBonusRun_ = 0;
-    int openScoreRun_ = 0;
-    int scoreAtStartOfRun_ = 0;
+    int gridsClearedConsecutivelyWithoutUsingPowerUpCurrentCount_ = 0;
+    int currentBonusClaimedCountChainWithoutMissingAnyBonus_ = 0;
+    int currentChainScoreWithoutUsingPowerUp_ = 0;
+    int lastScoreChainBeginValueWithoutUsingPowerUp_ = 0;
     bool powerUpUsedInCurrentGrid_ = false;
 };
 

@@ -78,6 +78,7 @@ void TutorialManager::onStart()
     using enum GridStyleId;
     const auto style = GridStyles::getGridStyleForId;
     ColorBlindPrefabsHolder::assignSymbols(std::array{style(BLUE), style(GREEN), style(RED)});
+    isTutorialPresentedFirstTime = false;
     activatePageWithIndex(0);
 }
 
@@ -147,10 +148,11 @@ Sequence TutorialManager::slide(TutorialScreenCreator* leaving, TutorialScreenCr
 
 void TutorialManager::toggleVisibilityOfButtons() const
 {
+    const bool isLastPage = !page(currentPageIndex_ + 1);
     show(loadingMessage, false);
     show(prevButton, page(currentPageIndex_ - 1) != nullptr);
-    show(nextButton, page(currentPageIndex_ + 1) != nullptr);
-    show(closeButton, true);
+    show(nextButton, !isLastPage);
+    show(closeButton, isLastPage || !isTutorialPresentedFirstTime);
 }
 
 void TutorialManager::turnOffAllButtons() const

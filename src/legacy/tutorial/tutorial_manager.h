@@ -17,6 +17,8 @@ public:
     Handle<Node> nextButton;
     Handle<Node> prevButton;
     Handle<Node> loadingMessage;
+    /// Keeps the close button back until the last page. Cleared when the tutorial starts.
+    bool isTutorialPresentedFirstTime = false;
 
     static bool isTutorialCompletedAtleastOnce() { return true; }
     static void markTutorialCompleted();

@@ -4,6 +4,7 @@
 #include "engine/ports/device.h"
 #include "engine/ports/ports.h"
 #include "foundation/resources/prefab_resources_util.h"
+#include "foundation/util/util.h"
 
 #include <utility>
 
@@ -12,17 +13,27 @@ namespace bristlow::legacy {
 void TutorialScreenCreator::onEnable()
 {
     createScreen();
-    currentChildScreen_->setActive(true);
+    enableScreen();
     disableAllGraphics();
 }
 
 void TutorialScreenCreator::onDisable()
 {
-    if (!currentChildScreen_)
-        return;
     if (ports().device->memoryMegabytes() <= LOW_MEMORY_MEGABYTES)
         destroyChildContent();
     else
+        disableScreen();
+}
+
+void TutorialScreenCreator::enableScreen() const
+{
+    if (currentChildScreen_)
+        currentChildScreen_->setActive(true);
+}
+
+void TutorialScreenCreator::disableScreen() const
+{
+    if (currentChildScreen_)
         currentChildScreen_->setActive(false);
 }
 
@@ -34,15 +45,15 @@ void TutorialScreenCreator::createScreen()
 
 void TutorialScreenCreator::destroyChildContent()
 {
-    switchedOff_.clear();
-    std::exchange(currentChildScreen_, nullptr)->destroy();
+    originalActive_.clear();
+    Util::destroyGameObject(std::exchange(currentChildScreen_, nullptr));
 }
 
 void TutorialScreenCreator::disableAllGraphics()
 {
     isDisabled_ = true;
     for (const Graphic* graphic : node().findComponents<Graphic>()) {
-        switchedOff_.emplace_back(graphic->node());
+        originalActive_.emplace_back(graphic->node());
         graphic->node().setActive(false);
     }
 }
@@ -50,7 +61,7 @@ void TutorialScreenCreator::disableAllGraphics()
 void TutorialScreenCreator::enableAllGraphics()
 {
     isDisabled_ = false;
-    for (const Handle<Node>& graphic : std::exchange(switchedOff_, {}))
+    for (const Handle<Node>& graphic : std::exchange(originalActive_, {}))
         if (graphic)
             graphic->setActive(true);
 }

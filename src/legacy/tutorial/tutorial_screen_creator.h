@@ -24,10 +24,13 @@ private:
     void onEnable() override;
     void onDisable() override;
     void createScreen();
+    void enableScreen() const;
+    void disableScreen() const;
     void destroyChildContent();
 
     Handle<Node> currentChildScreen_;
-    std::vector<Handle<Node>> switchedOff_;
+    /// The graphics that were on when they were switched off.
+    std::vector<Handle<Node>> originalActive_;
     bool isDisabled_ = false;
 };
 
