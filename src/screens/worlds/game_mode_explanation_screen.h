@@ -2,17 +2,23 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "screens/api/back_button_handler.h"
 
 namespace bristlow {
 
 class Label;
 
-class GameModeExplanationScreen : public Component {
+class GameModeExplanationScreen : public Component, public IAndroidBackButtonHandler {
 public:
     Handle<Label> titleGUI;
     Handle<Label> explanationTextGUI;
 
     void onExplanationScreenClose() const;
+    void handleAndroidBackButtonPress() override { onExplanationScreenClose(); }
+    bool removeHandlerAfterBackButtonHandled() const override { return true; }
+
+private:
+    void onCreate() override;
 };
 
 /// Its button is named "ok".
