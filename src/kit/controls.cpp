@@ -1,4 +1,5 @@
 #include "engine/tween/node_tweens.h"
+#include "kit/icon_beside_text.h"
 #include "kit/kit.h"
 
 namespace bristlow::kit {
@@ -6,6 +7,7 @@ namespace {
 
 constexpr float BUTTON_SHADOW = 4;
 constexpr float CAPTION_SIZE = 23;
+constexpr float ICON_TO_TEXT_SIZE = 1.3;
 constexpr float SWITCH_SECONDS = 0.12;
 constexpr Anchors SWITCH_OFF{0.05, 0.1, 0.5, 0.9};
 constexpr Anchors SWITCH_ON{0.5, 0.1, 0.95, 0.9};
@@ -54,15 +56,14 @@ Button& textButton(Node& parent, const TextButton& options)
 {
     Button& control = button(parent, options.name.empty() ? options.key : options.name, options.anchors);
     control.face->add<Panel>(options.color, Panel::ROUND).setShadow(BUTTON_SHADOW);
-    const bool hasIcon = !options.icon.empty();
-    label(*control.face, {.anchors = {hasIcon ? 0.23f : 0.07f, 0.08, 0.93, 0.92},
+    Label& text = label(*control.face, {.anchors = {0.07, 0.08, 0.93, 0.92},
                           .key = options.key,
                           .text = options.text,
                           .size = options.size,
                           .color = options.textColor,
                           .bold = true});
-    if (hasIcon)
-        icon(*control.face, {0.06, 0.22, 0.23, 0.78}, options.icon, options.textColor);
+    if (!options.icon.empty())
+        placeIconBesideText(icon(*control.face, {}, options.icon, options.textColor).node(), ICON_TO_TEXT_SIZE * options.size, text);
     return control;
 }
 

@@ -3,6 +3,7 @@
 #include "economy/wallet/in_game_currency_global.h"
 #include "foundation/notifications/notification_center.h"
 #include "foundation/text/text_util.h"
+#include "kit/icon_beside_text.h"
 
 namespace bristlow {
 namespace {
@@ -24,9 +25,9 @@ Node& buildWalletBalance(Node& parent, const Anchors& anchors)
 {
     Node& pill = kit::pill(parent, anchors, palette::INK).node();
     pill.setName("Balance");
-    kit::diamond(pill, {0.09, 0.17, 0.31, 0.83});
-    showWalletBalanceIn(
-        kit::number(pill, {.anchors = {0.33, 0.08, 0.9, 0.92}, .size = 38, .color = palette::WHITE, .bold = true}));
+    Label& balance = kit::number(pill, {.size = 38, .color = palette::WHITE, .bold = true});
+    kit::placeIconBesideText(kit::diamond(pill, {}).node(), 40, balance);
+    showWalletBalanceIn(balance);
     return pill;
 }
 
