@@ -4,6 +4,24 @@
 #include "foundation/resources/prefab_paths.h"
 
 namespace bristlow {
+namespace {
+
+/// Between an arrow's band and the first block, as a share of the grid's side.
+constexpr float SNUG_MARGIN = 0.05f;
+
+/// How far an arrow leaves its band to stand by the blocks of a small grid. It goes all the way or stays:
+/// half out of the band, it would peep from under a marker's icon.
+Vec2 stepTowardsBlocks(const Node& firstBlock, SwipeDirection direction, const Node& band)
+{
+    const bool isRow = isAlongRow(direction);
+    const float margin = isRow ? firstBlock.anchors().min.x : 1 - firstBlock.anchors().max.y;
+    const float step = (margin - SNUG_MARGIN) * firstBlock.parent()->size().x;
+    if (step < (isRow ? band.size().x : band.size().y))
+        return {};
+    return isRow ? Vec2{direction == SwipeDirection::LEFT_TO_RIGHT ? step : -step, 0} : Vec2{0, -step};
+}
+
+} // namespace
 
 void GridSwipeButtonLayout::layoutButtons(const GridBlocks& blocks) const
 {
@@ -27,6 +45,7 @@ void GridSwipeButtonLayout::layOutSide(const GridBlocks& blocks, SwipeDirection 
         GridSwipeButton& button = *instantiate(buttonPath, band).setAnchors(slot).get<GridSwipeButton>();
         (isRow ? button.row : button.column) = line;
         button.swipeButton->node().setName("swipe" + Swipe(direction, line).name());
+        button.swipeButton->node().setPosition(stepTowardsBlocks(blocks.at(0, 0)->node(), direction, band));
         buttons.emplace_back(button);
     }
 
