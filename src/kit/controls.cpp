@@ -57,13 +57,14 @@ Button& textButton(Node& parent, const TextButton& options)
     Button& control = button(parent, options.name.empty() ? options.key : options.name, options.anchors);
     control.face->add<Panel>(options.color, Panel::ROUND).setShadow(BUTTON_SHADOW);
     Label& text = label(*control.face, {.anchors = {0.07, 0.08, 0.93, 0.92},
-                          .key = options.key,
-                          .text = options.text,
-                          .size = options.size,
-                          .color = options.textColor,
-                          .bold = true});
+                                        .key = options.key,
+                                        .text = options.text,
+                                        .size = options.size,
+                                        .color = options.textColor,
+                                        .bold = true});
     if (!options.icon.empty())
-        placeIconBesideText(icon(*control.face, {}, options.icon, options.textColor).node(), ICON_TO_TEXT_SIZE * options.size, text);
+        placeIconBesideText(icon(*control.face, {}, options.icon, options.textColor).node(),
+                            ICON_TO_TEXT_SIZE * options.size, text);
     return control;
 }
 

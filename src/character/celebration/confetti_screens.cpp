@@ -83,8 +83,9 @@ Node& buildMarathonCompletionCongratulatoryScreen(Node& parent)
     addFullLengthLine(frame.root, kit::box(120, 200, 480, 68), 30);
 
     Node& stage = frame.stage.node();
-    screen.worldCompletedMessageTextGUI = kit::headline(
-        stage, {.anchors = onStage(60, 36, 600, 330), .key = "completed", .size = 60, .color = palette::RED});
+    screen.worldCompletedMessageTextGUI =
+        kit::headline(stage, {.anchors = onStage(40, 24, 640, 376), .key = "completed", .size = 80});
+    screen.worldCompletedMessageTextGUI->setLineSpacing(0.92f);
     return frame.root;
 }
 

@@ -7,7 +7,7 @@
 namespace bristlow {
 namespace {
 
-constexpr Vec2 ROW{680, 204};
+constexpr Vec2 ROW{680, 236};
 constexpr float DIVIDER_WIDTH = 4;
 
 } // namespace
@@ -62,17 +62,17 @@ BoosterGUIContainer& buildBoosterRow(Node& list, BOOSTER_TYPE type)
     auto& container = row.add<BoosterGUIContainer>();
     container.boosterType = type;
     container.titleTextGUI =
-        kit::label(row, {.anchors = box(24, 12, 632, 44, ROW), .size = 34, .align = Align::LEFT, .bold = true});
-    container.explanationTextGUI = line(box(24, 54, 632, 26, ROW), 20, palette::BLUE);
-    container.currentValueTextGUI = line(box(24, 86, 444, 40, ROW), 27);
-    container.upgradeInfoTextGUI = line(box(24, 124, 444, 40, ROW), 27);
+        kit::label(row, {.anchors = box(24, 14, 632, 46, ROW), .size = 36, .align = Align::LEFT, .bold = true});
+    container.explanationTextGUI = line(box(24, 60, 632, 30, ROW), 23, palette::BLUE);
+    container.currentValueTextGUI = line(box(24, 96, 444, 50, ROW), 34);
+    container.upgradeInfoTextGUI = line(box(24, 144, 444, 50, ROW), 34);
 
     const PriceButton buy =
-        buildPriceButton(row, "buy " + EnumHelper::getEnumNameAsString(type), box(480, 90, 176, 68, ROW));
+        buildPriceButton(row, "buy " + EnumHelper::getEnumNameAsString(type), box(480, 112, 176, 68, ROW));
     container.upgradeButton = buy.button;
     container.costTextGUI = buy.price;
 
-    Node& track = kit::pill(row, box(24, 174, 632, 14, ROW), mix(palette::STONE, palette::INK, 0.08f)).node();
+    Node& track = kit::pill(row, box(24, 204, 632, 14, ROW), mix(palette::STONE, palette::INK, 0.08f)).node();
     track.setClip(Clip::GRAPHIC);
     container.progressBar = kit::panel(track, {0, 0, 0, 1}, palette::TEAL);
     container.progressDividersParent = track.addChild("Dividers");

@@ -141,7 +141,7 @@ Node& buildBoostersMainScreen(Node& parent)
         manager.icons.emplace_back(icon);
         animation.allIconGUIs.emplace_back(icon);
     }
-    Button& expand = kit::textButton(screen, {.anchors = box(530, 1280, 170, 60),
+    Button& expand = kit::textButton(screen, {.anchors = box(500, 1280, 200, 60),
                                               .key = "boostMainScreen.all",
                                               .icon = "expand_more",
                                               .color = palette::INK,
@@ -150,7 +150,7 @@ Node& buildBoostersMainScreen(Node& parent)
     manager.expandButton = expand;
 
     animation.boostIconsContainer = {tiles, tiles.anchors(), box(20, 150, 680, FOLDED_HEIGHT)};
-    animation.expandButton = {expand.node(), expand.node().anchors(), box(530, 434, 170, 60)};
+    animation.expandButton = {expand.node(), expand.node().anchors(), box(500, 432, 200, 60)};
     animation.currencyContainer = {buildWalletBalance(screen, BALANCE_BELOW_TITLE_BAR), BALANCE_BELOW_TITLE_BAR,
                                    BALANCE_IN_TITLE_BAR};
     return screen;

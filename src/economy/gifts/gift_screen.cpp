@@ -55,15 +55,17 @@ Node& buildGiftScreen(Node& parent, const GiftWording& wording)
     auto& screen = root.add<GiftScreen>();
     screen.confettiCelebration = buildConfetti(root);
 
-    Panel& band = kit::panel(root.addChild("Heading", box(0, 200, 720, 130)), {}, wording.color);
+    Node& content = root.addChild("Content");
+    screen.contentRectTransform = content;
+
+    // A ribbon across the head of the card.
+    Panel& band = kit::panel(root.addChild("Heading", box(0, 270, 720, 130)), {}, wording.color);
     kit::headline(band.node(),
                   {.anchors = {0.05, 0.1, 0.95, 0.9}, .key = wording.headingKey, .size = 62, .color = palette::WHITE});
     screen.textHeadingRectTransform = band.node();
     screen.colorChangeGraphics = {band};
 
-    Node& content = root.addChild("Content");
-    screen.contentRectTransform = content;
-    kit::card(content, box(40, 390, 640, 640));
+    kit::card(content, box(40, 230, 640, 800));
     kit::paragraph(content, {.anchors = box(110, 440, 500, 96), .key = wording.messageKey, .size = 32});
     screen.rewardsContainer = content.addChild("Rewards", box(64, 560, 592, CELL.y));
     screen.rewardsContainer->add<HorizontalLayout>();
@@ -73,8 +75,9 @@ Node& buildGiftScreen(Node& parent, const GiftWording& wording)
                                                     .color = wording.color,
                                                     .size = 36,
                                                     .name = "accept"});
-    screen.closeButton =
-        kit::iconButton(content, {.anchors = box(618, 358, 84, 84), .icon = "close", .color = palette::BLUE});
+    screen.closeButton = kit::iconButton(
+        content,
+        {.anchors = box(596, 122, 84, 84), .icon = "close", .color = palette::PAPER, .iconColor = palette::INK});
 
     Label& claimed = kit::headline(
         content, {.anchors = box(160, 890, 400, 92), .key = "gift.claimed", .size = 56, .color = wording.color});

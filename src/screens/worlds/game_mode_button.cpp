@@ -57,13 +57,18 @@ GameModeButton& buildGameModeButton(Node& parent, GAME_MODE mode)
     Node& row = parent.addChild(name).setPreferredSize(ROW_SIZE);
     auto& group = row.add<GameModeButton>();
     group.gameMode = mode;
-    group.playButton = kit::textButton(
-        row, {.anchors = kit::box(0, 0, 484, 96, ROW_SIZE), .icon = "play_arrow", .size = 44, .name = "play" + name});
-    group.helpTextButton = kit::iconButton(
-        row, {.anchors = kit::box(504, 0, 96, 96, ROW_SIZE), .icon = "help_outline", .name = "help" + name});
+    group.playButton = kit::textButton(row, {.anchors = kit::box(0, 0, 484, 96, ROW_SIZE),
+                                             .icon = "play_arrow",
+                                             .textColor = palette::INK,
+                                             .size = 44,
+                                             .name = "play" + name});
+    group.helpTextButton = kit::iconButton(row, {.anchors = kit::box(504, 0, 96, 96, ROW_SIZE),
+                                                 .icon = "help_outline",
+                                                 .iconColor = palette::INK,
+                                                 .name = "help" + name});
     group.gameModeNameTextGUI = group.playButton->face->findComponent<Label>();
-    for (Label* label : row.findComponents<Label>())
-        group.textColorGraphics.emplace_back(label);
+    // Only the arrow takes the world's colour: words in it would be faint.
+    group.textColorGraphics = {group.playButton->face->findComponents<Label>().back()};
     for (Panel* panel : row.findComponents<Panel>())
         group.backgroundColorGraphics.emplace_back(panel);
     return group;

@@ -20,6 +20,7 @@ using Theme = WorldSelectionScreenColorThemeController;
 constexpr Vec2 STAGE{720, 540};
 constexpr Vec2 FOOTER{720, 200};
 constexpr float SHUTTER_ALPHA = 0.86f;
+constexpr float NAME_STRIP_ALPHA = 0.85f;
 
 constexpr Anchors band(float top, float height)
 {
@@ -30,8 +31,10 @@ WorldSelectionScreen::Slot buildSlot(Node& stage, Node& nameBand)
 {
     Node& container = stage.addChild("Icon Slot");
     Panel& namePanel = kit::panel(nameBand, {}, palette::BLUE);
+    // A world's two title colours are close in tone, so the name stands on a darker strip.
+    kit::panel(namePanel.node(), {0, 0.1, 1, 0.9}, palette::INK.withAlpha(NAME_STRIP_ALPHA));
     return {container, container.addChild("World Icon", kit::box(160, 70, 400, 400, STAGE)), namePanel,
-            kit::label(namePanel.node(), {.anchors = {0.05, 0, 0.95, 1}, .size = 76, .bold = true})};
+            kit::label(namePanel.node(), {.anchors = {0.05, 0.1, 0.95, 0.9}, .size = 76, .bold = true})};
 }
 
 Graphic& buildDashes(Node& stage, float top)

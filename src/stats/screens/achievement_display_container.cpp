@@ -12,10 +12,11 @@ namespace {
 using Row = AchievementDisplayContainer;
 
 constexpr Vec2 ROW_SIZE{680, ACHIEVEMENT_ROW_HEIGHT};
-constexpr float BAR_INSET = 12;
-constexpr Anchors BAR{0, 0, 1, 0.15};
-/// Thinner than the bar, as red and orange are hard to tell apart.
-constexpr Anchors STRIP{0, 0.055, 1, 0.095};
+constexpr float TEXT_LEFT = 124;
+constexpr float TEXT_WIDTH = 532;
+constexpr float COUNT_WIDTH = 160;
+constexpr float COUNT_GAP = 12;
+constexpr Color STRIP_COLOR = mix(palette::SAND, Row::RED_BACKGROUND_COLOR, 0.2f);
 
 struct Stage {
     Color background;
@@ -35,24 +36,20 @@ Stage stageOf(float percentage)
     return {Row::GREEN_BACKGROUND_COLOR, Row::GREEN_PROGRESS_COLOR};
 }
 
-Row& buildRow(Node& parent, float textWidth)
+Row& buildRow(Node& parent, float barWidth)
 {
-    Panel& background = kit::row(parent, ROW_SIZE.y);
-    Node& root = background.node();
+    Node& root = kit::row(parent, ROW_SIZE.y).node();
     auto& row = root.add<Row>();
-    row.backgroundGraphic = background;
+    row.achievementCriteriaText = kit::paragraph(
+        root, {.anchors = kit::box(TEXT_LEFT, 10, TEXT_WIDTH, 72, ROW_SIZE), .size = 30, .align = Align::LEFT});
 
-    Node& track = root.addChild("Track").setMargin(BAR_INSET);
-    row.progressRedBackgroundGameObject = kit::panel(track, STRIP, Row::RED_BACKGROUND_COLOR, BAR_INSET).node();
-    row.progressBarGraphic = kit::pill(track, BAR, palette::WHITE);
+    Node& track = root.addChild("Track", kit::box(TEXT_LEFT, 90, barWidth, 16, ROW_SIZE));
+    row.progressRedBackgroundGameObject = kit::pill(track, {}, STRIP_COLOR).node();
+    row.progressBarGraphic = kit::pill(track, {}, palette::WHITE);
 
-    // The words get a plate of their own: no one ink reads well on all four colours.
-    Node& plate = kit::panel(root, kit::box(92, 10, 576, 84, ROW_SIZE), palette::PAPER, BAR_INSET).node();
-    row.achievementCriteriaText =
-        kit::paragraph(plate, {.anchors = {0.03, 0.04, 0.03f + textWidth, 0.96}, .size = 29, .align = Align::LEFT});
-
-    const Anchors badge = kit::box(14, 20, 64, 64, ROW_SIZE);
-    kit::icon(root, badge, "emoji_events", palette::PAPER).node().setMargin(4);
+    const Anchors badge = kit::box(20, 22, 84, 84, ROW_SIZE);
+    row.backgroundGraphic = kit::disc(root, badge, Row::RED_BACKGROUND_COLOR);
+    kit::icon(row.backgroundGraphic->node(), {0.2, 0.2, 0.8, 0.8}, "emoji_events", palette::INK);
     row.tickSignContainer = kit::disc(root, badge, palette::TEAL).node();
     kit::icon(*row.tickSignContainer, {0.16, 0.16, 0.84, 0.84}, "check");
     row.tickSignContainer->setActive(false);
@@ -71,10 +68,7 @@ void AchievementDisplayContainer::assembleContainer(float progressPercentage,
 
     Node& bar = progressBarGraphic->node();
     Node& strip = *progressRedBackgroundGameObject;
-    if (progressPercentage <= 0) {
-        bar.setActive(false);
-        strip.setAnchorMax({strip.anchors().max.x, 1});
-    }
+    bar.setActive(progressPercentage > 0);
     if (progressPercentage >= Achievement::COMPLETE) {
         strip.setActive(false);
         tickSignContainer->setActive(true);
@@ -117,15 +111,18 @@ Node* AchievementUtil::assembleAchievementDisplayContainer(const Achievement* ac
 
 Node& buildAchievementRow(Node& parent)
 {
-    return buildRow(parent, 0.94).node();
+    return buildRow(parent, TEXT_WIDTH).node();
 }
 
 Node& buildAchievementRowWithProgress(Node& parent)
 {
-    Row& row = buildRow(parent, 0.62);
+    Row& row = buildRow(parent, TEXT_WIDTH - COUNT_WIDTH - COUNT_GAP);
     row.progressCountDisplayTextGUI = kit::number(
-        *row.achievementCriteriaText->node().parent(),
-        {.anchors = {0.66, 0, 0.97, 1}, .size = 28, .color = palette::BLUE, .align = Align::RIGHT, .bold = true});
+        row.node(), {.anchors = kit::box(TEXT_LEFT + TEXT_WIDTH - COUNT_WIDTH, 80, COUNT_WIDTH, 36, ROW_SIZE),
+                     .size = 28,
+                     .color = palette::BLUE,
+                     .align = Align::RIGHT,
+                     .bold = true});
     return row.node();
 }
 

@@ -20,7 +20,7 @@ struct ObjectivesCard {
 
 ObjectivesCard buildCard(Node& screen, float top, const char* titleKey)
 {
-    Node& card = kit::card(screen, kit::box(20, top, CARD_SIZE.x, CARD_SIZE.y), palette::SAND).node();
+    Node& card = kit::card(screen, kit::box(20, top, CARD_SIZE.x, CARD_SIZE.y)).node();
     kit::headline(card, {.anchors = kit::box(40, 30, 600, 80, CARD_SIZE), .key = titleKey, .size = 56});
     Node& rows = *kit::list(card, kit::box(0, 108, CARD_SIZE.x, 596, CARD_SIZE)).content;
     Button& close = kit::iconButton(screen, {.anchors = kit::box(298, top + CARD_SIZE.y - 62, 124, 124),

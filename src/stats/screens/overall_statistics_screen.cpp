@@ -39,7 +39,7 @@ void addTab(OverallStatisticsScreen& screen, Node& bar, std::string name, std::o
     auto& tab = button.node().add<StatisticsScreenButton>();
     tab.gameMode = mode;
     tab.background = button.face->add<Panel>(deactiveButtonBackgroundColor, kit::ROW_RADIUS);
-    tab.statTypeTextGUI = kit::label(*button.face, {.anchors = {0.05, 0.1, 0.95, 0.9}, .size = 25});
+    tab.statTypeTextGUI = kit::label(*button.face, {.anchors = {0.08, 0.1, 0.92, 0.9}, .size = 25});
     button.clicked.connect(screen, [&screen, &tab] { screen.onStatsButtonClick(tab); });
     screen.tabs.emplace_back(tab);
 }

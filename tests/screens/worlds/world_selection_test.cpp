@@ -2,8 +2,10 @@
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/scene/templates.h"
 #include "foundation/settings/settings.h"
+#include "foundation/util/color_contrast.h"
 #include "generation/worlds/worlds_manager.h"
 #include "kit/kit.h"
+#include "kit/palette.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "screens/worlds/icons/abstract_base_world_icon.h"
 #include "screens/worlds/world_selection_screen.h"
@@ -57,6 +59,8 @@ TEST_F(WorldSelectionTest, BrowsesEveryWorldInItsOwnColoursWithItsOwnModes)
         const GridStyleInfo style = shown().getGridStyleInfoToUse(1);
         EXPECT_EQ(theme->fadedRuleDisplayBackgroundGraphics.front()->color(), style.fadedRuleDisplayBackgroundColor);
         EXPECT_EQ(screen->currentVisible.worldNameTextGUI->plainText(), plainTextOf(shown().getWorldName()) + "!");
+        EXPECT_GT(contrastRatio(style.worldSelectionScreenTitleStyle().textColor, palette::INK), 2.9f)
+            << "the name stands on ink, and the buttons' words are ink on this colour";
         EXPECT_EQ(screen->currentVisible.iconContainer->anchors(), Anchors{});
         EXPECT_TRUE(screen->currentVisible.iconHolderParent->findComponent<AbstractBaseWorldIcon>());
         EXPECT_TRUE(screen->currentHidden.iconHolderParent->children().empty());
@@ -131,6 +135,12 @@ TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
     EXPECT_FALSE(reachable("nextWorld"));
     tap("ok");
     EXPECT_TRUE(canTap("nextWorld"));
+
+    tap("helpINFINITY_MODE");
+    pressBack();
+    run(1.5f);
+    EXPECT_FALSE(reachable("ok"));
+    ASSERT_TRUE(canTap("nextWorld")) << "the back key closes the pop-up, not the screen beneath";
 
     tap("nextWorld");
     pressBack();
