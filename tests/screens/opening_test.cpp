@@ -5,6 +5,7 @@
 #include "foundation/storage/player_prefs_x.h"
 #include "kit/kit.h"
 #include "screens/opening/looping_decoration.h"
+#include "screens/opening/start_up_animation_event_handler.h"
 #include "screens/opening/v1_4_release_update_info.h"
 #include "screens/options/difficulty_level_button_handlers.h"
 #include "stats/game/current_game_statistics.h"
@@ -88,6 +89,22 @@ TEST_F(Opening, AMenuOpenedPartWayThroughLeavesEverythingRunning)
         EXPECT_TRUE(bristlow().mood->isRunningAnimations());
         EXPECT_TRUE(reachable("play"));
     }
+}
+
+TEST_F(Opening, ADecorationCanSkipItsEntranceAndBePaused)
+{
+    restart();
+    instantiate(buildRootScene, sceneRoot()).findComponent<StartUpAnimationEventHandler>()->isStartUpAnimationRequired =
+        false;
+    run(6);
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+    for (LoopingDecoration* decoration : sceneRoot().findComponents<LoopingDecoration>()) {
+        decoration->prepareForHomeScreenReload();
+        decoration->pauseOrResumeAnimation();
+        EXPECT_FALSE(decoration->isLooping());
+        decoration->pauseOrResumeAnimation();
+    }
+    EXPECT_EQ(runningLoops(), 3);
 }
 
 TEST_F(Opening, TheBackKeyClosesOneScreenAtATime)

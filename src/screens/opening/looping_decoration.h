@@ -9,6 +9,9 @@ namespace bristlow {
 class LoopingDecoration : public Component {
 public:
     bool isLooping() const { return loop_.isPlaying(); }
+    void pauseOrResumeAnimation() const { isLooping() ? loop_.pause() : loop_.play(); }
+    /// Goes straight to the loop, without the entrance that leads up to it.
+    virtual void prepareForHomeScreenReload() = 0;
 
 protected:
     bool hasLoop() const { return loop_.isActive(); }

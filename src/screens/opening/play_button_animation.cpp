@@ -21,11 +21,21 @@ Sequence PlayButtonAnimation::runPlayButtonAnimationSequence(float duration)
 
 void PlayButtonAnimation::playPulseAnimationSequence(float duration)
 {
-    if (hasLoop())
-        return;
+    if (!hasLoop())
+        startLoop(pulseSequence(duration));
+}
+
+void PlayButtonAnimation::prepareForHomeScreenReload()
+{
+    startLoop(pulseSequence(PULSE_SECONDS));
+}
+
+Sequence PlayButtonAnimation::pulseSequence(float duration) const
+{
     Node& button = playButtonRectangle->setScale(1);
-    startLoop(
-        makeSequence(*this).append(tweenScale(button, PULSE_SCALE, duration)).append(tweenScale(button, 1, duration)));
+    return makeSequence(*this)
+        .append(tweenScale(button, PULSE_SCALE, duration))
+        .append(tweenScale(button, 1, duration));
 }
 
 } // namespace bristlow

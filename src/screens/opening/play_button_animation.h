@@ -13,8 +13,11 @@ public:
     Sequence runPlayButtonAnimationSequence(float duration);
     /// Swells for `duration` and shrinks for as long. Leaves a running pulse alone.
     void playPulseAnimationSequence(float duration);
+    /// The pulse starts afresh.
+    void prepareForHomeScreenReload() override;
 
 private:
+    Sequence pulseSequence(float duration) const;
     void onStart() override { playButtonRectangle->setScale(0); }
 };
 

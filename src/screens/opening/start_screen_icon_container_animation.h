@@ -10,6 +10,8 @@ class BoostIconLaunchingAnimation;
 
 class StartScreenIconContainerAnimation : public LoopingDecoration {
 public:
+    static constexpr float GEAR_TURN_SECONDS = 3;
+
     /// In the order they pop in.
     std::vector<Handle<Node>> iconContainers;
     Handle<Node> settingsIcon;
@@ -18,6 +20,7 @@ public:
     Sequence runAnimationSequence(float duration);
     /// One turn takes `duration`.
     void runSettingsIconRotationAnimation(float duration);
+    void prepareForHomeScreenReload() override { runSettingsIconRotationAnimation(GEAR_TURN_SECONDS); }
 
 private:
     void onStart() override;

@@ -27,7 +27,6 @@ constexpr float TOP_TEXT_SECONDS = 0.06f;
 constexpr float BOTTOM_TEXT_SECONDS = 0.15f;
 constexpr float TAG_LINE_SECONDS = 0.15f;
 constexpr float ICONS_SECONDS = 1.25f;
-constexpr float GEAR_TURN_SECONDS = 3;
 constexpr float PLAY_BUTTON_SECONDS = 0.5f;
 constexpr float LOGIN_BUTTON_SECONDS = 0.3f;
 
@@ -73,10 +72,12 @@ void StartUpAnimationEventHandler::onStart()
 
 void StartUpAnimationEventHandler::onUpdate()
 {
-    if (isAnimationTriggered_ || (Application::isStartingUp() && framesWaited_++ <= MOST_FRAMES_TO_WAIT))
+    if (!isStartUpAnimationRequired || isAnimationTriggered_)
+        return;
+    if (Application::isStartingUp() && framesWaited_++ <= MOST_FRAMES_TO_WAIT)
         return;
     isAnimationTriggered_ = true;
-    runInitialCanvasAnimation();
+    runInitialCnavasAnimation();
 }
 
 void StartUpAnimationEventHandler::onEnable()
@@ -93,12 +94,15 @@ void StartUpAnimationEventHandler::localizeGameName() const
     tagLineTextUI->setText(TAG_LINE);
 }
 
-void StartUpAnimationEventHandler::runInitialCanvasAnimation()
+void StartUpAnimationEventHandler::runInitialCnavasAnimation()
 {
-    whenDone(*this, startCanvasAnimator->runStartUpAnimation(FRAME_SECONDS), [this] {
-        strokeDecorationAnimator->runStrokedDecoratorAnimation();
-        bristlowCharacterOpeningScreenMovementAnimation->runAnimation();
-    });
+    whenDone(*this, startCanvasAnimator->runStartUpAnimation(FRAME_SECONDS), [this] { onCanvasInitialAnimationEnd(); });
+}
+
+void StartUpAnimationEventHandler::onCanvasInitialAnimationEnd() const
+{
+    strokeDecorationAnimator->runStrokedDecoratorAnimation();
+    bristlowCharacterOpeningScreenMovementAnimation->runAnimation();
 }
 
 void StartUpAnimationEventHandler::startTextAnimation()
@@ -129,7 +133,8 @@ void StartUpAnimationEventHandler::triggerIconContainerAnimator()
 void StartUpAnimationEventHandler::onIconContainerScaleUpAnimationComplete()
 {
     areIconsShown_ = true;
-    startScreenIconContainerAnimation->runSettingsIconRotationAnimation(GEAR_TURN_SECONDS);
+    startScreenIconContainerAnimation->runSettingsIconRotationAnimation(
+        StartScreenIconContainerAnimation::GEAR_TURN_SECONDS);
     playButtonAnimation->runPlayButtonAnimationSequence(PLAY_BUTTON_SECONDS);
     currencyCountContainerAnimationController->runCurrencyCountAnimation();
     whenDone(*this, facebookLoginButton->runFacebookLoginButtonAppearAnimation(LOGIN_BUTTON_SECONDS),

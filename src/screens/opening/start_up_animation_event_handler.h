@@ -4,8 +4,6 @@
 
 #include "engine/scene/component.h"
 
-#include <string>
-
 namespace bristlow {
 
 class BristlowCharacterOverallAnimationController;
@@ -35,6 +33,8 @@ public:
     Handle<CurrencyCountContainerAnimation> currencyCountContainerAnimationController;
     Handle<FacebookLoginInviteButton> facebookLoginButton;
     Handle<NewsTickerManager> newsTicker;
+    /// While false, everything stays parked.
+    bool isStartUpAnimationRequired = true;
 
 private:
     void onStart() override;
@@ -42,7 +42,8 @@ private:
     void onEnable() override;
 
     void localizeGameName() const;
-    void runInitialCanvasAnimation();
+    void runInitialCnavasAnimation();
+    void onCanvasInitialAnimationEnd() const;
     void startTextAnimation();
     void triggerFaceAnimationHugeGrin() const;
     void triggerIconContainerAnimator();

@@ -42,7 +42,7 @@ Node& addStripes(Node& row, float place)
 
 void StrokedDecorationAnimation::runStrokedDecoratorAnimation()
 {
-    scrollTo(0, SECONDS_PER_WIDTH).onComplete([this] { runContinuousSequence(SECONDS_PER_WIDTH); });
+    runStartSequence(SECONDS_PER_WIDTH).onComplete([this] { runContinuousSequence(SECONDS_PER_WIDTH); });
 }
 
 void StrokedDecorationAnimation::runContinuousSequence(float duration)
@@ -51,6 +51,11 @@ void StrokedDecorationAnimation::runContinuousSequence(float duration)
         return;
     scrollTo(0, 0).complete();
     startLoop(scrollTo(1, duration));
+}
+
+void StrokedDecorationAnimation::prepareForHomeScreenReload()
+{
+    runContinuousSequence(SECONDS_PER_WIDTH);
 }
 
 Sequence StrokedDecorationAnimation::scrollTo(float widths, float duration) const

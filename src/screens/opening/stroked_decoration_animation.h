@@ -15,8 +15,10 @@ public:
     Handle<Node> bottomBorder2;
 
     void runStrokedDecoratorAnimation();
+    Sequence runStartSequence(float duration) const { return scrollTo(0, duration); }
     /// Leaves a running loop alone.
     void runContinuousSequence(float duration);
+    void prepareForHomeScreenReload() override;
 
 private:
     /// Towards the places where the ribbons have travelled this many widths since they first filled the screen.

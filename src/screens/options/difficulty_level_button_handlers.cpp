@@ -42,9 +42,14 @@ void addChoice(Node& row, const Choice& choice, DifficultyLevelButtonHandlers& h
 
 void DifficultyLevelButtonHandlers::onStart()
 {
+    setAppropriateToggleButtonTitle();
+    selectAppropriateToggleButton();
+}
+
+void DifficultyLevelButtonHandlers::setAppropriateToggleButtonTitle() const
+{
     for (const auto& [level, toggle] : toggleButtons)
         toggle->buttonText->setText(Settings::getDifficultyLevelNameForUseinGUITextString(level));
-    selectAppropriateToggleButton();
 }
 
 void DifficultyLevelButtonHandlers::assignDifficultyLevel(DifficultyLevel level) const

@@ -17,6 +17,7 @@ public:
 
 private:
     void onStart() override;
+    void setAppropriateToggleButtonTitle() const;
     void selectAppropriateToggleButton() const;
 };
 

@@ -42,7 +42,7 @@ public:
     // These are hidden until a phase calls for them.
     Handle<Label> swipeOrUseGridButtonHelpTextGUI;
     Handle<TutorialHelpTextGUIManager> helpTextGUIManager;
-    Handle<ResultHelpPanel> resultHelp;
+    Handle<ResultHelpPanel> resultHelpContainer;
     Handle<Node> livesContainer;
     Handle<Node> currencyContainer;
     Handle<Node> boosterShopItemsContainer;

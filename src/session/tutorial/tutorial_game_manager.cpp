@@ -66,9 +66,14 @@ bool TutorialGameManager::isMainTutorialViewedAtleastOnce()
     return getOldTutorialViewCounts() > 0 || getCurrentCountOfMainTutorialViews() > 0;
 }
 
-void TutorialGameManager::start()
+void TutorialGameManager::markTutorialViewed()
 {
     preferences().setInt(NEW_TUTORIAL_VIEW_COUNT_KEY, getCurrentCountOfMainTutorialViews() + 1);
+}
+
+void TutorialGameManager::start()
+{
+    markTutorialViewed();
     gridStyleInfoToUse_ =
         std::make_shared<GridStyleInfo>(WorldGridStylesUtil::getGridStyleInfo_Option10_StandardColors());
     scene.theme->setColorThemeWithStyles(*gridStyleInfoToUse_);
@@ -86,13 +91,17 @@ void TutorialGameManager::start()
                                                if (const auto line = lineOfButtonTap(tap))
                                                    receivedPlayerInput(*line, true);
                                            });
-    Notifications::registerForNotification(
-        *this, MainGameSceneAnimation::MAIN_GAME_SCENE_ANIMATION_COMPLETED_NOTIFICATION, [this] {
-            beginStep();
-            scene.quitTutorialButton->setInteractable(true);
-        });
+    Notifications::registerForNotification(*this,
+                                           MainGameSceneAnimation::MAIN_GAME_SCENE_ANIMATION_COMPLETED_NOTIFICATION,
+                                           [this] { onMainGameSceneAnimationComplete(); });
     Notifications::registerForNotification(*this, MOVE_TO_NEXT_PHASE_NOTIFICATION, [this] { moveToNextPhase(); });
     Notifications::registerForNotification(*this, END_TUTORIAL_NOTIFICATION, [this] { endTutorial(); });
+}
+
+void TutorialGameManager::onMainGameSceneAnimationComplete()
+{
+    beginStep();
+    scene.quitTutorialButton->setInteractable(true);
 }
 
 void TutorialGameManager::endTutorial()
@@ -100,10 +109,15 @@ void TutorialGameManager::endTutorial()
     if (hasEnded_)
         return;
     tearDown();
+    markEndTutorialAnalytics();
+    ScreenChangeHandler::screenChangeHandler->onTutorialCloseButtonClick();
+}
+
+void TutorialGameManager::markEndTutorialAnalytics() const
+{
     const bool isTutorialCompletelyViewed = currentPhase() == phaseOrder().back();
     Analytics::markCountEvent(isTutorialCompletelyViewed ? Analytics::MAIN_TUTORIAL_COMPLETELY_VIEWED_ANALYTICS_KEY
                                                          : Analytics::MAIN_TUTORIAL_PARTIALLY_VIEWED_ANALYTICS_KEY);
-    ScreenChangeHandler::screenChangeHandler->onTutorialCloseButtonClick();
 }
 
 void TutorialGameManager::tearDown()
@@ -156,13 +170,13 @@ void TutorialGameManager::startPhase(TUTORIAL_PHASES phase)
         showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, twoLines("tutorial.phase3.ruletext"),
                  std::make_shared<Tutorial_3x3_FilledCircleTypeCountMatchOperatorCombination>(), 3);
         break;
-    case PHASE_10: introduceGameScreen(); break;
-    case PHASE_12: introduceShop(); break;
+    case PHASE_10: startPhase10(); break;
+    case PHASE_12: startPhase12(); break;
     default: conclude(twoLines("tutorial.phase6.ruletext"));
     }
 }
 
-void TutorialGameManager::introduceGameScreen()
+void TutorialGameManager::startPhase10()
 {
     whenDone(*this, scene.gridAnimationController->closeCorrectFlashCard(CARD_SECONDS),
              [this] { scene.gridAnimationController->markAnswer(*scene.currentGridInfo, AT_ONCE); });
@@ -181,7 +195,7 @@ void TutorialGameManager::startTimer()
     dialogue_->enableButton();
 }
 
-void TutorialGameManager::introduceShop()
+void TutorialGameManager::startPhase12()
 {
     scene.helpTextGUIManager->hideAllHelpTextGUIs();
     scene.gridContainer->setActive(false);

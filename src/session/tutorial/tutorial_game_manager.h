@@ -75,6 +75,9 @@ protected:
     TutorialDelegatorGameManager& scene;
 
 private:
+    static void markTutorialViewed();
+    void markEndTutorialAnalytics() const;
+    void onMainGameSceneAnimationComplete();
     void beginStep();
     void moveToNextPhase();
     Sequence showDialogue(const char* path, const std::string& text, const OperatorCombination* rule);
@@ -84,8 +87,10 @@ private:
     void receivedPlayerInput(const Swipe& swipe, bool byButton);
     void onUserWrongAnswer(const Swipe& swipe);
 
-    void introduceGameScreen();
-    void introduceShop();
+    /// The timer, the aids and their help texts.
+    void startPhase10();
+    /// The shop.
+    void startPhase12();
     void startTimer();
 
     std::shared_ptr<GridStyleInfo> gridStyleInfoToUse_;

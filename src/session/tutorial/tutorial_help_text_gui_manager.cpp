@@ -1,15 +1,10 @@
 #include "session/tutorial/tutorial_help_text_gui_manager.h"
 
-#include "economy/aids/power_up_names.h"
 #include "economy/aids/power_ups.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
-#include "services/localized.h"
-#include "session/help/help_text_gui.h"
 #include "session/scene/game_stage.h"
-#include "stats/statistics_manager.h"
-
-#include <fmt/core.h>
+#include "session/tutorial/tutorial_texts.h"
 
 namespace bristlow {
 namespace {
@@ -28,8 +23,6 @@ struct TopicLook {
     Anchors target;
     Vec2 pointerCenter;
     Anchors body;
-    std::string title;
-    std::string text;
 };
 
 Node& addPointer(Node& parent, Vec2 center)
@@ -41,51 +34,51 @@ Node& addPointer(Node& parent, Vec2 center)
     return rim;
 }
 
-Node& addBody(Node& parent, const TopicLook& look)
+/// Returns the text's body, still empty.
+Node& addTopic(TutorialHelpTextGUIManager& manager, const TopicLook& look, const Topic& topic)
 {
-    Node& card = kit::card(parent, look.body, palette::INK).node();
-    const std::string text = fmt::format("<size=120%><b><#F2C14EFF>{}</color></b></size>\n{}", look.title, look.text);
-    Label& label = kit::paragraph(card, {.text = text, .size = 28, .color = palette::WHITE});
-    label.setLineSpacing(1.1f);
-    label.node().setMargin(22);
-    return card;
-}
-
-void addTopic(TutorialHelpTextGUIManager& manager, const TopicLook& look, Topic topic)
-{
-    Node& root = manager.node().addChild("Topic");
-    topic.helpText = root.add<HelpTextGUI>();
+    Node& root = topic.helpText->node();
     topic.helpText->helpTextPointerTransform = addPointer(root, look.pointerCenter);
-    topic.helpText->helpTextContainerRectTransform = addBody(root, look);
+    Node& body = kit::card(root, look.body, palette::INK).node();
+    topic.helpText->helpTextContainerRectTransform = body;
     kit::button(root, "help." + look.name, look.target).clicked.connect(manager, [&manager, topic] {
         AudioManager::playButtonTap();
         manager.showMainBodyOfHelpText(topic);
     });
     manager.topics.push_back(topic);
+    return body;
 }
 
-std::string aidText(POWERUP_TYPE type)
+Label& addLines(Node& body, const Anchors& anchors, float size)
 {
-    const int gift = StatisticsManager::getInitialPowerUpCountGivenToUserOneTimeAtStart(type);
-    return fmt::format("{}\n<size=88%><b><#F07672FF>{}:</color></b> {}\n<b><#F07672FF>{}:</color></b> {}</size>",
-                       getPowerUpDescriptionText(type), localized("tutorial.helptextgui.count"),
-                       localized("tutorial.helptextgui.line1", {std::to_string(gift)}),
-                       localized("tutorial.helptextgui.limit"), localized("tutorial.helptextgui.line2"));
+    Label& label = kit::paragraph(body, {.anchors = anchors, .size = size, .color = palette::WHITE});
+    label.setLineSpacing(1.1f);
+    return label;
+}
+
+Label& addPieceTopic(TutorialHelpTextGUIManager& manager, const TopicLook& look, bool hangs)
+{
+    auto& help = manager.node().addChild("Topic").add<HelpTextGUI>();
+    return addLines(addTopic(manager, look, {.helpText = help, .hangs = hangs}), {0.035, 0.12, 0.965, 0.88}, 28);
 }
 
 void addAidTopic(TutorialHelpTextGUIManager& manager, BasePowerUp& aid, float left, float width)
 {
-    const POWERUP_TYPE type = aid.getPowerUpType();
+    constexpr Vec2 BODY{640, 240};
+    auto& help = manager.node().addChild("Topic").add<TutorialHelpTextGUI>();
+    help.powerUpType = aid.getPowerUpType();
+    Node& body = addTopic(manager,
+                          {.name = std::string(nameOf(help.powerUpType)),
+                           .target = box(left, StageBand::AIDS - 30, width, CANVAS_SIZE.y - StageBand::AIDS + 30),
+                           .pointerCenter = {left + 46, StageBand::AIDS + 14},
+                           .body = box(40, 872, BODY.x, BODY.y)},
+                          {.helpText = help, .powerUp = aid});
+    help.titleTextGUI =
+        kit::label(body, {.anchors = box(22, 22, 596, 48, BODY), .size = 34, .color = palette::GOLD, .bold = true});
+    help.descriptionTextGUI = addLines(body, box(22, 72, 596, 48, BODY), 28);
+    help.otherInfoTextGUI = addLines(body, box(22, 136, 596, 80, BODY), 25);
     // The tutorial's aids have no units, but should look as they do in a first game.
     aid.countDisplayGUI->setText(std::to_string(BasePowerUp::DEFAULT_START_MAX_COUNT));
-    addTopic(manager,
-             {.name = std::string(nameOf(type)),
-              .target = box(left, StageBand::AIDS - 30, width, CANVAS_SIZE.y - StageBand::AIDS + 30),
-              .pointerCenter = {left + 32, StageBand::AIDS},
-              .body = box(40, 856, 640, 240),
-              .title = getPowerUpName(type),
-              .text = aidText(type)},
-             {.powerUp = aid});
 }
 
 } // namespace
@@ -128,30 +121,13 @@ TutorialHelpTextGUIManager& buildTutorialHelpTexts(const GameStage& stage)
     constexpr float AID_WIDTH = 172;
     constexpr Anchors BELOW_THE_TOP_BAR = box(40, 146, 640, 176);
     auto& manager = stage.container.addChild("Help texts").add<TutorialHelpTextGUIManager>();
-    addTopic(manager,
-             {"lives",
-              box(500, 0, 88, 140),
-              {548, 104},
-              BELOW_THE_TOP_BAR,
-              localized("tutorial.livesHelp.line1"),
-              localized("tutorial.livesHelp.line2")},
-             {.hangs = true});
-    addTopic(manager,
-             {"diamonds",
-              box(588, 0, 132, 140),
-              {640, 104},
-              BELOW_THE_TOP_BAR,
-              localized("diamonds"),
-              localized("tutorial.diamondsHelp.line1")},
-             {.hangs = true});
-    addTopic(manager,
-             {"timer",
-              box(0, StageBand::TIMER, 720, 100),
-              {84, 578},
-              box(40, 620, 640, 176),
-              localized("tutorial.timer"),
-              localized("tutorial.timerHelp")},
-             {});
+    auto& texts = stage.root.add<TutorialLocalizer>();
+    texts.livesHelpTextGUI =
+        addPieceTopic(manager, {"lives", box(500, 0, 88, 140), {548, 104}, BELOW_THE_TOP_BAR}, true);
+    texts.diamondsHelpTextGUI =
+        addPieceTopic(manager, {"diamonds", box(588, 0, 132, 140), {640, 104}, BELOW_THE_TOP_BAR}, true);
+    texts.timerHelpTextGUI =
+        addPieceTopic(manager, {"timer", box(0, StageBand::TIMER, 720, 100), {84, 578}, box(40, 620, 640, 176)}, false);
     float left = (CANVAS_SIZE.x - 4 * AID_WIDTH) / 2;
     for (BasePowerUp* aid :
          std::initializer_list<BasePowerUp*>{&stage.timeFreeze, &stage.timeAdd, &stage.twoHints, &stage.twoChances}) {

@@ -26,7 +26,8 @@ constexpr std::array PHASE_ORDER{PHASE_1, PHASE_2, PHASE_3, PHASE_4,  PHASE_5, P
 constexpr float PULSE_SECONDS = 0.75f;
 constexpr float PULSE_SCALE = 1.4f;
 constexpr float MARKER_SECONDS = 0.5f;
-constexpr float SECONDS_PER_WORKED_LINE = 8;
+/// Of each worked line.
+constexpr float VISIBLE_DURATION = 8;
 
 /// Such as "3 - 4 - 1 = -2".
 std::string equationOf(const OperatorCombination& rule, const Swipe& line)
@@ -136,12 +137,12 @@ void TutorialResultOpComboGameManager::showResultInSequence()
         for (int index = 0; index < scene.currentGridInfo->numRowsInGrid(); ++index) {
             resultShowSequence_
                 .appendCallback([this, line = Swipe{direction, index}] {
-                    scene.resultHelp->showResult(*scene.currentGridInfo->operatorCombination, line);
+                    scene.resultHelpContainer->showResult(*scene.currentGridInfo->operatorCombination, line);
                     // A verdict's own marker stays until its card has gone.
                     if (acceptGridButtonsInput())
                         markOnly(line);
                 })
-                .appendInterval(SECONDS_PER_WORKED_LINE);
+                .appendInterval(VISIBLE_DURATION);
         }
     }
     resultShowSequence_.loops(FOREVER);
@@ -151,7 +152,7 @@ void TutorialResultOpComboGameManager::postPhase9()
 {
     resultShowSequence_.kill();
     scene.gridAnimationController->deactivateAll();
-    scene.resultHelp->node().setActive(false);
+    scene.resultHelpContainer->node().setActive(false);
 }
 
 } // namespace bristlow

@@ -129,7 +129,7 @@ Node& buildTutorialScene(Node& parent)
         kit::paragraph(stage.aidBar, {.anchors = {0.04, 0.08, 0.96, 0.92}, .size = 28, .color = palette::WHITE});
     scene.swipeOrUseGridButtonHelpTextGUI->setLineSpacing(1.15f);
     hidden(scene.swipeOrUseGridButtonHelpTextGUI->node());
-    scene.resultHelp =
+    scene.resultHelpContainer =
         buildResultHelpPanel(stage.container, kit::box(0, StageBand::TIMER, 720, StageBand::GRID - StageBand::TIMER));
     scene.boosterShopItemsContainer = addShopItems(stage);
     scene.summaryContainer = addSummary(stage);

@@ -35,7 +35,8 @@ NewsItem milestoneNews(int count, int step, fmt::format_string<std::int64_t&> te
     return figureNews(count - count % step, step, text);
 }
 
-NewsItem rankNews(int minRank, int maxRank, fmt::format_string<std::string> text)
+/// The mode of each leaderboard on which the player's best is ranked within this range.
+std::vector<GAME_MODE> getDifficultyLevelsForRankRange(int minRank, int maxRank)
 {
     std::vector<GAME_MODE> modes;
     for (const Leaderboard* board : LeaderboardsManager::getAllLeaderboards()) {
@@ -44,6 +45,12 @@ NewsItem rankNews(int minRank, int maxRank, fmt::format_string<std::string> text
         if (best && best->value > 0 && best->rank >= minRank && best->rank <= maxRank)
             modes.push_back(board->gameMode);
     }
+    return modes;
+}
+
+NewsItem rankNews(int minRank, int maxRank, fmt::format_string<std::string> text)
+{
+    const std::vector<GAME_MODE> modes = getDifficultyLevelsForRankRange(minRank, maxRank);
     if (modes.empty())
         return std::nullopt;
     return fmt::format(text, Settings::getGameModeNameTextString(Random::pick(modes)));

@@ -28,6 +28,8 @@ constexpr Anchors CLOSED{0, 1, 1, 2};
 constexpr int RUN_CHANCE = 80;
 constexpr int JOKE_CHANCE = 50;
 constexpr std::size_t MOST_JOKES = 3;
+constexpr const char* START_SYMBOL = "<b>*</b> ";
+constexpr const char* DIVIDER_TEXT = "\t\t";
 
 struct Source {
     int chance;
@@ -49,9 +51,25 @@ bool getProbabilityBooleanValue(int probability)
     return Random::range(0, 100) < probability;
 }
 
-std::string asItem(const std::string& text)
+/// Takes one out.
+NewsItem selectPossibleString(std::vector<std::string>& possibilities)
 {
-    return "<b>*</b> " + TextUtil::getSmallCapsText(text) + "\t\t";
+    if (possibilities.empty())
+        return std::nullopt;
+    const std::string chosen = Random::pick(possibilities);
+    std::erase(possibilities, chosen);
+    return chosen;
+}
+
+/// The news as an item of the line, perhaps with a joke after it.
+std::string getAdditiveText(const NewsItem& news, std::vector<std::string>& possibleFakeNews, int jokeChance)
+{
+    if (!news)
+        return {};
+    std::string text = START_SYMBOL + TextUtil::getSmallCapsText(*news) + DIVIDER_TEXT;
+    if (getProbabilityBooleanValue(jokeChance))
+        text += getAdditiveText(selectPossibleString(possibleFakeNews), possibleFakeNews, 0);
+    return text;
 }
 
 } // namespace
@@ -67,16 +85,9 @@ std::optional<std::string> NewsTickerManager::getTickerText()
 {
     std::vector<std::string> jokes = GibberishNews::getUniqueFakeNews(MOST_JOKES);
     std::string items;
-    for (const Source& source : SOURCES) {
-        const NewsItem news = getProbabilityBooleanValue(source.chance) ? source.news() : std::nullopt;
-        if (!news)
-            continue;
-        items += asItem(*news);
-        if (getProbabilityBooleanValue(JOKE_CHANCE) && !jokes.empty()) {
-            items += asItem(jokes.back());
-            jokes.pop_back();
-        }
-    }
+    for (const Source& source : SOURCES)
+        if (getProbabilityBooleanValue(source.chance))
+            items += getAdditiveText(source.news(), jokes, JOKE_CHANCE);
     if (items.empty())
         return std::nullopt;
     const std::string welcome =
@@ -99,20 +110,23 @@ void NewsTickerManager::onStart()
     SynchronousNotificationCenter::registerForNotification(
         *this, GameServicesManager::LOCAL_USER_AND_OVERALL_HIGH_SCORES_REFRESH_COMPLETE_NOTIFICATION,
         [this] { attemptToStartTicker(); });
-    SynchronousNotificationCenter::registerForNotification(
-        *this, LocalizationManager::LANGUAGE_CHANGED_NOTIFICATION, [this] {
-            if (isTickerRunning_ && !LocalizationManager::isCurrentLanguageEnglish())
-                runNewsTickerCloseAnimation(SLIDE_SECONDS);
-        });
+    SynchronousNotificationCenter::registerForNotification(*this, LocalizationManager::LANGUAGE_CHANGED_NOTIFICATION,
+                                                           [this] { onLanguageChanged(); });
+}
+
+void NewsTickerManager::onLanguageChanged()
+{
+    if (isTickerRunning_ && !LocalizationManager::isCurrentLanguageEnglish())
+        runNewsTickerCloseAnimation(SLIDE_SECONDS);
 }
 
 void NewsTickerManager::onUpdate()
 {
-    if (secondsSinceAttempt_ <= SECONDS_BETWEEN_ATTEMPTS) {
-        secondsSinceAttempt_ += Time::delta();
+    if (currentTime_ <= SECONDS_BETWEEN_ATTEMPTS) {
+        currentTime_ += Time::delta();
         return;
     }
-    secondsSinceAttempt_ = 0;
+    currentTime_ = 0;
     attemptToStartTicker();
 }
 
@@ -128,7 +142,7 @@ void NewsTickerManager::onDisable()
     if (!isTickerRunning_)
         return;
     tickerNeedsRestartOnEnable_ = true;
-    secondsSinceAttempt_ = 0;
+    currentTime_ = 0;
     runNewsTickerCloseAnimation(QUICK_CLOSE_SECONDS);
 }
 
@@ -145,10 +159,13 @@ void NewsTickerManager::runNewsTickerOpenAnimation(const std::string& tickerText
 void NewsTickerManager::runNewsTickerCloseAnimation(float duration)
 {
     isTickerRunning_ = false;
-    slideTo(CLOSED, duration, [this] {
-        scrollingTickerText->stopScrollingTextAnimation();
-        newsTickerObject->setActive(false);
-    });
+    slideTo(CLOSED, duration, [this] { onNewsTickerCloseAnimationComplete(); });
+}
+
+void NewsTickerManager::onNewsTickerCloseAnimationComplete() const
+{
+    scrollingTickerText->stopScrollingTextAnimation();
+    newsTickerObject->setActive(false);
 }
 
 void NewsTickerManager::slideTo(const Anchors& place, float duration, Action then)

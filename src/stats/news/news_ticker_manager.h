@@ -25,15 +25,19 @@ private:
     void onEnable() override;
     void onDisable() override;
 
+    void onLanguageChanged();
+
     void runNewsTickerOpenAnimation(const std::string& tickerText, float duration);
     void runNewsTickerCloseAnimation(float duration);
+    void onNewsTickerCloseAnimationComplete() const;
     /// Takes the place of a slide that is under way, whose `then` never runs.
     void slideTo(const Anchors& place, float duration, Action then);
 
     Tween slide_;
     bool isTickerRunning_ = false;
     bool tickerNeedsRestartOnEnable_ = false;
-    float secondsSinceAttempt_ = 0;
+    /// Since the last attempt.
+    float currentTime_ = 0;
 };
 
 NewsTickerManager& buildNewsTicker(Node& parent, const Anchors& anchors);

@@ -130,7 +130,7 @@ TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
 {
     openAt(BASIC_WORLD_ID);
     tap("helpBURST_MODE");
-    for (const char* text : {"1 minute", "60 seconds", "+3", "-5"})
+    for (const char* text : {"1-minute", "60 seconds", "+3", "-5"})
         EXPECT_TRUE(showsText(text)) << text;
     EXPECT_FALSE(reachable("nextWorld"));
     tap("ok");
