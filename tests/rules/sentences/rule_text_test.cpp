@@ -85,11 +85,13 @@ TEST_F(FrenchRuleTextTest, AllButTheSentencesAboutEnglishWordsAreTranslated)
 
 TEST_F(FrenchRuleTextTest, ATranslationIsAllHighlightedAndKeepsItsCaseWhileItsValuesStandOut)
 {
-    EXPECT_EQ(compose(getResultMatchRowColumnTextCondition(), {}, {}), "<b><#B2473EFF>Le résultat est</color></b>");
+    GridStyleInfo theme;
+    theme.ruleDisplayHighlightTextColorHexCode = "#880022FF";
+    EXPECT_EQ(compose(getResultMatchRowColumnTextCondition(), theme, {}), "<b><#880022FF>Le résultat est</color></b>");
     EXPECT_THAT(compose(getRuleTextBasedOnMatchInfo(boxPresetOf("B__Num").matchInfo), {}, {}),
                 testing::Not(testing::HasSubstr("<smallcaps>")));
-    EXPECT_THAT(compose(getDigitsCountMatchRowColumnTextCondition(7), {}, {}),
-                testing::HasSubstr("Le chiffre <smallcaps><#B2473EFF><size=130%><font=\"Lato-Regular SDF\">7<"));
+    EXPECT_THAT(compose(getDigitsCountMatchRowColumnTextCondition(7), theme, {}),
+                testing::HasSubstr("Le chiffre <smallcaps><#880022FF><size=130%><font=\"Lato-Regular SDF\">7<"));
 }
 
 } // namespace
