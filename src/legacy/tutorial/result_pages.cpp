@@ -118,6 +118,7 @@ std::vector<GridNumbers> ResultTutorialScreen::sumsFor(const Swipe& swipe) const
 {
     const GridNumberMatrix grid = getGridNumbers();
     std::vector<GridNumbers> sums;
+    sums.reserve(static_cast<std::size_t>(grid.rows()));
     for (int line = 0; line < grid.rows(); ++line)
         sums.push_back(lineOf(grid, {swipe.correctSwipeDirection(), line}));
     return sums;
@@ -136,6 +137,7 @@ std::vector<GridNumbers> ResultMultiColoredTutorial::sumsFor(const Swipe& swipe)
 {
     const GridNumbers line = lineOf(getGridNumbers(), swipe);
     std::vector<GridNumbers> sums;
+    sums.reserve(static_cast<std::size_t>(grid.rows()));
     for (const GridStyle& style : getGridStylesUsed(line))
         sums.push_back(getGridNumbersForStyle(line, style));
     return sums;

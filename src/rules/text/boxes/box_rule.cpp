@@ -11,7 +11,7 @@
 namespace bristlow {
 namespace {
 
-using enum PerceivedDifficulty;
+using enum OPERATOR_COMBINATION_PERCEIVED_DIFFICULTY;
 
 constexpr auto GROUPS = std::to_array<BoxGroup>({
     {BOXED_UNBOXED_NUM_LET_COMPOSITE_OPERATOR_COMBINATION_ID, "B__NumLet", EASY},

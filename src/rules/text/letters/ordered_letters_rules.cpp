@@ -27,10 +27,10 @@ ContentPtr drawLetters()
     return inCapitals(letters);
 }
 
-CountRecipe countBlocksIn(WORDS_ORDER order, std::string_view id, RuleSentence sentence)
+CountRecipe countBlocksIn(WORDS_ORDER order, std::string_view id, const RuleSentence& sentence)
 {
     return {.traits = smallGridTraits(id, PerceivedDifficulty::HARD),
-            .sentence = std::move(sentence),
+            .sentence = sentence,
             .filler = blockByBlock(drawLetters),
             .counter = {chainOf(BlocksWithOrderedLettersInWordCountOperator{}), {numberParameter(order)}}};
 }

@@ -9,7 +9,7 @@ namespace bristlow {
 namespace {
 
 using enum ExistStatus;
-using enum PerceivedDifficulty;
+using enum OPERATOR_COMBINATION_PERCEIVED_DIFFICULTY;
 using SentenceAbout = RuleSentence (*)(char letter);
 
 /// The end of a word that a rule looks at.

@@ -29,6 +29,7 @@ WordPools drawForms(Form counted, Form other, int countedWords, int otherWords)
 ParameterPtr getListOfMatchWords(Form form)
 {
     std::vector<CellWord> words;
+    words.reserve(std::size(Words::singularPlural));
     for (const Noun& noun : Words::singularPlural)
         words.push_back(Words::convertStringIntoGridBlockCreationInfo(noun.*form));
     return std::make_shared<TextBasedNumberLetterBoxOperatorComboAdditionInfo>(std::move(words));
