@@ -25,6 +25,11 @@ constexpr float SLEEP_SECONDS = 1;
 
 Engine* running = nullptr;
 
+double secondsSince(Clock::time_point start)
+{
+    return Seconds(Clock::now() - start).count();
+}
+
 } // namespace
 
 Engine::Engine(Ports machine) : ports(std::move(machine)), preferences(*ports.saveFile)
@@ -54,6 +59,7 @@ Engine& Engine::current()
 
 void Engine::runFrame(float seconds, const std::vector<InputEvent>& events)
 {
+    lastFrame = {};
     scheduler.beginFrame(seconds);
     input.beginFrame();
     for (const InputEvent& event : events)
@@ -114,14 +120,13 @@ void Engine::draw()
 {
     Display& display = *ports.display;
     const bool smoothingChanged = std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased();
-    lastFrame = {};
     if (!scene.takeChanged() && !smoothingChanged)
         return;
 
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
     const auto start = Clock::now();
     display.present(list);
-    lastFrame = {true, static_cast<int>(list.batches.size()), Seconds(Clock::now() - start).count()};
+    lastFrame = {true, static_cast<int>(list.batches.size()), lastFrame.presentSeconds + secondsSince(start)};
     if (!std::exchange(hasDrawn, true))
         logInfo("The first frame is on screen");
 }
@@ -148,7 +153,12 @@ void Application::quit()
 
 Bitmap Application::captureFrame(float scale)
 {
-    return ports().display->capture(Painter().paint(sceneRoot(), scale), scale);
+    Painter painter;
+    const DrawList& list = painter.paint(sceneRoot(), scale);
+    const auto start = Clock::now();
+    Bitmap picture = ports().display->capture(list, scale);
+    Engine::current().lastFrame.presentSeconds += secondsSince(start);
+    return picture;
 }
 
 bool Application::isStartingUp()
