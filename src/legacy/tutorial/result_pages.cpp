@@ -137,7 +137,6 @@ std::vector<GridNumbers> ResultMultiColoredTutorial::sumsFor(const Swipe& swipe)
 {
     const GridNumbers line = lineOf(getGridNumbers(), swipe);
     std::vector<GridNumbers> sums;
-    sums.reserve(static_cast<std::size_t>(grid.rows()));
     for (const GridStyle& style : getGridStylesUsed(line))
         sums.push_back(getGridNumbersForStyle(line, style));
     return sums;
