@@ -84,8 +84,8 @@ Node& buildMarathonCompletionCongratulatoryScreen(Node& parent)
 
     Node& stage = frame.stage.node();
     screen.worldCompletedMessageTextGUI =
-        kit::headline(stage, {.anchors = onStage(40, 24, 640, 376), .key = "completed", .size = 80});
-    screen.worldCompletedMessageTextGUI->setLineSpacing(0.92f);
+        kit::headline(stage, {.anchors = onStage(40, 28, 640, 356), .key = "completed", .size = 80});
+    screen.worldCompletedMessageTextGUI->setLineSpacing(0.97f);
     return frame.root;
 }
 

@@ -14,6 +14,7 @@ namespace bristlow {
 namespace {
 
 constexpr float FALLING_BLOCK_ALPHA = 0.04f;
+constexpr float PLATE_RIM = 8;
 
 } // namespace
 
@@ -49,6 +50,8 @@ Node& buildWorldChangeOverScreen(Node& parent)
                   {.anchors = {0, 0.66, 1, 0.96}, .key = "worldChangeOver.title", .size = 44, .color = palette::WHITE});
     Panel& plate = kit::card(frame.headline, {0, 0.06, 1, 0.62});
     screen.worldNameTextBackgroundGraphic = plate;
+    // The name is too close in tone to the plate to stand on it directly.
+    kit::panel(plate.node(), {}, palette::INK, kit::CARD_RADIUS - PLATE_RIM).node().setMargin(PLATE_RIM);
     screen.worldNameDisplayTextGUI =
         kit::label(plate.node(), {.anchors = {0.04, 0, 0.96, 1}, .size = 68, .bold = true});
     Panel& iconPlate = kit::panel(frame.stage.node(), onStage(210, 48, 300, 300), palette::SAND, kit::CARD_RADIUS);

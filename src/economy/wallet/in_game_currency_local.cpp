@@ -110,7 +110,8 @@ Node& buildGameDiamondCounter(Node& parent)
     Node& root = parent.addChild("Diamonds");
     kit::diamond(root, kit::box(596, 22, 42, 42, SIZE));
     Label& count = kit::number(
-        root, {.anchors = kit::box(642, 16, 70, 54, SIZE), .text = "0", .size = 38, .color = palette::WHITE});
+        root,
+        {.anchors = kit::box(646, 16, 62, 54, SIZE), .text = "0", .size = 38, .color = palette::WHITE, .bold = true});
 
     Node& indicator = root.addChild("Diamond earned", kit::box(568, 0, 98, 98, SIZE));
     kit::diamond(indicator, {});

@@ -74,6 +74,12 @@ TextPanel buildResumeCountdown(Node& parent)
     return {root, text};
 }
 
+void buildReadySign(Node& ruleSlot)
+{
+    Node& sign = kit::panel(ruleSlot, {0, 0.28f, 1, 0.72f}, palette::PAPER.withAlpha(0.7f)).node();
+    kit::headline(sign, {.anchors = {0.1f, 0, 0.9f, 1}, .key = "game.ready", .size = 56});
+}
+
 Node& buildPauseHint(Node& parent)
 {
     constexpr Vec2 SIZE{440, 220};

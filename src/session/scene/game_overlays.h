@@ -27,6 +27,8 @@ GameMenu buildLifeMenu(Node& parent);
 TextPanel buildErrorPanel(Node& parent);
 /// A burst's countdown to its next grid.
 TextPanel buildResumeCountdown(Node& parent);
+/// Stands in the rule display until the first rule pushes it out.
+void buildReadySign(Node& ruleSlot);
 /// Tells a new player what a pause does, in the place where the grid will be.
 Node& buildPauseHint(Node& parent);
 /// Explains the marker on the timer. Returns its button, "bonusOk"; the panel is that button's parent.

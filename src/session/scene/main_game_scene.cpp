@@ -10,6 +10,7 @@
 #include "economy/indicators/multiplier_factor_boost_gui_indicator.h"
 #include "economy/wallet/in_game_currency_local.h"
 #include "foundation/resources/prefab_paths.h"
+#include "grid/view/controls/grid_ui.h"
 #include "kit/kit.h"
 #include "rules/sentences/display/rule_display_animation.h"
 #include "screens/theme/main_game_color_theme_controller.h"
@@ -130,6 +131,16 @@ void addBonusDelegator(Node& managers, const GameStage& stage)
     bonus.bonusHelpTextGUI = bonus.bonusHelptextOKButton->node().parent();
 }
 
+/// Before the first grid, the rule display and the operator panels would otherwise be blank.
+void dressEmptyStage(const GameStage& stage)
+{
+    buildReadySign(*stage.ruleDisplay.container1->innerParentContainer);
+    const GridUI& panels = *stage.grid.gridInfo.operatorUIContainers;
+    panels.leftOperatorUI->showSymbol("+");
+    panels.rightOperatorUI->showSymbol("-");
+    panels.topOperatorUI->showSymbol("X");
+}
+
 } // namespace
 
 GameScenery buildGameScenery(Node& parent)
@@ -143,6 +154,7 @@ GameScenery buildGameScenery(Node& parent)
     stage.entry.moustacheDrawAnimation = stage.character.moustache;
     stage.entry.pauseInfoGameObject = buildPauseHint(stage.container);
     buildBoosterNotificationBar(stage.container, kit::box(0, StageBand::RULE, 720, 60));
+    dressEmptyStage(stage);
     addRecording(stage, references);
 
     Node& lives = stage.container.addChild("Lives", kit::box(460, 216, 244, 52));

@@ -140,6 +140,20 @@ TEST_F(GridAreaTest, ATapOnASwipeButtonPostsItsLineAndDirection)
     EXPECT_EQ(grid.getGridSwipeButton(3, {}, LEFT_TO_RIGHT), nullptr);
 }
 
+TEST_F(GridAreaTest, ASmallGridsArrowsStandBesideItsBlocks)
+{
+    layOut(2, 2);
+    step();
+
+    const Rect corner = block(0, 0).node().screenRect();
+    const auto arrow = [&](const char* name) { return area.root.find(name)->screenRect(); };
+    for (const float gap : {corner.min.x - arrow("swipeL0").max.x, arrow("swipeD0").min.y - corner.max.y,
+                            arrow("swipeR0").min.x - block(0, 1).node().screenRect().max.x}) {
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, corner.size().x / 2);
+    }
+}
+
 TEST_F(GridAreaTest, ASideThatTheRuleDoesNotUseHasNoButtonsAndNeverShowsAnOldSymbol)
 {
     grid.operatorCombination = findRuleByClassName("EvenCountMatchOperatorCombination")->build({});

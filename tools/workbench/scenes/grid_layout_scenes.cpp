@@ -67,7 +67,7 @@ void showLayout(Simulation&)
     marked.feedback.markIncorrectRow(marked.gridInfo, 2, SwipeDirection::RIGHT_TO_LEFT, 0.2f);
     marked.feedback.markColumn(marked.gridInfo, 1, SwipeDirection::UP_TO_DOWN, 0.2f, MarkerType::HINT_TYPE);
 
-    const GridArea solved = addFilledArea(sheet, LOWER, false, 3);
+    const GridArea solved = addFilledArea(sheet, LOWER, false, 2);
     solved.feedback.runGridRightAnimation(solved.gridInfo, 0, {}, SwipeDirection::LEFT_TO_RIGHT);
 }
 
