@@ -45,7 +45,7 @@ protected:
     {
         Names names;
         for (const Node* child : stack().parentCanvas->children())
-            if (child->isTouchable())
+            if (child->isTouchable() && child->name() != "Shield")
                 names.push_back(child->name());
         return names;
     }

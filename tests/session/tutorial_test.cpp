@@ -116,6 +116,17 @@ TEST_F(Tutorial, QuittingAtAnyMomentLeadsIntoAWorkingGame)
     EXPECT_THAT(scripted().telemetry.eventNames(), Contains("TUTORIAL_PARTIALLY_VIEWED"));
 }
 
+TEST_F(Tutorial, NoMenuOpensOverTheTutorialOrTheGameThatPlayBringsIn)
+{
+    for (const char* arrival : {"skip", "start"}) {
+        await("options");
+        press("play");
+        tap(sceneRoot().find("options")->screenRect().center());
+        EXPECT_TRUE(await(arrival)) << arrival;
+        goHome();
+    }
+}
+
 TEST_F(Tutorial, OverTheGameOverPanelItLeavesThatPanelWorking)
 {
     for (const TUTORIAL_PHASES phase : {PHASE_1, PHASE_9, PHASE_10}) {

@@ -27,6 +27,14 @@ Node& buildOffStage(std::string_view path, Node& parent)
     return screen;
 }
 
+/// Keeps taps off the screen that a game or the tutorial pushes aside, or a menu would open on top of the newcomer.
+Handle<Node> addShield(Node& canvas)
+{
+    Node& shield = canvas.addChild("Shield");
+    shield.setTouchable(true);
+    return shield;
+}
+
 void setActive(const Handle<Node>& node, bool active)
 {
     if (node)
@@ -237,13 +245,17 @@ void ScreenChangeHandler::continueToMainGameScene(const Handle<Node>& currentScr
 void ScreenChangeHandler::showMainGameScene(const Handle<Node>& previous, Action actionAfterCompletion)
 {
     killCurrentRunningSequence();
+    const Handle<Node> shield = addShield(*parentCanvas);
     Node& scene = buildOffStage(MAIN_GAME_SCREEN_PREFAB_PATH, *parentCanvas);
     currentMainGameScene_ = scene;
     const Sequence slide = makeSequence(*this).ease(Ease::OutBounce);
     if (previous)
         slide.join(tweenAnchors(*previous, ScreenPlace::LEFT, SCREEN_SLIDE_SECONDS).ease(Ease::Linear));
     slide.join(tweenAnchors(scene, ScreenPlace::ON_STAGE, SCREEN_SLIDE_SECONDS).ease(Ease::Linear));
-    run(slide, true).onComplete(std::move(actionAfterCompletion));
+    run(slide, true).onComplete([shield, action = std::move(actionAfterCompletion)] {
+        shield->destroy();
+        action();
+    });
 }
 
 void ScreenChangeHandler::finishMainGameSceneAppearOnStage()
@@ -306,8 +318,12 @@ void ScreenChangeHandler::onTutorialShowButtonClick()
 {
     if (arriving_.path == TUTORIAL_SCREEN_PREFAB)
         return;
+    const Handle<Node> shield = addShield(*parentCanvas);
     currentRunningTutorialScene_ = moveUpScreen(TUTORIAL_SCREEN_PREFAB);
-    afterTransition([this] { runTutorialSceneAppearAnimation(); });
+    afterTransition([this, shield] {
+        shield->destroy();
+        runTutorialSceneAppearAnimation();
+    });
 }
 
 void ScreenChangeHandler::runTutorialSceneAppearAnimation()
