@@ -14,6 +14,12 @@ bool canTap(const Simulation& simulation, std::string_view name)
     return button && button->get<Button>()->isInteractable();
 }
 
+std::string buttonThatLeadsOn()
+{
+    const GridInfo& grid = *TutorialDelegatorGameManager::currentDelegatorManager->currentGridInfo;
+    return runningTutorial().acceptGridButtonsInput() ? "swipe" + grid.operatorCombination->answer().name() : "next";
+}
+
 } // namespace
 
 TutorialGameManager& runningTutorial()
@@ -30,13 +36,19 @@ void waitForTheTutorial(Simulation& simulation)
         throw std::runtime_error("The tutorial is stuck");
 }
 
+bool takeTutorialStep(Simulation& simulation)
+{
+    if (!TutorialDelegatorGameManager::currentDelegatorManager || !simulation.reachable("skip"))
+        return false;
+    if (const std::string button = buttonThatLeadsOn(); canTap(simulation, button))
+        simulation.tap(button);
+    return !canTap(simulation, "finish");
+}
+
 void playTutorialUpTo(Simulation& simulation, TUTORIAL_PHASES phase)
 {
-    for (waitForTheTutorial(simulation); runningTutorial().currentPhase() != phase; waitForTheTutorial(simulation)) {
-        const GridInfo& grid = *TutorialDelegatorGameManager::currentDelegatorManager->currentGridInfo;
-        simulation.tap(runningTutorial().acceptGridButtonsInput() ? "swipe" + grid.operatorCombination->answer().name()
-                                                                  : "next");
-    }
+    for (waitForTheTutorial(simulation); runningTutorial().currentPhase() != phase; waitForTheTutorial(simulation))
+        simulation.tap(buttonThatLeadsOn());
 }
 
 } // namespace bristlow

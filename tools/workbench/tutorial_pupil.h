@@ -12,6 +12,8 @@ TutorialGameManager& runningTutorial();
 
 /// Steps until the phase on show waits for the player. Throws if it never does.
 void waitForTheTutorial(Simulation& simulation);
+/// Answers or reads on, if the phase on show is ready for that. False when no lesson is on show.
+bool takeTutorialStep(Simulation& simulation);
 /// Answers and reads on until this phase waits for the player.
 void playTutorialUpTo(Simulation& simulation, TUTORIAL_PHASES phase);
 

@@ -64,8 +64,6 @@ class PerfectBot final : public PlayerBot {
 class SloppyBot final : public PlayerBot {
     static constexpr std::array AIDS{"TIME_FREEZE", "TIME_ADD", "TWO_HINT", "TWO_SWIPE"};
 
-    static bool oneIn(int chances) { return Random::range(0, chances) == 0; }
-
     void playGrid(GameTable& table) override
     {
         if (!oneIn(180))
@@ -106,6 +104,11 @@ const std::map<std::string, std::unique_ptr<Bot> (*)()> BOTS{
 };
 
 } // namespace
+
+bool oneIn(int chances)
+{
+    return Random::range(0, chances) == 0;
+}
 
 std::vector<std::string> botNames()
 {

@@ -16,6 +16,9 @@ public:
     virtual bool reopensTheGame() const { return false; }
 };
 
+/// True by chance, once in so many.
+bool oneIn(int chances);
+
 std::vector<std::string> botNames();
 /// Throws std::out_of_range for an unknown name.
 std::unique_ptr<Bot> makeBot(const std::string& name);

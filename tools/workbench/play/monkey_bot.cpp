@@ -1,16 +1,22 @@
 #include "workbench/play/monkey_bot.h"
 
+#include "economy/wallet/in_game_currency_global.h"
 #include "engine/core/random.h"
 #include "engine/widgets/button.h"
+#include "screens/navigation/screen_change_handler.h"
+#include "workbench/scripted_services.h"
+#include "workbench/tutorial_pupil.h"
 
 #include <array>
 
 namespace bristlow {
 namespace {
 
-constexpr int MOVES_PER_MOOD = 120;
+constexpr int MOVES_PER_MOOD = 60;
+/// Enough to finish a story.
+constexpr int MOVES_OF_A_WINNING_STREAK = 2500;
 constexpr std::array PAUSES_IN_FRAMES{2, 10, 30, 60};
-constexpr std::array RIGHT_ANSWER_CHANCES{0, 60, 95, 100};
+constexpr std::array RIGHT_ANSWER_CHANCES{0, 0, 60, 95, 100};
 
 /// A little beyond the canvas too.
 Vec2 anywhere()
@@ -20,105 +26,159 @@ Vec2 anywhere()
     return CANVAS_SIZE * Vec2{x, y};
 }
 
-Vec2 anyButton()
+std::string pathOf(const Node& node)
 {
-    std::vector<Vec2> points;
-    for (const Button* button : sceneRoot().findComponents<Button>()) {
-        const Vec2 point = button->node().screenRect().center();
-        if (const auto hits = Input::hitsAt(point); !hits.empty() && hits.front()->isWithin(button->node()))
-            points.push_back(point);
-    }
-    return points.empty() ? anywhere() : Random::pick(points);
+    return node.parent() ? pathOf(*node.parent()) + '/' + node.name() : "";
 }
 
-struct Move {
-    int weight;
-    void (*make)(Simulation&);
-};
-
-void doubleTap(Simulation& simulation)
+std::vector<const Node*> reachableButtons()
 {
-    const Vec2 point = anyButton();
+    std::vector<const Node*> nodes;
+    for (const Button* button : sceneRoot().findComponents<Button>()) {
+        const Node& node = button->node();
+        if (const auto hits = Input::hitsAt(node.screenRect().center()); !hits.empty() && hits.front()->isWithin(node))
+            nodes.push_back(&node);
+    }
+    return nodes;
+}
+
+void tap(Simulation& simulation, Vec2 point)
+{
+    simulation.tap(point);
+}
+
+void doubleTap(Simulation& simulation, Vec2 point)
+{
     for (const TouchPhase phase : {TouchPhase::BEGAN, TouchPhase::ENDED, TouchPhase::BEGAN, TouchPhase::ENDED}) {
         simulation.send(Touch{phase, point});
         simulation.step(Random::range(0, 2));
     }
 }
 
-void dragAnywhere(Simulation& simulation)
+void pressAndHold(Simulation& simulation, Vec2 point)
 {
-    const Vec2 from = anywhere();
-    const Vec2 to = anywhere();
-    simulation.drag(from, to, Random::range(0, 5));
+    simulation.send(Touch{TouchPhase::BEGAN, point});
 }
 
-void turnWheel(Simulation& simulation)
+void dragAway(Simulation& simulation, Vec2 point)
 {
-    const Vec2 point = anywhere();
+    const Vec2 to = anywhere();
+    simulation.drag(point, to, Random::range(0, 5));
+}
+
+void turnWheel(Simulation& simulation, Vec2 point)
+{
     simulation.send(WheelTurn{point, Random::rangeFloat(-8, 8)});
 }
 
-void dropFocus(Simulation& simulation)
+void pressBack(Simulation& simulation, Vec2 /*point*/)
+{
+    simulation.pressBack();
+}
+
+void dropFocus(Simulation& simulation, Vec2 /*point*/)
 {
     simulation.setFocus(false);
     simulation.step(Random::range(0, 20));
     simulation.setFocus(true);
 }
 
-constexpr std::array MOVES{
-    Move{45, [](Simulation& simulation) { simulation.tap(anyButton()); }},
-    Move{10, doubleTap},
-    Move{12, [](Simulation& simulation) { simulation.tap(anywhere()); }},
-    Move{12, dragAnywhere},
-    // A press that is never released.
-    Move{4,
-         [](Simulation& simulation) {
-             simulation.send(Touch{TouchPhase::BEGAN, anyButton()});
-         }},
-    Move{5, turnWheel},
-    Move{8, [](Simulation& simulation) { simulation.pressBack(); }},
-    Move{4, dropFocus},
+enum class Aim { BUTTON, ANYWHERE };
+
+struct Move {
+    /// In per cent.
+    int weight;
+    void (*make)(Simulation&, Vec2);
+    Aim aim = Aim::ANYWHERE;
 };
 
-void makeAnyMove(Simulation& simulation)
-{
-    int draw = Random::range(0, 100);
-    std::ranges::find_if(MOVES, [&](const Move& move) { return (draw -= move.weight) < 0; })->make(simulation);
-}
+constexpr std::array MOVES{
+    Move{48, tap, Aim::BUTTON}, Move{10, doubleTap, Aim::BUTTON}, Move{4, pressAndHold, Aim::BUTTON},
+    Move{12, tap},              Move{12, dragAway},               Move{5, turnWheel},
+    Move{5, pressBack},         Move{4, dropFocus},
+};
 
-/// Does what a player would to get on with a game. False where there is no game to get on with.
+/// Does what a player would to get on with a game or the tutorial. False where there is neither.
 bool playAlong(GameTable& table)
 {
+    if (takeTutorialStep(table.simulation()))
+        return true;
     if (table.isGridWaiting())
         table.swipe(table.rightAnswer());
-    return table.isGameUnderWay() || table.tapIfReachable("start") || table.tapIfReachable("resume");
+    constexpr std::array WAYS_ON{"start", "resume", "payDiamonds", "continue", "restart"};
+    return table.isGameUnderWay() ||
+           std::ranges::any_of(WAYS_ON, [&](const char* button) { return table.tapIfReachable(button); });
+}
+
+/// Some screens only open for a player with diamonds, friends or a video to watch, or on another day.
+void changeCircumstances(Simulation& simulation)
+{
+    ScriptedServices& services = simulation.scripted();
+    services.ads.offerVideos(!oneIn(3));
+    services.ads.videoLoaded = !oneIn(3);
+    services.connectivity.reachable = !oneIn(5);
+    services.scores.signInSucceeds = !oneIn(3);
+    services.screenRecorder.available |= oneIn(10);
+    if (oneIn(4))
+        services.social.addFriends({{"Ada", Random::range(0, 500)}, {"Ben", 9000}});
+    if (oneIn(6))
+        InGameCurrencyGlobal::addToCurrency(Random::range(0, 3000), CURRENCY_EARN_AND_USE_SOURCES::EARN_IAP);
+    if (oneIn(3))
+        simulation.device().now = simulation.device().now + std::chrono::hours(Random::range(-12, 100));
 }
 
 } // namespace
 
 void MonkeyBot::act(GameTable& table)
 {
-    if (movesToNextMood_ == 0) {
-        changeMood();
-        if (Random::range(0, 3) == 0) {
-            table.goHome();
-            if (Random::range(0, 2) == 0)
-                table.reopenGame();
-        }
-    }
-    if (Random::range(0, framesBetweenMoves_) != 0)
+    if (mood_.moves == 0)
+        changeMood(table);
+    if (!oneIn(mood_.framesBetweenMoves))
         return;
 
-    --movesToNextMood_;
-    if (Random::range(0, 100) >= rightAnswerChance_ || !playAlong(table))
+    --mood_.moves;
+    if (Random::range(0, 100) >= mood_.rightAnswerChance || !playAlong(table))
         makeAnyMove(table.simulation());
 }
 
-void MonkeyBot::changeMood()
+void MonkeyBot::changeMood(GameTable& table)
 {
-    movesToNextMood_ = MOVES_PER_MOOD;
-    framesBetweenMoves_ = Random::pick(PAUSES_IN_FRAMES);
-    rightAnswerChance_ = Random::pick(RIGHT_ANSWER_CHANCES);
+    changeCircumstances(table.simulation());
+    if (oneIn(20)) {
+        mood_ = {MOVES_OF_A_WINNING_STREAK, 4, 100};
+        table.goHome();
+        table.reopenGame();
+        table.start();
+        return;
+    }
+    mood_ = {MOVES_PER_MOOD, Random::pick(PAUSES_IN_FRAMES), Random::pick(RIGHT_ANSWER_CHANCES)};
+    if (!oneIn(3))
+        return;
+    table.goHome();
+    if (oneIn(3))
+        table.reopenGame();
+    else if (oneIn(4)) // No button leads there.
+        ScreenChangeHandler::screenChangeHandler->showWorldSelectionScreen();
+}
+
+void MonkeyBot::makeAnyMove(Simulation& simulation)
+{
+    int draw = Random::range(0, 100);
+    const Move& move = *std::ranges::find_if(MOVES, [&](const Move& each) { return (draw -= each.weight) < 0; });
+    move.make(simulation, move.aim == Aim::BUTTON ? anyButton() : anywhere());
+}
+
+// Mostly the one chosen least so far, or the monkey would seldom get three menus deep.
+Vec2 MonkeyBot::anyButton()
+{
+    std::vector<const Node*> buttons = reachableButtons();
+    if (buttons.empty())
+        return anywhere();
+    Random::shuffle(buttons);
+    const auto timesChosen = [this](const Node* button) -> int& { return timesChosen_[pathOf(*button)]; };
+    const Node* chosen = oneIn(3) ? buttons.front() : std::ranges::min(buttons, {}, timesChosen);
+    ++timesChosen(chosen);
+    return chosen->screenRect().center();
 }
 
 } // namespace bristlow
