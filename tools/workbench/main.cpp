@@ -18,6 +18,7 @@ CLI::App* addShow(CLI::App& app, ShowOptions& options)
     show->add_option("--png", options.png, "Save the last frame to this file");
     show->add_option("--scale", options.scale, "Pixels per canvas unit in that file")->check(CLI::Range(0.1, 5.0));
     show->add_flag("--colorblind", options.colorBlind, "Turn colour-blind mode on first");
+    show->add_flag("--follow", options.follow, "Print the texts whenever they change");
     show->add_option("--size", options.grid.size, "For a rule: this many rows and columns, or as many as it allows")
         ->check(CLI::Range(2, 9));
     show->add_option("--colors", options.grid.colors, "For a rule: this many colours and targets")

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <utility>
+
 namespace bristlow {
 namespace {
 
@@ -20,6 +23,29 @@ SceneSetUp sceneNamed(const std::string& name, const RuleSceneOptions& grid)
     throw std::invalid_argument("There is no scene named " + name);
 }
 
+std::string reportOn(const Simulation& simulation)
+{
+    return nlohmann::json{{"labels", simulation.visibleTexts()}, {"overflowing", simulation.overflowingTexts()}}.dump();
+}
+
+/// Lets a script that drives the window wait for what it expects.
+class TextFollower : public Component {
+public:
+    explicit TextFollower(const Simulation& simulation) : simulation_(simulation) {}
+
+private:
+    void onUpdate() override
+    {
+        if (const std::string report = reportOn(simulation_); report != std::exchange(lastReport_, report)) {
+            fmt::print("{}\n", report);
+            std::fflush(stdout);
+        }
+    }
+
+    const Simulation& simulation_;
+    std::string lastReport_;
+};
+
 } // namespace
 
 void listScenes()
@@ -33,6 +59,8 @@ void showScene(Simulation& simulation, const ShowOptions& options, bool inWindow
     if (options.colorBlind)
         Settings::setIsColorBlindMode(true);
     sceneNamed(options.name, options.grid)(simulation);
+    if (options.follow)
+        sceneRoot().add<TextFollower>(simulation);
     simulation.step();
     if (inWindow && !options.seconds)
         simulation.engine().runUntilQuit();
@@ -41,8 +69,7 @@ void showScene(Simulation& simulation, const ShowOptions& options, bool inWindow
 
     if (options.png)
         simulation.saveScreenshot(*options.png, options.scale);
-    const nlohmann::json report{{"labels", simulation.visibleTexts()}, {"overflowing", simulation.overflowingTexts()}};
-    fmt::print("{}\n", report.dump());
+    fmt::print("{}\n", reportOn(simulation));
 }
 
 } // namespace bristlow

@@ -13,6 +13,8 @@ struct ShowOptions {
     std::optional<std::filesystem::path> png;
     float scale = 1;
     bool colorBlind = false;
+    /// Prints the texts whenever they change, and not only at the end.
+    bool follow = false;
     RuleSceneOptions grid;
 };
 

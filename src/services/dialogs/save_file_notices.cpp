@@ -1,5 +1,6 @@
 #include "services/dialogs/save_file_notices.h"
 
+#include "engine/core/log.h"
 #include "engine/text/markup.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
@@ -20,6 +21,7 @@ void SaveFileNotices::onUpdate()
     for (const Preferences::Notice& notice : std::exchange(waiting_, {})) {
         const std::string key =
             notice.kind == Preferences::Notice::Kind::CANNOT_WRITE ? "saveFile.cannotWrite" : "saveFile.damaged";
+        logInfo("Telling the player: {}", localized(key));
         DialogManager::currentDialogManager->showMessageBox(localized(key),
                                                             localized(key + ".detail", {escapeMarkup(notice.detail)}));
     }

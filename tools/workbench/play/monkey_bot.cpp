@@ -93,9 +93,14 @@ struct Move {
 };
 
 constexpr std::array MOVES{
-    Move{48, tap, Aim::BUTTON}, Move{10, doubleTap, Aim::BUTTON}, Move{4, pressAndHold, Aim::BUTTON},
-    Move{12, tap},              Move{12, dragAway},               Move{5, turnWheel},
-    Move{5, pressBack},         Move{4, dropFocus},
+    Move{48, tap, Aim::BUTTON},
+    Move{10, doubleTap, Aim::BUTTON},
+    Move{4, pressAndHold, Aim::BUTTON},
+    Move{12, tap},
+    Move{12, dragAway},
+    Move{5, turnWheel},
+    Move{5, pressBack},
+    Move{4, dropFocus},
 };
 
 /// Does what a player would to get on with a game or the tutorial. False where there is neither.
