@@ -13,8 +13,8 @@ namespace bristlow {
 namespace {
 
 constexpr int MOVES_PER_MOOD = 60;
-/// Enough to finish a story.
-constexpr int MOVES_OF_A_WINNING_STREAK = 2500;
+/// The longest are enough to finish a story.
+constexpr int LONGEST_WINNING_STREAK = 9000;
 constexpr std::array PAUSES_IN_FRAMES{2, 10, 30, 60};
 constexpr std::array RIGHT_ANSWER_CHANCES{0, 0, 60, 95, 100};
 
@@ -149,8 +149,8 @@ void MonkeyBot::act(GameTable& table)
 void MonkeyBot::changeMood(GameTable& table)
 {
     changeCircumstances(table.simulation());
-    if (oneIn(20)) {
-        mood_ = {MOVES_OF_A_WINNING_STREAK, 4, 100};
+    if (oneIn(30)) {
+        mood_ = {Random::range(MOVES_PER_MOOD, LONGEST_WINNING_STREAK), 4, 100};
         table.goHome();
         table.reopenGame();
         table.start();
