@@ -40,6 +40,7 @@ head --bytes 20000 /dev/urandom >"$save"
 expect_fresh_start "$save.damaged-2"
 
 echo "Damaged values"
+"$build/bristlow-workbench" play --bot none --data-dir "$(dirname "$save")" >/dev/null
 query "UPDATE prefs SET value = CASE rowid % 5 WHEN 0 THEN x'00ff' WHEN 1 THEN 'AAAA' || value WHEN 2 THEN -2147483648
        WHEN 3 THEN 9e99 ELSE substr(value, 1, 20) END" >/dev/null
 start
