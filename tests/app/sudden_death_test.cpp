@@ -16,27 +16,23 @@
 #include "support/fixtures.h"
 #include "workbench/play/game_table.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
+#include <ctime>
 
 namespace bristlow {
 namespace {
 
 using enum CURRENCY_EARN_AND_USE_SOURCES;
 
-constexpr int USUAL_KILLS = 9;
+constexpr int USUAL_KILLS = 6;
 /// After that a fresh save takes over, so that there is always something left to buy.
 constexpr int KILLS_PER_SAVE = 10;
 constexpr const char* VICTIM_FOLDER = "BRISTLOW_VICTIM_FOLDER";
 constexpr const char* VICTIM_SEED = "BRISTLOW_VICTIM_SEED";
-/// The victim writes its activity here after every frame, so that the kills fall alike on a machine of any speed.
-constexpr int ACTIVITY_DESCRIPTOR = 99;
 
-enum class Activity : char { BROWSING, PAYING, PLAYING, ENDING };
+enum class Activity { BROWSING, PAYING, PLAYING, ENDING };
 
 struct Moment {
     Activity activity;
@@ -60,14 +56,68 @@ std::vector<World*> burstWorlds()
     return worlds;
 }
 
-/// Shops and plays by turns, for ever.
+void expectGoodsForEveryPayment()
+{
+    int aids = 0;
+    const ShopStatistics& shop = StatisticsManager::currentStatisticsManager->getShopStatistics();
+    for (const POWERUP_TYPE aid : ALL_POWERUP_TYPES)
+        aids += shop.powerUpsBoughtWithInGameCurrency[aid] * BoosterEffects::getAidBaseCost(aid);
+    EXPECT_EQ(InGameCurrencyGlobal::totalFor(USE_POWERUP_BOUGHT_IN_STORE), aids);
+
+    int boosters = 0;
+    for (const BaseBooster& booster : BoosterManager::currentBoosterManager->allAvailableBoosters())
+        for (const Upgrade& step : booster.availableUpgrades())
+            boosters += booster.isUpgradeUnlocked(step) ? step.costInGameCurrency : 0;
+    EXPECT_EQ(InGameCurrencyGlobal::totalFor(USE_UNLOCK_UPGRADES), boosters);
+
+    int worlds = 0;
+    for (const World* world : burstWorlds())
+        worlds += World::isWorldUnlockedThroughDiamonds(world->getWorldId()) ? world->getWorldUnlockCost() : 0;
+    EXPECT_EQ(InGameCurrencyGlobal::totalFor(USE_UNLOCK_WORLDS), worlds);
+
+    int earned = 0;
+    for (const auto& source : EnumHelper::MEMBERS<CURRENCY_EARN_AND_USE_SOURCES>)
+        earned += source.name.starts_with("EARN_") ? InGameCurrencyGlobal::totalFor(source.value) : 0;
+    EXPECT_EQ(InGameCurrencyGlobal::currentCurrencyCount(), earned - aids - boosters - worlds);
+}
+
+void expectWholeGames()
+{
+    const auto history = ScoreTracker::getAllSavedScores();
+    EXPECT_EQ(std::ssize(history), lifetime().totalGamesPlayed());
+    EXPECT_EQ(ProficiencyTracker::getAllSavedProficiencies().size(), history.size());
+    std::int64_t score = 0;
+    for (const ScoreGraphDataPoint& game : history)
+        score += game.score;
+    EXPECT_EQ(score, lifetime().totalScore());
+    EXPECT_EQ(InGameCurrencyGlobal::totalFor(EARN_IN_GAME), lifetime().totalInGameCurrencyCollected());
+}
+
+/// The kernel sends the signal, so it can fall anywhere, in the middle of a commit too.
+void dieSoon()
+{
+    constexpr float SHORTEST_NANOSECONDS = 10'000;
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec delay{
+        .it_value = {.tv_nsec = std::lround(SHORTEST_NANOSECONDS * std::exp2(Random::rangeFloat(0, 10)))}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
+        std::abort();
+}
+
+/// Shops and plays by turns. It counts the frames to its own death, so that a machine's speed does not matter.
 class Victim : Simulation {
 public:
     using Simulation::Simulation;
 
-    [[noreturn]] void live()
+    [[noreturn]] void liveUntil(const Moment& moment)
     {
-        frameDone.connect(*this, [this](double) { std::ignore = write(ACTIVITY_DESCRIPTOR, &activity_, 1); });
+        int framesLeft = Random::range(0, moment.withinFrames);
+        frameDone.connect(*this, [&](double) {
+            checkWhatWasSaved();
+            if (activity_ == moment.activity && framesLeft-- == 0)
+                dieSoon();
+        });
         startGame();
         step();
         for (;;) {
@@ -78,6 +128,17 @@ public:
     }
 
 private:
+    /// A few kills would seldom hit a gap of one frame between two writes.
+    void checkWhatWasSaved()
+    {
+        if (activity_ == Activity::PAYING)
+            expectGoodsForEveryPayment();
+        if (activity_ == Activity::ENDING)
+            expectWholeGames();
+        if (testing::Test::HasFailure() || !errors.empty())
+            std::abort();
+    }
+
     void shop()
     {
         ScreenChangeHandler::screenChangeHandler->onStoreTradeAidsButtonClick();
@@ -138,81 +199,21 @@ private:
     Activity activity_ = Activity::BROWSING;
 };
 
-/// This test in a program of its own: a bare fork would lack the threads that Pango has started.
-pid_t spawnVictim(const std::filesystem::path& folder, int seed, int activityPipe)
+/// Runs this test in a program of its own: a bare fork would lack the threads that Pango has started.
+void playUntilKilled(const std::filesystem::path& folder, int seed)
 {
     const std::string command =
         fmt::format("{}='{}' {}={} exec /proc/{}/exe --gtest_brief=1 '--gtest_filter=SuddenDeath.*'", VICTIM_FOLDER,
                     folder.string(), VICTIM_SEED, seed, getpid());
-    const pid_t victim = fork();
-    if (victim == 0) {
-        dup2(activityPipe, ACTIVITY_DESCRIPTOR);
-        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-    return victim;
-}
-
-void playUntilKilled(const std::filesystem::path& folder, int seed)
-{
-    std::array<int, 2> pipeEnds{};
-    ASSERT_EQ(pipe2(pipeEnds.data(), O_CLOEXEC), 0);
-    const pid_t victim = spawnVictim(folder, seed, pipeEnds[1]);
-    ASSERT_GT(victim, 0);
-    close(pipeEnds[1]);
-
-    const Moment moment = MOMENTS[seed % MOMENTS.size()];
-    int framesLeft = 1 + Random::range(0, moment.withinFrames);
-    for (Activity activity{}; framesLeft > 0 && read(pipeEnds[0], &activity, 1) == 1;)
-        framesLeft -= activity == moment.activity ? 1 : 0;
-    std::this_thread::sleep_for(std::chrono::microseconds(Random::range(0, 1500)));
-    kill(victim, SIGKILL);
-    waitpid(victim, nullptr, 0);
-    close(pipeEnds[0]);
-    EXPECT_EQ(framesLeft, 0) << "The victim died by itself";
-}
-
-void expectGoodsForEveryPayment()
-{
-    int aids = 0;
-    const ShopStatistics& shop = StatisticsManager::currentStatisticsManager->getShopStatistics();
-    for (const POWERUP_TYPE aid : ALL_POWERUP_TYPES)
-        aids += shop.powerUpsBoughtWithInGameCurrency[aid] * BoosterEffects::getAidBaseCost(aid);
-    EXPECT_EQ(InGameCurrencyGlobal::totalFor(USE_POWERUP_BOUGHT_IN_STORE), aids);
-
-    int boosters = 0;
-    for (const BaseBooster& booster : BoosterManager::currentBoosterManager->allAvailableBoosters())
-        for (const Upgrade& step : booster.availableUpgrades())
-            boosters += booster.isUpgradeUnlocked(step) ? step.costInGameCurrency : 0;
-    EXPECT_EQ(InGameCurrencyGlobal::totalFor(USE_UNLOCK_UPGRADES), boosters);
-
-    int worlds = 0;
-    for (const World* world : burstWorlds())
-        worlds += World::isWorldUnlockedThroughDiamonds(world->getWorldId()) ? world->getWorldUnlockCost() : 0;
-    EXPECT_EQ(InGameCurrencyGlobal::totalFor(USE_UNLOCK_WORLDS), worlds);
-
-    int earned = 0;
-    for (const auto& source : EnumHelper::MEMBERS<CURRENCY_EARN_AND_USE_SOURCES>)
-        earned += source.name.starts_with("EARN_") ? InGameCurrencyGlobal::totalFor(source.value) : 0;
-    EXPECT_EQ(InGameCurrencyGlobal::currentCurrencyCount(), earned - aids - boosters - worlds);
-}
-
-void expectWholeGames()
-{
-    const auto history = ScoreTracker::getAllSavedScores();
-    EXPECT_EQ(std::ssize(history), lifetime().totalGamesPlayed());
-    EXPECT_EQ(ProficiencyTracker::getAllSavedProficiencies().size(), history.size());
-    std::int64_t score = 0;
-    for (const ScoreGraphDataPoint& game : history)
-        score += game.score;
-    EXPECT_EQ(score, lifetime().totalScore());
-    EXPECT_EQ(InGameCurrencyGlobal::totalFor(EARN_IN_GAME), lifetime().totalInGameCurrencyCollected());
+    EXPECT_TRUE(testing::KilledBySignal(SIGKILL)(std::system(command.c_str()))) << "The victim died of something else";
 }
 
 TEST(SuddenDeath, LeavesASaveWithWholePurchasesAndWholeGames)
 {
-    if (const char* folder = std::getenv(VICTIM_FOLDER))
-        Victim({.seed = std::stoull(std::getenv(VICTIM_SEED)), .dataFolder = folder}).live();
+    if (const char* folder = std::getenv(VICTIM_FOLDER)) {
+        const std::uint64_t seed = std::stoull(std::getenv(VICTIM_SEED));
+        Victim({.seed = seed, .dataFolder = folder}).liveUntil(MOMENTS[seed % MOMENTS.size()]);
+    }
 
     const char* wanted = std::getenv("BRISTLOW_KILLS");
     const int kills = wanted ? std::stoi(wanted) : USUAL_KILLS;
@@ -227,7 +228,7 @@ TEST(SuddenDeath, LeavesASaveWithWholePurchasesAndWholeGames)
         const SaveFile::Contents contents = SqliteSaveFile(folder).load();
         ASSERT_FALSE(contents.damagedFileMovedTo);
         ASSERT_FALSE(contents.entries.empty());
-        const Simulation nextLaunch({.seed = static_cast<std::uint64_t>(number), .dataFolder = folder});
+        const Simulation nextLaunch({.dataFolder = folder});
         startManagers();
         expectGoodsForEveryPayment();
         expectWholeGames();
