@@ -88,12 +88,12 @@ TEST_F(ChoosersTest, TheStoryIsItsHundredRoundsInTheirWorldsColoursInAnyLanguage
 TEST_F(ChoosersTest, PastTheLastRoundTheStoryLendsAny)
 {
     startGame(BURST_MODE, MARATHON_WORLD_ID);
-    std::set<std::string_view> pastTheEnd;
+    std::set<std::string> pastTheEnd;
     for (int attempt = 0; attempt < 20; ++attempt) {
         const Recipes recipes = plan(20, 98);
         EXPECT_EQ(idOf(*recipes[0]), roundDetails100()[98].operatorCombinationId);
         EXPECT_TRUE(isArithmetic(*recipes[1]));
-        pastTheEnd.insert(idOf(*recipes[2]));
+        pastTheEnd.emplace(idOf(*recipes[2]));
     }
     EXPECT_GT(pastTheEnd.size(), 5u);
 }

@@ -56,7 +56,8 @@ TEST_F(ScreenStack, PlayStartsOneStoryInTheMarathonHoweverOftenItIsTapped)
 {
     Settings::currentGameMode = GAME_MODE::BURST_MODE;
     tap("play");
-    tap("play");
+    EXPECT_FALSE(reachable("play"));
+    OpeningScreenButtonHandlers::onPlayButtonClick();
     settle();
 
     EXPECT_EQ(screens(), (Names{"Opening", "Staged Game"}));
