@@ -62,6 +62,13 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// Whether the write-ahead log holds anything.
+bool hasLog(const fs::path& file)
+{
+    std::error_code noLog;
+    return fs::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+}
+
 /// SQLite would create the file readable by all. It gives its side files the same mode as this one.
 void createPrivately(const fs::path& file)
 {
@@ -101,7 +108,7 @@ public:
     {
         if (const Statement verdict = prepare("PRAGMA quick_check(1)");
             step(verdict) && textAt(verdict.get(), 0) != "ok")
-            throw DamagedFile(textAt(verdict.get(), 0));
+            throwDamaged(textAt(verdict.get(), 0));
         SavedEntries entries;
         for (const Statement row = prepare("SELECT key, value FROM prefs"); step(row);)
             if (auto value = valueAt(row.get(), 1))
@@ -127,13 +134,20 @@ public:
     }
 
 private:
+    /// Closing would otherwise fold the log into the damaged file and delete it. Both are wanted for a repair.
+    [[noreturn]] void throwDamaged(const std::string& reason) const
+    {
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw DamagedFile(reason);
+    }
+
     int check(int status) const
     {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
             return status;
         // A plain error from these fixed statements means that the table is not ours.
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
-            throw DamagedFile(sqlite3_errmsg(connection_.get()));
+            throwDamaged(sqlite3_errmsg(connection_.get()));
         throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
 
@@ -173,11 +187,16 @@ SaveFile::Contents SqliteSaveFile::load()
 {
     database_.reset();
     unreadable_.reset();
-    std::error_code ignored;
-    if (!fs::exists(file_, ignored) || fs::is_empty(file_, ignored))
-        return {};
     try {
-        return {read()};
+        // These throw when the file is merely out of reach, which must not pass for a first run.
+        if (!fs::exists(file_))
+            return {};
+        if (!fs::is_empty(file_))
+            return {read()};
+        // SQLite would delete the log of an empty file, and with it all that is left.
+        if (hasLog(file_))
+            throw DamagedFile("it is empty, but its log is not");
+        return {};
     } catch (const DamagedFile& damage) {
         logWarning("The save file is damaged: {}", damage.what());
         return {{}, moveAside()};
@@ -213,8 +232,7 @@ SavedEntries SqliteSaveFile::read()
             logInfo("Opening the save file: {}", error.what());
         }
     }
-    std::error_code noLog;
-    if (fs::file_size(file_.string() + "-wal", noLog) > 0 && !noLog)
+    if (hasLog(file_))
         unreadable_ = "the latest changes to " + file_.string() + " cannot be read";
     return Database(file_, Database::Access::FILE_ALONE).readAll();
 }

@@ -64,6 +64,50 @@ TEST_F(SqliteSave, ADamagedFileIsMovedAsideAndNeverReplacedByTheNext)
     EXPECT_EQ(movedTo.size(), 2);
 }
 
+TEST_F(SqliteSave, ADamagedFileAndItsLogAreMovedAsideUntouched)
+{
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    // A crash leaves the latest changes in the log.
+    SqliteSaveFile(folder.path()).commit(allSetTo(1));
+    const std::string logFile = file.string() + "-wal";
+    const std::string sound = bytesOf(file);
+    std::string log;
+    {
+        SqliteSaveFile save(folder.path());
+        save.commit({{"a rather long key 0", 2}});
+        log = bytesOf(logFile);
+    }
+
+    for (const std::string& damaged : {std::string(sound).replace(4096, 4096, 4096, 'x'), std::string()}) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        std::ofstream(logFile, std::ios::binary) << log;
+        SqliteSaveFile save(folder.path());
+        const auto movedTo = save.load().damagedFileMovedTo;
+        save.commit({{"fresh", 1}});
+        ASSERT_TRUE(movedTo);
+        EXPECT_TRUE(bytesOf(*movedTo) == damaged);
+        EXPECT_TRUE(bytesOf(*movedTo + "-wal") == log);
+    }
+}
+
+TEST_F(SqliteSave, AFileThatWasOutOfReachAtTheStartIsNotWrittenOver)
+{
+    SqliteSaveFile(folder.path()).commit({{"diamonds", 500}});
+    const fs::path away = folder.path() / "away";
+    fs::rename(file, away);
+    // A link to itself fails like a mount that has hung, even for root.
+    fs::create_symlink(file, file);
+    SqliteSaveFile save(folder.path());
+    EXPECT_TRUE(save.load().entries.empty());
+
+    fs::rename(away, file);
+    EXPECT_THROW(save.commit({{"diamonds", 0}}), std::runtime_error);
+    EXPECT_EQ(save.load().entries.at("diamonds"), SavedValue(500));
+}
+
 TEST_F(SqliteSave, AFullDiskFailsTheWholeCommitAndALaterOneWorks)
 {
     SqliteSaveFile save(folder.path());
