@@ -152,6 +152,23 @@ TEST_F(Tweens, RotationsTakeTheShortWayUnlessToldAndShakesEndAtRest)
     EXPECT_EQ(node.position(), Vec2{});
 }
 
+TEST_F(Tweens, AnUpdateActionMayCompleteItsOwnTweenOrTheSequenceAroundIt)
+{
+    for (const bool nested : {false, true}) {
+        log.clear();
+        node.setPosition({});
+        const Tween move = moveTo(100, 1).onComplete(note("move"));
+        const Tween whole = nested ? Tween(makeSequence(node).append(move).appendCallback(note("after"))) : move;
+        move.onUpdate([&] {
+            if (x() > 50)
+                whole.complete();
+        });
+        run(0.75);
+        EXPECT_EQ(x(), 100);
+        EXPECT_EQ(log, (nested ? std::vector<std::string>{"move", "after"} : std::vector<std::string>{"move"}));
+    }
+}
+
 TEST_F(Tweens, TheTypewriterDrawsMoreAndMoreOfTheText)
 {
     auto& label = node.add<Label>();

@@ -26,8 +26,14 @@ double Playback::duration() const
 void Playback::seek(double time)
 {
     const bool ends = time >= duration();
-    if (!isAlive() || (ends && atEnd_))
+    if (!isAlive())
         return;
+    if (ends && atEnd_) {
+        // Still active only when its last update action is asking for the end.
+        if (isActive())
+            finish();
+        return;
+    }
     elapsed_ = time;
     if (!started_) {
         if (time < delay)
@@ -44,9 +50,9 @@ void Playback::seek(double time)
     if (!passLoopsUpTo(loop))
         return;
     show(directed(ends ? THE_END : played - (loop_ ? loop_ * length() : 0)));
+    atEnd_ = ends;
     if (isAlive())
         run(onUpdate);
-    atEnd_ = ends;
     if (ends && isActive())
         finish();
 }
