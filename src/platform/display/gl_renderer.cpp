@@ -165,6 +165,9 @@ void GlRenderer::Target::allocate(int width, int height, int samples)
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(stencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+    // A stencil by itself is cheaper, but OpenGL 3.3 only promises one that is packed with a depth buffer.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        attach(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void GlRenderer::resize(int width, int height, bool antiAliased)
