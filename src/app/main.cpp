@@ -16,6 +16,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <future>
 #include <random>
 
 namespace bristlow {
@@ -26,9 +27,10 @@ Ports desktopPorts()
     Ports ports;
     // First, so that a second copy of the game is turned away before it opens a window.
     ports.saveFile = std::make_shared<SqliteSaveFile>(dataFolder());
-    // Pango reads the list of fonts in the background while the window opens.
-    ports.typesetter = makePangoTypesetter();
+    // The fonts load while the window opens.
+    auto typesetter = std::async(std::launch::async, makePangoTypesetter);
     ports.display = makeSdlDisplay(WindowKind::ON_SCREEN);
+    ports.typesetter = typesetter.get();
     ports.pictures = makeRsvgPictures();
     ports.audio = makeSdlAudio();
     ports.device = std::make_shared<LinuxDevice>(gameVersion());

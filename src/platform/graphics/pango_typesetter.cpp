@@ -112,9 +112,16 @@ void drawRun(cairo_t* cairo, const PangoGlyphItem& run, const RunStyle& style, c
         line(STRIKETHROUGH_POSITION, STRIKETHROUGH_OVERHANG);
 }
 
+/// Not Pango's default one, which belongs to the thread that first asks for it.
+PangoFontMap* fontMap()
+{
+    static PangoFontMap* const MAP = pango_cairo_font_map_new();
+    return MAP;
+}
+
 class PangoTypesetter : public Typesetter {
 public:
-    PangoTypesetter() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+    PangoTypesetter() : context_(pango_font_map_create_context(fontMap()))
     {
         const CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -231,7 +238,11 @@ private:
 
 std::shared_ptr<Typesetter> makePangoTypesetter()
 {
-    return std::make_shared<PangoTypesetter>();
+    auto typesetter = std::make_shared<PangoTypesetter>();
+    // A face's first use takes milliseconds. Better now than in the middle of an animation.
+    for (const char* font : {fonts::WORDS, fonts::WORDS_MEDIUM, fonts::NUMBERS, fonts::HEADLINE, fonts::ICONS})
+        typesetter->draw(parseMarkup("A<smallcaps>a<b>Aa", {.font = font}), {});
+    return typesetter;
 }
 
 } // namespace bristlow
