@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -27,10 +28,22 @@ int mixerVolume(float volume)
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+/// Without a sound card, ALSA would fill the terminal with its search for one.
+void hushAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Silence {
+        static void ignore(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(Silence::ignore);
+}
+
 class SdlAudio : public Audio {
 public:
     SdlAudio()
     {
+        hushAlsa();
         open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                 Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
         if (open_)

@@ -21,4 +21,4 @@ await shows "Row 8"
 close
 
 env -u DISPLAY "$build/bristlow" 2>"$home/err" && fail "the game ran without a display"
-[[ $(grep -c '^bristlow: error' "$home/err") == 1 ]] || fail "no clear line about the display"
+[[ $(wc -l <"$home/err") == 1 ]] || fail "no clear line about the display"

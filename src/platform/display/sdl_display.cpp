@@ -25,13 +25,18 @@ constexpr int ICON_SIDE = 128;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// Wayland is tried only where it runs: elsewhere its library prints a complaint of its own.
+const char* onScreenDrivers()
+{
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 class VideoSubsystem {
 public:
     explicit VideoSubsystem(WindowKind kind)
     {
         // Left alone, SDL falls back to a driver that shows nothing. The environment still overrides this.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
-                                kind == WindowKind::ON_SCREEN ? "x11,wayland,kmsdrm" : "offscreen",
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == WindowKind::ON_SCREEN ? onScreenDrivers() : "offscreen",
                                 kind == WindowKind::ON_SCREEN ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_APP_NAME, "Bristlow");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
