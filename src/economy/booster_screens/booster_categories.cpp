@@ -17,6 +17,7 @@ using Paths = PrefabPaths;
 std::vector<BOOSTER_TYPE> forEveryAid(BOOSTER_TYPE AidBoosters::*kind)
 {
     std::vector<BOOSTER_TYPE> boosters;
+    boosters.reserve(ALL_POWERUP_TYPES.size());
     for (const POWERUP_TYPE aid : ALL_POWERUP_TYPES)
         boosters.push_back(BoosterEffects::boostersOf(aid).*kind);
     return boosters;

@@ -28,12 +28,6 @@ public:
                 listener->owner.reset();
     }
 
-    void disconnectAll()
-    {
-        for (const auto& listener : listeners_)
-            listener->owner.reset();
-    }
-
     /// Calls the listeners in the order they connected. They may connect and disconnect meanwhile.
     void emit(Arguments... arguments) const
     {

@@ -71,14 +71,6 @@ void Node::setParent(Node& parent, Keep keep)
     refreshActive();
 }
 
-int Node::siblingIndex() const
-{
-    if (!parent_)
-        return 0;
-    const auto siblings = parent_->children();
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Node::setSiblingIndex(int index)
 {
     if (!parent_)

@@ -43,7 +43,6 @@ public:
     bool isWithin(const Node& ancestor) const;
     /// The node becomes the last child.
     void setParent(Node& parent, Keep keep = Keep::LOCAL_LAYOUT);
-    int siblingIndex() const;
     void setSiblingIndex(int index);
     void moveToFront();
     void moveToBack() { setSiblingIndex(0); }

@@ -27,14 +27,6 @@ const Template* findTemplate(std::string_view path)
     return found == registry().end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> templatePaths()
-{
-    std::vector<std::string> paths;
-    for (const auto& [path, build] : registry())
-        paths.push_back(path);
-    return paths;
-}
-
 Node& instantiate(const Template& build, Node& parent)
 {
     return Engine::current().scene.instantiate(build, parent);

@@ -16,7 +16,6 @@ using Template = std::function<Node&(Node& parent)>;
 void registerTemplate(std::string_view path, Template build);
 /// Null for an unknown path. The template lives as long as the program.
 const Template* findTemplate(std::string_view path);
-std::vector<std::string> templatePaths();
 
 /// Runs the template, and only then creates and enables its components, in the order they were added.
 /// Inside another template, that waits for the outermost one.

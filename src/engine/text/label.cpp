@@ -81,13 +81,6 @@ void Label::setStyle(const TextStyle& style)
     restyle();
 }
 
-void Label::setAutoSize(float minSize, float maxSize)
-{
-    style_.minSize = minSize;
-    style_.size = maxSize;
-    restyle();
-}
-
 void Label::setFixedSize(float size)
 {
     style_.minSize.reset();

@@ -46,7 +46,6 @@ public:
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
-    void setAutoSize(float minSize, float maxSize);
     /// Turns automatic sizing off.
     void setFixedSize(float size);
     void setLineSpacing(float factor);

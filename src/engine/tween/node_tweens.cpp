@@ -50,12 +50,6 @@ Tween tweenAnchorMin(Node& node, Vec2 to, float seconds)
         node, [](Node& self) { return self.anchors().min; }, &Node::setAnchorMin, to, seconds);
 }
 
-Tween tweenAnchorMax(Node& node, Vec2 to, float seconds)
-{
-    return tweenProperty(
-        node, [](Node& self) { return self.anchors().max; }, &Node::setAnchorMax, to, seconds);
-}
-
 Tween tweenPosition(Node& node, Vec2 to, float seconds)
 {
     return tweenProperty(node, &Node::position, &Node::setPosition, to, seconds);

@@ -10,7 +10,6 @@ class Label;
 
 Tween tweenAnchors(Node& node, const Anchors& to, float seconds);
 Tween tweenAnchorMin(Node& node, Vec2 to, float seconds);
-Tween tweenAnchorMax(Node& node, Vec2 to, float seconds);
 Tween tweenPosition(Node& node, Vec2 to, float seconds);
 Tween tweenScale(Node& node, Vec2 to, float seconds);
 Tween tweenScale(Node& node, float to, float seconds);

@@ -15,7 +15,6 @@ public:
     /// Not emitted by `show` or `setRange`.
     Signal<float> changed;
 
-    float minValue() const { return min_; }
     float maxValue() const { return max_; }
     void setRange(float min, float max);
     void setWholeNumbers(bool whole) { wholeNumbers_ = whole; }
