@@ -110,6 +110,8 @@ public:
             step(verdict) && textAt(verdict.get(), 0) != "ok")
             throwDamaged(textAt(verdict.get(), 0));
         SavedEntries entries;
+        if (const Statement count = prepare("SELECT count(*) FROM prefs"); step(count))
+            entries.reserve(static_cast<std::size_t>(sqlite3_column_int(count.get(), 0)));
         for (const Statement row = prepare("SELECT key, value FROM prefs"); step(row);)
             if (auto value = valueAt(row.get(), 1))
                 entries.emplace(textAt(row.get(), 0), std::move(*value));

@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace bristlow {
@@ -234,14 +235,20 @@ private:
     std::set<const FontFace*> checked_;
 };
 
+/// A face's first use takes milliseconds. Better at the start than in the middle of an animation.
+void loadEverydayFaces(Typesetter& typesetter)
+{
+    for (const char* font : {fonts::WORDS, fonts::WORDS_MEDIUM, fonts::NUMBERS, fonts::HEADLINE, fonts::ICONS})
+        typesetter.draw(parseMarkup("A<smallcaps>a<b>Aa", {.font = font}), {});
+}
+
 } // namespace
 
 std::shared_ptr<Typesetter> makePangoTypesetter()
 {
     auto typesetter = std::make_shared<PangoTypesetter>();
-    // A face's first use takes milliseconds. Better now than in the middle of an animation.
-    for (const char* font : {fonts::WORDS, fonts::WORDS_MEDIUM, fonts::NUMBERS, fonts::HEADLINE, fonts::ICONS})
-        typesetter->draw(parseMarkup("A<smallcaps>a<b>Aa", {.font = font}), {});
+    static std::once_flag once;
+    std::call_once(once, loadEverydayFaces, std::ref(*typesetter));
     return typesetter;
 }
 

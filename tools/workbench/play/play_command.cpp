@@ -28,7 +28,8 @@ public:
 
     void onFrame(double seconds)
     {
-        report.frameMs.push_back(static_cast<float>(seconds * 1000));
+        ++report.frames;
+        ++report.frameMicroseconds[std::lround(seconds * 1e6)];
         report.mostDrawCalls = std::max(report.mostDrawCalls, Engine::current().lastFrame.drawCalls);
         if (!IRunningGame::current)
             return;
@@ -54,7 +55,11 @@ private:
 
 float PlayReport::percentileMs(double fraction) const
 {
-    return frameMs.empty() ? 0 : frameMs[static_cast<std::size_t>(fraction * static_cast<double>(frameMs.size() - 1))];
+    auto faster = static_cast<int>(fraction * (frames - 1));
+    for (const auto& [microseconds, count] : frameMicroseconds)
+        if ((faster -= count) < 0)
+            return static_cast<float>(microseconds) / 1000;
+    return 0;
 }
 
 PlayReport playGames(Simulation& simulation, const PlayOptions& options)
@@ -69,9 +74,7 @@ PlayReport playGames(Simulation& simulation, const PlayOptions& options)
     PlayReport& report = keeper.report;
     const int games = options.games.value_or(options.frames ? UNLIMITED : 1);
     const int frames = options.frames.value_or(UNLIMITED);
-    const auto isDone = [&] {
-        return report.games >= games || std::ssize(report.frameMs) >= frames || simulation.hasQuit();
-    };
+    const auto isDone = [&] { return report.games >= games || report.frames >= frames || simulation.hasQuit(); };
     const std::unique_ptr<Bot> bot = makeBot(options.bot);
     runGuarded([&] {
         while (!isDone()) {
@@ -84,7 +87,6 @@ PlayReport playGames(Simulation& simulation, const PlayOptions& options)
         }
     });
 
-    std::ranges::sort(report.frameMs);
     report.liveNodes = simulation.liveNodes();
     report.liveTweens = simulation.liveTweens();
     report.errors = static_cast<int>(simulation.errors.size());
@@ -98,7 +100,7 @@ void printPlayReport(const PlayReport& report)
         {"games", report.games},
         {"gridsCleared", report.gridsCleared},
         {"score", report.score},
-        {"frames", report.frameMs.size()},
+        {"frames", report.frames},
         {"frameMs", {{"p50", milliseconds(0.5)}, {"p99", milliseconds(0.99)}, {"max", milliseconds(1)}}},
         {"mostDrawCalls", report.mostDrawCalls},
         {"liveNodes", report.liveNodes},

@@ -3,6 +3,8 @@
 
 #include "workbench/play/bots.h"
 
+#include <map>
+
 namespace bristlow {
 
 struct PlayOptions {
@@ -21,8 +23,9 @@ struct PlayReport {
     // Over all games, an unfinished one included.
     int gridsCleared = 0;
     std::int64_t score = 0;
-    /// One for each frame, in ascending order.
-    std::vector<float> frameMs;
+    int frames = 0;
+    /// How many frames took each whole number of microseconds: unlike a list, it stays small in a long run.
+    std::map<long, int> frameMicroseconds;
     int mostDrawCalls = 0;
     int liveNodes = 0;
     int liveTweens = 0;
