@@ -11,16 +11,13 @@ namespace {
 constexpr int KEY_COUNT = 8000;
 constexpr int KEYS_PER_RECORD = 50;
 
-/// New names for every run, written behind the store's back: at a real start none of them is cached.
 std::vector<std::string> fillSaveFile(const std::filesystem::path& folder)
 {
-    static int run = 0;
-    ++run;
     Simulation simulation({.dataFolder = folder});
     std::vector<std::string> keys;
     std::vector<SaveFile::Change> entries;
     for (int number = 1; number <= KEY_COUNT; ++number) {
-        keys.push_back(fmt::format("BURST_MODE__{}_{}_WORLD_ID_MEDIUM_{}_GRIDS_CLEARED_SAVE_KEY", run,
+        keys.push_back(fmt::format("BURST_MODE__1_{}_WORLD_ID_MEDIUM_{}_GRIDS_CLEARED_SAVE_KEY",
                                    number / KEYS_PER_RECORD, number % KEYS_PER_RECORD));
         entries.push_back({*ZPlayerPrefs::Encrypt(keys.back()), *ZPlayerPrefs::Encrypt(std::to_string(number))});
     }
@@ -33,6 +30,8 @@ void readEncryptedKeys(benchmark::State& state)
 {
     const TemporaryFolder folder;
     const std::vector<std::string> keys = fillSaveFile(folder.path());
+    // At a real start no name is cached.
+    ZPlayerPrefs::forgetEncryptedNames();
     std::optional<Simulation> simulation;
     for ([[maybe_unused]] auto iteration : state) {
         simulation.emplace(SimulationOptions{.dataFolder = folder.path()});

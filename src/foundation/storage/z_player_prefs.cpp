@@ -26,6 +26,9 @@ const std::string* encryptedName(const std::string& key)
 {
     if (const auto cached = encryptedKeysCache.find(key); cached != encryptedKeysCache.end())
         return &cached->second;
+    // Start-up goes on to read nearly every entry.
+    if (encryptedKeysCache.empty())
+        encryptedKeysCache.reserve(preferences().entries().size());
     auto name = Encrypt(key);
     return name ? &encryptedKeysCache.emplace(key, std::move(*name)).first->second : nullptr;
 }
@@ -135,7 +138,7 @@ void DeleteAll()
 
 void forgetEncryptedNames()
 {
-    encryptedKeysCache.clear();
+    encryptedKeysCache = decltype(encryptedKeysCache)();
 }
 
 void Save()
