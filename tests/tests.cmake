@@ -30,3 +30,8 @@ foreach(script IN LISTS window_tests)
     add_test(NAME window.${name} COMMAND xvfb-run --auto-servernum ${script} ${PROJECT_BINARY_DIR})
     set_tests_properties(window.${name} PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 endforeach()
+
+# The installed game, and the files that describe it to the desktop.
+add_test(NAME packaging.install COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/packaging/install_test.sh
+         ${PROJECT_BINARY_DIR})
+set_tests_properties(packaging.install PROPERTIES TIMEOUT 600 RUN_SERIAL ON)

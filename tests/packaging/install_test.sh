@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# What `cmake --install` gives runs from any folder, and its desktop entry and metadata are valid.
+set -euo pipefail
+
+build=$1
+source_dir=$(dirname "$0")/../..
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+desktop-file-validate "$source_dir/packaging/bristlow.desktop"
+appstreamcli validate --no-net --pedantic "$source_dir"/packaging/*.metainfo.xml
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+game=$root/usr/bin/bristlow
+for file in share/applications/bristlow.desktop share/icons/hicolor/scalable/apps/bristlow.svg \
+    share/man/man6/bristlow.6 share/bristlow/config.json share/systemd/user/bristlow-reminders.timer; do
+    [[ -f $root/usr/$file ]] || fail "$file is not installed"
+done
+
+cd "$root"
+[[ $("$game" --version) == "Bristlow "* ]] || fail "--version"
+"$game" --help | grep -q -- --post-reminders || fail "--help"
+if "$game" --no-such-flag 2>"$root/err"; then fail "an unknown flag was accepted"; fi
+grep -q no-such-flag "$root/err" || fail "an unknown flag is not named"
+
+export HOME=$root/home XDG_DATA_HOME=$root/home/data XDG_STATE_HOME=$root/home/state SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+"$game" &
+pid=$!
+log=$XDG_STATE_HOME/bristlow/bristlow.log
+for _ in $(seq 1200); do
+    grep -qs "first frame" "$log" && break
+    kill -0 $pid 2>/dev/null || fail "the installed game ended: $(tail -n 3 "$log")"
+    sleep 0.1
+done
+kill $pid
+wait $pid || true
+grep -q "first frame" "$log" || fail "the installed game showed nothing"
