@@ -87,10 +87,14 @@ PlayReport playGames(Simulation& simulation, const PlayOptions& options)
         }
     });
 
-    report.liveNodes = simulation.liveNodes();
-    report.liveTweens = simulation.liveTweens();
-    report.errors = static_cast<int>(simulation.errors.size());
-    return report;
+    PlayReport result = report;
+    result.liveNodes = simulation.liveNodes();
+    result.liveTweens = simulation.liveTweens();
+    // Wherever the monkey left it, the way home must still be open.
+    if (bot->reopensTheGame() && !simulation.isInWindow())
+        runGuarded([&] { table.goHome(); });
+    result.errors = static_cast<int>(simulation.errors.size());
+    return result;
 }
 
 void printPlayReport(const PlayReport& report)
