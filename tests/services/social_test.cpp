@@ -1,7 +1,9 @@
 #include "economy/wallet/in_game_currency_global.h"
+#include "kit/kit.h"
 #include "services/services_fixture.h"
 #include "services/social/facebook_leaderboard_screen.h"
 #include "services/social/facebook_login_incentive.h"
+#include "services/social/facebook_login_invite_button.h"
 #include "services/social/facebook_manager.h"
 #include "services/social/fb_login.h"
 #include "services/social/fb_request.h"
@@ -89,6 +91,24 @@ TEST_F(Social, TheBoardRanksThePlayersRealBestAndALogoutClearsTheFriends)
     settle();
     EXPECT_FALSE(showsText("Zoe"));
     EXPECT_THAT(ranking(), ElementsAre("2 filler", "3 filler", "4 filler", "5 filler"));
+}
+
+TEST_F(Social, TheConnectButtonsStayHiddenWhateverTheLogin)
+{
+    Node& pair = instantiate(
+        [](Node& parent) -> Node& { return buildFacebookLoginInviteButton(parent, kit::box(40, 640, 640, 84)).node(); },
+        sceneRoot());
+    step();
+    // As the opening screen unfolds it.
+    pair.findComponent<FacebookLoginInviteButton>(Search::INCLUDE_INACTIVE)->makeFacebookLoginButtonVisible();
+    const auto hidden = [this] { return !reachable("connect") && !reachable("inviteFriends"); };
+    EXPECT_TRUE(hidden());
+    logInWithFriends({});
+    ASSERT_TRUE(FBLogin::isLoggedInFB());
+    EXPECT_TRUE(hidden());
+    manager().logout();
+    settle();
+    EXPECT_TRUE(hidden());
 }
 
 TEST_F(Social, TagsInAFriendsNameAreShownNotObeyed)
