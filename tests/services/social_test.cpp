@@ -7,6 +7,7 @@
 #include "services/social/facebook_manager.h"
 #include "services/social/fb_login.h"
 #include "services/social/fb_request.h"
+#include "services/social/leaderboard_ui_element.h"
 #include "stats/statistics_manager.h"
 
 namespace bristlow {
@@ -109,6 +110,33 @@ TEST_F(Social, TheConnectButtonsStayHiddenWhateverTheLogin)
     manager().logout();
     settle();
     EXPECT_TRUE(hidden());
+}
+
+TEST_F(Social, AFillerIsNotChallengedButExplained)
+{
+    logInWithFriends({{"Tom", 100}});
+    StatisticsManager::currentStatisticsManager->mergeAndSaveCurrentGameStatistics(finishedGame(500, 5));
+    Node& board = instantiate(buildFacebookLeaderboardScreen, sceneRoot());
+    // The board asks for the scores again, and is redrawn with the answer.
+    settle();
+    const auto challenge = [&](bool filler) {
+        for (LeaderboardUIElement* row : board.findComponents<LeaderboardUIElement>())
+            if (row->challengeButton && row->player() && row->player()->isFakePlayer == filler) {
+                tap(row->challengeButton->node());
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no row to challenge";
+    };
+
+    challenge(true);
+    EXPECT_TRUE(showsDialog());
+    EXPECT_THAT(network().requests, IsEmpty());
+    answer("ok");
+    challenge(false);
+    ASSERT_THAT(network().requests, SizeIs(1));
+    EXPECT_THAT(network().requests.front().recipients, ElementsAre("Tom"));
+    EXPECT_EQ(network().requests.front().data, R"({"challenge_score":500,"challenge_level":"DEFAULT"})");
 }
 
 TEST_F(Social, TagsInAFriendsNameAreShownNotObeyed)
