@@ -1,4 +1,7 @@
+#include "engine/ports/services/ad_network.h"
+#include "engine/ports/services/social_network.h"
 #include "engine/storage/preferences.h"
+#include "platform/services/desktop_services.h"
 #include "platform/services/local_score_table.h"
 #include "platform/services/reminder_schedule.h"
 #include "platform/services/telemetry_files.h"
@@ -87,6 +90,30 @@ TEST_F(DesktopServices, TelemetryIsJsonLinesThatNeverOutgrowTheirCap)
     for (std::string line; std::getline(lines, line);)
         last = nlohmann::json::parse(line);
     EXPECT_EQ(last.dump(), R"({"event":"SHOP_VISITED","parameters":{"COUNT":100},"time":"2026-03-04T12:00:00Z"})");
+}
+
+TEST_F(DesktopServices, WhatTheDesktopLacksSaysSoOnALaterFrame)
+{
+    const auto desktop = makeDesktopServices(folder.path(), folder.path() / "state");
+    EXPECT_EQ(desktop->screenRecorder, nullptr);
+    desktop->ads->load(AD_FORMAT_TYPE::REWARDED_VIDEOS);
+    step(2);
+    EXPECT_FALSE(desktop->ads->isLoaded(AD_FORMAT_TYPE::REWARDED_VIDEOS));
+
+    std::vector<SocialResult> answers;
+    const auto note = [&](const SocialResult& result) { answers.push_back(result); };
+    desktop->social->logIn(SocialNetwork::Access::READ, {"public_profile", "user_friends"}, note);
+    desktop->social->get("/app/scores", note);
+    desktop->social->sendAppRequest({.title = "Invite"}, note);
+    EXPECT_THAT(answers, IsEmpty()) << "answered inside the call";
+    step(2);
+    ASSERT_THAT(answers, SizeIs(3));
+    for (const SocialResult& answer : answers) {
+        EXPECT_TRUE(answer.unavailable);
+        EXPECT_THAT(answer.error, Not(IsEmpty()));
+        EXPECT_THAT(answer.json, IsEmpty());
+    }
+    EXPECT_FALSE(desktop->social->grant());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Analytics, reminders, sharing and recording.
+#include "engine/ports/display.h"
 #include "kit/kit.h"
 #include "platform/services/folder_share_sheet.h"
 #include "platform/services/reminder_schedule.h"
@@ -127,6 +128,32 @@ TEST_F(Sharing, SaysWhyItFailedAndLeavesTheClipboardAlone)
     shareInto(folder.path() / "file" / "Pictures");
     EXPECT_TRUE(showsText("Not a directory"));
     EXPECT_EQ(clipboard, "");
+}
+
+TEST_F(Sharing, AFailedCaptureSharesNothingAndIsReported)
+{
+    struct WithoutCapture : Display {
+        std::shared_ptr<Display> screen;
+        std::vector<InputEvent> takeEvents(float seconds) override { return screen->takeEvents(seconds); }
+        float pixelsPerUnit() const override { return screen->pixelsPerUnit(); }
+        void present(const DrawList& frame) override { screen->present(frame); }
+        Bitmap capture(const DrawList& /*frame*/, float /*pixelsPerUnit*/) override
+        {
+            throw std::runtime_error("out of video memory");
+        }
+    };
+    auto withoutCapture = std::make_shared<WithoutCapture>();
+    withoutCapture->screen = ports().display;
+    ports().display = withoutCapture;
+    relaunch();
+
+    shareInto(folder.path());
+    EXPECT_TRUE(showsText("could not be taken"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(clipboard, "");
+    ASSERT_EQ(scripted().telemetry.crashes.size(), 1);
+    EXPECT_EQ(scripted().telemetry.crashes.front().name, "screenshot");
+    EXPECT_EQ(scripted().telemetry.crashes.front().details, "out of video memory");
 }
 
 class Recording : public ServicesTest {

@@ -1,7 +1,10 @@
+#include "app/start_up.h"
+#include "screens/navigation/screen_change_handler.h"
 #include "services/game_services/bristlow_game_services.h"
 #include "services/game_services/game_services_manager.h"
 #include "services/game_services/leaderboard.h"
 #include "services/services_fixture.h"
+#include "stats/screens/achievement_display_container.h"
 #include "stats/statistics_manager.h"
 
 namespace bristlow {
@@ -82,6 +85,18 @@ TEST_F(GameServices, WithoutASignInNothingIsReportedAndTheScreensApologise)
     scripted().scores.signInSucceeds = true;
     relaunch();
     EXPECT_EQ(board().getOverallAllTimeHighScoreValue(), Leaderboard::NO_SCORE);
+}
+
+TEST_F(GameServices, SignedInTheAchievementsAreTheGamesOwnScreen)
+{
+    instantiate(buildRootScene, sceneRoot());
+    settle();
+    manager().showAchievementsUI();
+    run(3);
+    const auto screen = ScreenChangeHandler::screenChangeHandler->getCurrentScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->findComponents<AchievementDisplayContainer>().empty());
+    EXPECT_FALSE(showsDialog());
 }
 
 TEST_F(GameServices, AChallengeNeedsALeaderboardAndABest)

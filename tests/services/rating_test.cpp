@@ -2,6 +2,7 @@
 #include "services/dialogs/cross_platform_dialog.h"
 #include "services/rating/irate.h"
 #include "services/services_fixture.h"
+#include "workbench/simulated_ports.h"
 
 namespace bristlow {
 namespace {
@@ -104,6 +105,20 @@ TEST_F(Rating, WithoutAWebLinkItSaysSoAndSavesNothing)
     }
     EXPECT_FALSE(iRate::ratedAnyVersion());
     EXPECT_THAT(device().openedLinks, IsEmpty());
+
+    struct WithoutABrowser : SimulatedDevice {
+        bool openLink(const std::string& /*url*/) override { return false; }
+    };
+    auto withoutABrowser = std::make_shared<WithoutABrowser>();
+    withoutABrowser->now = device().now;
+    ports().device = withoutABrowser;
+    relaunch();
+    setStoreLink("https://example.org/rate");
+    iRate::sharedInstance->promptForRating();
+    settle();
+    answer("rate");
+    EXPECT_TRUE(showsText("could not be opened"));
+    EXPECT_FALSE(iRate::ratedAnyVersion());
 }
 
 TEST_F(Rating, WithoutAWebLinkItNeverAsksByItself)

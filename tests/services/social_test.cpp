@@ -1,10 +1,13 @@
 #include "economy/wallet/in_game_currency_global.h"
+#include "kit/kit.h"
 #include "services/services_fixture.h"
 #include "services/social/facebook_leaderboard_screen.h"
 #include "services/social/facebook_login_incentive.h"
+#include "services/social/facebook_login_invite_button.h"
 #include "services/social/facebook_manager.h"
 #include "services/social/fb_login.h"
 #include "services/social/fb_request.h"
+#include "services/social/leaderboard_ui_element.h"
 #include "stats/statistics_manager.h"
 
 namespace bristlow {
@@ -89,6 +92,51 @@ TEST_F(Social, TheBoardRanksThePlayersRealBestAndALogoutClearsTheFriends)
     settle();
     EXPECT_FALSE(showsText("Zoe"));
     EXPECT_THAT(ranking(), ElementsAre("2 filler", "3 filler", "4 filler", "5 filler"));
+}
+
+TEST_F(Social, TheConnectButtonsStayHiddenWhateverTheLogin)
+{
+    Node& pair = instantiate(
+        [](Node& parent) -> Node& { return buildFacebookLoginInviteButton(parent, kit::box(40, 640, 640, 84)).node(); },
+        sceneRoot());
+    step();
+    // As the opening screen unfolds it.
+    pair.findComponent<FacebookLoginInviteButton>(Search::INCLUDE_INACTIVE)->makeFacebookLoginButtonVisible();
+    const auto hidden = [this] { return !reachable("connect") && !reachable("inviteFriends"); };
+    EXPECT_TRUE(hidden());
+    logInWithFriends({});
+    ASSERT_TRUE(FBLogin::isLoggedInFB());
+    EXPECT_TRUE(hidden());
+    manager().logout();
+    settle();
+    EXPECT_TRUE(hidden());
+}
+
+TEST_F(Social, AFillerIsNotChallengedButExplained)
+{
+    logInWithFriends({{"Tom", 100}});
+    StatisticsManager::currentStatisticsManager->mergeAndSaveCurrentGameStatistics(finishedGame(500, 5));
+    Node& board = instantiate(buildFacebookLeaderboardScreen, sceneRoot());
+    // The board asks for the scores again, and is redrawn with the answer.
+    settle();
+    const auto challenge = [&](bool filler) {
+        for (LeaderboardUIElement* row : board.findComponents<LeaderboardUIElement>())
+            if (row->challengeButton && row->player() && row->player()->isFakePlayer == filler) {
+                tap(row->challengeButton->node());
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no row to challenge";
+    };
+
+    challenge(true);
+    EXPECT_TRUE(showsDialog());
+    EXPECT_THAT(network().requests, IsEmpty());
+    answer("ok");
+    challenge(false);
+    ASSERT_THAT(network().requests, SizeIs(1));
+    EXPECT_THAT(network().requests.front().recipients, ElementsAre("Tom"));
+    EXPECT_EQ(network().requests.front().data, R"({"challenge_score":500,"challenge_level":"DEFAULT"})");
 }
 
 TEST_F(Social, TagsInAFriendsNameAreShownNotObeyed)
