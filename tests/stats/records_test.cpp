@@ -150,6 +150,20 @@ TEST_F(RecordsTest, TotalsBestsAndAveragesSurviveARestart)
     EXPECT_EQ(level.getWorldStatisticsObjectForId(CIRCLES_WORLD_ID).averageScorePerGameInWorld(), 400);
 }
 
+TEST_F(RecordsTest, ScoresAreSavedInThirtyTwoBits)
+{
+    using Score = std::pair<std::int64_t, std::int64_t>;
+    for (const auto& [score, saved] : {Score{2'147'483'647, 2'147'483'647}, Score{(std::int64_t{1} << 32) + 5, 5}}) {
+        ZPlayerPrefs::DeleteAll();
+        restart();
+        play({{.worldId = MARATHON_WORLD_ID, .totalScore = score}});
+        EXPECT_EQ(lifetime().highestScore(), score);
+        restart();
+        EXPECT_EQ(lifetime().highestScore(), saved) << score;
+        EXPECT_EQ(lifetime().totalScore(), saved) << score;
+    }
+}
+
 TEST_F(RecordsTest, TheGameWithTheMostAidsIsKeptWhole)
 {
     for (const Aids& used : {Aids{{TIME_ADD, 2}}, Aids{{TWO_HINT, 2}, {TIME_ADD, 1}}, Aids{{TWO_SWIPE, 3}}})
