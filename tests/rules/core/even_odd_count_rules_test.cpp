@@ -1,3 +1,4 @@
+#include "rules/core/rule_hooks.h"
 #include "rules/rule_test.h"
 
 namespace bristlow {
@@ -54,6 +55,19 @@ TEST_F(EvenOddCountTest, ARecipeKeepsItsGridUntilForcedAndCanDoWithoutTheLevelsG
     EXPECT_EQ(rebuilt.columns(), 3);
     for (const GridBlockInfo& block : rebuilt)
         EXPECT_LE(numberOf(block), 10) << "outside a game the level is 1";
+
+    // A game that has no level yet counts as level 1 too; from level 4 numbers go up to 100.
+    const auto largestOnLevel = [&](std::optional<int> level) {
+        const auto installed = std::exchange(RuleHooks::levelNum, [level] { return level; });
+        int largest = 0;
+        for (int round = 0; round < 20; ++round)
+            for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects(true))
+                largest = std::max(largest, numberOf(block));
+        RuleHooks::levelNum = installed;
+        return largest;
+    };
+    EXPECT_LE(largestOnLevel(std::nullopt), 10);
+    EXPECT_GT(largestOnLevel(5), 25);
 }
 
 } // namespace

@@ -133,6 +133,7 @@ TEST_F(NumberRulesTest, ArithmeticFollowsTheWayOfTheSwipe)
 {
     const std::pair<const char*, int (*)(int)> cases[]{
         {"ResultMatch", itself},
+        {"Tutorial_3x3_Sample_ResultMatch", itself},
         {"OddEvenResultMatch", parityCode},
         {"FirstDigitResultMatch", firstDigit},
         {"LastDigitResultMatch", lastDigit},

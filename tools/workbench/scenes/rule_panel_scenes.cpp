@@ -2,8 +2,10 @@
 #include "grid/contents/shape_contents.h"
 #include "kit/kit.h"
 #include "rules/core/number_codes.h"
+#include "rules/sentences/box_sentences.h"
 #include "rules/sentences/display/rule_display_animation.h"
 #include "rules/sentences/operator_combinations_rule_text.h"
+#include "rules/text/boxes/box_presets.h"
 #include "workbench/scene_catalogue.h"
 
 namespace bristlow {
@@ -55,10 +57,11 @@ void showCountPanels(Simulation&)
         &panelOf(TargetDisplay::NUMBERS, {0, 2, 1},
                  worded({"Count of ", highlight("Blocks with Numbers Greater than "), emphasisedNumber(10)},
                         {.addMin1BlockText = true})),
+        // The longest box sentence, with both tags, though no rule asks for both at once.
         &panelOf(TargetDisplay::NUMBERS, {0, 3, 12},
-                 worded({"Total count of ", highlight("Numbers or Letters "), "which are ",
-                         highlight("Boxed, Not Underlined "), "and ", highlight("Upside Down")},
-                        {.addMin1BlockText = true, .addUniqueBlockText = true})),
+                 OperatorCombinationsRuleText::compose(
+                     getRuleTextBasedOnMatchInfo(boxPresetOf("UB__NumLet__NotMir__NotUL").matchInfo), {},
+                     {.addMin1BlockText = true, .addUniqueBlockText = true})),
         &panelOf(TargetDisplay::ARITHMETIC_RESULTS, {3, -13, 256},
                  worded({"The Mathematical ", highlight("Result "), "is"}, {}, RuleSentence::Opening::NONE)),
         &instantiatePatternMatchRuleDisplayGameObject(targetsOf({1, 2, 1}),
