@@ -32,6 +32,17 @@ TEST_F(FaceTest, OverlappingSwapsNeverShowTwoMouths)
     EXPECT_THAT(part("laugh").scale(), isNear({1, 1}));
 }
 
+TEST_F(FaceTest, AnExpressionCutShortBetweenTwoMouthsLeavesHimTheNewOne)
+{
+    face.animateWithProperties({.animationDuration = 0.3f, .mouthExpressionType = Mouth::LAUGH});
+    run(0.15f);
+    ASSERT_THAT(mouthsOnShow(), testing::IsEmpty());
+
+    mood.runMainGameCharacterAnimationsForTimerNearingWorry();
+    EXPECT_THAT(mouthsOnShow(), ElementsAre(Mouth::LAUGH));
+    EXPECT_THAT(part("laugh").scale(), isNear({1, 1}));
+}
+
 TEST_F(FaceTest, EveryGlanceTakesItsTimeAndKeepsTheEyeballsInside)
 {
     container.setAnchors({0, 0, 0.2, 0.1});

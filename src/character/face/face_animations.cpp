@@ -123,6 +123,8 @@ void FaceAnimations::killAllSequences(bool complete)
         else
             sequence.kill();
     }
+    if (mouthAnimationController)
+        mouthAnimationController->showChosenMouthIfNoneShows();
 }
 
 Sequence FaceAnimations::resetToDefault(float duration)

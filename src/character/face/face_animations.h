@@ -18,7 +18,8 @@ public:
     Sequence animateWithProperties(const Expression& expression);
     void showNormalBlinkingFace(float duration, MouthExpressionType mouth, float eyebrowAngle, float twirlAngle);
     void addBlinking();
-    /// Ends the expression in progress. What is endless stops where it is, even with `complete`.
+    /// Ends the expression in progress, but never leaves him without a mouth. What is endless stops where it is, even
+    /// with `complete`.
     void killAllSequences(bool complete);
 
     /// These stop nothing.

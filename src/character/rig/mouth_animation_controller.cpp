@@ -35,6 +35,14 @@ MouthAnimationController::getMouthContainerOfType(MouthExpressionType expression
     return found == allContainers.end() ? std::nullopt : std::optional(*found);
 }
 
+void MouthAnimationController::showChosenMouthIfNoneShows()
+{
+    const bool noneShows = std::ranges::none_of(
+        allContainers, [](const MouthContainer& container) { return container.mouth->isActiveSelf(); });
+    if (noneShows && currentShowingContainer)
+        activateMouth(*currentShowingContainer->mouth, currentShowingContainer->maximizedScale);
+}
+
 void MouthAnimationController::onCreate()
 {
     for (const MouthContainer& container : allContainers)

@@ -38,6 +38,8 @@ public:
     /// Takes 0.1 s longer than `duration`. A shape that the face lacks leaves it without a mouth.
     Sequence showMouthOfExpressionType(MouthExpressionType expressionType, float duration);
     std::optional<MouthContainer> getMouthContainerOfType(MouthExpressionType expressionType) const;
+    /// A swap cut short between its two mouths leaves none: this brings in, full size, the one it was going to.
+    void showChosenMouthIfNoneShows();
 
     std::vector<MouthContainer> allContainers;
     /// The choice of the last swap, from the moment it is built. One set in the template shows from the start.

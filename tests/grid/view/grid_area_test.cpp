@@ -1,5 +1,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/notifications/notification_center.h"
+#include "generation/worlds/world_grid_styles_util.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
 #include "rules/catalogue/rule_catalogue.h"
@@ -116,6 +117,23 @@ TEST_F(GridAreaTest, ReplacingAGridInMidAnimationLeavesNoTween)
     EXPECT_EQ(liveTweens(), idle);
     EXPECT_EQ(content->appearances, 0);
     EXPECT_EQ(content->destructions, 9);
+}
+
+TEST_F(GridAreaTest, NestedShapeGridsDrawnTwiceStillTakeTheirAnswers)
+{
+    const auto theme = std::make_shared<GridStyleInfo>(WorldGridStylesUtil::getGridStyleInfo_Option10_StandardColors());
+    // Only some samples have a small outlined square, whose outline a redraw could thicken.
+    for (int grids = 0; grids < 30; ++grids) {
+        const RulePtr rule =
+            findRuleByClassName("OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination")->build({});
+        rule->generateGridBlockInfoObjects(3, 3, nullptr, theme);
+        for (int time = 0; time < 2; ++time) {
+            area.layout.layOutGrid(rule->grid());
+            grid.runGridBlocksAppearAnimation(0.1f, false);
+            run(0.5f);
+        }
+        ASSERT_TRUE(rule->accepts(rule->answer())) << grids;
+    }
 }
 
 TEST_F(GridAreaTest, ATapOnASwipeButtonPostsItsLineAndDirection)
