@@ -80,7 +80,7 @@ TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)
     earn(1245);
     open({"boosters", boosterCategory(BOOST_CONTINUE_OPTION).titleKey});
     EXPECT_EQ(reachable("buy FREQUENCY_OF_CONTINUE_GAME_OPTION_BOOST"), nullptr);
-    EXPECT_TRUE(showsText("No further upgrade"));
+    EXPECT_TRUE(showsText("Next: not available"));
 
     tap("buy REDUCE_COST_TO_CONTINUE_GAME_BOOST");
     // A quarter of one of the two boosters on sale; the third does not count.
