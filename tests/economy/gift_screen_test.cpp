@@ -1,6 +1,7 @@
 #include "economy/economy_test.h"
 #include "economy/gifts/gift_screen.h"
 #include "economy/gifts/reward_manager.h"
+#include "engine/text/label.h"
 #include "foundation/notifications/notification_center.h"
 
 namespace bristlow {
@@ -12,12 +13,14 @@ class GiftScreenTest : public EconomyTest {
 protected:
     static FreeGift& gift(GIFT_TYPE type) { return RewardManager::currentRewardManager->getGiftTypeForTypeId(type); }
 
-    void present(GIFT_TYPE type, const RewardContents* pack = nullptr)
+    GiftScreen& present(GIFT_TYPE type, const RewardContents* pack = nullptr)
     {
-        instantiate(gift(type).getRewardScreenPrefabPath(), sceneRoot()).get<GiftScreen>()->setRewardContents(pack);
+        auto& screen = *instantiate(gift(type).getRewardScreenPrefabPath(), sceneRoot()).get<GiftScreen>();
+        screen.setRewardContents(pack);
         SynchronousNotificationCenter::registerForNotification(
             *this, GiftScreen::GIFT_REWARD_OFFER_SCREEN_CLOSE_NOTIFICATION, [this] { ++closings; });
         run(1.1f);
+        return screen;
     }
 
     int closings = 0;
@@ -54,6 +57,37 @@ TEST_F(GiftScreenTest, AnAbandonedVideoPaysNothingAndMayBeTriedAgain)
     tap("accept");
     run(0.5f);
     EXPECT_EQ(InGameCurrencyGlobal::totalFor(Source::EARN_FREE_GIFT_REWARDED_VIDEO_VIEW), 25);
+}
+
+TEST_F(GiftScreenTest, ShowsAPackCellByCellAndNothingOfAMixOrAnEmptyPack)
+{
+    using enum REWARD_CONTENT_TYPE;
+    using enum POWERUP_TYPE;
+    const struct {
+        RewardContents pack;
+        std::vector<std::string> texts;
+    } packs[]{
+        {{.rewardContentType = DIAMONDS_ONLY, .diamondsCurrencyCount = 3}, {"3", "DIAMONDS"}},
+        {{.rewardContentType = POWERUPS_ONLY,
+          .powerupCounts = {{TWO_SWIPE, 1}, {TIME_FREEZE, 2}, {TWO_HINT, 3}, {TIME_ADD, 4}}},
+         {"1", "Chances", "2", "Freeze", "3", "Hint", "4", "Extra Time"}},
+        {{.rewardContentType = DIAMONDS_AND_POWERUP_COMBO,
+          .diamondsCurrencyCount = 5,
+          .powerupCounts = {{TWO_HINT, 1}}},
+         {}},
+        {{.rewardContentType = POWERUPS_ONLY}, {}},
+    };
+    for (const auto& [pack, texts] : packs) {
+        SCOPED_TRACE(texts.size());
+        GiftScreen& screen = present(REWARDED_VIDEO_VIEW_OFFER, &pack);
+        std::vector<std::string> shown;
+        for (const Node* cell : screen.rewardsContainer->children())
+            for (const Node* part : cell->children())
+                if (const Label* label = part->get<Label>())
+                    shown.push_back(label->plainText());
+        EXPECT_EQ(shown, texts);
+        screen.node().destroy();
+    }
 }
 
 TEST_F(GiftScreenTest, AScreenWithoutAPackCanStillBeClosed)

@@ -3,6 +3,7 @@
 #include "economy/booster_screens/booster_screen_ui.h"
 #include "economy/booster_screens/category_icons.h"
 #include "economy/economy_test.h"
+#include "economy/upgrades/base_booster.h"
 #include "engine/text/label.h"
 #include "foundation/notifications/notification_center.h"
 #include "screens/navigation/screen_change_handler.h"
@@ -80,7 +81,7 @@ TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)
     earn(1245);
     open({"boosters", boosterCategory(BOOST_CONTINUE_OPTION).titleKey});
     EXPECT_EQ(reachable("buy FREQUENCY_OF_CONTINUE_GAME_OPTION_BOOST"), nullptr);
-    EXPECT_TRUE(showsText("No further upgrade"));
+    EXPECT_TRUE(showsText("Next: not available"));
 
     tap("buy REDUCE_COST_TO_CONTINUE_GAME_BOOST");
     // A quarter of one of the two boosters on sale; the third does not count.
@@ -92,6 +93,19 @@ TEST_F(ShopTest, ABoosterRedrawsItsRowItsCategoryAndEveryBalanceAtOnce)
     kill();
     EXPECT_EQ(balance(), 1240);
     EXPECT_EQ(booster(REDUCE_COST_TO_CONTINUE_GAME_BOOST).currentInUseUpgrade().rank, 2);
+}
+
+TEST_F(ShopTest, ARowLetsANoticeThatNamesNoBoosterPass)
+{
+    open({"boosters", boosterCategory(BOOST_CONTINUE_OPTION).titleKey});
+    int heard = 0;
+    SynchronousNotificationCenter::registerForNotification(*this, BaseBooster::UPGRADE_IN_USE_CHANGED_NOTIFICATION,
+                                                           [&heard] { ++heard; });
+    for (Notification::Data data : {Notification::Data{}, {{BaseBooster::UPGRADE_CHANGED_BOOSTER_TYPE_KEY, 7}}})
+        SynchronousNotificationCenter::dispatchNotification(BaseBooster::UPGRADE_IN_USE_CHANGED_NOTIFICATION,
+                                                            std::move(data));
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(showsText("Cheaper Continues"));
 }
 
 TEST_F(ShopTest, EveryStepOfEveryRowReadsWell)

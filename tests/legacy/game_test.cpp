@@ -5,6 +5,7 @@
 #include "economy/continue_offer/continue_game_option_screen.h"
 #include "economy/gifts/gift_screen.h"
 #include "economy/gifts/reward_manager.h"
+#include "economy/upgrades/booster_effects.h"
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/core/time.h"
@@ -130,6 +131,13 @@ protected:
     std::string world = BASIC_WORLD_ID;
     std::vector<std::string> dismissed;
 };
+
+TEST(OlderGameDiamonds, AreNoneWhileTheGridsPerDiamondAreNotPositive)
+{
+    const std::pair<BoosterEffects::Quantity, int> cases[]{{2, 3}, {2.5f, 2}, {0, 0}, {-1, 0}, {std::nullopt, 0}};
+    for (const auto& [gridsPerDiamond, diamonds] : cases)
+        EXPECT_EQ(BoosterEffects::getDiamondsForGridsCleared(7, gridsPerDiamond), diamonds);
+}
 
 TEST_F(OlderGame, IsPlayedThroughALifeAContinueANewWorldAndABonusToGameOver)
 {

@@ -152,6 +152,28 @@ TEST_F(StatisticsScreens, GraphsWithoutAGameStillShowTheirAxes)
     EXPECT_EQ(screen.node().find("Marker"), nullptr);
 }
 
+TEST_F(StatisticsScreens, GraphsOfNoneOneOrAThousandGamesReadWell)
+{
+    const struct {
+        int games;
+        int score;
+        std::size_t points;
+        const char* top;
+    } histories[]{{0, 0, 0, "100"}, {1, 1500, 1, "1600"}, {1000, 123'456, 35, "123.5k"}};
+    for (const auto& [games, score, points, top] : histories) {
+        SCOPED_TRACE(games);
+        ScoreTracker::saveAllScores(std::vector<ScoreGraphDataPoint>(games, {.score = score}));
+        ProficiencyTracker::saveAllProficiencies(std::vector<float>(games, 60));
+        const auto& screen = openGraphs();
+        run(2);
+        EXPECT_EQ(screen.scoreGraph->lineGraphRenderers.at(STORY_MODE)->points().size(), points);
+        EXPECT_THAT(overflowingTexts(), IsEmpty());
+        EXPECT_EQ(scaleOf(*screen.scoreGraph).front(), top);
+        pressBack();
+        run(1);
+    }
+}
+
 TEST_F(StatisticsScreens, ModesShareOneTimeAxis)
 {
     ScoreTracker::saveAllScores({{.score = 0}, {.gameMode = BURST_MODE, .score = 6200}, {.score = 12345}});

@@ -10,6 +10,16 @@ namespace {
 constexpr Vec2 ROW{680, 236};
 constexpr float DIVIDER_WIDTH = 4;
 
+/// None for a notice without the key, or with something else under it.
+std::optional<BOOSTER_TYPE> boosterNamedIn(const Notification& notification)
+{
+    const auto entry = notification.data.find(BaseBooster::UPGRADE_CHANGED_BOOSTER_TYPE_KEY);
+    if (entry == notification.data.end())
+        return std::nullopt;
+    const auto* type = std::any_cast<BOOSTER_TYPE>(&entry->second);
+    return type ? std::optional{*type} : std::nullopt;
+}
+
 } // namespace
 
 void BoosterGUIContainer::onCreate()
@@ -20,11 +30,11 @@ void BoosterGUIContainer::onCreate()
     createSegments(booster->getTotalUpgradesCount());
     setGUIElementValues(*booster);
     upgradeButton->clicked.connect(*this, [booster] { booster->unlockNextUpgrade(true); });
-    SynchronousNotificationCenter::registerForNotification(
-        *this, BaseBooster::UPGRADE_IN_USE_CHANGED_NOTIFICATION, [this, booster](const Notification& notification) {
-            if (notification.get<BOOSTER_TYPE>(BaseBooster::UPGRADE_CHANGED_BOOSTER_TYPE_KEY) == boosterType)
-                setGUIElementValues(*booster);
-        });
+    SynchronousNotificationCenter::registerForNotification(*this, BaseBooster::UPGRADE_IN_USE_CHANGED_NOTIFICATION,
+                                                           [this, booster](const Notification& notification) {
+                                                               if (boosterNamedIn(notification) == boosterType)
+                                                                   setGUIElementValues(*booster);
+                                                           });
 }
 
 void BoosterGUIContainer::setGUIElementValues(const BaseBooster& booster) const

@@ -4,6 +4,7 @@
 #include "foundation/settings/settings.h"
 #include "foundation/util/color_contrast.h"
 #include "generation/worlds/worlds_manager.h"
+#include "grid/primitives/ui_circle.h"
 #include "kit/kit.h"
 #include "kit/palette.h"
 #include "screens/navigation/screen_change_handler.h"
@@ -12,8 +13,31 @@
 #include "screens/worlds/world_selection_screen_color_theme_controller.h"
 #include "support/fixtures.h"
 
+#include <sstream>
+
 namespace bristlow {
 namespace {
+
+/// What an icon's animation may change: places, turns, fading, words and arcs.
+void writePose(std::ostream& pose, const Node& part)
+{
+    const Rect place = part.screenRect();
+    pose << place.min.x << ' ' << place.min.y << ' ' << place.max.x << ' ' << place.max.y << ' ' << part.rotation()
+         << ' ' << part.opacity() << ';';
+    if (const Label* label = part.get<Label>())
+        pose << label->plainText() << ';';
+    if (const ArcGraphic* arc = part.get<ArcGraphic>())
+        pose << arc->startAngle() << ' ' << arc->endAngle() << ' ' << arc->segments() << ';';
+    for (const Node* child : part.children())
+        writePose(pose, *child);
+}
+
+std::string poseOf(const Node& node)
+{
+    std::ostringstream pose;
+    writePose(pose, node);
+    return pose.str();
+}
 
 class WorldSelectionTest : public GameTest {
 protected:
@@ -63,6 +87,9 @@ TEST_F(WorldSelectionTest, BrowsesEveryWorldInItsOwnColoursWithItsOwnModes)
             << "the name stands on ink, and the buttons' words are ink on this colour";
         EXPECT_EQ(screen->currentVisible.iconContainer->anchors(), Anchors{});
         EXPECT_TRUE(screen->currentVisible.iconHolderParent->findComponent<AbstractBaseWorldIcon>());
+        const std::string pose = poseOf(*screen->currentVisible.iconHolderParent);
+        run(0.5f);
+        EXPECT_NE(poseOf(*screen->currentVisible.iconHolderParent), pose) << "the icon is still";
         EXPECT_TRUE(screen->currentHidden.iconHolderParent->children().empty());
         EXPECT_EQ(canTap("playSTORY_MODE"), id == MARATHON_WORLD_ID);
         EXPECT_EQ(canTap("playBURST_MODE"), id != MARATHON_WORLD_ID);
