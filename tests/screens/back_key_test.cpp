@@ -44,11 +44,13 @@ TEST_F(BackKey, EachPressReachesOnlyTheNewestScreenAndAGameKeepsItsPlace)
 
 TEST_F(BackKey, ADestroyedOrDeregisteredScreenSwallowsNothing)
 {
-    open("options");
+    open("options", false);
     open("about").destroy();
+    pressBack();
+    open("graph").destroy();
     AndroidBackButton::deregisterGameObjectForBackButtonHandling(open("shop"));
     pressBack();
-    EXPECT_THAT(presses, ElementsAre("options"));
+    EXPECT_THAT(presses, ElementsAre("options", "options"));
 }
 
 TEST_F(BackKey, APressDoesNotFallThroughAHiddenScreenOrHandler)

@@ -68,6 +68,34 @@ TEST_F(TurnTest, ASwipeAndItsButtonGiveTheSameVerdictAndOnlyTheFirstAnswerCounts
     }
 }
 
+TEST_F(TurnTest, NothingIsJudgedWhileTheNextGridIsLaidOut)
+{
+    play();
+    const RulePtr first = grid().operatorCombination;
+    swipe(rightAnswer());
+    ASSERT_TRUE(runUntil([&] { return grid().operatorCombination != first; }));
+    // Every line of the grid, by hand and by its button, while the rule and then the blocks come in.
+    int attempts = 0;
+    const auto tryEveryLine = [&] {
+        for (const Swipe& line : possibleSwipes(grid().currentGridNumbers())) {
+            if (isGridWaiting())
+                return;
+            if (grid().numRowsInGrid() == grid().currentGridNumbers().rows())
+                swipe(line);
+            if (!isGridWaiting())
+                tapButtonOf(line);
+            ++attempts;
+        }
+        step();
+    };
+    ASSERT_TRUE(runUntil([&] { return tryEveryLine(), isGridWaiting(); }));
+    EXPECT_GT(attempts, 0);
+    EXPECT_EQ(game().numGridsCleared(), 1);
+    EXPECT_EQ(game().numGridsFailedToClear(), 0);
+    swipe(rightAnswer());
+    EXPECT_EQ(game().numGridsCleared(), 2);
+}
+
 TEST_F(TurnTest, APauseTakesNoAnswersAndBringsNewBlocksWithFullTime)
 {
     play();
