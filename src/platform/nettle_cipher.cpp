@@ -143,22 +143,28 @@ private:
             return std::nullopt;
         const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
         std::string bytes(text.size() / GROUP * 3, '\0');
-        std::uint32_t bits = 0;
+        const auto valueAt = [&](std::size_t at) { return BASE64_VALUES[static_cast<std::uint8_t>(text[at])]; };
         std::size_t count = 0;
-        for (std::size_t at = 0; at < text.size() - padding; ++at) {
-            const std::int8_t value = BASE64_VALUES[static_cast<std::uint8_t>(text[at])];
-            if (value < 0)
+        std::size_t at = 0;
+        for (; at + GROUP <= text.size() - padding; at += GROUP) {
+            const int values[] = {valueAt(at), valueAt(at + 1), valueAt(at + 2), valueAt(at + 3)};
+            if ((values[0] | values[1] | values[2] | values[3]) < 0)
                 return std::nullopt;
-            bits = bits << 6 | static_cast<std::uint32_t>(value);
-            if (at % GROUP == GROUP - 1) {
-                bytes[count++] = static_cast<char>(bits >> 16);
-                bytes[count++] = static_cast<char>(bits >> 8);
-                bytes[count++] = static_cast<char>(bits);
-            }
+            const auto bits =
+                static_cast<std::uint32_t>(values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3]);
+            bytes[count++] = static_cast<char>(bits >> 16);
+            bytes[count++] = static_cast<char>(bits >> 8);
+            bytes[count++] = static_cast<char>(bits);
         }
         if (padding == 0)
             return bytes;
         // The last group: two or three characters, whose spare low bits must be clear.
+        std::uint32_t bits = 0;
+        for (; at < text.size() - padding; ++at) {
+            if (valueAt(at) < 0)
+                return std::nullopt;
+            bits = bits << 6 | static_cast<std::uint32_t>(valueAt(at));
+        }
         const std::size_t spareBits = padding == 2 ? 4 : 2;
         if ((bits & ((1u << spareBits) - 1)) != 0)
             return std::nullopt;
