@@ -73,8 +73,9 @@ public:
         if (vector.size() < BLOCK_SIZE)
             return std::nullopt;
         const std::size_t padding = BLOCK_SIZE - bytes.size() % BLOCK_SIZE;
-        std::string blocks(bytes);
-        blocks.append(padding, static_cast<char>(padding));
+        std::string blocks;
+        blocks.reserve(bytes.size() + padding);
+        blocks.append(bytes).append(padding, static_cast<char>(padding));
 
         const des_ctx& schedule = scheduleFor(key);
         std::uint64_t chain = wordAt(vector, 0);
