@@ -106,6 +106,8 @@ public:
 
     SavedEntries readAll()
     {
+        // The check and the read each go through every page, and the default cache holds only 2 MB: allow 16.
+        execute("PRAGMA cache_size = -16384");
         if (const Statement verdict = prepare("PRAGMA quick_check(1)");
             step(verdict) && textAt(verdict.get(), 0) != "ok")
             throwDamaged(textAt(verdict.get(), 0));

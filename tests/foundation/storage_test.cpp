@@ -138,7 +138,7 @@ TEST_F(EncryptedStore, KeepsTheOldEntryWhenEncryptionFails)
     preferences().setInt("old", 3);
     step();
     const SavedEntries before = preferences().entries();
-    ports().cipher = std::make_shared<BrokenCipher>();
+    const std::shared_ptr<Cipher> working = std::exchange(ports().cipher, std::make_shared<BrokenCipher>());
     restartEngine();
 
     EXPECT_FALSE(ZPlayerPrefs::SetInt("wallet", 99));
@@ -146,6 +146,12 @@ TEST_F(EncryptedStore, KeepsTheOldEntryWhenEncryptionFails)
     EXPECT_EQ(ZPlayerPrefs::GetInt("old"), 3);
     EXPECT_EQ(preferences().entries(), before);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("wallet"), HasSubstr("flag"), HasSubstr("old")));
+
+    // No trace of the failure is kept for the next try.
+    ports().cipher = working;
+    restartEngine();
+    EXPECT_TRUE(PlayerPrefsX::SetBool("flag", true));
+    EXPECT_TRUE(preferences().has(*ZPlayerPrefs::Encrypt("flag")));
 }
 
 TEST(StoreSecrets, NameTheSettingThatIsWrong)

@@ -24,13 +24,19 @@ const std::string& GetIV()
 /// The name that the key's entry is stored under; null when it cannot be encrypted.
 const std::string* encryptedName(const std::string& key)
 {
-    if (const auto cached = encryptedKeysCache.find(key); cached != encryptedKeysCache.end())
-        return &cached->second;
     // Start-up goes on to read nearly every entry.
     if (encryptedKeysCache.empty())
         encryptedKeysCache.reserve(preferences().entries().size());
-    auto name = Encrypt(key);
-    return name ? &encryptedKeysCache.emplace(key, std::move(*name)).first->second : nullptr;
+    // Looked up once, whether it is there or not: most names at the start are new.
+    const auto [cached, isNew] = encryptedKeysCache.try_emplace(key);
+    if (!isNew)
+        return &cached->second;
+    if (auto name = Encrypt(key)) {
+        cached->second = std::move(*name);
+        return &cached->second;
+    }
+    encryptedKeysCache.erase(cached);
+    return nullptr;
 }
 
 /// Null when the key has no encrypted entry.
@@ -160,7 +166,10 @@ std::optional<std::string> Encrypt(std::string_view text)
     const auto blocks = cipher.encrypt(deriveKey(), GetIV(), text);
     if (!blocks)
         return std::nullopt;
-    return cipher.toBase64(GetIV() + *blocks);
+    // Reused: every name read at the start passes through here.
+    static std::string withVector;
+    withVector.assign(GetIV()).append(*blocks);
+    return cipher.toBase64(withVector);
 }
 
 std::string Decrypt(std::string_view stored)

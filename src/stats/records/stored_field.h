@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
@@ -65,10 +66,23 @@ public:
     }
 
 private:
+    /// The parts joined in one allocation: start-up builds a key for nearly every entry.
+    static std::string joined(std::initializer_list<std::string_view> parts)
+    {
+        std::size_t length = 0;
+        for (const std::string_view part : parts)
+            length += part.size();
+        std::string text;
+        text.reserve(length);
+        for (const std::string_view part : parts)
+            text.append(part);
+        return text;
+    }
+
     template <class Kind>
     static std::string itemOf(Kind kind, std::string_view suffix)
     {
-        return std::string(nameOf(kind)).append(suffix);
+        return joined({nameOf(kind), suffix});
     }
 
     template <class Number>
@@ -79,7 +93,7 @@ private:
         return fold == Fold::NET || value > 0 ? addWithoutOverflow(stored, value) : stored;
     }
 
-    std::string keyOf(std::string_view item) const { return std::string(keyPrefix_).append(item); }
+    std::string keyOf(std::string_view item) const { return joined({keyPrefix_, item}); }
 
     template <class Number>
     void read(std::string_view item, Number& value) const
@@ -96,7 +110,7 @@ private:
     void read(std::string_view suffix, Tally<Kind>& tally) const
     {
         for (const Kind kind : EnumHelper::VALUES<Kind>)
-            tally.set(kind, ZPlayerPrefs::GetInt(keyOf(itemOf(kind, suffix))));
+            tally.set(kind, ZPlayerPrefs::GetInt(joined({keyPrefix_, nameOf(kind), suffix})));
     }
 
     template <class Number>
