@@ -22,6 +22,8 @@ endforeach()
 
 # Decodes the picture that sharing wrote.
 target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
+# Asks the mixer what it is playing.
+target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
 
 # These drive the real programs in a real window.
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*_test.sh)

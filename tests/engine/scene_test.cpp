@@ -110,6 +110,31 @@ TEST_F(Nodes, OnDestroyMayRescueAChildAndDoomOthers)
     EXPECT_THAT(log, ElementsAre("create", "enable", "start", "update"));
 }
 
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct MarkedWitness : Witness, Marked {
+    using Witness::Witness;
+};
+
+TEST_F(Nodes, ComponentsAndInterfacesAreFoundDepthFirstAndInactiveOnesOnRequest)
+{
+    Node& root = sceneRoot().addChild("Root");
+    Node& hidden = root.addChild("Hidden");
+    Node& shown = root.addChild("Shown");
+    const auto* first = &root.add<MarkedWitness>(log);
+    const auto* deep = &hidden.addChild("Deep").add<MarkedWitness>(log);
+    const auto* beside = &hidden.add<Witness>(log);
+    const auto* last = &shown.add<MarkedWitness>(log);
+    hidden.setActive(false);
+
+    EXPECT_THAT(root.findComponents<Marked>(), ElementsAre(first, last));
+    EXPECT_THAT(root.findComponents<Witness>(Search::INCLUDE_INACTIVE), ElementsAre(first, beside, deep, last));
+    EXPECT_EQ(hidden.findComponent<Marked>(), deep) << "a node searched itself counts as active";
+    EXPECT_EQ(shown.findInParents<Marked>(), last);
+    EXPECT_EQ(hidden.findInParents<Marked>(), first);
+}
+
 TEST_F(Nodes, AThrowingComponentIsLoggedAndTheOthersGoOn)
 {
     sceneRoot().addChild("Bad").add<Witness>(log).duringUpdate = [] { throw std::runtime_error("oops"); };

@@ -76,6 +76,17 @@ TEST_F(Labels, EveryStyleChangesTheLookOfASingleLetter)
     EXPECT_LT(add("e", {100, 100}, short_).preferredSize().y, add("e", {100, 100}, {}).preferredSize().y - 4);
 }
 
+TEST_F(Labels, CountWhatIsShownAndSpaceTheirLinesApart)
+{
+    Label& label = add("<b>Count</b> of  <#C4504C>blocks</color>\nwith \u00e9", {400, 400}, {.size = 30});
+    EXPECT_EQ(label.characterCount(), 23);
+    EXPECT_EQ(label.wordCount(), 5);
+    const float usual = label.textSize().y;
+    label.setLineSpacing(2);
+    EXPECT_GT(label.textSize().y, usual * 1.4);
+    EXPECT_FALSE(label.overflows());
+}
+
 TEST_F(Labels, AnUnknownFontIsLoggedOnceAndTheTextStillShows)
 {
     add("<font=\"Nope\">a", {100, 100});

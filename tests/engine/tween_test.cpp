@@ -79,6 +79,32 @@ TEST_F(Tweens, ASequenceTakesInWhatIsPlayingOrFinished)
     EXPECT_THAT(log, ElementsAre("finished"));
 }
 
+TEST_F(Tweens, ANestedSequenceCompletesAtItsOwnEnd)
+{
+    makeSequence(node)
+        .append(makeSequence(node).append(moveTo(10, 1)).onComplete(note("inner")))
+        .append(tweenScale(node, 2, 1))
+        .onComplete(note("outer"));
+    run(1.1);
+    EXPECT_THAT(log, ElementsAre("inner"));
+    run(1);
+    EXPECT_THAT(log, ElementsAre("inner", "outer"));
+}
+
+TEST_F(Tweens, APausedSequenceWaitsAndANewDefaultCurveHoldsForLaterTweensOnly)
+{
+    const Sequence held = makeSequence(node).append(moveTo(10, 1)).pause();
+    run(1);
+    EXPECT_EQ(x(), 0);
+    EXPECT_FALSE(held.isPlaying());
+    held.play();
+    setDefaultEase(Ease::OutQuad);
+    tweenScale(node, 2, 1);
+    run(0.5);
+    EXPECT_NEAR(x(), 5, 0.01);
+    EXPECT_NEAR(node.scale().x, 1.75, 0.01);
+}
+
 TEST_F(Tweens, CompletingRunsEachActionOnceEvenWhenItCompletesTheEnclosingSequence)
 {
     for (const bool early : {true, false}) {

@@ -48,7 +48,10 @@ TEST_F(Widgets, AButtonDoesNotClickWhenLeftDisabledCoveredOrInterrupted)
     send(Touch{TouchPhase::ENDED, MIDDLE});
     tap(MIDDLE);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(Input::hitsAt(MIDDLE).size(), 2);
+    const auto hits = Input::hitsAt(MIDDLE);
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits.front()->name(), "Pop-up") << "front to back";
+    EXPECT_EQ(hits.back(), &button.node());
 }
 
 TEST_F(Widgets, AListTakesOverDragsFromItsButtonsAndClipsThem)

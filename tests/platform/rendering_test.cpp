@@ -1,6 +1,8 @@
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "kit/kit.h"
+#include "platform/display/gl_renderer.h"
+#include "platform/display/sdl_display.h"
 #include "support/fixtures.h"
 
 namespace bristlow {
@@ -53,6 +55,30 @@ TEST_F(Rendering, SharingBatchesKeepsTheOrderOfWhatOverlaps)
         EXPECT_EQ(rgbAt(frame, {x, 0.52}), 0xFFFFFF);
         EXPECT_EQ(rgbAt(frame, {x, 0.48}), 0xFF0000);
     }
+}
+
+TEST_F(Rendering, SmoothingGoesOnAndOffWhileRunningAndRedrawsAStillScene)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, WHITE_COLOR).node().setRotation(30);
+    step(2);
+    ports().display->setAntiAliased(false);
+    step();
+    EXPECT_TRUE(engine().lastFrame.drawn);
+    step();
+    EXPECT_FALSE(engine().lastFrame.drawn);
+
+    const auto window = makeSdlDisplay(WindowKind::OFF_SCREEN);
+    GlRenderer renderer;
+    Painter painter;
+    const DrawList& list = painter.paint(sceneRoot(), 0.25);
+    const auto shades = [&](bool antiAliased) {
+        renderer.render(list, 180, 320, antiAliased);
+        const Bitmap frame = renderer.readPixels();
+        return std::set(frame.pixels.begin(), frame.pixels.end()).size();
+    };
+    for (const bool antiAliased : {true, false, true})
+        EXPECT_EQ(shades(antiAliased) > 2, antiAliased);
 }
 
 } // namespace

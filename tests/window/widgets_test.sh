@@ -22,3 +22,7 @@ close
 
 env -u DISPLAY "$build/bristlow" 2>"$home/err" && fail "the game ran without a display"
 [[ $(wc -l <"$home/err") == 1 ]] || fail "no clear line about the display"
+
+# Xvfb draws with Mesa, which can be told to offer less than the game needs.
+MESA_GL_VERSION_OVERRIDE=3.2 timeout 60 "$build/bristlow" 2>"$home/err" && fail "the game ran without OpenGL 3.3"
+[[ $(wc -l <"$home/err") == 1 && $(cat "$home/err") == *"OpenGL 3.3"* ]] || fail "no clear line about OpenGL"

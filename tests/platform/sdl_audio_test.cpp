@@ -1,0 +1,121 @@
+#include "platform/sdl_audio.h"
+#include "support/fixtures.h"
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace bristlow {
+namespace {
+
+constexpr auto PATIENCE = std::chrono::seconds(20);
+constexpr int HALF_VOLUME = MIX_MAX_VOLUME / 2;
+constexpr int QUARTER_VOLUME = MIX_MAX_VOLUME / 4;
+
+/// The mixer on a device that plays into nothing, at the pace of a real one.
+struct SdlAudioTest : SceneTest {
+    std::optional<std::string> usualDriver;
+
+    SdlAudioTest()
+    {
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER"))
+            usualDriver = driver;
+    }
+    ~SdlAudioTest() override
+    {
+        usualDriver ? setenv("SDL_AUDIODRIVER", usualDriver->c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    }
+
+    static std::shared_ptr<Audio> openOn(const char* driver)
+    {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        return makeSdlAudio();
+    }
+
+    /// The volumes of the effect channels that are sounding, paused or not.
+    static std::vector<int> channelVolumes()
+    {
+        std::vector<int> volumes;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+            if (Mix_Playing(channel))
+                volumes.push_back(Mix_Volume(channel, -1));
+        return volumes;
+    }
+
+    static bool waitUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+};
+
+TEST_F(SdlAudioTest, EffectsOverlapAndALoopKeepsGoingWithItsVolumeChangedLive)
+{
+    const auto audio = openOn("dummy");
+    const Audio::Voice first = audio->play("swipe", 1, false);
+    const Audio::Voice second = audio->play("swipe", 1, false);
+    const Audio::Voice loop = audio->play("swipe", 0.5, true);
+    EXPECT_TRUE(audio->isAlive(first));
+    EXPECT_TRUE(audio->isAlive(second));
+    EXPECT_THAT(channelVolumes(), testing::ElementsAre(MIX_MAX_VOLUME, MIX_MAX_VOLUME, HALF_VOLUME));
+
+    ASSERT_TRUE(waitUntil([&] { return !audio->isAlive(first) && !audio->isAlive(second); }));
+    EXPECT_TRUE(audio->isAlive(loop)) << "the loop went round";
+    audio->setVolume(loop, 0.25);
+    EXPECT_THAT(channelVolumes(), testing::ElementsAre(QUARTER_VOLUME));
+
+    audio->setPaused(loop, true);
+    EXPECT_TRUE(audio->isAlive(loop));
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio->stop(loop);
+    EXPECT_FALSE(audio->isAlive(loop));
+    audio->setVolume(loop, 1);
+    audio->setPaused(loop, false);
+}
+
+TEST_F(SdlAudioTest, MusicStreamsInALoopAndAPauseOfItsOwnOutlastsTheGamesPause)
+{
+    const auto audio = openOn("dummy");
+    const Audio::Voice music = audio->play("music", 1, true);
+    ASSERT_TRUE(audio->isAlive(music));
+    EXPECT_THAT(channelVolumes(), testing::IsEmpty()) << "streamed, not decoded whole";
+
+    audio->setSuspended(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio->setSuspended(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    audio->setPaused(music, true);
+    audio->setSuspended(true);
+    audio->setSuspended(false);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_TRUE(audio->isAlive(music));
+    audio->setPaused(music, false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+TEST_F(SdlAudioTest, AMissingClipIsLoggedOnceAndWithoutADeviceAllIsSilent)
+{
+    {
+        const auto audio = openOn("dummy");
+        EXPECT_FALSE(audio->isAlive(audio->play("nowhere", 1, false)));
+        EXPECT_FALSE(audio->isAlive(audio->play("nowhere", 1, true)));
+        EXPECT_EQ(takeErrors().size(), 1);
+    }
+    const auto silent = openOn("no such driver");
+    const Audio::Voice voice = silent->play("swipe", 1, true);
+    EXPECT_FALSE(silent->isAlive(voice));
+    silent->setVolume(voice, 0);
+    silent->setSuspended(true);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace bristlow
