@@ -3,6 +3,7 @@
 #include "economy/upgrades/booster_manager.h"
 #include "engine/scene/templates.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/resources/prefab_paths.h"
 #include "generation/worlds/worlds_manager.h"
 #include "services/game_services/leaderboard.h"
 #include "session/interludes/high_score_manager.h"
@@ -120,6 +121,23 @@ TEST_F(AspectsTest, EachRecordIsCelebratedOnceAndNoneAfterAGreaterOne)
         EXPECT_EQ(tapIfReachable("continue"), isCelebrated) << score().currentGameScore();
         hurry([this] { awaitGrid(); });
     }
+}
+
+TEST_F(AspectsTest, AHighScoreScreenWithoutItsAnimationStillShowsAndCloses)
+{
+    registerTemplate(PrefabPaths::HIGH_SCORE_SCREEN_PREFAB_PATH,
+                     [](Node& parent) -> Node& { return parent.addChild("Plain record"); });
+    play();
+    LeaderboardsManager::getScoreLeaderboardForGameModeAndDifficultyLevel(GAME_MODE::STORY_MODE,
+                                                                          DifficultyLevel::DEFAULT)
+        ->overallAllTimeHighScore = PlatformScore{.value = 10};
+    score().addToScore(100);
+    swipe(rightAnswer());
+    ASSERT_TRUE(runUntil([] { return sceneRoot().find("Plain record") != nullptr; }));
+    EXPECT_EQ(state(), GAME_SHOWING_NOTIFICATION_NO_PAUSE_REQD);
+    HighScoreScreensDelegatorManager::manager().onHighScoreScreenClose();
+    hurry([this] { awaitGrid(); });
+    EXPECT_FALSE(sceneRoot().find("Plain record"));
 }
 
 TEST_F(AspectsTest, PraiseComesEveryFewAnswersAndWarmsWithTheLevel)
