@@ -8,6 +8,7 @@
 #include "services/game_services/leaderboard.h"
 #include "session/interludes/high_score_manager.h"
 #include "session/progress/level_manager.h"
+#include "session/progress/moustache_length_manager.h"
 #include "session/progress/positive_words_vocabulary.h"
 #include "session/progress/score_manager.h"
 #include "session/scene/main_game_scene.h"
@@ -96,6 +97,27 @@ TEST_F(AspectsTest, TheTimerRoundsUpAndShakesTheBlocksOnlyWhileTimeIsShort)
     EXPECT_TRUE(shakes());
     timer().endTimer();
     EXPECT_FALSE(shakes());
+}
+
+TEST_F(AspectsTest, TheMoustacheGrowsAtEachModesPace)
+{
+    const struct {
+        GAME_MODE mode;
+        int grids;
+        float centimetres;
+    } cases[] = {{GAME_MODE::STORY_MODE, 37, 185},
+                 {GAME_MODE::STORY_MODE, 120, 500},
+                 {GAME_MODE::BURST_MODE, 20, 100},
+                 {GAME_MODE::INFINITY_MODE, 150, 100}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(nameOf(each.mode)));
+        play(each.mode);
+        game().setNumGridsCleared(each.grids);
+        IMoustacheLengthManager& moustache = MoustacheLengthDelegatorManager::manager();
+        EXPECT_FLOAT_EQ(moustache.getPercentageProgress(game()), each.centimetres / 5);
+        EXPECT_FLOAT_EQ(moustache.getCurrentMoustacheLengthInCentiMetre(), each.centimetres);
+        EXPECT_FLOAT_EQ(game().moustacheLength(), each.centimetres);
+    }
 }
 
 TEST_F(AspectsTest, EachRecordIsCelebratedOnceAndNoneAfterAGreaterOne)
