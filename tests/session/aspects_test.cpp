@@ -3,10 +3,12 @@
 #include "economy/upgrades/booster_manager.h"
 #include "engine/scene/templates.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/resources/prefab_paths.h"
 #include "generation/worlds/worlds_manager.h"
 #include "services/game_services/leaderboard.h"
 #include "session/interludes/high_score_manager.h"
 #include "session/progress/level_manager.h"
+#include "session/progress/moustache_length_manager.h"
 #include "session/progress/positive_words_vocabulary.h"
 #include "session/progress/score_manager.h"
 #include "session/scene/main_game_scene.h"
@@ -97,6 +99,27 @@ TEST_F(AspectsTest, TheTimerRoundsUpAndShakesTheBlocksOnlyWhileTimeIsShort)
     EXPECT_FALSE(shakes());
 }
 
+TEST_F(AspectsTest, TheMoustacheGrowsAtEachModesPace)
+{
+    const struct {
+        GAME_MODE mode;
+        int grids;
+        float centimetres;
+    } cases[] = {{GAME_MODE::STORY_MODE, 37, 185},
+                 {GAME_MODE::STORY_MODE, 120, 500},
+                 {GAME_MODE::BURST_MODE, 20, 100},
+                 {GAME_MODE::INFINITY_MODE, 150, 100}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(nameOf(each.mode)));
+        play(each.mode);
+        game().setNumGridsCleared(each.grids);
+        IMoustacheLengthManager& moustache = MoustacheLengthDelegatorManager::manager();
+        EXPECT_FLOAT_EQ(moustache.getPercentageProgress(game()), each.centimetres / 5);
+        EXPECT_FLOAT_EQ(moustache.getCurrentMoustacheLengthInCentiMetre(), each.centimetres);
+        EXPECT_FLOAT_EQ(game().moustacheLength(), each.centimetres);
+    }
+}
+
 TEST_F(AspectsTest, EachRecordIsCelebratedOnceAndNoneAfterAGreaterOne)
 {
     play();
@@ -120,6 +143,23 @@ TEST_F(AspectsTest, EachRecordIsCelebratedOnceAndNoneAfterAGreaterOne)
         EXPECT_EQ(tapIfReachable("continue"), isCelebrated) << score().currentGameScore();
         hurry([this] { awaitGrid(); });
     }
+}
+
+TEST_F(AspectsTest, AHighScoreScreenWithoutItsAnimationStillShowsAndCloses)
+{
+    registerTemplate(PrefabPaths::HIGH_SCORE_SCREEN_PREFAB_PATH,
+                     [](Node& parent) -> Node& { return parent.addChild("Plain record"); });
+    play();
+    LeaderboardsManager::getScoreLeaderboardForGameModeAndDifficultyLevel(GAME_MODE::STORY_MODE,
+                                                                          DifficultyLevel::DEFAULT)
+        ->overallAllTimeHighScore = PlatformScore{.value = 10};
+    score().addToScore(100);
+    swipe(rightAnswer());
+    ASSERT_TRUE(runUntil([] { return sceneRoot().find("Plain record") != nullptr; }));
+    EXPECT_EQ(state(), GAME_SHOWING_NOTIFICATION_NO_PAUSE_REQD);
+    HighScoreScreensDelegatorManager::manager().onHighScoreScreenClose();
+    hurry([this] { awaitGrid(); });
+    EXPECT_FALSE(sceneRoot().find("Plain record"));
 }
 
 TEST_F(AspectsTest, PraiseComesEveryFewAnswersAndWarmsWithTheLevel)

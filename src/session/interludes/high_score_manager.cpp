@@ -31,7 +31,7 @@ bool DefaultHighScoreManager::showHighScoreScreenIfNeeded()
     if (isHighScoreScreenDisplayedOnce_ || !ScoreDelegatorManager::manager().isHighScoreAchievedInGame())
         return showFriendScreenIfNeeded() || showLeaderboardScreenIfNeeded();
     isHighScoreScreenDisplayedOnce_ = true;
-    showScreen().setUpScreenForUserHighScore();
+    showScreen([](HighScoreScreenAnimation& screen) { screen.setUpScreenForUserHighScore(); });
     return true;
 }
 
@@ -41,7 +41,9 @@ bool DefaultHighScoreManager::showFriendScreenIfNeeded()
     if (!beatenFriend)
         return false;
     facebookFriendIdsHighScoreBettered_.push_back(beatenFriend->facebookId);
-    showScreen().setupScreenForFacebookHighScoreGreaterThanFriend(beatenFriend);
+    showScreen([&](HighScoreScreenAnimation& screen) {
+        screen.setupScreenForFacebookHighScoreGreaterThanFriend(beatenFriend);
+    });
     return true;
 }
 
@@ -54,20 +56,23 @@ bool DefaultHighScoreManager::showLeaderboardScreenIfNeeded()
         const Record& record = RECORDS.at(place);
         if ((leaderboard->*record.isBeatenBy)(score)) {
             leaderboardScopesLeft_ = place;
-            showScreen().setUpScreenForGameServicesHighScore(record.scope);
+            showScreen(
+                [&](HighScoreScreenAnimation& screen) { screen.setUpScreenForGameServicesHighScore(record.scope); });
             return true;
         }
     }
     return false;
 }
 
-HighScoreScreenAnimation& DefaultHighScoreManager::showScreen()
+void DefaultHighScoreManager::showScreen(const std::function<void(HighScoreScreenAnimation&)>& setUp)
 {
     highScoreScreen_ =
         instantiate(PrefabPaths::HIGH_SCORE_SCREEN_PREFAB_PATH,
                     *HighScoreScreensDelegatorManager::currentDelegatorManager->highScoreScreensParentContainer);
+    // A screen without its animation still shows, as it was built.
+    if (auto* animation = highScoreScreen_->findComponent<HighScoreScreenAnimation>())
+        setUp(*animation);
     GameManagerDelegatorManager::manager().setCurrentGameState(GAME_STATE::GAME_SHOWING_NOTIFICATION_NO_PAUSE_REQD);
-    return *Handle<HighScoreScreenAnimation>(highScoreScreen_->findComponent<HighScoreScreenAnimation>());
 }
 
 void DefaultHighScoreManager::onHighScoreScreenClose()

@@ -3,6 +3,8 @@
 
 #include "session/delegators/delegator.h"
 
+#include <functional>
+
 namespace bristlow {
 
 class HighScoreScreenAnimation;
@@ -25,7 +27,7 @@ protected:
 private:
     bool showFriendScreenIfNeeded();
     bool showLeaderboardScreenIfNeeded();
-    HighScoreScreenAnimation& showScreen();
+    void showScreen(const std::function<void(HighScoreScreenAnimation&)>& setUp);
 
     Handle<Node> highScoreScreen_;
     bool isHighScoreScreenDisplayedOnce_ = false;
