@@ -103,12 +103,12 @@ RuleSentence circleSizeSentence(bool isSmall, SHAPE_FORM_TYPE form)
     const std::string circles = shapeName(form, "circle.plural");
     if (LocalizationManager::isCurrentLanguageEnglish())
         return {KEY, {"Count of ", highlight(size), plus, highlight(circles)}};
-    return {KEY, {asValue(highlight(size + plus + circles))}};
+    return {KEY, {shapeWords(size + plus + circles)}};
 }
 
 RuleSentence ringPatternSentence(SHAPE_FORM_TYPE outer, SHAPE_FORM_TYPE inner)
 {
-    const auto ring = [](SHAPE_FORM_TYPE form) { return asValue(highlight(shapeName(form, "circle.singular"))); };
+    const auto ring = [](SHAPE_FORM_TYPE form) { return shapeWords(shapeName(form, "circle.singular")); };
     return {"OuterInnerCircleInfoTypeCountMatchOperatorCombination",
             {"Count of ", highlight("Pattern"), " where ", ring(inner), " is inside a ", ring(outer), " "}};
 }

@@ -123,7 +123,7 @@ RuleSentence polygonKindSentence(SHAPE_FORM_TYPE form, int numEdges)
 {
     const char* kindKey = numEdges == 3 ? "triangle.plural" : numEdges == 4 ? "diamondShape.plural" : "circle.plural";
     return {"PolygonTypeInfoMatchCountMatchOperatorCombination",
-            {"Total Count of ", asValue(highlight(shapeName(form, kindKey))), " "}};
+            {"Total Count of ", shapeWords(shapeName(form, kindKey)), " "}};
 }
 
 } // namespace bristlow

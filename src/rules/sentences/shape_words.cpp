@@ -17,4 +17,11 @@ std::string shapeName(SHAPE_FORM_TYPE form, std::string_view nounKey)
     }
 }
 
+Fragment shapeWords(std::string words)
+{
+    if (LocalizationManager::isCurrentLanguageEnglish())
+        return asValue(highlight(std::move(words)));
+    return asValue(translated(std::move(words)));
+}
+
 } // namespace bristlow

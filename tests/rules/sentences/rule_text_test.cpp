@@ -2,8 +2,10 @@
 #include "foundation/localization/localization_manager.h"
 #include "rules/sentences/alphabet_sentences.h"
 #include "rules/sentences/box_sentences.h"
+#include "rules/sentences/circle_sentences.h"
 #include "rules/sentences/number_sentences.h"
 #include "rules/sentences/operator_combinations_rule_text.h"
+#include "rules/sentences/polygon_sentences.h"
 #include "rules/text/boxes/box_presets.h"
 #include "support/fixtures.h"
 
@@ -58,6 +60,16 @@ protected:
             {"underlined", "soulignés"},
             {"ampersandSeparator", "et"},
             {"italicisized", "en italique"},
+            {"countTemplate.generic", "Nombre de {0}"},
+            {"OuterInnerCircleInfoTypeCountMatchOperatorCombination", "{0} dans {1}"},
+            {"PolygonTypeInfoMatchCountMatchOperatorCombination", "Tous les {0}"},
+            {"smallSize", "Petits"},
+            {"filled", "Pleins"},
+            {"solidBorder", "Pleins"},
+            {"dashedBorder", "Pointillés"},
+            {"circle.plural", "Cercles"},
+            {"circle.singular", "Cercle"},
+            {"triangle.plural", "Triangles"},
         };
         nlohmann::json table;
         for (const auto& [key, text] : texts)
@@ -92,6 +104,21 @@ TEST_F(FrenchRuleTextTest, ATranslationIsAllHighlightedAndKeepsItsCaseWhileItsVa
                 testing::Not(testing::HasSubstr("<smallcaps>")));
     EXPECT_THAT(compose(getDigitsCountMatchRowColumnTextCondition(7), theme, {}),
                 testing::HasSubstr("Le chiffre <smallcaps><#880022FF><size=130%><font=\"Lato-Regular SDF\">7<"));
+}
+
+TEST_F(FrenchRuleTextTest, ShapeNamesInATranslationKeepTheirCase)
+{
+    using enum SHAPE_FORM_TYPE;
+    const std::pair<RuleSentence, const char*> sentences[]{
+        {circleSizeSentence(true, FILLED_ONLY), "Nombre de Petits + Pleins Cercles"},
+        {ringPatternSentence(DASHED_BORDERED, BORDERED_ONLY), "Pleins Cercle dans Pointillés Cercle"},
+        {polygonKindSentence(FILLED_ONLY, 3), "Tous les Pleins Triangles"},
+    };
+    for (const auto& [sentence, wording] : sentences) {
+        const std::string text = compose(sentence, {}, {RuleKind::ROW_ONLY, false, false});
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("<smallcaps>")));
+        EXPECT_EQ(plainTextOf(text), std::string("[LIGNE]\n") + wording);
+    }
 }
 
 } // namespace
