@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/resources/prefab_paths.h"
+#include "foundation/text/text_util.h"
 #include "generation/worlds/worlds_manager.h"
 #include "services/game_services/leaderboard.h"
 #include "session/interludes/high_score_manager.h"
@@ -118,6 +119,16 @@ TEST_F(AspectsTest, TheMoustacheGrowsAtEachModesPace)
         EXPECT_FLOAT_EQ(moustache.getCurrentMoustacheLengthInCentiMetre(), each.centimetres);
         EXPECT_FLOAT_EQ(game().moustacheLength(), each.centimetres);
     }
+}
+
+TEST_F(AspectsTest, TheTimerWritesItsDigitsInTheNumberFontAndTheBadgeItsSecondsOnTwoLines)
+{
+    const auto digits = [](const char* text) { return TextUtil::getNumericTextWithCorrectFontTag(text); };
+    EXPECT_EQ(GameTimer::getTimeAsText(15), digits("00") + ":" + digits("15"));
+    EXPECT_EQ(GameTimer::getTimeAsText(75), digits("01") + ":" + digits("15"));
+    EXPECT_EQ(GameTimer::getTimeAddBoostText(5), "<line-height=50%>+5\n<size=65%>" +
+                                                     LocalizationManager::getLocalizedTextForCurrentLanguage("sec") +
+                                                     "</size>");
 }
 
 TEST_F(AspectsTest, EachRecordIsCelebratedOnceAndNoneAfterAGreaterOne)

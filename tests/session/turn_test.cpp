@@ -50,6 +50,16 @@ TEST_F(TurnTest, WhatIsNoSwipeLeavesTheGridWaiting)
     EXPECT_TRUE(isGridWaiting());
 }
 
+TEST_F(TurnTest, WithoutItsClockAGridNeverRunsOutOfTime)
+{
+    play();
+    timer().setProgressValue(0);
+    GameTimerDelegatorManager::currentDelegatorManager->DestroyStaticInstance();
+    run(3);
+    EXPECT_EQ(state(), GAME_IN_PROGRESS);
+    EXPECT_EQ(game().numGridsFailedToClear(), 0);
+}
+
 TEST_F(TurnTest, ASwipeAndItsButtonGiveTheSameVerdictAndOnlyTheFirstAnswerCounts)
 {
     for (const bool byButton : {false, true}) {

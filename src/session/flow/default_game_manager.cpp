@@ -45,8 +45,14 @@ void DefaultGameManager::ManagerUpdate()
         return;
     CurrentGameStatistics& game = currentGameStatistics();
     game.setTotalTimePlayed(game.totalTimePlayed() + Time::delta());
-    if (!GameTimerDelegatorManager::manager().checkTimeLeft())
+    if (!checkTimeLeft())
         timeUp();
+}
+
+bool DefaultGameManager::checkTimeLeft()
+{
+    // Without a clock no grid can run out of time.
+    return !GameTimerDelegatorManager::currentDelegatorManager || GameTimerDelegatorManager::manager().checkTimeLeft();
 }
 
 void DefaultGameManager::ManagerOnDestroy()

@@ -101,6 +101,8 @@ private:
     Sequence getGridBlocksAppearAnimationSequence();
     void onGridReady();
 
+    static bool checkTimeLeft();
+
     // judging.cpp
     void swipeGestureDetected(const SwipeGesture& gesture);
     void receivedPlayerInput(const Swipe& swipe, bool playTapSound);

@@ -75,7 +75,7 @@ void DefaultGameManager::receivedPlayerInput(const Swipe& swipe, bool playTapSou
     if (!acceptGridButtonsInput_ || !swipe.liesIn(scene().currentGridInfo->currentGridNumbers()))
         return;
     // Asked first: a stopped clock always has time left.
-    const bool isInTime = GameTimerDelegatorManager::manager().checkTimeLeft();
+    const bool isInTime = checkTimeLeft();
     GameTimerDelegatorManager::manager().onReceivedPlayerInput();
     if (playTapSound)
         AudioManager::playButtonTap(TAP_VOLUME);

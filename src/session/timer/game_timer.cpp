@@ -73,7 +73,8 @@ void GameTimer::incrementTime(float seconds)
 
 std::string GameTimer::getTimeAsText(int seconds)
 {
-    return TextUtil::getNumericTextWithCorrectFontTag(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    return TextUtil::getNumericTextWithCorrectFontTag(seconds / 60, 2) + ":" +
+           TextUtil::getNumericTextWithCorrectFontTag(seconds % 60, 2);
 }
 
 void GameTimer::setBoostTime(float seconds)
@@ -101,7 +102,7 @@ void GameTimer::hideTimeAddBoostHelpTextIndicators()
 
 std::string GameTimer::getTimeAddBoostText(int seconds)
 {
-    return fmt::format("<line-height=70%>+{}\n<size=65%>{}</size>", seconds,
+    return fmt::format("<line-height=50%>+{}\n<size=65%>{}</size>", seconds,
                        LocalizationManager::getLocalizedTextForCurrentLanguage("sec"));
 }
 
