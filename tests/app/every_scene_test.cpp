@@ -1,15 +1,21 @@
-// No screen may show text that does not fit, a raw tag or a placeholder. A missing key is a logged error.
+// No screen may show text that does not fit, a raw tag or a placeholder, with or without colour-blind symbols.
+// A missing key is a logged error.
+#include "foundation/settings/settings.h"
 #include "support/fixtures.h"
 #include "workbench/scene_catalogue.h"
 
 namespace bristlow {
 namespace {
 
-class EveryScene : public GameTest, public testing::WithParamInterface<std::string> {};
+using SceneAndMode = std::tuple<std::string, bool>;
+
+class EveryScene : public GameTest, public testing::WithParamInterface<SceneAndMode> {};
 
 TEST_P(EveryScene, ShowsWholeTexts)
 {
-    sceneCatalogue().at(GetParam())(*this);
+    const auto& [scene, colorBlind] = GetParam();
+    Settings::setIsColorBlindMode(colorBlind);
+    sceneCatalogue().at(scene)(*this);
     for (const float seconds : {2.f, 4.f}) {
         run(seconds);
         EXPECT_THAT(overflowingTexts(), testing::IsEmpty());
@@ -26,11 +32,15 @@ std::vector<std::string> sceneNames()
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Workbench, EveryScene, testing::ValuesIn(sceneNames()), [](const auto& scene) {
-    std::string name = scene.param;
+std::string testName(const testing::TestParamInfo<SceneAndMode>& info)
+{
+    std::string name = std::get<0>(info.param);
     std::ranges::replace(name, '-', '_');
-    return name;
-});
+    return std::get<1>(info.param) ? name + "_in_colour_blind_mode" : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbench, EveryScene, testing::Combine(testing::ValuesIn(sceneNames()), testing::Bool()),
+                         testName);
 
 } // namespace
 } // namespace bristlow

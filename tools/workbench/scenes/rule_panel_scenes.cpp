@@ -1,5 +1,6 @@
 // Each kind of rule panel, with as much as it is ever asked to hold.
 #include "grid/contents/shape_contents.h"
+#include "grid/model/color_blind_prefabs_holder.h"
 #include "kit/kit.h"
 #include "rules/core/number_codes.h"
 #include "rules/sentences/box_sentences.h"
@@ -13,11 +14,14 @@ namespace {
 
 using OperatorCombinationsRuleText::OpeningOptions;
 
+/// The styles wear their colour-blind symbols, as a grid's set does in the game.
 Results targetsOf(const std::vector<int>& numbers)
 {
+    const auto styles = GridStyles::allGridStyles().first(numbers.size());
+    ColorBlindPrefabsHolder::assignSymbols(styles);
     Results targets;
     for (const int number : numbers)
-        targets.emplace_back(GridStyles::allGridStyles()[targets.size()], number);
+        targets.emplace_back(styles[targets.size()], number);
     return targets;
 }
 
