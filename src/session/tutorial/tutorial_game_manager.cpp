@@ -82,8 +82,9 @@ void TutorialGameManager::start()
     AndroidBackButton::registerGameObjectForBackButtonHandling(scene.node());
 
     scene.quitTutorialButton->setInteractable(false);
+    // A drag is read as in the game, so that what the tutorial teaches holds there too.
     scene.touchInput->onSwipe.connect(*this, [this](const SwipeGesture& gesture) {
-        if (const auto line = lineOfBlockUnder(gesture))
+        if (const auto line = lineOfGesture(gesture, *scene.currentGridInfo))
             receivedPlayerInput(*line, false);
     });
     Notifications::registerForNotification(*this, GridSwipeButton::GRID_BUTTON_TAP_NOTIFICATION,
