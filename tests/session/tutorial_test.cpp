@@ -111,6 +111,17 @@ TEST_F(Tutorial, ADragCountsAsInTheGameEvenFromTheArrowOfItsLine)
     EXPECT_TRUE(runningTutorial().acceptGridButtonsInput());
 }
 
+TEST_F(Tutorial, TheSwipeHintStaysFromOneCountingGridToTheNextAndGoesWithThem)
+{
+    stack().onTutorialShowButtonClick();
+    for (const TUTORIAL_PHASES next : {PHASE_2, PHASE_3, PHASE_4}) {
+        waitForTheTutorial(*this);
+        takeTutorialStep(*this);
+        ASSERT_TRUE(runUntil([&] { return runningTutorial().currentPhase() == next; }));
+        EXPECT_EQ(showsText("Press on a block"), next != PHASE_4) << static_cast<int>(next);
+    }
+}
+
 TEST_F(Tutorial, QuittingAtAnyMomentLeadsIntoAWorkingGame)
 {
     const auto quitAfter = [this](const Action& progress) {

@@ -151,7 +151,9 @@ void TutorialGameManager::moveToNextPhase()
 void TutorialGameManager::beginStep()
 {
     scene.stepTextGUI->setText(fmt::format("{} / {}", step_ + 1, phaseOrder().size()));
-    showHint({});
+    // From one counting grid to the next, the way to swipe stays in view.
+    if (currentPhase() != PHASE_2 && currentPhase() != PHASE_3)
+        showHint({});
     startPhase(currentPhase());
 }
 
