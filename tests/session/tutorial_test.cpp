@@ -94,6 +94,34 @@ TEST_F(Tutorial, TheFirstPlayRunsEveryPhaseAndThenTheGameAndTheNextOneSkipsIt)
     expectAWorkingGame();
 }
 
+TEST_F(Tutorial, ADragCountsAsInTheGameEvenFromTheArrowOfItsLine)
+{
+    press("play");
+    goTo(PHASE_1);
+    const GridBlock& end = *stage().currentGridInfo->currentGridBlocks->row(2).back();
+    drag(reachable("swipeL2")->screenRect().center(), end.node().screenRect().center());
+    EXPECT_TRUE(runUntil([&] { return showsText("EXCELLENT"); }, 2));
+
+    goTo(PHASE_2);
+    const auto& blocks = *stage().currentGridInfo->currentGridBlocks;
+    const Rect last = blocks.row(2).front()->node().screenRect();
+    const Vec2 outward = last.center() - blocks.row(1).front()->node().screenRect().center();
+    drag(last.center() + outward, last.center() + outward + Vec2{2 * last.width(), 0});
+    run(1);
+    EXPECT_TRUE(runningTutorial().acceptGridButtonsInput());
+}
+
+TEST_F(Tutorial, TheSwipeHintStaysFromOneCountingGridToTheNextAndGoesWithThem)
+{
+    stack().onTutorialShowButtonClick();
+    for (const TUTORIAL_PHASES next : {PHASE_2, PHASE_3, PHASE_4}) {
+        waitForTheTutorial(*this);
+        takeTutorialStep(*this);
+        ASSERT_TRUE(runUntil([&] { return runningTutorial().currentPhase() == next; }));
+        EXPECT_EQ(showsText("Press on a block"), next != PHASE_4) << static_cast<int>(next);
+    }
+}
+
 TEST_F(Tutorial, QuittingAtAnyMomentLeadsIntoAWorkingGame)
 {
     const auto quitAfter = [this](const Action& progress) {

@@ -82,8 +82,9 @@ void TutorialGameManager::start()
     AndroidBackButton::registerGameObjectForBackButtonHandling(scene.node());
 
     scene.quitTutorialButton->setInteractable(false);
+    // A drag is read as in the game, so that what the tutorial teaches holds there too.
     scene.touchInput->onSwipe.connect(*this, [this](const SwipeGesture& gesture) {
-        if (const auto line = lineOfBlockUnder(gesture))
+        if (const auto line = lineOfGesture(gesture, *scene.currentGridInfo))
             receivedPlayerInput(*line, false);
     });
     Notifications::registerForNotification(*this, GridSwipeButton::GRID_BUTTON_TAP_NOTIFICATION,
@@ -150,7 +151,9 @@ void TutorialGameManager::moveToNextPhase()
 void TutorialGameManager::beginStep()
 {
     scene.stepTextGUI->setText(fmt::format("{} / {}", step_ + 1, phaseOrder().size()));
-    showHint({});
+    // From one counting grid to the next, the way to swipe stays in view.
+    if (currentPhase() != PHASE_2 && currentPhase() != PHASE_3)
+        showHint({});
     startPhase(currentPhase());
 }
 
