@@ -129,6 +129,42 @@ TEST_F(NumberRulesTest, CountsAgreeWithARecount)
     }
 }
 
+TEST_F(NumberRulesTest, CountRulesFillTheirGridsWithNumbersOfTheirOwnMake)
+{
+    // `said` is the number in the sentence, if it has one; `side` the grid's.
+    using Fits = bool (*)(int number, int said, int side);
+    const std::pair<const char*, Fits> cases[]{
+        // Only a grid of fewer than 7 blocks has room for long numbers.
+        {"SpecificDigitCountMatch", [](int n, int, int side) { return n >= 0 && n <= (side == 2 ? 10000 : 1000); }},
+        {"TotalDigitsCountMatch", [](int n, int, int) { return n >= 0 && n <= 999; }},
+        {"DigitsCountOfNumberCountMatch", [](int n, int, int) { return n >= 0 && n <= 999; }},
+        {"FirstDigitEvenCountMatch", [](int n, int, int) { return n >= 10 && n <= 99; }},
+        // The digit that is looked at is never the compared one, nor a 0.
+        {"FirstDigitGreaterThanNumberCountMatch",
+         [](int n, int said, int) { return n >= 10 && n <= 99 && n / 10 != said; }},
+        {"LastDigitLessThanNumberCountMatch",
+         [](int n, int said, int) { return n >= 10 && n <= 99 && n % 10 != said && n % 10 != 0; }},
+        {"LessThanNumberCountMatch", [](int n, int said, int) { return n != said && n >= -said && n <= 3 * said; }},
+        {"GreaterThanNumberCountMatch", [](int n, int said, int) { return n != said && n >= -said && n <= 3 * said; }},
+    };
+    for (const auto& [name, fits] : cases)
+        forEachGrid(named(name), [&](OperatorCombination& rule) {
+            const int said =
+                wordingOf(rule).find_first_of("0123456789") == std::string::npos ? 0 : numberInWording(rule);
+            for (const GridBlockInfo& block : rule.grid())
+                ASSERT_TRUE(fits(numberOf(block), said, rule.grid().rows())) << name << ": " << numberOf(block);
+        });
+
+    // A grid of numbers that start or end with a chosen digit shows them all in one length.
+    for (const char* name : {"FirstDigitExistsCountMatch", "LastDigitNotExistsCountMatch"})
+        forEachGrid(named(name), [&](OperatorCombination& rule) {
+            const std::size_t length = digitsOf(numberOf(rule.grid().at(0, 0))).size();
+            EXPECT_THAT(length, testing::AnyOf(2u, 3u));
+            for (const GridBlockInfo& block : rule.grid())
+                ASSERT_EQ(digitsOf(numberOf(block)).size(), length) << name;
+        });
+}
+
 TEST_F(NumberRulesTest, ArithmeticFollowsTheWayOfTheSwipe)
 {
     const std::pair<const char*, int (*)(int)> cases[]{
