@@ -1,4 +1,5 @@
 #include "screens/navigation/android_back_button.h"
+#include "screens/navigation/screen_slides.h"
 #include "support/fixtures.h"
 
 namespace bristlow {
@@ -63,6 +64,17 @@ TEST_F(BackKey, APressDoesNotFallThroughAHiddenScreenOrHandler)
     about.find("Buttons")->setActive(false);
     pressBack();
     EXPECT_THAT(presses, IsEmpty());
+}
+
+TEST_F(BackKey, AScreenOnItsWayOutAnswersNoMoreEvenWhereANodeBelowItRegistered)
+{
+    open("home", false);
+    Node& game = sceneRoot().addChild("game");
+    Node& managers = open("managers", false);
+    managers.setParent(game);
+    sealScreen(game);
+    pressBack();
+    EXPECT_THAT(presses, ElementsAre("home"));
 }
 
 } // namespace

@@ -30,6 +30,12 @@ void AndroidBackButton::deregisterGameObjectForBackButtonHandling(const Handle<N
         backButtonHandlers.erase(entry);
 }
 
+void AndroidBackButton::deregisterEverythingWithin(const Node& screen)
+{
+    std::erase_if(backButtonHandlers,
+                  [&](const Handle<Node>& entry) { return isGone(entry) || entry->isWithin(screen); });
+}
+
 void AndroidBackButton::onUpdate()
 {
     if (Input::wasPressed(Key::BACK))

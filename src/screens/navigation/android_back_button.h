@@ -12,6 +12,8 @@ public:
     static void registerGameObjectForBackButtonHandling(Handle<Node> handler);
     /// Takes out the node's oldest entry. A destroyed node's entries go by themselves.
     static void deregisterGameObjectForBackButtonHandling(const Handle<Node>& handler);
+    /// For a screen on its way out, which may have registered a node below its root.
+    static void deregisterEverythingWithin(const Node& screen);
     /// Keeps this node above every other, earlier or later, for as long as it exists: for a dialog.
     static void setModalHandler(Handle<Node> handler) { modalHandler = std::move(handler); }
 

@@ -30,7 +30,7 @@ Sequence getScreenMoveReverseAnimation(const Handle<Node>& previous, const Handl
 void sealScreen(Node& screen)
 {
     screen.addChild("Seal").setTouchable(true);
-    AndroidBackButton::deregisterGameObjectForBackButtonHandling(screen);
+    AndroidBackButton::deregisterEverythingWithin(screen);
 }
 
 } // namespace bristlow

@@ -5,6 +5,14 @@
 
 namespace bristlow {
 
+void MainGameColorThemeController::onCreate()
+{
+    // The scene this replaces may still be sliding out, and must not be painted with the new one's colours.
+    if (currentColorThemeController)
+        currentColorThemeController->DestroyStaticInstance();
+    currentColorThemeController = this;
+}
+
 void MainGameColorThemeController::setColorThemeWithStyles(const GridStyleInfo& styleInfo)
 {
     paint(styleInfo, &Graphic::setColor);
@@ -21,8 +29,13 @@ Sequence MainGameColorThemeController::setColorThemeWithStyles(const GridStyleIn
 
 void MainGameColorThemeController::DestroyStaticInstance()
 {
-    if (currentColorThemeController == this)
-        currentColorThemeController = nullptr;
+    if (currentColorThemeController != this)
+        return;
+    for (Graphics* graphics :
+         {&firstStylePrimaryColorGraphics, &firstStyleSecondaryColorGraphics, &secondStylePrimaryColorGraphics,
+          &secondStyleSecondaryColorGraphics, &timerColorGraphics, &fadedRuleDisplayBackgroundGraphics})
+        graphics->clear();
+    currentColorThemeController = nullptr;
 }
 
 void MainGameColorThemeController::paint(const GridStyleInfo& styleInfo,

@@ -25,10 +25,11 @@ public:
 
     void setColorThemeWithStyles(const GridStyleInfo& styleInfo);
     Sequence setColorThemeWithStyles(const GridStyleInfo& styleInfo, float animationDuration);
+    /// Only the registered instance lets go, and it paints nothing from then on.
     void DestroyStaticInstance() override;
 
 private:
-    void onCreate() override { currentColorThemeController = this; }
+    void onCreate() override;
     void paint(const GridStyleInfo& styleInfo, const std::function<void(Graphic&, Color)>& brush) const;
 };
 
