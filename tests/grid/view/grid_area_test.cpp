@@ -1,6 +1,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/notifications/notification_center.h"
 #include "generation/worlds/world_grid_styles_util.h"
+#include "grid/contents/box_contents.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
 #include "rules/catalogue/rule_catalogue.h"
@@ -134,6 +135,34 @@ TEST_F(GridAreaTest, NestedShapeGridsDrawnTwiceStillTakeTheirAnswers)
         }
         ASSERT_TRUE(rule->accepts(rule->answer())) << grids;
     }
+}
+
+TEST_F(GridAreaTest, AllWordsOfAGridShareTheSizeAtWhichTheLongestFits)
+{
+    const auto wordSizes = [&](std::array<std::string_view, 4> blockWords) {
+        GridBlockMatrix words(2, 2);
+        for (int place = 0; place < 4; ++place) {
+            CellWord cells;
+            for (const char letter : blockWords[place])
+                cells.emplace_back(std::string(1, letter));
+            words.at(place / 2, place % 2) = {
+                place / 2, place % 2,
+                std::make_shared<TextBasedNumberLetterBoxGridBlockContentInfo>(std::vector<CellWord>{cells}),
+                GridStyles::getDefaultGridStyle()};
+        }
+        area.layout.layOutGrid(words);
+        std::set<float> sizes;
+        for (GridBlock* each : grid.blocks())
+            for (const Label* label : each->contentContainer->findComponents<Label>()) {
+                EXPECT_FALSE(label->overflows()) << label->text();
+                sizes.insert(label->fontSize());
+            }
+        return sizes;
+    };
+
+    const std::set<float> longest = wordSizes({"abcde", "abcde", "abcde", "abcde"});
+    ASSERT_EQ(longest.size(), 1u);
+    EXPECT_EQ(wordSizes({"ab", "abcde", "abc", "abcd"}), longest);
 }
 
 TEST_F(GridAreaTest, ATapOnASwipeButtonPostsItsLineAndDirection)
