@@ -139,7 +139,17 @@ TEST_F(GridAreaTest, NestedShapeGridsDrawnTwiceStillTakeTheirAnswers)
 
 TEST_F(GridAreaTest, AllWordsOfAGridShareTheSizeAtWhichTheLongestFits)
 {
-    const auto wordSizes = [&](std::array<std::string_view, 4> blockWords) {
+    const auto wordSizes = [&](const GridBlockMatrix& words) {
+        area.layout.layOutGrid(words);
+        std::set<float> sizes;
+        for (GridBlock* each : grid.blocks())
+            for (const Label* label : each->contentContainer->findComponents<Label>()) {
+                EXPECT_FALSE(label->overflows()) << label->text();
+                sizes.insert(label->fontSize());
+            }
+        return sizes;
+    };
+    const auto wordGrid = [](std::array<std::string_view, 4> blockWords) {
         GridBlockMatrix words(2, 2);
         for (int place = 0; place < 4; ++place) {
             CellWord cells;
@@ -150,19 +160,23 @@ TEST_F(GridAreaTest, AllWordsOfAGridShareTheSizeAtWhichTheLongestFits)
                 std::make_shared<TextBasedNumberLetterBoxGridBlockContentInfo>(std::vector<CellWord>{cells}),
                 GridStyles::getDefaultGridStyle()};
         }
-        area.layout.layOutGrid(words);
-        std::set<float> sizes;
-        for (GridBlock* each : grid.blocks())
-            for (const Label* label : each->contentContainer->findComponents<Label>()) {
-                EXPECT_FALSE(label->overflows()) << label->text();
-                sizes.insert(label->fontSize());
-            }
-        return sizes;
+        return words;
     };
 
-    const std::set<float> longest = wordSizes({"abcde", "abcde", "abcde", "abcde"});
+    const std::set<float> longest = wordSizes(wordGrid({"abcde", "abcde", "abcde", "abcde"}));
     ASSERT_EQ(longest.size(), 1u);
-    EXPECT_EQ(wordSizes({"ab", "abcde", "abc", "abcd"}), longest);
+    EXPECT_EQ(wordSizes(wordGrid({"ab", "abcde", "abc", "abcd"})), longest);
+
+    // The rules whose words differ in length, or in their number to a block.
+    const auto theme = std::make_shared<GridStyleInfo>(WorldGridStylesUtil::getGridStyleInfo_Option10_StandardColors());
+    for (const char* name : {"BlocksWithNLetterWordsCount", "NonPalindromeCount", "PluralWordCount",
+                             "WordAlignmentCount", "LettersInWordCountOrder"}) {
+        const RulePtr rule = findRuleByClassName(std::string(name) + "MatchOperatorCombination")->build({});
+        for (const int side : {2, rule->traits().maxSize}) {
+            rule->generateGridBlockInfoObjects(side, side, nullptr, theme);
+            EXPECT_EQ(wordSizes(rule->grid()).size(), 1u) << name << " " << rule->grid().size();
+        }
+    }
 }
 
 TEST_F(GridAreaTest, ATapOnASwipeButtonPostsItsLineAndDirection)
