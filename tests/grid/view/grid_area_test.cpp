@@ -1,6 +1,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/notifications/notification_center.h"
 #include "generation/worlds/world_grid_styles_util.h"
+#include "grid/contents/box_contents.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
 #include "rules/catalogue/rule_catalogue.h"
@@ -133,6 +134,48 @@ TEST_F(GridAreaTest, NestedShapeGridsDrawnTwiceStillTakeTheirAnswers)
             run(0.5f);
         }
         ASSERT_TRUE(rule->accepts(rule->answer())) << grids;
+    }
+}
+
+TEST_F(GridAreaTest, AllWordsOfAGridShareTheSizeAtWhichTheLongestFits)
+{
+    const auto wordSizes = [&](const GridBlockMatrix& words) {
+        area.layout.layOutGrid(words);
+        std::set<float> sizes;
+        for (GridBlock* each : grid.blocks())
+            for (const Label* label : each->contentContainer->findComponents<Label>()) {
+                EXPECT_FALSE(label->overflows()) << label->text();
+                sizes.insert(label->fontSize());
+            }
+        return sizes;
+    };
+    const auto wordGrid = [](std::array<std::string_view, 4> blockWords) {
+        GridBlockMatrix words(2, 2);
+        for (int place = 0; place < 4; ++place) {
+            CellWord cells;
+            for (const char letter : blockWords[place])
+                cells.emplace_back(std::string(1, letter));
+            words.at(place / 2, place % 2) = {
+                place / 2, place % 2,
+                std::make_shared<TextBasedNumberLetterBoxGridBlockContentInfo>(std::vector<CellWord>{cells}),
+                GridStyles::getDefaultGridStyle()};
+        }
+        return words;
+    };
+
+    const std::set<float> longest = wordSizes(wordGrid({"abcde", "abcde", "abcde", "abcde"}));
+    ASSERT_EQ(longest.size(), 1u);
+    EXPECT_EQ(wordSizes(wordGrid({"ab", "abcde", "abc", "abcd"})), longest);
+
+    // The rules whose words differ in length, or in their number to a block.
+    const auto theme = std::make_shared<GridStyleInfo>(WorldGridStylesUtil::getGridStyleInfo_Option10_StandardColors());
+    for (const char* name : {"BlocksWithNLetterWordsCount", "NonPalindromeCount", "PluralWordCount",
+                             "WordAlignmentCount", "LettersInWordCountOrder"}) {
+        const RulePtr rule = findRuleByClassName(std::string(name) + "MatchOperatorCombination")->build({});
+        for (const int side : {2, rule->traits().maxSize}) {
+            rule->generateGridBlockInfoObjects(side, side, nullptr, theme);
+            EXPECT_EQ(wordSizes(rule->grid()).size(), 1u) << name << " " << rule->grid().size();
+        }
     }
 }
 

@@ -1,12 +1,33 @@
 #include "grid/view/layout/grid_block_layout.h"
 
 #include "engine/scene/templates.h"
+#include "engine/text/label.h"
 #include "foundation/performance/performance_improvement.h"
 #include "foundation/resources/prefab_paths.h"
+#include "foundation/util/util.h"
+#include "grid/contents/box_contents.h"
 #include "grid/view/controls/grid_swipe_button_layout.h"
 #include "grid/view/grid_info.h"
 
 namespace bristlow {
+namespace {
+
+/// A short word drawn larger than a long one would give its length away, so the words of a grid all take
+/// the largest size at which every one of them fits.
+void showWordsInOneSize(const GridBlocks& blocks)
+{
+    std::vector<Handle<Label>> labels;
+    for (const Handle<GridBlock>& block : blocks) {
+        const auto& details = block->gridNumberDetails();
+        if (details &&
+            dynamic_cast<const TextBasedNumberLetterBoxGridBlockContentInfo*>(details->gridBlockContentInfo.get()))
+            for (Label* label : block->contentContainer->findComponents<Label>())
+                labels.emplace_back(label);
+    }
+    Util::syncRichTextFontSizes(labels);
+}
+
+} // namespace
 
 void GridBlockLayout::layOutGrid(const GridBlockMatrix& gridNumbers)
 {
@@ -23,6 +44,8 @@ void GridBlockLayout::layOutGrid(const GridBlockMatrix& gridNumbers)
             blocks.at(row, column)->setGridNumberDetails(gridNumbers.at(row, column));
         }
     }
+
+    showWordsInOneSize(blocks);
 
     if (swipeButtonLayout)
         swipeButtonLayout->layoutButtons(blocks);
