@@ -4,6 +4,7 @@
 #include "grid/contents/box_contents.h"
 #include "rules/rule_test.h"
 #include "rules/sentences/box_sentences.h"
+#include "rules/sentences/operator_combinations_rule_text.h"
 #include "rules/text/boxes/box_rule.h"
 
 #include <cctype>
@@ -113,6 +114,21 @@ TEST_F(BoxRuleTest, AnIdentifierSpellsOutItsSentenceAndItsChances)
                               c.invertedProbability, c.underlineProbability, c.italicProbability}),
                   expected.chances);
     }
+}
+
+TEST_F(BoxRuleTest, EmptinessIsAskedForOnlyInsideABox)
+{
+    BoxCell empty;
+    empty.emptyStatus = EMPTY_STATUS::EMPTY;
+    const auto sentenceFor = [](const BoxCell& description) {
+        return plainTextOf(OperatorCombinationsRuleText::compose(getRuleTextBasedOnMatchInfo(description), {}, {}));
+    };
+    const std::string opening = "[SWIPE ROW or COLUMN]\n";
+    EXPECT_EQ(sentenceFor(empty), opening);
+    empty.boxedStatus = BOXED_STATUS::UNBOXED;
+    EXPECT_EQ(sentenceFor(empty), opening);
+    empty.boxedStatus = BOXED_STATUS::BOXED;
+    EXPECT_EQ(capitals(sentenceFor(empty)), capitals(opening + "Count of Empty Rectangle Boxes"));
 }
 
 TEST_F(BoxRuleTest, OnlyGlyphsThatShowItAreTurnedOver)
