@@ -25,8 +25,6 @@ Fragment negated(const std::string& word)
 
 Clause subjectOf(const BoxCell& match)
 {
-    if (match.emptyStatus == EMPTY_STATUS::EMPTY)
-        return {"emptyBoxCount", {"Count of ", highlight("Empty Rectangle Boxes")}};
     const char* counted = "Characters ";
     if (match.contentTypeStatus == CONTENT_TYPE_STATUS::NUMBER_ONLY)
         counted = "Numbers ";
@@ -79,9 +77,15 @@ Fragment ampersand()
 RuleSentence getRuleTextBasedOnMatchInfo(const BoxCell& matchInfo)
 {
     RuleSentence sentence;
-    append(sentence.fragments, subjectOf(matchInfo));
-    if (matchInfo.emptyStatus == EMPTY_STATUS::EMPTY)
+    if (matchInfo.emptyStatus == EMPTY_STATUS::EMPTY) {
+        // Only a box shows that a cell is empty; any other empty cell leaves the opening to stand alone.
+        if (matchInfo.boxedStatus == BOXED_STATUS::BOXED)
+            append(sentence.fragments, {"emptyBoxCount", {"Count of ", highlight("Empty Rectangle Boxes")}});
+        else
+            sentence.fragments.emplace_back("");
         return sentence;
+    }
+    append(sentence.fragments, subjectOf(matchInfo));
 
     // "Enclosed in Box" reads on from the subject; any other first clause is set off.
     const std::vector<Clause> clauses = attributesOf(matchInfo);

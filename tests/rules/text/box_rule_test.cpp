@@ -1,8 +1,10 @@
 #include "engine/text/label.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/text/text_util.h"
 #include "grid/contents/box_contents.h"
 #include "rules/rule_test.h"
 #include "rules/sentences/box_sentences.h"
+#include "rules/sentences/operator_combinations_rule_text.h"
 #include "rules/text/boxes/box_rule.h"
 
 #include <cctype>
@@ -114,6 +116,21 @@ TEST_F(BoxRuleTest, AnIdentifierSpellsOutItsSentenceAndItsChances)
     }
 }
 
+TEST_F(BoxRuleTest, EmptinessIsAskedForOnlyInsideABox)
+{
+    BoxCell empty;
+    empty.emptyStatus = EMPTY_STATUS::EMPTY;
+    const auto sentenceFor = [](const BoxCell& description) {
+        return plainTextOf(OperatorCombinationsRuleText::compose(getRuleTextBasedOnMatchInfo(description), {}, {}));
+    };
+    const std::string opening = "[SWIPE ROW or COLUMN]\n";
+    EXPECT_EQ(sentenceFor(empty), opening);
+    empty.boxedStatus = BOXED_STATUS::UNBOXED;
+    EXPECT_EQ(sentenceFor(empty), opening);
+    empty.boxedStatus = BOXED_STATUS::BOXED;
+    EXPECT_EQ(capitals(sentenceFor(empty)), capitals(opening + "Count of Empty Rectangle Boxes"));
+}
+
 TEST_F(BoxRuleTest, OnlyGlyphsThatShowItAreTurnedOver)
 {
     EXPECT_EQ(glyphsDrawnWith({.invertedProbability = 100}), "12457AFGJLNRSTUVYZ");
@@ -123,6 +140,21 @@ TEST_F(BoxRuleTest, OnlyGlyphsThatShowItAreTurnedOver)
     bothWays.letterProbabilityMax = 100;
     bothWays.vowelProbability = 100;
     EXPECT_EQ(getCreationInfoHelper(bothWays).emptyStatus, EMPTY_STATUS::EMPTY) << "no capital vowel will do";
+}
+
+TEST_F(BoxRuleTest, ALetterWithoutACaseChanceIsOfEitherCaseAndDoesNotSayWhich)
+{
+    for (const std::optional<int> chance : {std::optional<int>{}, std::optional<int>{-1}}) {
+        const CellChances chances{
+            .letterProbabilityMax = 100, .lowercaseProbability = chance, .vowelProbability = chance};
+        const BoxCell cell = getCreationInfoHelper(chances);
+        EXPECT_FALSE(cell.caseStatus) << chance.value_or(0);
+        EXPECT_FALSE(cell.letterTypeStatus) << chance.value_or(0);
+        EXPECT_THAT(cell.getFormattedText(), testing::Not(testing::HasSubstr("case>")));
+        EXPECT_THAT(cell.getFormattedText(), testing::HasSubstr(TextUtil::TEXT_FONT_WITHOUT_ZERO_DESCENDER_ASSET));
+        const std::string glyphs = glyphsDrawnWith(chances);
+        EXPECT_TRUE(std::ranges::any_of(glyphs, ::islower) && std::ranges::any_of(glyphs, ::isupper)) << glyphs;
+    }
 }
 
 TEST_F(BoxRuleTest, OutsideEnglishDigitsStandInForLetters)

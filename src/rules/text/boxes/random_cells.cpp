@@ -67,9 +67,10 @@ void drawLetter(BoxCell& cell, const CellChances& chances)
     using enum ALPHABET_CASE_STATUS;
     using enum ALPHABET_LETTER_TYPE_STATUS;
     cell.contentTypeStatus = CONTENT_TYPE_STATUS::ALPHABET_ONLY;
-    if (chances.lowercaseProbability)
+    // A negative chance, like none at all, leaves the cell without a case or a letter type.
+    if (chances.lowercaseProbability >= 0)
         cell.caseStatus = drawStatus(*chances.lowercaseProbability, LOWERCASE, UPPERCASE);
-    if (chances.vowelProbability)
+    if (chances.vowelProbability >= 0)
         cell.letterTypeStatus = drawStatus(*chances.vowelProbability, VOWEL, CONSONANT);
     cell.setText(getLetterString(cell));
 }

@@ -16,7 +16,7 @@ struct NumberLetterBoxCreationInfoProbability {
     int italicProbability = 0;
     int invertedProbability = 0;
     int mirroredProbability = 0;
-    // Without a chance, a letter is of either kind and its cell does not say which.
+    // Without a chance, or with a negative one, a letter is of either kind and its cell does not say which.
     std::optional<int> lowercaseProbability = 0;
     std::optional<int> vowelProbability;
     /// Of a size between the two below, both included, rather than the full size.
