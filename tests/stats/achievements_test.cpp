@@ -205,6 +205,17 @@ TEST_F(AchievementsTest, ObjectivesSkipWhatIsMetAndBorrowForAFinishedLane)
     EXPECT_THAT(objectives(), IsEmpty());
 }
 
+TEST_F(AchievementsTest, AFinishedLaneBorrowsFromTheLanesAfterItFirst)
+{
+    for (Achievement* achievement : manager().allAchievements())
+        if (achievement->lane() == AchievementLane::SECOND)
+            achievement->markAchievementAsCompleted();
+    restart();
+
+    // The third lane's second tier, not the first lane's.
+    EXPECT_THAT(ranksOf(manager().getNextIncompleteAchievementSet()), ElementsAre(1040, 3010, 3001, 4001));
+}
+
 TEST_F(AchievementsTest, ALevelGoalKeepsTheDifficultyItWasCompletedAt)
 {
     const AchievementKind kind{.type = "LEVEL_TYPE", .evaluator = evaluators::levelReached()};
