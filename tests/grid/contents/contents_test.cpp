@@ -135,6 +135,16 @@ TEST_F(Contents, ARectangleWaitsForTheStageThenGrowsThenRounds)
     EXPECT_FLOAT_EQ(rect.corner(Corner::LEFT_TOP).percentageWidthRadius, 0.4f);
 }
 
+TEST_F(Contents, ASharpRectangleIsWholeOnceItHasGrown)
+{
+    const int idle = liveTweens();
+    RectangularShapeGridBlockContentInfo content(
+        {ConcentricRectangularShapeInfo{{RectangleShapeInfo::getFilledRectangleTemplate()}}});
+    const auto& rect = *show(content, 0.3f).findComponent<UIRoundedRect>();
+    EXPECT_EQ(rect.node().scale().x, 1);
+    EXPECT_EQ(liveTweens(), idle);
+}
+
 TEST_F(Contents, ShapesSlideTheWayTheySayAgainAndAgain)
 {
     using enum ANIMATION_TYPE;
