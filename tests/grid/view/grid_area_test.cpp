@@ -229,6 +229,19 @@ TEST_F(GridAreaTest, MarkersEnterWhereTheSwipeStartsAndEndOverTheirLine)
     }
 }
 
+TEST_F(GridAreaTest, RowIconsOnBothSidesAreSizedByTheLeftButtons)
+{
+    area.sizing.leftButtonContainer->setAnchors({0.1, 0, 0.2, 1});
+    area.sizing.rightButtonContainer->setAnchors({0.7, 0, 0.9, 1});
+    GridRowColumnMarkerSizes sizes;
+    sizes.setupCorrectSizes(area.sizing);
+    EXPECT_NEAR(sizes.leftRow.iconEnd.first, 0.105, 1e-6);
+    EXPECT_NEAR(sizes.leftRow.iconEnd.second, 0.195, 1e-6);
+    EXPECT_NEAR(sizes.rightRow.iconEnd.first, 0.705, 1e-6);
+    EXPECT_NEAR(sizes.rightRow.iconEnd.second, 0.795, 1e-6);
+    EXPECT_NEAR(sizes.rightRow.iconIntermediate.first - sizes.rightRow.iconIntermediate.second, 0.09, 1e-6);
+}
+
 TEST_F(GridAreaTest, ARightSwipeLightsItsLineUntilTheCardIsClosed)
 {
     layOut(3, 3);
