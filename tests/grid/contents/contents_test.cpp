@@ -216,6 +216,17 @@ TEST_F(Contents, ADialRunsForwardToItsTimeOrKeepsTurning)
     EXPECT_NEAR(dials.at(1)->minuteHandRectTransform->rotation(), 90, 8);
 }
 
+TEST_F(Contents, StackedTimesTakeTheBlocksWholeHeight)
+{
+    ClockTimeDisplayGridBlockContentInfo one({{3, 0}});
+    ClockTimeDisplayGridBlockContentInfo two({{3, 0}, {7, 20}});
+    two.maxColumns = 1;
+    EXPECT_GT(draw(one).find("main_Parent")->anchors().min.y, 0.05f);
+    const Anchors stacked = draw(two).find("main_Parent")->anchors();
+    EXPECT_FLOAT_EQ(stacked.min.y, 0.01f);
+    EXPECT_FLOAT_EQ(stacked.max.y, 0.99f);
+}
+
 TEST_F(Contents, DigitsCountUpOnStageUnlessToldToShowAtOnce)
 {
     ClockTimeDisplayGridBlockContentInfo counting({{.hour = 13, .minutes = 5, .showAsText = true}});
