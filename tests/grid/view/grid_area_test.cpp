@@ -242,6 +242,23 @@ TEST_F(GridAreaTest, RowIconsOnBothSidesAreSizedByTheLeftButtons)
     EXPECT_NEAR(sizes.rightRow.iconIntermediate.first - sizes.rightRow.iconIntermediate.second, 0.09, 1e-6);
 }
 
+TEST_F(GridAreaTest, WithoutAMarkerParentOrManagerTheVerdictRunsWithoutItsMarker)
+{
+    layOut(3, 3);
+    feedback.markerManager->hintRowColumnMarkerParent = nullptr;
+    feedback.markRow(grid, 0, LEFT_TO_RIGHT, 0.2f, MarkerType::HINT_TYPE);
+    EXPECT_TRUE(markers().empty());
+    feedback.deactivateAll();
+
+    feedback.markerManager = nullptr;
+    feedback.runGridWrongAnimation(grid, 1, {}, LEFT_TO_RIGHT);
+    run(1);
+    EXPECT_TRUE(markers().empty());
+    EXPECT_FALSE(reachable("swipeL1"));
+    EXPECT_TRUE(showsCardSymbol());
+    feedback.deactivateAll();
+}
+
 TEST_F(GridAreaTest, ARightSwipeLightsItsLineUntilTheCardIsClosed)
 {
     layOut(3, 3);
