@@ -242,6 +242,20 @@ TEST_F(GridAreaTest, RowIconsOnBothSidesAreSizedByTheLeftButtons)
     EXPECT_NEAR(sizes.rightRow.iconIntermediate.first - sizes.rightRow.iconIntermediate.second, 0.09, 1e-6);
 }
 
+TEST_F(GridAreaTest, AMarkersFillFadesOnlyToAnAlphaOfZeroOrMore)
+{
+    layOut(3, 3);
+    GridRowColumnMarkerProperties& look = feedback.markerManager->hintRowColumnMarkerProperties;
+    look.boundaryRectFillColor = look.boundaryRectFillColor.withAlpha(0.5f);
+    for (const auto& [fadeAlpha, shown] : {std::pair{-1.f, 0.5f}, std::pair{0.3f, 0.3f}}) {
+        feedback.deactivateAll();
+        look.boundaryRectFillColorFadeAlpha = fadeAlpha;
+        feedback.markRow(grid, 0, LEFT_TO_RIGHT, 0.2f, MarkerType::HINT_TYPE);
+        run(1);
+        EXPECT_NEAR(markers().front()->boundaryRectObject->color().a, shown, 0.01);
+    }
+}
+
 TEST_F(GridAreaTest, WithoutAMarkerParentOrManagerTheVerdictRunsWithoutItsMarker)
 {
     layOut(3, 3);
