@@ -53,7 +53,11 @@ void ClockTimeDisplayGridBlockContentInfo::draw(const Item& time, Node& cell, co
 
 Anchors ClockTimeDisplayGridBlockContentInfo::contentArea() const
 {
-    return WHOLE_CONTENT_AREA;
+    // Times stacked one above another need all the height the block has.
+    constexpr float STACKED_RIM = 0.01f;
+    if (gridBlockContentCreationInfo.size() < 2)
+        return WHOLE_CONTENT_AREA;
+    return {WHOLE_CONTENT_AREA.min.x, STACKED_RIM, WHOLE_CONTENT_AREA.max.x, 1 - STACKED_RIM};
 }
 
 } // namespace bristlow

@@ -139,13 +139,17 @@ Tween sweepIn(ArcGraphic& circle)
 
 Tween growIn(UIRoundedRect& rect, const RectangleShapeInfo& shape)
 {
+    const Sequence sequence =
+        makeSequence(rect).append(tweenScale(rect.node().setScale(0), 1, GROW_SECONDS).ease(Ease::Linear));
+    // A sharp rectangle is whole once it has grown.
+    if (!shape.hasRoundedCorners())
+        return sequence;
+
     copyCorners(shape, 0, rect);
     const auto roundCorners = [&rect, shape](float rounding) { copyCorners(shape, rounding, rect); };
-    return makeSequence(rect)
-        .append(tweenScale(rect.node().setScale(0), 1, GROW_SECONDS).ease(Ease::Linear))
-        .append(tweenValue(
-                    rect, [] { return 0.f; }, roundCorners, 1.f, ROUNDING_SECONDS)
-                    .ease(Ease::Linear));
+    return sequence.append(tweenValue(
+                               rect, [] { return 0.f; }, roundCorners, 1.f, ROUNDING_SECONDS)
+                               .ease(Ease::Linear));
 }
 
 } // namespace bristlow

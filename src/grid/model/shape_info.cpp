@@ -21,7 +21,7 @@ constexpr std::array CORNERS_CLOCKWISE{
 };
 constexpr int CORNER_COUNT = CORNERS_CLOCKWISE.size();
 
-constexpr std::array RECTANGLE_MEASURES{
+constexpr std::array RECTANGLE_RADII{
     &Rectangle::leftTopCornerFixedRadius,
     &Rectangle::rightTopCornerFixedRadius,
     &Rectangle::leftBottomCornerFixedRadius,
@@ -37,6 +37,9 @@ constexpr std::array RECTANGLE_MEASURES{
     &Rectangle::commonFixedRadius,
     &Rectangle::commonPercentageWidthRadius,
     &Rectangle::commonPercentageHeightRadius,
+};
+
+constexpr std::array RECTANGLE_STROKES{
     &Rectangle::strokeWidthFixed,
     &Rectangle::strokeWidthPercentageWidthRadius,
     &Rectangle::strokeWidthPercentageHeightRadius,
@@ -136,6 +139,11 @@ bool PolygonShapeInfo::isPolygonShapeInfoEqual(const CircularShapeInfo& testInfo
     return isCircularShapeInfoEqual(testInfo, matchInfo) && statusTest(matchInfo.segments, testInfo.segments);
 }
 
+bool RectangleShapeInfo::hasRoundedCorners() const
+{
+    return std::ranges::any_of(RECTANGLE_RADII, [this](auto radius) { return (this->*radius).value_or(0) > 0; });
+}
+
 void RectangleShapeInfo::setRoundedCornersWithRoundedEdges(int roundedEdges)
 {
     auto corners = CORNERS_CLOCKWISE;
@@ -168,7 +176,8 @@ bool RectangleShapeInfo::isRectangleShapeInfoEqual(const RectangleShapeInfo& tes
                                                    const RectangleShapeInfo& matchInfo)
 {
     const auto agrees = [&](auto measure) { return statusTest(matchInfo.*measure, testInfo.*measure); };
-    return isShapeInfoEqual(testInfo, matchInfo) && std::ranges::all_of(RECTANGLE_MEASURES, agrees);
+    return isShapeInfoEqual(testInfo, matchInfo) && std::ranges::all_of(RECTANGLE_RADII, agrees) &&
+           std::ranges::all_of(RECTANGLE_STROKES, agrees);
 }
 
 TriangleShapeInfo TriangleShapeInfo::getTriangleFilledTemplate()

@@ -113,6 +113,8 @@ struct RectangleShapeInfo : ShapeInfo {
     OrAny<float> strokeWidthPercentageWidthRadius = 0.f;
     OrAny<float> strokeWidthPercentageHeightRadius = 0.f;
 
+    /// Some radius is above 0.
+    bool hasRoundedCorners() const;
     /// Rounds this many corners (at most four), chosen at random.
     void setRoundedCornersWithRoundedEdges(int roundedEdges);
     void setRoundedCornersWithMinimumRoundedEdges(int minRoundedEdges);

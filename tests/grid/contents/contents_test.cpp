@@ -135,6 +135,16 @@ TEST_F(Contents, ARectangleWaitsForTheStageThenGrowsThenRounds)
     EXPECT_FLOAT_EQ(rect.corner(Corner::LEFT_TOP).percentageWidthRadius, 0.4f);
 }
 
+TEST_F(Contents, ASharpRectangleIsWholeOnceItHasGrown)
+{
+    const int idle = liveTweens();
+    RectangularShapeGridBlockContentInfo content(
+        {ConcentricRectangularShapeInfo{{RectangleShapeInfo::getFilledRectangleTemplate()}}});
+    const auto& rect = *show(content, 0.3f).findComponent<UIRoundedRect>();
+    EXPECT_EQ(rect.node().scale().x, 1);
+    EXPECT_EQ(liveTweens(), idle);
+}
+
 TEST_F(Contents, ShapesSlideTheWayTheySayAgainAndAgain)
 {
     using enum ANIMATION_TYPE;
@@ -204,6 +214,17 @@ TEST_F(Contents, ADialRunsForwardToItsTimeOrKeepsTurning)
     EXPECT_FLOAT_EQ(dials.at(0)->hourHandRectTransform->rotation(), -202.5f);
     EXPECT_FLOAT_EQ(dials.at(0)->minuteHandRectTransform->rotation(), -2430);
     EXPECT_NEAR(dials.at(1)->minuteHandRectTransform->rotation(), 90, 8);
+}
+
+TEST_F(Contents, StackedTimesTakeTheBlocksWholeHeight)
+{
+    ClockTimeDisplayGridBlockContentInfo one({{3, 0}});
+    ClockTimeDisplayGridBlockContentInfo two({{3, 0}, {7, 20}});
+    two.maxColumns = 1;
+    EXPECT_GT(draw(one).find("main_Parent")->anchors().min.y, 0.05f);
+    const Anchors stacked = draw(two).find("main_Parent")->anchors();
+    EXPECT_FLOAT_EQ(stacked.min.y, 0.01f);
+    EXPECT_FLOAT_EQ(stacked.max.y, 0.99f);
 }
 
 TEST_F(Contents, DigitsCountUpOnStageUnlessToldToShowAtOnce)

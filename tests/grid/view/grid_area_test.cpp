@@ -272,6 +272,50 @@ TEST_F(GridAreaTest, MarkersEnterWhereTheSwipeStartsAndEndOverTheirLine)
     }
 }
 
+TEST_F(GridAreaTest, RowIconsOnBothSidesAreSizedByTheLeftButtons)
+{
+    area.sizing.leftButtonContainer->setAnchors({0.1, 0, 0.2, 1});
+    area.sizing.rightButtonContainer->setAnchors({0.7, 0, 0.9, 1});
+    GridRowColumnMarkerSizes sizes;
+    sizes.setupCorrectSizes(area.sizing);
+    EXPECT_NEAR(sizes.leftRow.iconEnd.first, 0.105, 1e-6);
+    EXPECT_NEAR(sizes.leftRow.iconEnd.second, 0.195, 1e-6);
+    EXPECT_NEAR(sizes.rightRow.iconEnd.first, 0.705, 1e-6);
+    EXPECT_NEAR(sizes.rightRow.iconEnd.second, 0.795, 1e-6);
+    EXPECT_NEAR(sizes.rightRow.iconIntermediate.first - sizes.rightRow.iconIntermediate.second, 0.09, 1e-6);
+}
+
+TEST_F(GridAreaTest, AMarkersFillFadesOnlyToAnAlphaOfZeroOrMore)
+{
+    layOut(3, 3);
+    GridRowColumnMarkerProperties& look = feedback.markerManager->hintRowColumnMarkerProperties;
+    look.boundaryRectFillColor = look.boundaryRectFillColor.withAlpha(0.5f);
+    for (const auto& [fadeAlpha, shown] : {std::pair{-1.f, 0.5f}, std::pair{0.3f, 0.3f}}) {
+        feedback.deactivateAll();
+        look.boundaryRectFillColorFadeAlpha = fadeAlpha;
+        feedback.markRow(grid, 0, LEFT_TO_RIGHT, 0.2f, MarkerType::HINT_TYPE);
+        run(1);
+        EXPECT_NEAR(markers().front()->boundaryRectObject->color().a, shown, 0.01);
+    }
+}
+
+TEST_F(GridAreaTest, WithoutAMarkerParentOrManagerTheVerdictRunsWithoutItsMarker)
+{
+    layOut(3, 3);
+    feedback.markerManager->hintRowColumnMarkerParent = nullptr;
+    feedback.markRow(grid, 0, LEFT_TO_RIGHT, 0.2f, MarkerType::HINT_TYPE);
+    EXPECT_TRUE(markers().empty());
+    feedback.deactivateAll();
+
+    feedback.markerManager = nullptr;
+    feedback.runGridWrongAnimation(grid, 1, {}, LEFT_TO_RIGHT);
+    run(1);
+    EXPECT_TRUE(markers().empty());
+    EXPECT_FALSE(reachable("swipeL1"));
+    EXPECT_TRUE(showsCardSymbol());
+    feedback.deactivateAll();
+}
+
 TEST_F(GridAreaTest, ARightSwipeLightsItsLineUntilTheCardIsClosed)
 {
     layOut(3, 3);

@@ -162,9 +162,15 @@ Contents clocks()
     const auto digits = [](int hour, int minutes) { return ClockTimeInfo{hour, minutes, 0.5f, 1, true}; };
     const auto stacked = times({digits(9, 45), digits(23, 10)});
     stacked->maxColumns = 1;
-    return {times({{10, 10}}),         times({{15, 40}}),
-            times({{6, 30}, {1, 55}}), times({{.clockAnimations = {CLOCK_ANIMATIONS::ROTATING_INFINITE_CLOCKWISE}}}),
-            times({digits(13, 5)}),    stacked};
+    const auto dials = times({{3, 0}, {7, 20}});
+    dials->maxColumns = 1;
+    return {times({{10, 10}}),
+            times({{15, 40}}),
+            times({{6, 30}, {1, 55}}),
+            times({{.clockAnimations = {CLOCK_ANIMATIONS::ROTATING_INFINITE_CLOCKWISE}}}),
+            times({digits(13, 5)}),
+            stacked,
+            dials};
 }
 
 void addBlock(Node& sheet, ContentPtr content, const GridStyle& style)

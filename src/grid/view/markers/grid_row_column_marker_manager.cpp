@@ -6,11 +6,11 @@
 
 namespace bristlow {
 
-Node& GridRowColumnMarkerManager::getparentContainerForMarkerType(MarkerType type) const
+Node* GridRowColumnMarkerManager::getparentContainerForMarkerType(MarkerType type) const
 {
     if (type == MarkerType::CORRECT_TYPE)
-        return *correctRowColumnMarkerParent;
-    return type == MarkerType::INCORRECT_TYPE ? *incorrectRowColumnMarkerParent : *hintRowColumnMarkerParent;
+        return correctRowColumnMarkerParent.get();
+    return type == MarkerType::INCORRECT_TYPE ? incorrectRowColumnMarkerParent.get() : hintRowColumnMarkerParent.get();
 }
 
 const GridRowColumnMarkerProperties& GridRowColumnMarkerManager::getPropertiesForMarkerType(MarkerType type) const
@@ -23,25 +23,30 @@ const GridRowColumnMarkerProperties& GridRowColumnMarkerManager::getPropertiesFo
 Sequence GridRowColumnMarkerManager::runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
                                                                           float duration)
 {
-    return addMarker(type).runLeftToRightRowMarkerAnimationForGridBlock(runFor(type, blocks, duration));
+    GridRowColumnMarkerUI* marker = addMarker(type);
+    return marker ? marker->runLeftToRightRowMarkerAnimationForGridBlock(runFor(type, blocks, duration)) : Sequence{};
 }
 
 Sequence GridRowColumnMarkerManager::runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
                                                                           float duration)
 {
-    return addMarker(type).runRightToLeftRowMarkerAnimationForGridBlock(runFor(type, blocks, duration));
+    GridRowColumnMarkerUI* marker = addMarker(type);
+    return marker ? marker->runRightToLeftRowMarkerAnimationForGridBlock(runFor(type, blocks, duration)) : Sequence{};
 }
 
 Sequence GridRowColumnMarkerManager::runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
                                                                           float duration)
 {
-    return addMarker(type).runTopToBottomColumnMarkerAnimationForGridBlock(runFor(type, blocks, duration));
+    GridRowColumnMarkerUI* marker = addMarker(type);
+    return marker ? marker->runTopToBottomColumnMarkerAnimationForGridBlock(runFor(type, blocks, duration))
+                  : Sequence{};
 }
 
 void GridRowColumnMarkerManager::destroyAllMarkers()
 {
     for (const auto type : {MarkerType::CORRECT_TYPE, MarkerType::INCORRECT_TYPE, MarkerType::HINT_TYPE})
-        getparentContainerForMarkerType(type).destroyChildren();
+        if (Node* parent = getparentContainerForMarkerType(type))
+            parent->destroyChildren();
 }
 
 void GridRowColumnMarkerManager::DestroyStaticInstance()
@@ -50,10 +55,11 @@ void GridRowColumnMarkerManager::DestroyStaticInstance()
         currentGridRowColumnMarkerManager = nullptr;
 }
 
-GridRowColumnMarkerUI& GridRowColumnMarkerManager::addMarker(MarkerType type) const
+GridRowColumnMarkerUI* GridRowColumnMarkerManager::addMarker(MarkerType type) const
 {
-    return *instantiate(PrefabPaths::GRID_BLOCK_ROW_MARKER_PREFAB, getparentContainerForMarkerType(type))
-                .get<GridRowColumnMarkerUI>();
+    Node* parent = getparentContainerForMarkerType(type);
+    return parent ? instantiate(PrefabPaths::GRID_BLOCK_ROW_MARKER_PREFAB, *parent).get<GridRowColumnMarkerUI>()
+                  : nullptr;
 }
 
 MarkerRun GridRowColumnMarkerManager::runFor(MarkerType type, AnchorSpan blocks, float duration) const

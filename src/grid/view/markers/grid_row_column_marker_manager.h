@@ -25,10 +25,11 @@ public:
     Handle<Node> hintRowColumnMarkerParent;
 
     void setupCorrectGridSizes(const GridUISizing& sizing) { rowColumnMarkerSizes.setupCorrectSizes(sizing); }
-    Node& getparentContainerForMarkerType(MarkerType type) const;
+    /// Null when the scene has none.
+    Node* getparentContainerForMarkerType(MarkerType type) const;
     const GridRowColumnMarkerProperties& getPropertiesForMarkerType(MarkerType type) const;
 
-    // `blocks` are the anchors of the line's blocks across the line.
+    // `blocks` are the anchors of the line's blocks across the line. Without a parent there is no marker.
     Sequence runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
     Sequence runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
     Sequence runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
@@ -37,7 +38,7 @@ public:
 
 private:
     void onCreate() override { currentGridRowColumnMarkerManager = this; }
-    GridRowColumnMarkerUI& addMarker(MarkerType type) const;
+    GridRowColumnMarkerUI* addMarker(MarkerType type) const;
     MarkerRun runFor(MarkerType type, AnchorSpan blocks, float duration) const;
 };
 

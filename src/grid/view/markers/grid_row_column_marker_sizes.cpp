@@ -26,10 +26,11 @@ float lengthOf(AnchorSpan span)
     return span.second - span.first;
 }
 
-AnchorSpan iconRestingIn(AnchorSpan buttons)
+/// `measure` is the band whose thickness sizes the icon.
+AnchorSpan iconRestingIn(AnchorSpan buttons, AnchorSpan measure)
 {
-    const float margin = lengthOf(buttons) * ICON_MARGIN;
-    return {buttons.first + margin, buttons.second - margin};
+    const float margin = lengthOf(measure) * ICON_MARGIN;
+    return {buttons.first + margin, buttons.first + margin + lengthOf(measure) * ICON_SIZE};
 }
 
 } // namespace
@@ -54,15 +55,16 @@ void GridRowColumnMarkerSizes::setupCorrectSizes(const GridUISizing& sizing)
                .boundaryRect = {leftJoint, right.first + lengthOf(right) * FAR_OVERHANG},
                .iconStart = {leftEdge - rowIcon, leftEdge},
                .iconIntermediate = {left.second, left.second + rowIcon},
-               .iconEnd = iconRestingIn(left)};
+               .iconEnd = iconRestingIn(left, left)};
 
+    // Row icons on either side are sized by the left band, so that both are alike.
     // From the right the overshoot is reversed, so the icon turns over like a coin on its way in and back.
     const float rightJoint = right.first + lengthOf(right) * NEAR_OVERHANG;
     rightRow = {.pointerTriangle = {rightJoint, rightEdge},
                 .boundaryRect = {left.second - lengthOf(left) * FAR_OVERHANG, rightJoint},
                 .iconStart = {rightEdge, rightEdge + rowIcon},
                 .iconIntermediate = {right.first, right.first - rowIcon},
-                .iconEnd = iconRestingIn(right)};
+                .iconEnd = iconRestingIn(right, left)};
 
     const float columnIcon = lengthOf(top) * ICON_SIZE;
     const float topJoint = top.first + lengthOf(top) * NEAR_OVERHANG;
@@ -70,7 +72,7 @@ void GridRowColumnMarkerSizes::setupCorrectSizes(const GridUISizing& sizing)
                  .boundaryRect = {-lengthOf(top) * FAR_OVERHANG, topJoint},
                  .iconStart = {topEdge, topEdge + columnIcon},
                  .iconIntermediate = {top.first - columnIcon, top.first},
-                 .iconEnd = iconRestingIn(top)};
+                 .iconEnd = iconRestingIn(top, top)};
 }
 
 } // namespace bristlow

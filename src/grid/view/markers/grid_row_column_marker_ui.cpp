@@ -126,7 +126,7 @@ Sequence GridRowColumnMarkerUI::slideIn(const MarkerRun& run, const MarkerPath& 
             .append(tweenAnchors(band, rest, run.duration).ease(Ease::OutBack))
             .join(tweenAnchors(icon, anchorsOn(axis, path.iconIntermediate), run.duration / 2).ease(Ease::OutBack))
             .append(tweenAnchors(icon, anchorsOn(axis, path.iconEnd), run.duration / 2).ease(Ease::OutBack));
-    if (const auto alpha = run.properties.boundaryRectFillColorFadeAlpha)
+    if (const auto alpha = run.properties.boundaryRectFillColorFadeAlpha; alpha >= 0.f)
         sequence.append(
             tweenColor(*boundaryRectObject, boundaryRectObject->color().withAlpha(*alpha), FILL_FADE_SECONDS));
     return sequence;

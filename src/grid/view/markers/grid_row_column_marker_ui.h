@@ -17,7 +17,7 @@ struct GridRowColumnMarkerProperties {
     Color boundaryRectBorderColor;
     Color boundaryRectFillColor;
     Color svgImageBackgroundColor;
-    /// With this, the fill fades to it once the marker has arrived.
+    /// With this, and at least 0, the fill fades to it once the marker has arrived.
     std::optional<float> boundaryRectFillColorFadeAlpha;
 };
 

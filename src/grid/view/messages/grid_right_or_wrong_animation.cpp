@@ -91,10 +91,12 @@ Sequence GridRightOrWrongAnimation::markRow(const GridInfo& grid, int row, Swipe
     const Anchors block =
         lightUp(grid.currentGridBlocks.value().row(row), grid.getGridSwipeButton(row, {}, direction), type);
     const AnchorSpan across{block.min.y, block.max.y};
-    return makeSequence(*this).append(
-        direction == SwipeDirection::LEFT_TO_RIGHT
-            ? markerManager->runLeftToRightGridRowMarkerAnimation(type, across, duration)
-            : markerManager->runRightToLeftGridRowMarkerAnimation(type, across, duration));
+    const Sequence sequence = makeSequence(*this);
+    if (markerManager)
+        sequence.append(direction == SwipeDirection::LEFT_TO_RIGHT
+                            ? markerManager->runLeftToRightGridRowMarkerAnimation(type, across, duration)
+                            : markerManager->runRightToLeftGridRowMarkerAnimation(type, across, duration));
+    return sequence;
 }
 
 Sequence GridRightOrWrongAnimation::markColumn(const GridInfo& grid, int column, SwipeDirection direction,
@@ -103,7 +105,7 @@ Sequence GridRightOrWrongAnimation::markColumn(const GridInfo& grid, int column,
     const Anchors block =
         lightUp(grid.currentGridBlocks.value().column(column), grid.getGridSwipeButton({}, column, direction), type);
     const Sequence sequence = makeSequence(*this);
-    if (direction == SwipeDirection::UP_TO_DOWN)
+    if (markerManager && direction == SwipeDirection::UP_TO_DOWN)
         sequence.append(
             markerManager->runTopToBottomGridRowMarkerAnimation(type, {block.min.x, block.max.x}, duration));
     return sequence;

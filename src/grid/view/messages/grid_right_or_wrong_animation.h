@@ -51,7 +51,11 @@ public:
     Sequence markCorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration);
     Sequence markIncorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration);
     /// Removes every marker.
-    void deactivateAll() const { markerManager->destroyAllMarkers(); }
+    void deactivateAll() const
+    {
+        if (markerManager)
+            markerManager->destroyAllMarkers();
+    }
 
     static void muteAll(const GridInfo& grid);
     static void unmuteAll(const GridInfo& grid);
