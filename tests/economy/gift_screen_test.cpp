@@ -59,7 +59,7 @@ TEST_F(GiftScreenTest, AnAbandonedVideoPaysNothingAndMayBeTriedAgain)
     EXPECT_EQ(InGameCurrencyGlobal::totalFor(Source::EARN_FREE_GIFT_REWARDED_VIDEO_VIEW), 25);
 }
 
-TEST_F(GiftScreenTest, ShowsAPackCellByCellAndNothingOfAMixOrAnEmptyPack)
+TEST_F(GiftScreenTest, ShowsAPackCellByCellAndNothingOfAMixOrAnEmptyOrOverfullPack)
 {
     using enum REWARD_CONTENT_TYPE;
     using enum POWERUP_TYPE;
@@ -76,6 +76,9 @@ TEST_F(GiftScreenTest, ShowsAPackCellByCellAndNothingOfAMixOrAnEmptyPack)
           .powerupCounts = {{TWO_HINT, 1}}},
          {}},
         {{.rewardContentType = POWERUPS_ONLY}, {}},
+        {{.rewardContentType = POWERUPS_ONLY,
+          .powerupCounts = {{TWO_SWIPE, 1}, {TIME_FREEZE, 1}, {TWO_HINT, 1}, {TIME_ADD, 1}, {TWO_HINT, 1}}},
+         {}},
     };
     for (const auto& [pack, texts] : packs) {
         SCOPED_TRACE(texts.size());

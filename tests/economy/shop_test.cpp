@@ -3,6 +3,7 @@
 #include "economy/booster_screens/booster_screen_ui.h"
 #include "economy/booster_screens/category_icons.h"
 #include "economy/economy_test.h"
+#include "economy/store/power_up_shop_item.h"
 #include "economy/upgrades/base_booster.h"
 #include "engine/text/label.h"
 #include "foundation/notifications/notification_center.h"
@@ -66,6 +67,16 @@ TEST_F(ShopTest, AnAidIsSoldForExactlyItsPriceAndNotForLess)
     EXPECT_EQ(balance(), 0);
     EXPECT_EQ(owned(POWERUP_TYPE::TIME_FREEZE), 2);
     EXPECT_EQ(owned(POWERUP_TYPE::TWO_HINT), 2);
+}
+
+TEST_F(ShopTest, ARowWithoutItsLabelsOrButtonStillSells)
+{
+    auto& row = sceneRoot().addChild("Bare row").add<TimeAddPowerUpShopItem>();
+    step();
+    earn(10);
+    row.addPowerUp(1, false);
+    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(owned(POWERUP_TYPE::TIME_ADD), 2);
 }
 
 TEST_F(ShopTest, APurchaseMadeElsewhereShowsInTheAidShop)

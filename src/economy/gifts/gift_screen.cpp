@@ -21,6 +21,8 @@ constexpr float SLIDE_SECONDS = 1;
 constexpr float TURN_GREEN_SECONDS = 1;
 constexpr float CLAIMED_SECONDS = 2;
 constexpr float BUTTONS_RETURN_SECONDS = 1;
+/// The card has room for no more.
+constexpr int MAX_REWARD_CELLS = 4;
 constexpr Vec2 CELL{200, 270};
 constexpr Anchors CELL_PICTURE = box(20, 10, 160, 150, CELL);
 
@@ -125,7 +127,8 @@ void GiftScreen::setupScreenUIBasedOnRewardContents() const
     if (rewardContents_->rewardContentType == REWARD_CONTENT_TYPE::DIAMONDS_ONLY) {
         kit::diamond(addRewardDisplay(*rewardsContainer, rewardContents_->diamondsCurrencyCount, "DIAMONDS").root,
                      CELL_PICTURE);
-    } else if (rewardContents_->rewardContentType == REWARD_CONTENT_TYPE::POWERUPS_ONLY) {
+    } else if (rewardContents_->rewardContentType == REWARD_CONTENT_TYPE::POWERUPS_ONLY &&
+               rewardContents_->numDifferentPowerUpsToBeGivenInReward() <= MAX_REWARD_CELLS) {
         std::vector<Handle<Label>> descriptions;
         for (const auto& [aid, count] : rewardContents_->powerupCounts) {
             const RewardDisplay cell = addRewardDisplay(*rewardsContainer, count, getPowerUpName(aid));

@@ -12,10 +12,21 @@
 
 namespace bristlow {
 
+namespace {
+
+void showIfThere(const Handle<Label>& label, const std::string& text)
+{
+    if (label)
+        label->setText(text);
+}
+
+} // namespace
+
 void BasePowerUpShopItem::onCreate()
 {
-    powerUpTitleGUI->setText(getPowerUpName(type_));
-    addButton->clicked.connect(*this, [this] { onAddButtonClick(); });
+    showIfThere(powerUpTitleGUI, getPowerUpName(type_));
+    if (addButton)
+        addButton->clicked.connect(*this, [this] { onAddButtonClick(); });
 }
 
 int BasePowerUpShopItem::getCost() const
@@ -45,8 +56,8 @@ void BasePowerUpShopItem::addPowerUp(int count, bool playSound)
 void BasePowerUpShopItem::refreshCounts() const
 {
     const int owned = StatisticsManager::currentStatisticsManager->getNumPowerUpsAvailableToUse(type_);
-    availableCountTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(std::max(owned, 0)));
-    costTextGUI->setText(TextUtil::getNumericTextWithCorrectFontTag(getCost()));
+    showIfThere(availableCountTextGUI, TextUtil::getNumericTextWithCorrectFontTag(std::max(owned, 0)));
+    showIfThere(costTextGUI, TextUtil::getNumericTextWithCorrectFontTag(getCost()));
 }
 
 } // namespace bristlow
