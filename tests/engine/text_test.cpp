@@ -35,6 +35,17 @@ TEST(Markup, ClosersMayComeOutOfOrder)
     EXPECT_EQ(runs[4].style.color, std::nullopt);
 }
 
+TEST(Markup, LineHeightHoldsFromItsTagOn)
+{
+    const auto runs = parseMarkup("a\n<line-height=40%>\n<line-height=100%>b</line-height></line-height>c", {}).runs;
+    ASSERT_EQ(runs.size(), 4);
+    EXPECT_EQ(runs[0].style.lineHeight, std::nullopt);
+    EXPECT_EQ(runs[1].style.lineHeight, 0.4f);
+    EXPECT_EQ(runs[2].style.lineHeight, 1.f);
+    EXPECT_EQ(runs[3].style.lineHeight, std::nullopt);
+    EXPECT_EQ(plainTextOf("<line-height=tall>a"), "<line-height=tall>a");
+}
+
 struct Labels : SceneTest {
     Label& add(const std::string& text, Vec2 size, const TextStyle& style = {.size = 60, .minSize = 10})
     {
@@ -85,6 +96,23 @@ TEST_F(Labels, CountWhatIsShownAndSpaceTheirLinesApart)
     label.setLineSpacing(2);
     EXPECT_GT(label.textSize().y, usual * 1.4);
     EXPECT_FALSE(label.overflows());
+}
+
+TEST_F(Labels, ALineHeightTagSpacesOnlyTheLinesAfterIt)
+{
+    const auto height = [&](const char* text) { return add(text, {400, 400}, {.size = 30}).textSize().y; };
+    const float twoLines = height("A\nB");
+    const float line = height("A\n\nB") - twoLines;
+    ASSERT_GT(line, 20);
+
+    const std::pair<const char*, float> cases[]{
+        {"A\n<line-height=40%>\n<line-height=100%>B", twoLines + 0.4f * line},
+        {"<line-height=50%>A\nB", twoLines - 0.5f * line},
+        {"A\nB<line-height=50%>", twoLines},
+        {"A\n<line-height=200%>B\nC</line-height>\nD", height("A\nB\nC\nD") + line},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_NEAR(height(text), expected, 1.5) << text;
 }
 
 TEST_F(Labels, AnUnknownFontIsLoggedOnceAndTheTextStillShows)

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 constexpr float SMALL_CAPITAL_SCALE = 0.76;
 constexpr float LARGEST_FACTOR = 10;
+constexpr float SMALLEST_LINE_HEIGHT = 0.1;
 
 enum class Case { AS_WRITTEN, UPPER, LOWER };
 
@@ -96,8 +97,7 @@ private:
 
 class Parser {
 public:
-    explicit Parser(const TextStyle& base)
-        : base_(base), face_(&fontFace(base.font)), bold_(base.bold), italic_(base.italic)
+    explicit Parser(const TextStyle& base) : face_(&fontFace(base.font)), bold_(base.bold), italic_(base.italic)
     {
         result_.align = base.align;
         result_.lineSpacing = base.lineSpacing;
@@ -146,7 +146,7 @@ private:
         if (name == "cspace")
             return letterSpacing_.apply(closes, parseFactor(value));
         if (name == "line-height")
-            return closes || applyLineHeight(value);
+            return applyLineHeight(closes, value);
         if (name == "align")
             return closes || applyAlign(value);
         return false;
@@ -174,12 +174,12 @@ private:
         return (closes || color) && color_.apply(closes, std::make_optional(color));
     }
 
-    bool applyLineHeight(std::string_view value)
+    /// From here on, so that one line can be a narrow spacer.
+    bool applyLineHeight(bool closes, std::string_view value)
     {
         const auto factor = parseFactor(value);
-        if (factor)
-            result_.lineSpacing = base_.lineSpacing * std::max(0.1f, *factor);
-        return factor.has_value();
+        const auto height = factor ? std::make_optional(std::max(SMALLEST_LINE_HEIGHT, *factor)) : std::nullopt;
+        return (closes || height) && lineHeight_.apply(closes, std::make_optional(height));
     }
 
     bool applyAlign(std::string_view value)
@@ -196,7 +196,7 @@ private:
                        color_.current(),     letterSpacing_.current(),
                        bold_.current(),      italic_.current(),
                        underline_.current(), strikethrough_.current(),
-                       noBreak_.current()};
+                       noBreak_.current(),   lineHeight_.current()};
         std::string shown = inCase(std::string(written), style.face->capitalsOnly ? Case::UPPER : case_.current());
         result_.plain += shown;
         if (smallCapitals_.current() && case_.current() != Case::LOWER) {
@@ -212,7 +212,6 @@ private:
         result_.runs.back().end = result_.text.size();
     }
 
-    const TextStyle& base_;
     StyledText result_;
     Nesting<const FontFace*> face_;
     Nesting<bool> bold_;
@@ -224,6 +223,7 @@ private:
     Nesting<Case> case_{Case::AS_WRITTEN};
     Nesting<float> scale_{1};
     Nesting<float> letterSpacing_{0};
+    Nesting<std::optional<float>> lineHeight_{std::nullopt};
     Nesting<std::optional<Color>> color_{std::nullopt};
 };
 

@@ -21,6 +21,8 @@ struct RunStyle {
     bool underline = false;
     bool strikethrough = false;
     bool noBreak = false;
+    /// With one, the step from a line that ends in this run to the next is this share of the line's height.
+    std::optional<float> lineHeight;
 
     bool operator==(const RunStyle&) const = default;
 };
@@ -38,8 +40,9 @@ struct StyledText {
     /// The same, but with small capitals as the small letters they stand for.
     std::string plain;
     std::vector<TextRun> runs;
-    // These two hold for the whole text, wherever their tag stands.
+    /// Holds for the whole text, wherever its tag stands.
     Align align = Align::CENTER;
+    /// The label's own, for the whole text; line height tags scale it for their runs.
     float lineSpacing = 1;
 
     /// Filled in by the label: what identifies this text in caches, and its size in ems without wrapping.

@@ -9,21 +9,21 @@
 namespace bristlow {
 namespace {
 
-constexpr Anchors LEFT_SQUARE{0, 0, 1 / 3.f, 1};
+constexpr Anchors MIDDLE_SQUARE{1 / 3.f, 0, 2 / 3.f, 1};
 
 Node& buildTriangle(Node& parent)
 {
-    return parent.addChild("Triangle", {0, 0, 0.42f, 1}).add<UITriangle>().node();
+    return parent.addChild("Triangle", {0.29f, 0, 0.71f, 1}).add<UITriangle>().node();
 }
 
 Node& buildSquare(Node& parent)
 {
-    return parent.addChild("Square", LEFT_SQUARE).add<Panel>().node();
+    return parent.addChild("Square", MIDDLE_SQUARE).add<Panel>().node();
 }
 
 Node& buildRectangle(Node& parent)
 {
-    return parent.addChild("Rectangle", {0, 0.3f, 1, 0.85f}).add<Panel>().node();
+    return parent.addChild("Rectangle", {0, 0.22f, 1, 0.78f}).add<Panel>().node();
 }
 
 Node& buildDashedLines(Node& parent)
@@ -36,7 +36,7 @@ Node& buildDashedLines(Node& parent)
 
 Node& buildCircle(Node& parent)
 {
-    return parent.addChild("Circle", LEFT_SQUARE).add<Panel>(WHITE_COLOR, Panel::ROUND).node();
+    return parent.addChild("Circle", MIDDLE_SQUARE).add<Panel>(WHITE_COLOR, Panel::ROUND).node();
 }
 
 } // namespace

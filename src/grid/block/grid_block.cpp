@@ -12,12 +12,22 @@
 namespace bristlow {
 namespace {
 
-constexpr Anchors SYMBOL_STRIP{0.09f, 0.78f, 0.91f, 0.93f};
-constexpr Anchors CONTENT_BELOW_SYMBOL{0.1f, 0.02f, 0.9f, 0.78f};
-/// Words are short of width, not of height.
-constexpr Anchors WORDS_BELOW_SYMBOL{0, 0.02f, 1, 0.78f};
-constexpr float SYMBOL_ASPECT_RATIO = 3;
 constexpr float CORNER_RADIUS = 0.14f;
+// The colour-blind symbol sits on a tab in the top left corner, which takes up the block's own corner. So it reads
+// as a marking of the block and never as one more shape among its content. Sizes are fractions of the block's height.
+constexpr float TAB_HEIGHT = 0.25f;
+constexpr float TAB_WIDTH = 0.54f;
+constexpr Anchors TAB_STRIP{0, 1 - TAB_HEIGHT, 1, 1};
+/// A veil of the text colour: it tells the tab apart from the background, yet keeps the symbol in contrast.
+constexpr float TAB_OPACITY = 0.24f;
+/// Of the tab's height.
+constexpr float TAB_INNER_RADIUS = 0.4f;
+constexpr float TAB_SQUARE_RADIUS = 0.001f;
+constexpr Anchors SYMBOL_ON_TAB{0.13f, 0.2f, 0.87f, 0.8f};
+constexpr float SYMBOL_ASPECT_RATIO = 3;
+constexpr Anchors CONTENT_BELOW_SYMBOL{0.1f, 0.02f, 0.9f, 1 - TAB_HEIGHT};
+/// Words are short of width, not of height.
+constexpr Anchors WORDS_BELOW_SYMBOL{0, 0.02f, 1, 1 - TAB_HEIGHT};
 constexpr int CORNER_SEGMENTS = 8;
 constexpr Vec2 SHADOW_SHIFT{0, -0.045f};
 constexpr Color SHADOW_COLOR = palette::INK.withAlpha(0.16f);
@@ -28,6 +38,17 @@ UIRoundedRect& addTile(Node& node, Color color)
     tile.setCommonPercentageHeightRadius(CORNER_RADIUS);
     tile.setCommonPerformanceNumSegments(CORNER_SEGMENTS);
     return tile;
+}
+
+/// Its outer corner follows the block's, its inner one is rounded like a tab's.
+UIRoundedRect& addSymbolTab(Node& node)
+{
+    auto& tab = node.add<UIRoundedRect>();
+    tab.setCommonPercentageHeightRadius(TAB_SQUARE_RADIUS);
+    tab.setCommonPerformanceNumSegments(CORNER_SEGMENTS);
+    tab.setCorner(Corner::LEFT_TOP, {.percentageHeightRadius = CORNER_RADIUS / TAB_HEIGHT});
+    tab.setCorner(Corner::RIGHT_BOTTOM, {.percentageHeightRadius = TAB_INNER_RADIUS});
+    return tab;
 }
 
 } // namespace
@@ -72,6 +93,8 @@ void GridBlock::showColorBlindSymbol(const GridStyle& style)
     const Node& symbol = instantiate(style.colorBlindSymbol(), *colorblindModeSymbolContainerParent);
     for (Graphic* graphic : symbol.findComponents<Graphic>(Search::INCLUDE_INACTIVE))
         graphic->setColor(style.textColor);
+    if (auto* tab = colorblindModeSymbolContainerParent->parent()->get<UIRoundedRect>())
+        tab->setColor(style.textColor.withAlpha(TAB_OPACITY));
 }
 
 void GridBlock::onAppearOnStage()
@@ -108,11 +131,13 @@ Node& buildGridBlock(Node& parent)
     block.textBackground = addTile(root.addChild("Background"), palette::BLUE);
     block.contentContainer = root.addChild("Content");
 
-    Node& strip = root.addChild("ColorBlindStrip", SYMBOL_STRIP);
+    Node& strip = root.addChild("ColorBlindStrip", TAB_STRIP);
     strip.setActive(false);
     block.colorblindModeContainer = strip;
+    Node& tab = strip.addChild("ColorBlindTab").setPivot({0, 1}).setAspectRatio(TAB_WIDTH / TAB_HEIGHT);
+    addSymbolTab(tab);
     block.colorblindModeSymbolContainerParent =
-        strip.addChild("ColorBlindSymbol").setPivot({0, 1}).setAspectRatio(SYMBOL_ASPECT_RATIO);
+        tab.addChild("ColorBlindSymbol", SYMBOL_ON_TAB).setPivot({0.5f, 0.5f}).setAspectRatio(SYMBOL_ASPECT_RATIO);
     return root;
 }
 

@@ -6,8 +6,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace bristlow {
 namespace {
@@ -113,6 +116,16 @@ void drawRun(cairo_t* cairo, const PangoGlyphItem& run, const RunStyle& style, c
         line(STRIKETHROUGH_POSITION, STRIKETHROUGH_OVERHANG);
 }
 
+using LayoutIterator = CHandle<PangoLayoutIter, pango_layout_iter_free>;
+
+/// Where a line ends: at its line break, or else at its last character. Byte offsets into the text.
+std::size_t endOf(const PangoLayoutLine& line, const StyledText& text)
+{
+    const auto end = static_cast<std::size_t>(line.start_index + line.length);
+    const bool breaks = end < text.text.size() && text.text[end] == '\n';
+    return breaks || line.length == 0 ? end : end - 1;
+}
+
 /// Not Pango's default one, which belongs to the thread that first asks for it.
 PangoFontMap* fontMap()
 {
@@ -133,14 +146,16 @@ public:
 
     Vec2 measure(const StyledText& text, std::optional<float> wrapWidth) override
     {
-        return boxOf(layOut(text, wrapWidth).get(), text).size();
+        const auto layout = layOut(text, wrapWidth);
+        return boxOf(layout.get(), text, lineShifts(layout.get(), text)).size();
     }
 
     Picture draw(const StyledText& text, const Request& request) override
     {
         const auto layout = layOut(text, request.wrapWidth);
-        const Vec2 origin = boxOf(layout.get(), text).min;
-        const Rect ink = inkOf(layout.get(), text);
+        const std::vector<int> shifts = lineShifts(layout.get(), text);
+        const Vec2 origin = boxOf(layout.get(), text, shifts).min;
+        const Rect ink = inkOf(layout.get(), text, shifts);
         const Vec2 from = (ink.min - origin) * request.pixelsPerEm;
         const Vec2 to = (ink.max - origin) * request.pixelsPerEm;
 
@@ -152,15 +167,20 @@ public:
         const Vec2 shift = -picture.offset - origin * request.pixelsPerEm;
         const double scale = request.pixelsPerEm / EM * PANGO_SCALE;
 
-        const CHandle<PangoLayoutIter, pango_layout_iter_free> iterator(pango_layout_get_iter(layout.get()));
+        const LayoutIterator iterator(pango_layout_get_iter(layout.get()));
+        std::size_t lineIndex = 0;
         do {
             const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iterator.get());
-            if (!run)
+            // Each line ends in a position without a run.
+            if (!run) {
+                ++lineIndex;
                 continue;
+            }
             PangoRectangle place;
             pango_layout_iter_get_run_extents(iterator.get(), nullptr, &place);
             // A baseline on the pixel grid keeps small text crisp.
-            const double baseline = pango_units_to_double(pango_layout_iter_get_baseline(iterator.get()));
+            const double baseline =
+                pango_units_to_double(pango_layout_iter_get_baseline(iterator.get()) + shifts.at(lineIndex));
             cairo_identity_matrix(cairo.get());
             cairo_translate(cairo.get(), shift.x + pango_units_to_double(place.x) * scale,
                             std::round(shift.y + baseline * scale));
@@ -180,45 +200,68 @@ private:
         GHandle<PangoLayout> layout(pango_layout_new(context_.get()));
         pango_layout_set_text(layout.get(), text.text.data(), static_cast<int>(text.text.size()));
         pango_layout_set_attributes(layout.get(), attributesOf(text).get());
+        if (text.lineSpacing != 1)
+            pango_layout_set_line_spacing(layout.get(), text.lineSpacing);
         pango_layout_set_alignment(layout.get(), text.align == Align::LEFT    ? PANGO_ALIGN_LEFT
                                                  : text.align == Align::RIGHT ? PANGO_ALIGN_RIGHT
                                                                               : PANGO_ALIGN_CENTER);
         if (wrapWidth)
             pango_layout_set_width(layout.get(), pangoUnits(*wrapWidth));
-        if (text.lineSpacing != 1)
-            pango_layout_set_line_spacing(layout.get(), text.lineSpacing);
         return layout;
     }
 
     /// In ems, y down.
-    static Rect boxOf(PangoLayout* layout, const StyledText& text)
+    static Rect boxOf(PangoLayout* layout, const StyledText& text, const std::vector<int>& shifts)
     {
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
-        Rect box = inEms(logical);
+        Rect box = shiftedExtents(layout, shifts, false);
         if (!text.runs.empty() && text.runs.back().style.face->withoutDescender) {
-            const CHandle<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout));
+            const LayoutIterator line(pango_layout_get_iter(layout));
             while (!pango_layout_iter_at_last_line(line.get()))
                 pango_layout_iter_next_line(line.get());
-            box.max.y = static_cast<float>(pango_layout_iter_get_baseline(line.get())) / EM;
+            box.max.y = static_cast<float>(pango_layout_iter_get_baseline(line.get()) + shifts.back()) / EM;
         }
         return box;
     }
 
     /// All that drawing may touch, in ems.
-    static Rect inkOf(PangoLayout* layout, const StyledText& text)
+    static Rect inkOf(PangoLayout* layout, const StyledText& text, const std::vector<int>& shifts)
     {
-        PangoRectangle glyphs;
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, &glyphs, &logical);
         const auto isShifted = [](const TextRun& run) { return run.style.italic || run.style.face->capitalsOnly; };
-        const Rect ink = inEms(glyphs).inset(std::ranges::any_of(text.runs, isShifted) ? -EXTRA_SLANT : 0);
+        const Rect ink =
+            shiftedExtents(layout, shifts, true).inset(std::ranges::any_of(text.runs, isShifted) ? -EXTRA_SLANT : 0);
         if (std::ranges::none_of(text.runs,
                                  [](const TextRun& run) { return run.style.underline || run.style.strikethrough; }))
             return ink;
-        const Rect lines = inEms(logical).inset(-2 * STRIKETHROUGH_OVERHANG);
+        const Rect lines = shiftedExtents(layout, shifts, false).inset(-2 * STRIKETHROUGH_OVERHANG);
         return {{std::min(ink.min.x, lines.min.x), std::min(ink.min.y, lines.min.y)},
                 {std::max(ink.max.x, lines.max.x), std::max(ink.max.y, lines.max.y)}};
+    }
+
+    /// The layout's inked or logical box in ems, with its lines moved down by their shifts.
+    static Rect shiftedExtents(PangoLayout* layout, const std::vector<int>& shifts, bool inked)
+    {
+        PangoRectangle ink;
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, &ink, &logical);
+        Rect box = inEms(inked ? ink : logical);
+        std::optional<std::pair<int, int>> rows;
+        const LayoutIterator line(pango_layout_get_iter(layout));
+        std::size_t lineIndex = 0;
+        do {
+            pango_layout_iter_get_line_extents(line.get(), &ink, &logical);
+            const PangoRectangle& extents = inked ? ink : logical;
+            const int top = extents.y + shifts[lineIndex++];
+            // A line with no ink, such as an empty one, has a box of nothing somewhere.
+            if (inked && (extents.width <= 0 || extents.height <= 0))
+                continue;
+            rows = rows ? std::pair{std::min(rows->first, top), std::max(rows->second, top + extents.height)}
+                        : std::pair{top, top + extents.height};
+        } while (pango_layout_iter_next_line(line.get()));
+        if (rows) {
+            box.min.y = static_cast<float>(rows->first) / EM;
+            box.max.y = static_cast<float>(rows->second) / EM;
+        }
+        return box;
     }
 
     void checkInstalled(const RunStyle& style)
@@ -229,6 +272,39 @@ private:
         const FontDescription found(font ? pango_font_describe(font.get()) : nullptr);
         if (!found || !std::string_view(pango_font_description_get_family(found.get())).starts_with(style.face->family))
             logErrorOnce(fmt::format("The font {} is not installed; using another", style.face->family));
+    }
+
+    /// How far each line moves down from where Pango put it, in Pango units. A line height tag in force where a
+    /// line ends makes the step to the next line that share of the taller line's height, so that the tag acts from
+    /// where it stands and an empty line can be a narrow spacer. Pango's own attribute for this widens a line on
+    /// both sides, which would move the line above as well.
+    static std::vector<int> lineShifts(PangoLayout* layout, const StyledText& text)
+    {
+        std::vector<int> shifts;
+        const LayoutIterator line(pango_layout_get_iter(layout));
+        int shift = 0;
+        int previousBaseline = 0;
+        int previousHeight = 0;
+        std::optional<float> share;
+        do {
+            const int baseline = pango_layout_iter_get_baseline(line.get());
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(line.get(), nullptr, &logical);
+            if (share)
+                shift += static_cast<int>(
+                             std::lround(*share * static_cast<float>(std::max(previousHeight, logical.height)))) -
+                         (baseline - previousBaseline);
+            shifts.push_back(shift);
+            previousBaseline = baseline;
+            previousHeight = logical.height;
+
+            const std::size_t end = endOf(*pango_layout_iter_get_line_readonly(line.get()), text);
+            const auto run = std::ranges::upper_bound(text.runs, end, {}, &TextRun::end);
+            share.reset();
+            if (run != text.runs.end() && run->style.lineHeight)
+                share = *run->style.lineHeight * text.lineSpacing;
+        } while (pango_layout_iter_next_line(line.get()));
+        return shifts;
     }
 
     GHandle<PangoContext> context_;

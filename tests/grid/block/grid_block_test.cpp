@@ -35,10 +35,18 @@ TEST_F(GridBlockTest, ARebuildLeavesOneContentAndOneSymbolClearOfIt)
 
     EXPECT_THAT(visibleTexts(), testing::ElementsAre("7"));
     EXPECT_EQ(block.textBackground->color(), red.backgroundColor);
-    const auto symbols = block.colorblindModeContainer->findComponents<Graphic>();
+    const auto symbols = block.colorblindModeSymbolContainerParent->findComponents<Graphic>();
     ASSERT_EQ(symbols.size(), 1U);
     EXPECT_EQ(symbols[0]->color(), red.textColor);
-    EXPECT_GE(symbols[0]->node().screenRect().min.y, block.contentContainer->screenRect().max.y - 0.01f);
+
+    // The symbol sits on a tab in the block's top left corner, and the tab is clear of the content.
+    const Rect outline = block.node().screenRect();
+    const Rect tab = block.colorblindModeSymbolContainerParent->parent()->screenRect();
+    const Rect symbol = symbols[0]->node().screenRect();
+    EXPECT_NEAR(tab.min.x, outline.min.x, 0.01f);
+    EXPECT_NEAR(tab.max.y, outline.max.y, 0.01f);
+    EXPECT_TRUE(tab.contains(symbol.min) && tab.contains(symbol.max));
+    EXPECT_GE(tab.min.y, block.contentContainer->screenRect().max.y - 0.01f);
 }
 
 TEST_F(GridBlockTest, WithoutASymbolTheContentHasTheWholeBlock)
