@@ -72,6 +72,15 @@ TEST_F(Localization, ReportsAMissingKeyOrTableOnce)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("fr.json")));
 }
 
+TEST_F(Localization, TakesAMemberThatIsNoTextAsItsJson)
+{
+    std::ofstream(folder.path() / "fr.json")
+        << R"({"com.tovarel.mrbristlow2.on": "Oui", "com.tovarel.mrbristlow2.count": 3, "com.tovarel.mrbristlow2.flag": true})";
+    device().language = "fr";
+    start({french});
+    EXPECT_EQ(text("on") + "|" + text("count") + "|" + text("flag"), "Oui|3|true");
+}
+
 TEST_F(Localization, RefillsAScreenWhenThePlayerPicksALanguage)
 {
     french.defaultFont = fonts::NUMBERS;

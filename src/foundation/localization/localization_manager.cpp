@@ -19,13 +19,24 @@ using Table = std::unordered_map<std::string, std::string>;
 
 constexpr const char* KEY_PREFIX = "com.tovarel.mrbristlow2.";
 
+/// A member that is no text, such as a bare number, counts as its JSON text: one slip must not empty the table.
+Table tableOf(const nlohmann::json& members)
+{
+    if (!members.is_object())
+        throw std::runtime_error("the texts are not one object");
+    Table table;
+    for (const auto& [key, value] : members.items())
+        table.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
+    return table;
+}
+
 Table loadLocalizedDictionary(const std::string& file)
 {
     try {
         const auto json = readAsset(file);
         if (!json)
             throw std::runtime_error("the file cannot be read");
-        return nlohmann::json::parse(*json).get<Table>();
+        return tableOf(nlohmann::json::parse(*json));
     } catch (const std::exception& error) {
         logErrorOnce(fmt::format("Could not load the texts in {}: {}", file, error.what()));
         return {};
