@@ -42,6 +42,19 @@ TEST_F(DisplaysTest, TheDiamondCountEntersOnceFromTheSecondLaunchOn)
     EXPECT_THAT(visibleTexts(), ElementsAre("7"));
 }
 
+TEST_F(DisplaysTest, ADiamondCountWithoutItsCounterStaysOutOfTheWay)
+{
+    earn(5);
+    restart();
+    auto& counter = show([](Node & parent) -> auto& {
+        auto& animation = buildDiamondPill(parent, parent);
+        animation.currencyCountContainer = {};
+        return animation;
+    });
+    EXPECT_FALSE(counter.runCurrencyCountAnimation());
+    counter.changeParentToMovingPartsContainer();
+}
+
 TEST_F(DisplaysTest, TheAidCountsWaitForTheSecondGame)
 {
     const auto counts = [](Node & parent) -> auto&

@@ -1,4 +1,6 @@
 #include "economy/wallet/in_game_currency_global.h"
+#include "engine/core/random.h"
+#include "foundation/localization/localization_manager.h"
 #include "kit/kit.h"
 #include "services/game_services/leaderboard.h"
 #include "stats/game/current_game_statistics.h"
@@ -104,6 +106,32 @@ TEST_F(NewsTicker, ClosingCancelsAnOpeningAndTheNextOneHasFreshFigures)
     earn(2);
     ticker.node().setActive(true);
     EXPECT_TRUE(runUntil([&] { return showsText("You have 42 Diamonds"); }, 90));
+}
+
+TEST_F(NewsTicker, AnotherLanguageClosesItSlowly)
+{
+    NewsTickerManager& ticker = openingTicker();
+    run(4);
+    LocalizationManager::setCurrentLanguage({"OTHER", "Other", EnglishLanguage.localizationFilePath});
+    EXPECT_FALSE(ticker.isTickerRunning());
+    run(2.9f);
+    EXPECT_TRUE(ticker.newsTickerObject->isActiveSelf());
+    run(0.2f);
+    EXPECT_FALSE(ticker.newsTickerObject->isActiveSelf());
+    EXPECT_FALSE(runUntil([&] { return ticker.isTickerRunning(); }, 20));
+}
+
+TEST_F(NewsTicker, EveryAttemptWritesTheText)
+{
+    NewsTickerManager& ticker = openingTicker();
+    constexpr std::uint64_t SEED = 7;
+    const auto drawAfter = [](const std::function<void()>& attempt) {
+        Random::seed(SEED);
+        attempt();
+        return Random::range(0, 1 << 30);
+    };
+    EXPECT_FALSE(ticker.attemptToStartTicker());
+    EXPECT_EQ(drawAfter([&] { ticker.attemptToStartTicker(); }), drawAfter([] { NewsTickerManager::getTickerText(); }));
 }
 
 } // namespace

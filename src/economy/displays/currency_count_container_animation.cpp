@@ -37,19 +37,22 @@ void CurrencyCountContainerAnimation::refreshCountText() const
 
 void CurrencyCountContainerAnimation::prepareForGameStartUpAnimation() const
 {
-    currencyCountContainer->setActive(false);
+    if (currencyCountContainer)
+        currencyCountContainer->setActive(false);
     aspectRatioFitterTransform->setPivot({0.5, 0});
 }
 
 void CurrencyCountContainerAnimation::changeParentToMovingPartsContainer() const
 {
-    currencyCountContainer->setParent(*openingScreenMovingPartsContainer, Keep::PLACE_ON_SCREEN);
+    if (currencyCountContainer)
+        currencyCountContainer->setParent(*openingScreenMovingPartsContainer, Keep::PLACE_ON_SCREEN);
 }
 
 Sequence CurrencyCountContainerAnimation::runCurrencyCountAnimation()
 {
     const int launches = SessionStatistics::currentSessionStatistics->totalNumSessionsTillDateIncludingCurrent;
-    if (isAnimationRun_ || InGameCurrencyGlobal::currentCurrencyCount() < 1 || launches < FIRST_LAUNCH_SHOWN)
+    if (!currencyCountContainer || isAnimationRun_ || InGameCurrencyGlobal::currentCurrencyCount() < 1 ||
+        launches < FIRST_LAUNCH_SHOWN)
         return {};
     isAnimationRun_ = true;
 

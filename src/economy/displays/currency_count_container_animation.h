@@ -10,6 +10,7 @@ class Label;
 
 class CurrencyCountContainerAnimation : public Component {
 public:
+    /// A screen may leave it out; then there is nothing to show.
     Handle<Node> currencyCountContainer;
     /// Where the counter bounces in.
     Handle<Node> openingScreenAdditionsParentGameObject;

@@ -93,6 +93,11 @@ NewsItem RankNews::getTop100RankText()
         11, 100, "Congratulations! You are in the top 100 on the leaderboard for {} Mode! Aim for a Top 10 Spot now!");
 }
 
+NewsItem RulesDiscoveredNews::getRulesDiscoveredText()
+{
+    return std::nullopt;
+}
+
 NewsItem StatsNews::getGridsCompletedText()
 {
     return milestoneNews(lifetime().totalNumGridsCleared(), GRIDS_MILESTONE,

@@ -18,6 +18,11 @@ NewsItem getTop10RankText();
 NewsItem getTop100RankText();
 } // namespace RankNews
 
+namespace RulesDiscoveredNews {
+/// Has never anything to say, but keeps its place, and its draw, in the line-up.
+NewsItem getRulesDiscoveredText();
+} // namespace RulesDiscoveredNews
+
 namespace StatsNews {
 NewsItem getGridsCompletedText();
 NewsItem getGamesCompletedText();

@@ -41,6 +41,7 @@ constexpr std::array SOURCES{
     Source{100, RankNews::getTopOfLeaderboardText},
     Source{80, RankNews::getTop10RankText},
     Source{70, RankNews::getTop100RankText},
+    Source{80, RulesDiscoveredNews::getRulesDiscoveredText},
     Source{70, StatsNews::getGridsCompletedText},
     Source{70, StatsNews::getGamesCompletedText},
     Source{80, DiamondCountNews::getDiamondCountText},
@@ -64,7 +65,7 @@ NewsItem selectPossibleString(std::vector<std::string>& possibilities)
 /// The news as an item of the line, perhaps with a joke after it.
 std::string getAdditiveText(const NewsItem& news, std::vector<std::string>& possibleFakeNews, int jokeChance)
 {
-    if (!news)
+    if (!news || news->empty())
         return {};
     std::string text = START_SYMBOL + TextUtil::getSmallCapsText(*news) + DIVIDER_TEXT;
     if (getProbabilityBooleanValue(jokeChance))
@@ -95,14 +96,14 @@ std::optional<std::string> NewsTickerManager::getTickerText()
     return TextUtil::getSmallCapsText(welcome) + "\t\t\t" + items;
 }
 
+// The text is written on every attempt, also one that cannot open the strip.
 bool NewsTickerManager::attemptToStartTicker()
 {
-    if (isTickerRunning_ || !isRunning() || !shouldNewsTickerRun())
-        return false;
     const auto text = getTickerText();
-    if (text)
-        runNewsTickerOpenAnimation(*text, SLIDE_SECONDS);
-    return text.has_value();
+    if (!text || isTickerRunning_ || !shouldNewsTickerRun() || !isRunning())
+        return false;
+    runNewsTickerOpenAnimation(*text, SLIDE_SECONDS);
+    return true;
 }
 
 void NewsTickerManager::onStart()
