@@ -55,5 +55,34 @@ TEST_F(Rendering, SharingBatchesKeepsTheOrderOfWhatOverlaps)
     }
 }
 
+TEST_F(Rendering, ScreensSlidingPastEachOtherHideWhatIsBeneathOnlyTogether)
+{
+    kit::label(sceneRoot(), {.text = "Beneath"});
+    Node& leaving = kit::backdrop(sceneRoot(), "Leaving", BLACK_COLOR).node();
+    Node& coming = kit::backdrop(sceneRoot(), "Coming", WHITE_COLOR).node();
+    const auto slide = [&](float shift, float gap) {
+        leaving.setPosition({-shift, 0});
+        coming.setPosition({CANVAS_SIZE.x - shift + gap, 0});
+        step();
+    };
+    for (const float shift : {20.f, 360.f, 700.f}) {
+        slide(shift, 0);
+        EXPECT_EQ(engine().lastFrame.drawCalls, 1) << shift;
+        EXPECT_THAT(visibleTexts(), testing::IsEmpty()) << shift;
+        const Bitmap frame = Application::captureFrame(0.25);
+        const float edge = 1 - shift / CANVAS_SIZE.x;
+        EXPECT_EQ(rgbAt(frame, {edge - 0.01f, 0.5}), 0) << shift;
+        EXPECT_EQ(rgbAt(frame, {edge + 0.01f, 0.5}), 0xFFFFFF) << shift;
+    }
+
+    slide(360, 40);
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("Beneath"));
+    // A screen that is still fading in hides nothing.
+    slide(360, 0);
+    coming.setOpacity(0.99f);
+    step();
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("Beneath"));
+}
+
 } // namespace
 } // namespace bristlow
