@@ -84,5 +84,43 @@ TEST_F(Rendering, ScreensSlidingPastEachOtherHideWhatIsBeneathOnlyTogether)
     EXPECT_THAT(visibleTexts(), testing::ElementsAre("Beneath"));
 }
 
+// Rows of a list, each with a gauge clipped to a disc: the rows share their batches and their clips share steps,
+// until one's content reaches into another's disc.
+TEST_F(Rendering, NeighbouringClipsShareTheirStepsUntilOneReachesIntoAnother)
+{
+    constexpr int ROWS = 3;
+    std::vector<Node*> gauges;
+    for (int row = 0; row < ROWS; ++row) {
+        const float bottom = 0.1f + 0.2f * static_cast<float>(row);
+        Node& card = kit::panel(sceneRoot(), {0.1, bottom, 0.9, bottom + 0.15f}, BLACK_COLOR).node();
+        kit::label(card, {.anchors = {0, 0, 0.4, 1}, .text = fmt::format("Row {}", row), .color = WHITE_COLOR});
+        Node& gauge = kit::disc(card, {0.5, 0.1, 0.9, 0.9}, WHITE_COLOR).node().setClip(Clip::GRAPHIC);
+        kit::panel(gauge, {-1, 0, 0.5, 1}, Color::hex(0xFF0000));
+        gauges.push_back(&gauge);
+    }
+    // Clips that hold nothing draw nothing.
+    kit::disc(sceneRoot(), {0, 0, 0.05, 0.05}, WHITE_COLOR).node().setClip(Clip::GRAPHIC).addChild("Empty");
+    step();
+    // The cards and the discs, the labels, one push, the gauges, one pop.
+    EXPECT_EQ(engine().lastFrame.drawCalls, 5);
+
+    // The last gauge now stretches over the whole column of discs.
+    kit::panel(*gauges.back(), {0, -5, 0.5, 5}, Color::hex(0x00FF00));
+    step();
+    EXPECT_EQ(engine().lastFrame.drawCalls, 8);
+    const Bitmap frame = Application::captureFrame(0.25);
+    for (int row = 0; row < ROWS; ++row) {
+        const Rect disc = gauges[static_cast<std::size_t>(row)]->screenRect();
+        const auto at = [&](float x) {
+            const Vec2 point = disc.at({x, 0.5f});
+            return rgbAt(frame, {point.x / CANVAS_SIZE.x, point.y / CANVAS_SIZE.y});
+        };
+        EXPECT_EQ(at(0.3f), row == ROWS - 1 ? 0x00FF00 : 0xFF0000) << row;
+        EXPECT_EQ(at(0.8f), 0xFFFFFF) << row;
+        EXPECT_EQ(at(-0.1f), 0) << row;
+    }
+    EXPECT_EQ(rgbAt(frame, {0.7, 0.05}), 0xF8F2E4) << "between the rows";
+}
+
 } // namespace
 } // namespace bristlow
