@@ -11,7 +11,7 @@ using Use = DrawList::Batch::Use;
 constexpr int CLIP_STEP = -1;
 /// Meshes after a clip may still join the batches from before it, each checked against every item since then; this
 /// keeps that cheap.
-constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 128;
+constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
 
 std::array<std::uint8_t, 4> premultiplied(const Color& color, float opacity)
 {
