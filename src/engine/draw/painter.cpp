@@ -149,7 +149,7 @@ bool Painter::isShown(const Node& node)
     return node.activeSelf_ && !node.doomed_ && node.opacity_ > 0 && node.scale_.x != 0 && node.scale_.y != 0;
 }
 
-Painter::Context Painter::contextOf(const Node& child, const Context& parent) const
+inline Painter::Context Painter::contextOf(const Node& child, const Context& parent) const
 {
     const Rect frame = child.frameWithin(parent.size);
     return {parent.transform * child.toParent(frame, parent.size), frame.size(), parent.opacity * child.opacity_,
@@ -162,12 +162,13 @@ std::size_t Painter::visibleChildren(const Node& node, const Context& context)
     CanvasCover cover;
     const auto& children = node.children_;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!isShown(**child) || (*child)->graphics_.empty())
+        if (!isShown(**child) || (*child)->graphics_.empty() || (*child)->opacity_ < 1 || context.opacity < 1)
             continue;
         Graphic& backdrop = *(*child)->graphics_.front();
+        if (!backdrop.isEnabled() || backdrop.alpha_ < 1)
+            continue;
         const Context inner = contextOf(**child, context);
-        if (!backdrop.isEnabled() || backdrop.alpha_ < 1 ||
-            backdrop.densityFor(pixelsPerUnit_, largestScale(inner.transform)) > 0)
+        if (backdrop.densityFor(pixelsPerUnit_, largestScale(inner.transform)) > 0)
             continue;
         std::optional<Rect> covered;
         runGuarded([&] {
