@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/draw/painter.h"
 #include "engine/engine.h"
 #include "kit/kit.h"
 #include "support/fixtures.h"
@@ -120,6 +121,31 @@ TEST_F(Rendering, NeighbouringClipsShareTheirStepsUntilOneReachesIntoAnother)
         EXPECT_EQ(at(-0.1f), 0) << row;
     }
     EXPECT_EQ(rgbAt(frame, {0.7, 0.05}), 0xF8F2E4) << "between the rows";
+}
+
+// A mesh that stays put is copied from the last frame: each kind of change must still reach the list.
+TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Panel& panel = kit::panel(sceneRoot(), {0, 0, 0.5, 0.5}, Color::hex(0xFF0000));
+    Painter painter;
+    const auto last = [&] {
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        const DrawList::Vertex& corner = list.vertices.back();
+        return std::tuple{list.vertices.size(), corner.position, corner.color};
+    };
+    const auto [count, corner, red] = last();
+    EXPECT_EQ(last(), std::tuple(count, corner, red));
+
+    const Vec2 moved = corner + Vec2{100, 0};
+    panel.node().setPosition({100, 0});
+    EXPECT_EQ(std::get<1>(last()), moved);
+    panel.setColor(Color::hex(0x0000FF));
+    EXPECT_EQ(std::get<2>(last()), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+    panel.node().setOpacity(0.5f);
+    EXPECT_EQ(std::get<2>(last()), (std::array<std::uint8_t, 4>{0, 0, 128, 128}));
+    panel.node().setSizeDelta({-100, 0});
+    EXPECT_NE(std::get<1>(last()), moved);
 }
 
 } // namespace

@@ -12,6 +12,12 @@ constexpr int CLIP_STEP = -1;
 /// Meshes after a clip may still join the batches from before it, each checked against every item since then; this
 /// keeps that cheap.
 constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
+constexpr std::uint64_t FORGET_EVERY = 300;
+
+bool sameTransform(const Transform& first, const Transform& second)
+{
+    return first.xAxis == second.xAxis && first.yAxis == second.yAxis && first.origin == second.origin;
+}
 
 std::array<std::uint8_t, 4> premultiplied(const Color& color, float opacity)
 {
@@ -94,6 +100,9 @@ void Batcher::popClip()
 
 const DrawList& Batcher::finish()
 {
+    // Now and then, forget the meshes of graphics that are gone or out of sight.
+    if (++paintings_ % FORGET_EVERY == 0)
+        std::erase_if(converted_, [&](const auto& entry) { return paintings_ - entry.second.lastUsed > FORGET_EVERY; });
     // Each batch is filled from its end, which leaves `firstIndex` at its start.
     std::uint32_t total = 0;
     for (DrawList::Batch& batch : list_.batches)
@@ -113,6 +122,18 @@ Batcher::Item Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
     indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
     for (std::uint32_t& index : std::span(indices_).subspan(firstIndex))
         index += firstVertex;
+    const auto item = [&](const Rect& bounds) {
+        return Item{bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())};
+    };
+
+    // Most of a frame stands where it stood in the last one.
+    Converted* kept = mesh.version == 0 ? nullptr : &converted_[&mesh];
+    if (kept && kept->version == mesh.version && sameTransform(kept->transform, transform) &&
+        kept->opacity == opacity) {
+        kept->lastUsed = paintings_;
+        list_.vertices.insert(list_.vertices.end(), kept->vertices.begin(), kept->vertices.end());
+        return item(kept->bounds);
+    }
 
     // The hottest loop of a frame. Nearly every mesh has one colour, so that is converted only when it changes.
     list_.vertices.resize(firstVertex + mesh.vertices.size());
@@ -131,7 +152,11 @@ Batcher::Item Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
                   {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
         *out++ = {point, vertex.uv, bytes};
     }
-    return {bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())};
+    if (kept) {
+        const auto made = list_.vertices.begin() + firstVertex;
+        *kept = {mesh.version, transform, opacity, bounds, {made, list_.vertices.end()}, paintings_};
+    }
+    return item(bounds);
 }
 
 std::size_t Batcher::batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture)

@@ -5,6 +5,7 @@
 #include "engine/draw/draw_list.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace bristlow {
 
@@ -47,6 +48,16 @@ private:
         Window inside;
     };
 
+    /// A graphic's mesh as it went into the list last time, to be copied while nothing about it changes.
+    struct Converted {
+        std::uint64_t version = 0;
+        Transform transform;
+        float opacity = 0;
+        Rect bounds;
+        std::vector<DrawList::Vertex> vertices;
+        std::uint64_t lastUsed = 0;
+    };
+
     Item addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
     std::optional<std::size_t> insertBatchBeforeClosed(std::size_t lowest);
@@ -70,6 +81,8 @@ private:
     std::optional<Clip> closed_;
     Window window_;
     int lastLevel_ = 0;
+    std::unordered_map<const Mesh*, Converted> converted_;
+    std::uint64_t paintings_ = 0;
 };
 
 } // namespace bristlow
