@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/draw/painter.h"
 #include "engine/engine.h"
 #include "kit/kit.h"
 #include "platform/display/gl_renderer.h"
@@ -79,6 +80,98 @@ TEST_F(Rendering, SmoothingGoesOnAndOffWhileRunningAndRedrawsAStillScene)
     };
     for (const bool antiAliased : {true, false, true})
         EXPECT_EQ(shades(antiAliased) > 2, antiAliased);
+}
+
+TEST_F(Rendering, ScreensSlidingPastEachOtherHideWhatIsBeneathOnlyTogether)
+{
+    kit::label(sceneRoot(), {.text = "Beneath"});
+    Node& leaving = kit::backdrop(sceneRoot(), "Leaving", BLACK_COLOR).node();
+    Node& coming = kit::backdrop(sceneRoot(), "Coming", WHITE_COLOR).node();
+    const auto slide = [&](float shift, float gap) {
+        leaving.setPosition({-shift, 0});
+        coming.setPosition({CANVAS_SIZE.x - shift + gap, 0});
+        step();
+    };
+    for (const float shift : {20.f, 360.f, 700.f}) {
+        slide(shift, 0);
+        EXPECT_EQ(engine().lastFrame.drawCalls, 1) << shift;
+        EXPECT_THAT(visibleTexts(), testing::IsEmpty()) << shift;
+        const Bitmap frame = Application::captureFrame(0.25);
+        const float edge = 1 - shift / CANVAS_SIZE.x;
+        EXPECT_EQ(rgbAt(frame, {edge - 0.01f, 0.5}), 0) << shift;
+        EXPECT_EQ(rgbAt(frame, {edge + 0.01f, 0.5}), 0xFFFFFF) << shift;
+    }
+
+    slide(360, 40);
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("Beneath"));
+    // A screen that is still fading in hides nothing.
+    slide(360, 0);
+    coming.setOpacity(0.99f);
+    step();
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("Beneath"));
+}
+
+// Rows of a list, each with a gauge clipped to a disc: the rows share their batches and their clips share steps,
+// until one's content reaches into another's disc.
+TEST_F(Rendering, NeighbouringClipsShareTheirStepsUntilOneReachesIntoAnother)
+{
+    constexpr int ROWS = 3;
+    std::vector<Node*> gauges;
+    for (int row = 0; row < ROWS; ++row) {
+        const float bottom = 0.1f + 0.2f * static_cast<float>(row);
+        Node& card = kit::panel(sceneRoot(), {0.1, bottom, 0.9, bottom + 0.15f}, BLACK_COLOR).node();
+        kit::label(card, {.anchors = {0, 0, 0.4, 1}, .text = fmt::format("Row {}", row), .color = WHITE_COLOR});
+        Node& gauge = kit::disc(card, {0.5, 0.1, 0.9, 0.9}, WHITE_COLOR).node().setClip(Clip::GRAPHIC);
+        kit::panel(gauge, {-1, 0, 0.5, 1}, Color::hex(0xFF0000));
+        gauges.push_back(&gauge);
+    }
+    // Clips that hold nothing draw nothing.
+    kit::disc(sceneRoot(), {0, 0, 0.05, 0.05}, WHITE_COLOR).node().setClip(Clip::GRAPHIC).addChild("Empty");
+    step();
+    // The cards and the discs, the labels, one push, the gauges, one pop.
+    EXPECT_EQ(engine().lastFrame.drawCalls, 5);
+
+    // The last gauge now stretches over the whole column of discs.
+    kit::panel(*gauges.back(), {0, -5, 0.5, 5}, Color::hex(0x00FF00));
+    step();
+    EXPECT_EQ(engine().lastFrame.drawCalls, 8);
+    const Bitmap frame = Application::captureFrame(0.25);
+    for (int row = 0; row < ROWS; ++row) {
+        const Rect disc = gauges[static_cast<std::size_t>(row)]->screenRect();
+        const auto at = [&](float x) {
+            const Vec2 point = disc.at({x, 0.5f});
+            return rgbAt(frame, {point.x / CANVAS_SIZE.x, point.y / CANVAS_SIZE.y});
+        };
+        EXPECT_EQ(at(0.3f), row == ROWS - 1 ? 0x00FF00 : 0xFF0000) << row;
+        EXPECT_EQ(at(0.8f), 0xFFFFFF) << row;
+        EXPECT_EQ(at(-0.1f), 0) << row;
+    }
+    EXPECT_EQ(rgbAt(frame, {0.7, 0.05}), 0xF8F2E4) << "between the rows";
+}
+
+// A mesh that stays put is copied from the last frame: each kind of change must still reach the list.
+TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Panel& panel = kit::panel(sceneRoot(), {0, 0, 0.5, 0.5}, Color::hex(0xFF0000));
+    Painter painter;
+    const auto last = [&] {
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        const DrawList::Vertex& corner = list.vertices.back();
+        return std::tuple{list.vertices.size(), corner.position, corner.color};
+    };
+    const auto [count, corner, red] = last();
+    EXPECT_EQ(last(), std::tuple(count, corner, red));
+
+    const Vec2 moved = corner + Vec2{100, 0};
+    panel.node().setPosition({100, 0});
+    EXPECT_EQ(std::get<1>(last()), moved);
+    panel.setColor(Color::hex(0x0000FF));
+    EXPECT_EQ(std::get<2>(last()), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+    panel.node().setOpacity(0.5f);
+    EXPECT_EQ(std::get<2>(last()), (std::array<std::uint8_t, 4>{0, 0, 128, 128}));
+    panel.node().setSizeDelta({-100, 0});
+    EXPECT_NE(std::get<1>(last()), moved);
 }
 
 } // namespace

@@ -8,6 +8,17 @@ namespace {
 
 using Use = DrawList::Batch::Use;
 
+constexpr int CLIP_STEP = -1;
+/// Meshes after a clip may still join the batches from before it, each checked against every item since then; this
+/// keeps that cheap.
+constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
+constexpr std::uint64_t FORGET_EVERY = 300;
+
+bool sameTransform(const Transform& first, const Transform& second)
+{
+    return first.xAxis == second.xAxis && first.yAxis == second.yAxis && first.origin == second.origin;
+}
+
 std::array<std::uint8_t, 4> premultiplied(const Color& color, float opacity)
 {
     const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
@@ -34,15 +45,19 @@ void Batcher::clear()
 {
     list_.vertices.clear();
     list_.batches.clear();
+    levels_.clear();
     indices_.clear();
     items_.clear();
     clips_.clear();
-    firstOpenItem_ = firstOpenBatch_ = 0;
+    closed_.reset();
+    window_ = {};
+    lastLevel_ = 0;
 }
 
 void Batcher::paint(const Mesh& mesh, const Transform& transform, float opacity)
 {
     Item item = addGeometry(mesh, transform, opacity);
+    splitIfReaching(item.bounds);
     item.batch = batchFor(item.bounds, mesh.texture);
     if (mesh.texture)
         assignTexture(list_.batches[item.batch], mesh);
@@ -51,18 +66,43 @@ void Batcher::paint(const Mesh& mesh, const Transform& transform, float opacity)
 
 void Batcher::pushClip(const Mesh& shape, const Transform& transform)
 {
-    clips_.push_back(addGeometry(shape, transform, 1));
-    addClipStep(clips_.back(), Use::PUSH_CLIP);
+    Item item = addGeometry(shape, transform, 1);
+    item.isShape = true;
+    // A clip within a shared one would let what it holds into the neighbours too.
+    if (!clips_.empty() && clips_.back().shapes.size() > 1)
+        splitClip();
+    if (canReopen(item.bounds))
+        reopen(item);
+    else
+        openClip(item);
 }
 
 void Batcher::popClip()
 {
-    addClipStep(clips_.back(), Use::POP_CLIP);
+    Clip clip = std::move(clips_.back());
     clips_.pop_back();
+    if (items_.size() == clip.firstContent && clip.shapes.size() == 1) {
+        // Nothing was painted within: the push goes too.
+        list_.batches.pop_back();
+        levels_.pop_back();
+        items_.pop_back();
+        window_ = clip.outside;
+        closed_.reset();
+        return;
+    }
+    clip.endOfContent = items_.size();
+    clip.popBatch = addClipStep(clip.shapes, Use::POP_CLIP);
+    window_ = clip.outside;
+    if (items_.size() - window_.firstItem > MOST_ITEMS_LOOKED_BACK)
+        window_ = {items_.size(), list_.batches.size(), window_.level};
+    closed_ = std::move(clip);
 }
 
 const DrawList& Batcher::finish()
 {
+    // Now and then, forget the meshes of graphics that are gone or out of sight.
+    if (++paintings_ % FORGET_EVERY == 0)
+        std::erase_if(converted_, [&](const auto& entry) { return paintings_ - entry.second.lastUsed > FORGET_EVERY; });
     // Each batch is filled from its end, which leaves `firstIndex` at its start.
     std::uint32_t total = 0;
     for (DrawList::Batch& batch : list_.batches)
@@ -82,6 +122,18 @@ Batcher::Item Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
     indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
     for (std::uint32_t& index : std::span(indices_).subspan(firstIndex))
         index += firstVertex;
+    const auto item = [&](const Rect& bounds) {
+        return Item{bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())};
+    };
+
+    // Most of a frame stands where it stood in the last one.
+    Converted* kept = mesh.version == 0 ? nullptr : &converted_[&mesh];
+    if (kept && kept->version == mesh.version && sameTransform(kept->transform, transform) &&
+        kept->opacity == opacity) {
+        kept->lastUsed = paintings_;
+        list_.vertices.insert(list_.vertices.end(), kept->vertices.begin(), kept->vertices.end());
+        return item(kept->bounds);
+    }
 
     // The hottest loop of a frame. Nearly every mesh has one colour, so that is converted only when it changes.
     list_.vertices.resize(firstVertex + mesh.vertices.size());
@@ -100,20 +152,44 @@ Batcher::Item Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
                   {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
         *out++ = {point, vertex.uv, bytes};
     }
-    return {bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())};
+    if (kept) {
+        const auto made = list_.vertices.begin() + firstVertex;
+        *kept = {mesh.version, transform, opacity, bounds, {made, list_.vertices.end()}, paintings_};
+    }
+    return item(bounds);
 }
 
 std::size_t Batcher::batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture)
 {
-    std::size_t batch = firstOpenBatch_;
-    for (const Item& earlier : std::span(items_).subspan(firstOpenItem_))
-        if (earlier.batch > batch && earlier.bounds.overlaps(bounds))
-            batch = earlier.batch;
-    while (batch < list_.batches.size() && !accepts(list_.batches[batch], texture))
-        ++batch;
-    if (batch == list_.batches.size())
-        list_.batches.push_back({Use::PAINT});
-    return batch;
+    std::size_t lowest = window_.firstBatch;
+    for (const Item& earlier : std::span(items_).subspan(window_.firstItem))
+        if (!earlier.isShape && earlier.batch > lowest && earlier.bounds.overlaps(bounds))
+            lowest = earlier.batch;
+    for (std::size_t batch = lowest; batch < list_.batches.size(); ++batch)
+        if (levels_[batch] == window_.level && accepts(list_.batches[batch], texture))
+            return batch;
+    if (const auto before = insertBatchBeforeClosed(lowest))
+        return *before;
+    list_.batches.push_back({Use::PAINT});
+    levels_.push_back(window_.level);
+    return list_.batches.size() - 1;
+}
+
+// A mesh beside a closed clip goes in before it, so that the clip's next neighbour can still share its steps.
+std::optional<std::size_t> Batcher::insertBatchBeforeClosed(std::size_t lowest)
+{
+    if (!closed_ || closed_->outside.level != window_.level || closed_->popBatch + 1 != list_.batches.size() ||
+        closed_->pushBatch < window_.firstBatch || lowest >= closed_->pushBatch)
+        return std::nullopt;
+    const std::size_t at = closed_->pushBatch;
+    list_.batches.insert(list_.batches.begin() + static_cast<std::ptrdiff_t>(at), {Use::PAINT});
+    levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(at), window_.level);
+    for (Item& item : items_)
+        item.batch += item.batch >= at ? 1 : 0;
+    ++closed_->pushBatch;
+    ++closed_->popBatch;
+    ++closed_->inside.firstBatch;
+    return at;
 }
 
 void Batcher::assignTexture(DrawList::Batch& batch, const Mesh& mesh)
@@ -124,13 +200,72 @@ void Batcher::assignTexture(DrawList::Batch& batch, const Mesh& mesh)
         vertex.texture = static_cast<std::uint32_t>(slot - batch.textures.begin());
 }
 
-void Batcher::addClipStep(Item shape, Use use)
+std::size_t Batcher::addClipStep(const std::vector<Item>& shapes, Use use)
 {
-    shape.batch = list_.batches.size();
+    const std::size_t batch = list_.batches.size();
     list_.batches.push_back({use});
+    levels_.push_back(CLIP_STEP);
+    for (Item shape : shapes) {
+        shape.batch = batch;
+        place(shape);
+    }
+    return batch;
+}
+
+void Batcher::openClip(const Item& shape)
+{
+    closed_.reset();
+    Clip clip{.shapes = {shape}, .outside = window_};
+    clip.pushBatch = addClipStep(clip.shapes, Use::PUSH_CLIP);
+    clip.firstContent = items_.size();
+    window_ = clip.inside = {items_.size(), list_.batches.size(), ++lastLevel_};
+    clips_.push_back(std::move(clip));
+}
+
+bool Batcher::canReopen(const Rect& shape) const
+{
+    if (!closed_ || closed_->outside.level != window_.level || closed_->popBatch + 1 != list_.batches.size())
+        return false;
+    const auto content =
+        std::span(items_).subspan(closed_->firstContent, closed_->endOfContent - closed_->firstContent);
+    return std::ranges::none_of(content,
+                                [&](const Item& item) { return !item.isShape && item.bounds.overlaps(shape); });
+}
+
+// The pop is the last batch, and its steps the last items but for meshes that went into earlier batches.
+void Batcher::reopen(Item shape)
+{
+    Clip clip = std::move(*closed_);
+    closed_.reset();
+    list_.batches.pop_back();
+    levels_.pop_back();
+    const auto pop = items_.begin() + static_cast<std::ptrdiff_t>(clip.endOfContent);
+    items_.erase(pop, pop + static_cast<std::ptrdiff_t>(clip.shapes.size()));
+    shape.batch = clip.pushBatch;
     place(shape);
-    firstOpenItem_ = items_.size();
-    firstOpenBatch_ = list_.batches.size();
+    clip.shapes.push_back(shape);
+    window_ = clip.inside;
+    clips_.push_back(std::move(clip));
+}
+
+void Batcher::splitIfReaching(const Rect& bounds)
+{
+    if (clips_.empty() || clips_.back().shapes.size() < 2)
+        return;
+    const auto& shapes = clips_.back().shapes;
+    if (std::any_of(shapes.begin(), shapes.end() - 1, [&](const Item& shape) { return shape.bounds.overlaps(bounds); }))
+        splitClip();
+}
+
+// Closes the shared clip, and opens the newest one again by itself.
+void Batcher::splitClip()
+{
+    Clip& clip = clips_.back();
+    addClipStep(clip.shapes, Use::POP_CLIP);
+    clip.shapes.erase(clip.shapes.begin(), clip.shapes.end() - 1);
+    clip.pushBatch = addClipStep(clip.shapes, Use::PUSH_CLIP);
+    clip.firstContent = items_.size();
+    window_ = clip.inside = {items_.size(), list_.batches.size(), ++lastLevel_};
 }
 
 void Batcher::place(const Item& item)

@@ -4,6 +4,9 @@
 
 #include "engine/draw/draw_list.h"
 
+#include <optional>
+#include <unordered_map>
+
 namespace bristlow {
 
 class Batcher {
@@ -22,22 +25,64 @@ private:
         std::size_t batch = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// A clip's shape paints nothing, so nothing need keep its order with it.
+        bool isShape = false;
+    };
+
+    /// Where the meshes of one clip level may go: its batches from `firstBatch` on, in order with the items from
+    /// `firstItem` on.
+    struct Window {
+        std::size_t firstItem = 0;
+        std::size_t firstBatch = 0;
+        int level = 0;
+    };
+
+    /// Neighbouring clips share their steps while what each holds stays clear of the others' shapes.
+    struct Clip {
+        std::vector<Item> shapes;
+        std::size_t pushBatch = 0;
+        std::size_t popBatch = 0;
+        std::size_t firstContent = 0;
+        std::size_t endOfContent = 0;
+        Window outside;
+        Window inside;
+    };
+
+    /// A graphic's mesh as it went into the list last time, to be copied while nothing about it changes.
+    struct Converted {
+        std::uint64_t version = 0;
+        Transform transform;
+        float opacity = 0;
+        Rect bounds;
+        std::vector<DrawList::Vertex> vertices;
+        std::uint64_t lastUsed = 0;
     };
 
     Item addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
+    std::optional<std::size_t> insertBatchBeforeClosed(std::size_t lowest);
     void assignTexture(DrawList::Batch& batch, const Mesh& mesh);
-    void addClipStep(Item shape, DrawList::Batch::Use use);
+    std::size_t addClipStep(const std::vector<Item>& shapes, DrawList::Batch::Use use);
+    void openClip(const Item& shape);
+    bool canReopen(const Rect& shape) const;
+    void reopen(Item shape);
+    void splitIfReaching(const Rect& bounds);
+    void splitClip();
     void place(const Item& item);
 
     DrawList list_;
+    /// Of each batch: the clip level whose meshes it holds, or none for a clip's step.
+    std::vector<int> levels_;
     /// In the order they came; `finish` sorts them into the list by batch.
     std::vector<std::uint32_t> indices_;
     std::vector<Item> items_;
-    std::vector<Item> clips_;
-    /// Nothing moves across a change of clip: these are the first item and batch after the last one.
-    std::size_t firstOpenItem_ = 0;
-    std::size_t firstOpenBatch_ = 0;
+    std::vector<Clip> clips_;
+    /// The clip last closed, while its pop is the last batch and it could still take a neighbour in.
+    std::optional<Clip> closed_;
+    Window window_;
+    int lastLevel_ = 0;
+    std::unordered_map<const Mesh*, Converted> converted_;
+    std::uint64_t paintings_ = 0;
 };
 
 } // namespace bristlow

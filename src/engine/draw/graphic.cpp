@@ -49,6 +49,8 @@ const Mesh& Graphic::meshFor(const Rect& rect, float density)
         meshRect_ = rect;
         mesh_.clear();
         fillMesh(mesh_, rect);
+        static std::uint64_t lastVersion = 0;
+        mesh_.version = ++lastVersion;
     }
     return mesh_;
 }

@@ -7,6 +7,7 @@ void Mesh::clear()
     vertices.clear();
     indices.clear();
     texture.reset();
+    version = 0;
 }
 
 void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)

@@ -27,6 +27,8 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::shared_ptr<const Bitmap> texture;
+    /// New whenever a graphic fills the mesh, so that what is made from it can be kept till then; 0 for any other.
+    std::uint64_t version = 0;
 
     void clear();
     void addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace bristlow {
 namespace {
@@ -19,6 +20,69 @@ bool hidesWholeCanvas(const Mesh& mesh, const Transform& transform, float opacit
                    reach.y > CANVAS_SIZE.y / 2 - TOLERANCE;
         });
     });
+}
+
+/// On the canvas: what an opaque, upright, flat rectangle covers. Nothing for any other mesh.
+std::optional<Rect> opaqueRect(const Mesh& mesh, const Transform& transform, float opacity)
+{
+    if (mesh.texture || mesh.vertices.size() != 4 || mesh.indices.size() != 6 || opacity < 1 ||
+        transform.xAxis.y != 0 || transform.yAxis.x != 0)
+        return std::nullopt;
+    constexpr float FAR = std::numeric_limits<float>::max();
+    Rect rect{{FAR, FAR}, {-FAR, -FAR}};
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.color.a < 1)
+            return std::nullopt;
+        const Vec2 point = transform.apply(vertex.position);
+        rect = {{std::min(rect.min.x, point.x), std::min(rect.min.y, point.y)},
+                {std::max(rect.max.x, point.x), std::max(rect.max.y, point.y)}};
+    }
+    constexpr float TOLERANCE = 0.01;
+    const auto atEdge = [&](float value, float low, float high) {
+        return std::abs(value - low) < TOLERANCE || std::abs(value - high) < TOLERANCE;
+    };
+    const bool rectangular = std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) {
+        const Vec2 point = transform.apply(vertex.position);
+        return atEdge(point.x, rect.min.x, rect.max.x) && atEdge(point.y, rect.min.y, rect.max.y);
+    });
+    return rectangular ? std::optional(rect) : std::nullopt;
+}
+
+/// Bands that each cross the canvas from one side to the other, and whether they leave any of it open.
+class CanvasCover {
+public:
+    void add(const Rect& rect)
+    {
+        constexpr float TOLERANCE = 0.01;
+        if (rect.min.y <= TOLERANCE && rect.max.y >= CANVAS_SIZE.y - TOLERANCE)
+            columns_.push_back({rect.min.x, rect.max.x});
+        if (rect.min.x <= TOLERANCE && rect.max.x >= CANVAS_SIZE.x - TOLERANCE)
+            rows_.push_back({rect.min.y, rect.max.y});
+    }
+
+    bool isWhole() { return spans(columns_, CANVAS_SIZE.x) || spans(rows_, CANVAS_SIZE.y); }
+
+private:
+    using Band = std::pair<float, float>;
+
+    static bool spans(std::vector<Band>& bands, float length)
+    {
+        constexpr float TOLERANCE = 0.01;
+        std::ranges::sort(bands);
+        float reached = 0;
+        for (const auto& [from, to] : bands)
+            if (from <= reached + TOLERANCE)
+                reached = std::max(reached, to);
+        return reached >= length - TOLERANCE;
+    }
+
+    std::vector<Band> columns_;
+    std::vector<Band> rows_;
+};
+
+bool coversCanvas(const Rect& rect)
+{
+    return rect.min.x <= 0 && rect.min.y <= 0 && rect.max.x >= CANVAS_SIZE.x && rect.max.y >= CANVAS_SIZE.y;
 }
 
 float largestScale(const Transform& transform)
@@ -70,14 +134,56 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
 
 void Painter::paintChildren(const Node& node, const Context& context)
 {
-    for (const auto& child : node.children_) {
-        if (!child->activeSelf_ || child->doomed_ || child->opacity_ <= 0 || child->scale_.x == 0 ||
-            child->scale_.y == 0)
+    const auto& children = node.children_;
+    auto child = children.begin();
+    if (children.size() > 1 && !batcher_.isClipping() &&
+        coversCanvas(context.transform.bounds(node.rectOfSize(context.size))))
+        child = children.end() - static_cast<std::ptrdiff_t>(visibleChildren(node, context));
+    for (; child != children.end(); ++child)
+        if (isShown(**child))
+            paintNode(**child, contextOf(**child, context));
+}
+
+bool Painter::isShown(const Node& node)
+{
+    return node.activeSelf_ && !node.doomed_ && node.opacity_ > 0 && node.scale_.x != 0 && node.scale_.y != 0;
+}
+
+inline Painter::Context Painter::contextOf(const Node& child, const Context& parent) const
+{
+    const Rect frame = child.frameWithin(parent.size);
+    return {parent.transform * child.toParent(frame, parent.size), frame.size(), parent.opacity * child.opacity_,
+            parent.visible};
+}
+
+// Screens slide in over one another: two halves can hide what is beneath as well as one whole.
+std::size_t Painter::visibleChildren(const Node& node, const Context& context)
+{
+    CanvasCover cover;
+    const auto& children = node.children_;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!isShown(**child) || (*child)->graphics_.empty() || (*child)->opacity_ < 1 || context.opacity < 1)
             continue;
-        const Rect frame = child->frameWithin(context.size);
-        paintNode(*child, {context.transform * child->toParent(frame, context.size), frame.size(),
-                           context.opacity * child->opacity_, context.visible});
+        Graphic& backdrop = *(*child)->graphics_.front();
+        if (!backdrop.isEnabled() || backdrop.alpha_ < 1)
+            continue;
+        const Context inner = contextOf(**child, context);
+        if (backdrop.densityFor(pixelsPerUnit_, largestScale(inner.transform)) > 0)
+            continue;
+        std::optional<Rect> covered;
+        runGuarded([&] {
+            covered = opaqueRect(backdrop.meshFor((*child)->rectOfSize(inner.size), 0), inner.transform, inner.opacity);
+        });
+        if (!covered)
+            continue;
+        cover.add(*covered);
+        if (cover.isWhole()) {
+            batcher_.clear();
+            painted_.clear();
+            return static_cast<std::size_t>(child - children.rbegin()) + 1;
+        }
     }
+    return children.size();
 }
 
 void Painter::paintClipped(const Node& node, const Rect& rect, Context context)

@@ -25,6 +25,10 @@ private:
     void paintNode(const Node& node, const Context& context);
     void paintGraphic(Graphic& graphic, const Rect& rect, const Context& context);
     void paintChildren(const Node& node, const Context& context);
+    static bool isShown(const Node& node);
+    Context contextOf(const Node& child, const Context& parent) const;
+    /// How many of the last children are not hidden beneath the ones above them. Forgets what they hide.
+    std::size_t visibleChildren(const Node& node, const Context& context);
     void paintClipped(const Node& node, const Rect& rect, Context context);
     Transform snapped(const Mesh& mesh, Transform transform) const;
 

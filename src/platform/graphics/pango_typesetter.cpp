@@ -316,6 +316,12 @@ void loadEverydayFaces(Typesetter& typesetter)
 {
     for (const char* font : {fonts::WORDS, fonts::WORDS_MEDIUM, fonts::NUMBERS, fonts::HEADLINE, fonts::ICONS})
         typesetter.draw(parseMarkup("A<smallcaps>a<b>Aa", {.font = font}), {});
+    // Each size is a face of its own. Sentences raise and lower their numbers by these.
+    for (const char* font : {fonts::WORDS, fonts::NUMBERS})
+        typesetter.draw(parseMarkup("<b><size=130%>A<size=70%>A", {.font = font}), {});
+    // The blocks' letters are bold, and slanted in some rules; the first grid of words would stall on them.
+    for (const char* font : {"Box Capitals", "Box Small Letters", "Box Digits"})
+        typesetter.draw(parseMarkup("<b>A<i>A", {.font = font}), {});
 }
 
 } // namespace
