@@ -2,6 +2,8 @@
 #include "foundation/notifications/notification_center.h"
 #include "generation/worlds/world_grid_styles_util.h"
 #include "grid/contents/box_contents.h"
+#include "grid/primitives/ui_rounded_rect.h"
+#include "grid/view/controls/grid_swipe_button_layout.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
 #include "rules/catalogue/rule_catalogue.h"
@@ -235,6 +237,31 @@ TEST_F(GridAreaTest, ASideThatTheRuleDoesNotUseHasNoButtonsAndNeverShowsAnOldSym
     EXPECT_EQ(symbol.alpha(), 0);
     panels.showUnmuted();
     EXPECT_EQ(symbol.alpha(), 0);
+}
+
+TEST_F(GridAreaTest, APanelsSeeThroughPartStaysSeeThroughInEveryState)
+{
+    OperatorUI& panel = *panels.leftOperatorUI;
+    Graphic& hidden = panel.node().add<UIRoundedRect>();
+    hidden.setAlpha(0);
+    panel.uiGraphics.emplace_back(hidden);
+    const Graphic& shown = *panel.uiGraphics.front();
+
+    panel.setIsActive(false);
+    EXPECT_NEAR(shown.alpha(), 75.f / 255, 1e-6);
+    panel.setIsActive(true);
+    panel.showMuted();
+    panel.showUnmuted();
+    EXPECT_EQ(shown.alpha(), 1);
+    EXPECT_EQ(hidden.alpha(), 0);
+}
+
+TEST_F(GridAreaTest, ASceneWithoutABandLaysOutTheOtherSidesButtons)
+{
+    area.layout.swipeButtonLayout->topButtonContainer = nullptr;
+    layOut(2, 3);
+    EXPECT_EQ(panels.leftOperatorUI->operatorSwipeButtons().size(), 2U);
+    EXPECT_EQ(grid.getGridSwipeButton({}, 0, UP_TO_DOWN), nullptr);
 }
 
 TEST_F(GridAreaTest, MarkersEnterWhereTheSwipeStartsAndEndOverTheirLine)
