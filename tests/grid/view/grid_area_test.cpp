@@ -91,6 +91,24 @@ TEST_F(GridAreaTest, TheArrangementShrinksToFitAndKeepsTheGridSquare)
     EXPECT_NEAR(area.sizing.leftOperatorContainer->opacity(), 0, 1e-5);
 }
 
+TEST_F(GridAreaTest, ASceneWithoutSomeBandsSizesTheRest)
+{
+    area.sizing.topOperatorContainer = nullptr;
+    area.sizing.rightButtonContainer = nullptr;
+    area.sizing.aspectRatioParentFitterRectTransform = nullptr;
+    // The markers take their sizes from every band.
+    area.sizing.markerManager = nullptr;
+    Node& space = area.sizing.gridMainContainerRectTransform->setAnchors({0, 0, 0, 0});
+    space.setSizeDelta({1200, 800});
+    area.sizing.setAppropriateGridSize(CLOSED);
+    EXPECT_FLOAT_EQ(area.sizing.calculatedActualGridHeight, 0.88f * 800);
+    EXPECT_NEAR(area.sizing.leftOperatorContainer->anchors().max.x, 8 / (1.12 * 800), 1e-5);
+
+    area.sizing.gridMainContainerRectTransform = nullptr;
+    area.sizing.setAppropriateGridSize(OPEN);
+    EXPECT_EQ(area.sizing.currentOperatorPercentageHeight, CLOSED);
+}
+
 TEST_F(GridAreaTest, BlocksAppearInTurnAndTheirHitRectanglesMatchThem)
 {
     EXPECT_FALSE(grid.runGridBlocksDisappearAnimation(1));
