@@ -70,9 +70,11 @@ void GridBlock::setUIProperties()
     if (gridNumberDetails_) {
         const GridStyle& style = gridNumberDetails_->gridStyle;
         showColorBlindSymbol(style);
-        contentContainer->destroyChildren();
-        if (content())
-            content()->addGridBlockContentUIElements(*contentContainer, style);
+        if (contentContainer) {
+            contentContainer->destroyChildren();
+            if (content())
+                content()->addGridBlockContentUIElements(*contentContainer, style);
+        }
         if (textBackground)
             textBackground->setColor(style.backgroundColor);
     }
@@ -81,12 +83,17 @@ void GridBlock::setUIProperties()
 
 void GridBlock::showColorBlindSymbol(const GridStyle& style)
 {
-    const bool shown = useColorBlindMode_ && Settings::isColorBlindMode() && !style.colorBlindSymbol().empty();
-    colorblindModeSymbolContainerParent->destroyChildren();
-    colorblindModeContainer->setActive(shown);
+    // A template may leave out any of these parts; the block then goes without what that part shows.
+    const bool shown = useColorBlindMode_ && Settings::isColorBlindMode() && !style.colorBlindSymbol().empty() &&
+                       colorblindModeSymbolContainerParent;
+    if (colorblindModeSymbolContainerParent)
+        colorblindModeSymbolContainerParent->destroyChildren();
+    if (colorblindModeContainer)
+        colorblindModeContainer->setActive(shown);
     const bool showsWords = dynamic_cast<TextBasedNumberLetterBoxGridBlockContentInfo*>(content()) != nullptr;
     const Anchors belowSymbol = showsWords ? WORDS_BELOW_SYMBOL : CONTENT_BELOW_SYMBOL;
-    contentContainer->setAnchors(shown ? belowSymbol : Anchors{});
+    if (contentContainer)
+        contentContainer->setAnchors(shown ? belowSymbol : Anchors{});
     if (!shown)
         return;
 

@@ -6,6 +6,7 @@
 #include "grid/contents/number_contents.h"
 #include "grid/contents/shape_contents.h"
 #include "grid/model/color_blind_prefabs_holder.h"
+#include "grid/primitives/ui_rounded_rect.h"
 #include "support/fixtures.h"
 
 namespace bristlow {
@@ -61,6 +62,21 @@ TEST_F(GridBlockTest, WithoutASymbolTheContentHasTheWholeBlock)
         EXPECT_FALSE(block->colorblindModeContainer->isActive());
         EXPECT_EQ(block->contentContainer->anchors(), Anchors{});
     }
+}
+
+TEST_F(GridBlockTest, ABlockMadeWithoutSomeOfItsPartsDrawsWhatItHas)
+{
+    Node& node = sceneRoot().addChild("BareBlock");
+    auto& block = node.add<GridBlock>();
+    block.textBackground = node.add<UIRoundedRect>();
+    block.setGridNumberDetails({0, 0, numberContent(7), red});
+    EXPECT_EQ(block.textBackground->color(), red.backgroundColor);
+
+    block.contentContainer = node.addChild("Content");
+    block.setUIProperties();
+    EXPECT_EQ(block.contentContainer->anchors(), Anchors{});
+    step();
+    EXPECT_THAT(visibleTexts(), testing::ElementsAre("7"));
 }
 
 TEST_F(GridBlockTest, FadesWhileTimeStandsStillAndTheLatestFadeWins)

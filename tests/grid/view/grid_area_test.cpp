@@ -2,6 +2,8 @@
 #include "foundation/notifications/notification_center.h"
 #include "generation/worlds/world_grid_styles_util.h"
 #include "grid/contents/box_contents.h"
+#include "grid/primitives/ui_rounded_rect.h"
+#include "grid/view/controls/grid_swipe_button_layout.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
 #include "rules/catalogue/rule_catalogue.h"
@@ -87,6 +89,24 @@ TEST_F(GridAreaTest, TheArrangementShrinksToFitAndKeepsTheGridSquare)
     run(0.6f);
     EXPECT_NEAR(area.layout.gridLayoutParentContainer->size().x, 0.88 * 800, 0.01);
     EXPECT_NEAR(area.sizing.leftOperatorContainer->opacity(), 0, 1e-5);
+}
+
+TEST_F(GridAreaTest, ASceneWithoutSomeBandsSizesTheRest)
+{
+    area.sizing.topOperatorContainer = nullptr;
+    area.sizing.rightButtonContainer = nullptr;
+    area.sizing.aspectRatioParentFitterRectTransform = nullptr;
+    // The markers take their sizes from every band.
+    area.sizing.markerManager = nullptr;
+    Node& space = area.sizing.gridMainContainerRectTransform->setAnchors({0, 0, 0, 0});
+    space.setSizeDelta({1200, 800});
+    area.sizing.setAppropriateGridSize(CLOSED);
+    EXPECT_FLOAT_EQ(area.sizing.calculatedActualGridHeight, 0.88f * 800);
+    EXPECT_NEAR(area.sizing.leftOperatorContainer->anchors().max.x, 8 / (1.12 * 800), 1e-5);
+
+    area.sizing.gridMainContainerRectTransform = nullptr;
+    area.sizing.setAppropriateGridSize(OPEN);
+    EXPECT_EQ(area.sizing.currentOperatorPercentageHeight, CLOSED);
 }
 
 TEST_F(GridAreaTest, BlocksAppearInTurnAndTheirHitRectanglesMatchThem)
@@ -235,6 +255,31 @@ TEST_F(GridAreaTest, ASideThatTheRuleDoesNotUseHasNoButtonsAndNeverShowsAnOldSym
     EXPECT_EQ(symbol.alpha(), 0);
     panels.showUnmuted();
     EXPECT_EQ(symbol.alpha(), 0);
+}
+
+TEST_F(GridAreaTest, APanelsSeeThroughPartStaysSeeThroughInEveryState)
+{
+    OperatorUI& panel = *panels.leftOperatorUI;
+    Graphic& hidden = panel.node().add<UIRoundedRect>();
+    hidden.setAlpha(0);
+    panel.uiGraphics.emplace_back(hidden);
+    const Graphic& shown = *panel.uiGraphics.front();
+
+    panel.setIsActive(false);
+    EXPECT_NEAR(shown.alpha(), 75.f / 255, 1e-6);
+    panel.setIsActive(true);
+    panel.showMuted();
+    panel.showUnmuted();
+    EXPECT_EQ(shown.alpha(), 1);
+    EXPECT_EQ(hidden.alpha(), 0);
+}
+
+TEST_F(GridAreaTest, ASceneWithoutABandLaysOutTheOtherSidesButtons)
+{
+    area.layout.swipeButtonLayout->topButtonContainer = nullptr;
+    layOut(2, 3);
+    EXPECT_EQ(panels.leftOperatorUI->operatorSwipeButtons().size(), 2U);
+    EXPECT_EQ(grid.getGridSwipeButton({}, 0, UP_TO_DOWN), nullptr);
 }
 
 TEST_F(GridAreaTest, MarkersEnterWhereTheSwipeStartsAndEndOverTheirLine)

@@ -25,10 +25,15 @@ Vec2 stepTowardsBlocks(const Node& firstBlock, SwipeDirection direction, const N
 
 void GridSwipeButtonLayout::layoutButtons(const GridBlocks& blocks) const
 {
-    layOutSide(blocks, SwipeDirection::LEFT_TO_RIGHT, *leftButtonContainer, PrefabPaths::LEFT_SWIPE_BUTTON_PREFAB_PATH);
-    layOutSide(blocks, SwipeDirection::RIGHT_TO_LEFT, *rightButtonContainer,
-               PrefabPaths::RIGHT_SWIPE_BUTTON_PREFAB_PATH);
-    layOutSide(blocks, SwipeDirection::UP_TO_DOWN, *topButtonContainer, PrefabPaths::TOP_SWIPE_BUTTON_PREFAB_PATH);
+    // A scene without a band goes without that side's buttons.
+    if (leftButtonContainer)
+        layOutSide(blocks, SwipeDirection::LEFT_TO_RIGHT, *leftButtonContainer,
+                   PrefabPaths::LEFT_SWIPE_BUTTON_PREFAB_PATH);
+    if (rightButtonContainer)
+        layOutSide(blocks, SwipeDirection::RIGHT_TO_LEFT, *rightButtonContainer,
+                   PrefabPaths::RIGHT_SWIPE_BUTTON_PREFAB_PATH);
+    if (topButtonContainer)
+        layOutSide(blocks, SwipeDirection::UP_TO_DOWN, *topButtonContainer, PrefabPaths::TOP_SWIPE_BUTTON_PREFAB_PATH);
 }
 
 void GridSwipeButtonLayout::layOutSide(const GridBlocks& blocks, SwipeDirection direction, Node& band,
@@ -44,8 +49,10 @@ void GridSwipeButtonLayout::layOutSide(const GridBlocks& blocks, SwipeDirection 
         const Anchors slot = isRow ? Anchors{0, block.min.y, 1, block.max.y} : Anchors{block.min.x, 0, block.max.x, 1};
         GridSwipeButton& button = *instantiate(buttonPath, band).setAnchors(slot).get<GridSwipeButton>();
         (isRow ? button.row : button.column) = line;
-        button.swipeButton->node().setName("swipe" + Swipe(direction, line).name());
-        button.swipeButton->node().setPosition(stepTowardsBlocks(blocks.at(0, 0)->node(), direction, band));
+        if (button.swipeButton) {
+            button.swipeButton->node().setName("swipe" + Swipe(direction, line).name());
+            button.swipeButton->node().setPosition(stepTowardsBlocks(blocks.at(0, 0)->node(), direction, band));
+        }
         buttons.emplace_back(button);
     }
 

@@ -68,8 +68,10 @@ void OperatorUI::applyState(bool active)
 
 void OperatorUI::setLook(bool bright, float symbolAlpha)
 {
+    // A part drawn see-through stays see-through.
     for (const Handle<Graphic>& graphic : uiGraphics)
-        graphic->setAlpha(bright ? 1 : mutedGraphicsAlpha / 255);
+        if (graphic && graphic->alpha() > 0)
+            graphic->setAlpha(bright ? 1 : mutedGraphicsAlpha / 255);
     if (operatorTextContainer)
         operatorTextContainer->setAlpha(symbolAlpha);
 }

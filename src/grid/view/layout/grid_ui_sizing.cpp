@@ -7,11 +7,17 @@
 namespace bristlow {
 namespace {
 
+/// A scene may leave out any of the rectangles; the others are sized all the same.
+void anchor(const Handle<Node>& node, const Anchors& anchors)
+{
+    if (node)
+        node->setAnchors(anchors);
+}
+
 void anchorAll(const std::vector<Handle<Node>>& nodes, const Anchors& anchors)
 {
     for (const Handle<Node>& node : nodes)
-        if (node)
-            node->setAnchors(anchors);
+        anchor(node, anchors);
 }
 
 } // namespace
@@ -25,6 +31,8 @@ void GridUISizing::size()
 void GridUISizing::setAppropriateGridSize(float operatorPercentageHeight, float operatorAndButtonsGapPercentageHeight,
                                           float buttonsContainerPercentageHeight)
 {
+    if (!gridMainContainerRectTransform)
+        return;
     const Vec2 space = gridMainContainerRectTransform->size();
     const float band =
         operatorPercentageHeight + operatorAndButtonsGapPercentageHeight + buttonsContainerPercentageHeight;
@@ -45,7 +53,7 @@ void GridUISizing::setAppropriateGridSize(float operatorPercentageHeight, float 
     calculatedActualGridHeight = height - height * band;
 
     const float margin = (1 - calculatedTotalWidth / space.x) / 2;
-    aspectRatioParentFitterRectTransform->setAnchors({margin, 0, 1 - margin, height / space.y});
+    anchor(aspectRatioParentFitterRectTransform, {margin, 0, 1 - margin, height / space.y});
     anchorBands();
     fadeOperatorBands();
     if (markerManager)
@@ -63,12 +71,12 @@ void GridUISizing::anchorBands()
     const Vec2 buttons = gap + fractions(calculatedButtonsContainerHeight);
     const Anchors grid{buttons.x, 0, 1 - buttons.x, 1 - buttons.y};
 
-    leftOperatorContainer->setAnchors({0, 0, operators.x, grid.max.y});
-    leftButtonContainer->setAnchors({gap.x, 0, grid.min.x, grid.max.y});
-    rightOperatorContainer->setAnchors({1 - operators.x, 0, 1, grid.max.y});
-    rightButtonContainer->setAnchors({grid.max.x, 0, 1 - gap.x, grid.max.y});
-    topOperatorContainer->setAnchors({grid.min.x, 1 - operators.y, grid.max.x, 1});
-    topButtonContainer->setAnchors({grid.min.x, grid.max.y, grid.max.x, 1 - gap.y});
+    anchor(leftOperatorContainer, {0, 0, operators.x, grid.max.y});
+    anchor(leftButtonContainer, {gap.x, 0, grid.min.x, grid.max.y});
+    anchor(rightOperatorContainer, {1 - operators.x, 0, 1, grid.max.y});
+    anchor(rightButtonContainer, {grid.max.x, 0, 1 - gap.x, grid.max.y});
+    anchor(topOperatorContainer, {grid.min.x, 1 - operators.y, grid.max.x, 1});
+    anchor(topButtonContainer, {grid.min.x, grid.max.y, grid.max.x, 1 - gap.y});
     anchorAll(innerGridSizedContainers, grid);
     anchorAll(rowMarkers, {operators.x, 0, 1 - operators.x, grid.max.y});
     anchorAll(columnMarkers, {grid.min.x, 0, grid.max.x, 1 - operators.y});
@@ -81,7 +89,8 @@ void GridUISizing::fadeOperatorBands()
     const float openness = (currentOperatorPercentageHeight - OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE) /
                            (OPERATOR_CONTAINER_NORMAL_PERCENTAGE_SIZE - OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE);
     for (const Handle<Node>& band : {leftOperatorContainer, rightOperatorContainer, topOperatorContainer})
-        band->setOpacity(std::clamp(openness, 0.f, 1.f));
+        if (band)
+            band->setOpacity(std::clamp(openness, 0.f, 1.f));
 }
 
 Sequence GridUISizing::changeGridSize(float percentageSize, float animationDuration)
