@@ -41,6 +41,7 @@ TEST_F(RuleTextTest, TheOpeningNamesTheKindAndCarriesTheTags)
               "[SWIPE ROW or COLUMN]   [MIN 1 BLOCK OF EACH COLOR]   [ALL UNIQUE BLOCKS]\nBELOW 7");
     EXPECT_EQ(read(RuleKind::ROW_ONLY, true, false, WITHOUT_MIN_1_BLOCK_TAG), "[SWIPE ROW ONLY]\nBELOW 7");
     EXPECT_EQ(read(RuleKind::ROW_ONLY, true, true, NONE), "BELOW 7");
+    EXPECT_EQ(read(static_cast<RuleKind>(3), true, false), "   [MIN 1 BLOCK OF EACH COLOR]\nBELOW 7");
     EXPECT_EQ(compose({}, {}, {}), "");
 }
 
