@@ -3,6 +3,7 @@
 #include "rules/sentences/alphabet_sentences.h"
 #include "rules/sentences/box_sentences.h"
 #include "rules/sentences/circle_sentences.h"
+#include "rules/sentences/display/rule_panels.h"
 #include "rules/sentences/number_sentences.h"
 #include "rules/sentences/operator_combinations_rule_text.h"
 #include "rules/sentences/polygon_sentences.h"
@@ -105,6 +106,18 @@ TEST_F(FrenchRuleTextTest, ATranslationIsAllHighlightedAndKeepsItsCaseWhileItsVa
                 testing::Not(testing::HasSubstr("<smallcaps>")));
     EXPECT_THAT(compose(getDigitsCountMatchRowColumnTextCondition(7), theme, {}),
                 testing::HasSubstr("Le chiffre <smallcaps><#880022FF><size=130%><font=\"Lato-Regular SDF\">7<"));
+}
+
+TEST_F(FrenchRuleTextTest, AnInstructionKeepsTheSizeItFirstFitAt)
+{
+    Results none;
+    const std::string instruction(120, 'L');
+    Node& panel = instantiateRulePanel(TargetDisplay::NONE, none, instruction + "\nLe chiffre");
+    Label& top = *panel.get<RuleDisplayTextContainer>()->topInstructionsTextGUI;
+    const float fitted = top.fontSize();
+    EXPECT_FALSE(top.style().minSize);
+    top.setText("L");
+    EXPECT_FLOAT_EQ(top.fontSize(), fitted);
 }
 
 TEST_F(FrenchRuleTextTest, ShapeNamesInATranslationKeepTheirCase)
