@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace bristlow::OperatorCombinationsRuleText {
 namespace {
 
@@ -41,11 +43,15 @@ RuleSentence getAllUniqueBlocksText()
     return {__func__, {"[ALL ", highlight("UNIQUE"), " BLOCKS]"}};
 }
 
-RuleSentence swipeInstruction(RuleKind kind)
+std::optional<RuleSentence> swipeInstruction(RuleKind kind)
 {
-    if (kind == RuleKind::ROW_OR_COLUMN)
-        return getOpeningTextRowColumnBase();
-    return kind == RuleKind::ROW_ONLY ? getOpeningTextRowOnlyBase() : getOpeningTextColumnOnlyBase();
+    switch (kind) {
+    case RuleKind::ROW_ONLY: return getOpeningTextRowOnlyBase();
+    case RuleKind::COLUMN_ONLY: return getOpeningTextColumnOnlyBase();
+    case RuleKind::ROW_OR_COLUMN: return getOpeningTextRowColumnBase();
+    }
+    // A kind read from a bad number still gets its tags.
+    return std::nullopt;
 }
 
 std::string colored(const Fragment& fragment, const GridStyleInfo& styleInfo)
@@ -110,7 +116,8 @@ std::string compose(const RuleSentence& sentence, const GridStyleInfo& styleInfo
 
 std::string getOpeningText(const GridStyleInfo& styleInfo, const OpeningOptions& options)
 {
-    std::string text = openingPiece(swipeInstruction(options.combinationType), styleInfo);
+    const std::optional<RuleSentence> base = swipeInstruction(options.combinationType);
+    std::string text = base ? openingPiece(*base, styleInfo) : "";
     if (options.addMin1BlockText)
         text += TAG_GAP + openingPiece(getMin1BlockOfEachColorText(), styleInfo);
     if (options.addUniqueBlockText)

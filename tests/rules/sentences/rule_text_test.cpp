@@ -3,6 +3,7 @@
 #include "rules/sentences/alphabet_sentences.h"
 #include "rules/sentences/box_sentences.h"
 #include "rules/sentences/circle_sentences.h"
+#include "rules/sentences/display/rule_panels.h"
 #include "rules/sentences/number_sentences.h"
 #include "rules/sentences/operator_combinations_rule_text.h"
 #include "rules/sentences/polygon_sentences.h"
@@ -41,6 +42,7 @@ TEST_F(RuleTextTest, TheOpeningNamesTheKindAndCarriesTheTags)
               "[SWIPE ROW or COLUMN]   [MIN 1 BLOCK OF EACH COLOR]   [ALL UNIQUE BLOCKS]\nBELOW 7");
     EXPECT_EQ(read(RuleKind::ROW_ONLY, true, false, WITHOUT_MIN_1_BLOCK_TAG), "[SWIPE ROW ONLY]\nBELOW 7");
     EXPECT_EQ(read(RuleKind::ROW_ONLY, true, true, NONE), "BELOW 7");
+    EXPECT_EQ(read(static_cast<RuleKind>(3), true, false), "   [MIN 1 BLOCK OF EACH COLOR]\nBELOW 7");
     EXPECT_EQ(compose({}, {}, {}), "");
 }
 
@@ -104,6 +106,18 @@ TEST_F(FrenchRuleTextTest, ATranslationIsAllHighlightedAndKeepsItsCaseWhileItsVa
                 testing::Not(testing::HasSubstr("<smallcaps>")));
     EXPECT_THAT(compose(getDigitsCountMatchRowColumnTextCondition(7), theme, {}),
                 testing::HasSubstr("Le chiffre <smallcaps><#880022FF><size=130%><font=\"Lato-Regular SDF\">7<"));
+}
+
+TEST_F(FrenchRuleTextTest, AnInstructionKeepsTheSizeItFirstFitAt)
+{
+    Results none;
+    const std::string instruction(120, 'L');
+    Node& panel = instantiateRulePanel(TargetDisplay::NONE, none, instruction + "\nLe chiffre");
+    Label& top = *panel.get<RuleDisplayTextContainer>()->topInstructionsTextGUI;
+    const float fitted = top.fontSize();
+    EXPECT_FALSE(top.style().minSize);
+    top.setText("L");
+    EXPECT_FLOAT_EQ(top.fontSize(), fitted);
 }
 
 TEST_F(FrenchRuleTextTest, ShapeNamesInATranslationKeepTheirCase)
