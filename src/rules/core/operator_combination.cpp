@@ -131,15 +131,20 @@ Puzzle OperatorCombination::puzzleOf(GridBlockMatrix blocks) const
 
 Results OperatorCombination::getResultsSeperatedByStyle(const GridBlockMatrix& blocks, const Swipe& swipe) const
 {
+    return resultsOfLine(swipe.blocksOf(blocks), blocks, swipe);
+}
+
+Results OperatorCombination::resultsOfLine(const Blocks& line, const GridBlockMatrix& wholeGrid,
+                                           const Swipe& swipe) const
+{
     const IOperator* chain = chainFor(swipe.correctSwipeDirection());
     if (!chain)
         return {};
-    const Blocks line = swipe.blocksOf(blocks);
     Results results;
     for (const GridStyle& style : OperatorUtil::getGridStylesUsed(line)) {
         const Blocks group = OperatorUtil::getGridBlockInfoObjectsForStyle(line, style);
-        const Parameters forGroup = getOperatorCombinationAdditionalInfo(group, blocks, swipe);
-        std::ranges::move(chain->getOperatorResult(group, forGroup, blocks), std::back_inserter(results));
+        const Parameters forGroup = getOperatorCombinationAdditionalInfo(group, wholeGrid, swipe);
+        std::ranges::move(chain->getOperatorResult(group, forGroup, wholeGrid), std::back_inserter(results));
     }
     return results;
 }
@@ -162,8 +167,11 @@ bool OperatorCombination::judge(const GridBlockMatrix& blocks, const Swipe& swip
     const SwipeDirection direction = swipe.correctSwipeDirection();
     if (!swipe.liesIn(blocks) || !chainFor(direction))
         return false;
-    errorInfo = createErrorInfo(*this, swipe, swipe.blocksOf(blocks));
-    return allows(direction) && matchResultWithSwiped(getResultsSeperatedByStyle(blocks, swipe));
+    // The line is the one swiped; rules that look at the whole grid look at the one they built.
+    Blocks line = swipe.blocksOf(blocks);
+    const Results swiped = resultsOfLine(line, grid(), swipe);
+    errorInfo = createErrorInfo(*this, swipe, std::move(line));
+    return allows(direction) && matchResultWithSwiped(swiped);
 }
 
 bool OperatorCombination::isMatchConditionAchieved(const Swipe& swipe)

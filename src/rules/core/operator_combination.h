@@ -164,6 +164,7 @@ protected:
 
 private:
     const IOperator* chainFor(SwipeDirection direction) const;
+    Results resultsOfLine(const Blocks& line, const GridBlockMatrix& wholeGrid, const Swipe& swipe) const;
     NumberGeneratorPtr getNumberGeneratorToUse(int numRows, int numColumns, const NumberGeneratorPtr& levelGenerator);
     bool judge(const GridBlockMatrix& blocks, const Swipe& swipe);
     bool matchResultWithSwiped(const Results& swiped) const;

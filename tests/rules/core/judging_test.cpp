@@ -114,6 +114,16 @@ TEST_F(JudgingTest, ARejectedSwipeLeavesTheReportAsItWas)
     EXPECT_EQ(rule.errorInfo.swipedColumn, 1);
 }
 
+TEST_F(JudgingTest, TheWholeGridIsTheOneTheRuleBuiltWhateverGridTheLineIsCutFrom)
+{
+    FixedRule rule(gridOf({{1, 9}, {5, 5}}), TOP_ROW);
+    rule.useChain(MinMaxWholeGridOperator{});
+    rule.build();
+    EXPECT_TRUE(rule.isMatchConditionAchieved(gridOf({{1, 9}, {0, 5}}), 0, std::nullopt, LEFT_TO_RIGHT));
+    EXPECT_FALSE(rule.isMatchConditionAchieved(gridOf({{1, 8}, {0, 5}}), 0, std::nullopt, LEFT_TO_RIGHT));
+    EXPECT_EQ(numberOf(rule.errorInfo.swipedResultNumbers.at(1)), 8) << "the report holds the swiped line";
+}
+
 TEST(SwipeTest, RefusesALineThatContradictsItself)
 {
     EXPECT_THROW(Swipe(0, 0, LEFT_TO_RIGHT), std::logic_error);
