@@ -31,7 +31,7 @@ format: packages
 
 bench: packages
 	$(call build,release)
-	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24" bench/run build/release --builds
+	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24 -noreset" bench/run build/release --builds
 
 fuzz:
 	@tools/install-packages clang libclang-rt-dev

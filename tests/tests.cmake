@@ -25,15 +25,17 @@ target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS
 # Asks the mixer what it is playing.
 target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
 
-# These drive the real programs in a real window.
+# These drive the real programs in a real window. Without -noreset the server restarts whenever its last client
+# leaves, and a program that connects in that moment finds no display.
+set(XVFB_RUN xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset")
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*_test.sh)
 foreach(script IN LISTS window_tests)
     cmake_path(GET script STEM name)
-    add_test(NAME window.${name} COMMAND xvfb-run --auto-servernum ${script} ${PROJECT_BINARY_DIR})
+    add_test(NAME window.${name} COMMAND ${XVFB_RUN} ${script} ${PROJECT_BINARY_DIR})
     set_tests_properties(window.${name} PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 endforeach()
 
 # The installed game, and the files that describe it to the desktop.
-add_test(NAME packaging.install COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/packaging/install_test.sh
+add_test(NAME packaging.install COMMAND ${XVFB_RUN} ${PROJECT_SOURCE_DIR}/tests/packaging/install_test.sh
          ${PROJECT_BINARY_DIR})
 set_tests_properties(packaging.install PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
