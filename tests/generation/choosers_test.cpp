@@ -312,5 +312,17 @@ TEST_F(ChoosersTest, TheNumbersOnlyWorldAddsOneOrTwoNumbersGridsFromItsSecondLev
     EXPECT_THAT(numbersGrids, ElementsAre(1, 2));
 }
 
+TEST_F(ChoosersTest, TheNumbersOnlyWorldsShareOfNumbersIIStopsGrowingAtANearQuarter)
+{
+    startGame(INFINITY_MODE, NUMBERS_ONLY_MIXED_WORLD_ID);
+    std::map<std::string, int> numbersGrids;
+    for (int level = 9; level < 9 + 400; ++level)
+        for (const auto& recipe : plan(level))
+            ++numbersGrids[homeOf(*recipe)];
+    const int numbers = numbersGrids[NUMBERS_I_WORLD_ID] + numbersGrids[NUMBERS_II_WORLD_ID];
+    ASSERT_GT(numbers, 400);
+    EXPECT_NEAR(numbersGrids[NUMBERS_II_WORLD_ID], numbers * 24 / 100, 45);
+}
+
 } // namespace
 } // namespace bristlow
