@@ -273,6 +273,25 @@ TEST_F(ChoosersTest, BorrowedGridsComeFromEarlierWorldsInTheirOwnColours)
     EXPECT_EQ(worldsPlayed(INFINITY_MODE, ENDLESS_MIXED_WORLD_ID).size(), 10u);
 }
 
+TEST_F(ChoosersTest, ALaterEarlierWorldLendsMoreOften)
+{
+    // Before numbers II: the story, basic, circles, numbers I, shapes and alphabet I, weighing 1 to 6. The story's
+    // third round and a basic grid in a game's first level are both arithmetic in the basic colours.
+    constexpr int PLANS = 2100;
+    startGame(STORY_MODE, NUMBERS_II_WORLD_ID);
+    std::map<std::string, int> lenders;
+    for (int attempt = 0; attempt < PLANS; ++attempt)
+        ++lenders[homeOf(*plan(1, 0)[2])];
+    const std::map<std::string, int> expected{{BASIC_WORLD_ID, 1 + 2},
+                                              {CIRCLES_WORLD_ID, 3},
+                                              {NUMBERS_I_WORLD_ID, 4},
+                                              {SHAPES_WORLD_ID, 5},
+                                              {ALPHABET_I_WORLD_ID, 6}};
+    ASSERT_EQ(lenders.size(), expected.size());
+    for (const auto& [worldId, weight] : expected)
+        EXPECT_NEAR(lenders[worldId], PLANS * weight / 21, 80) << worldId;
+}
+
 TEST_F(ChoosersTest, TheNumbersOnlyWorldAddsOneOrTwoNumbersGridsFromItsSecondLevel)
 {
     const auto homes = [](int level) {
@@ -291,6 +310,18 @@ TEST_F(ChoosersTest, TheNumbersOnlyWorldAddsOneOrTwoNumbersGridsFromItsSecondLev
         numbersGrids.insert(std::ranges::count(second, NUMBERS_I_WORLD_ID));
     }
     EXPECT_THAT(numbersGrids, ElementsAre(1, 2));
+}
+
+TEST_F(ChoosersTest, TheNumbersOnlyWorldsShareOfNumbersIIStopsGrowingAtANearQuarter)
+{
+    startGame(INFINITY_MODE, NUMBERS_ONLY_MIXED_WORLD_ID);
+    std::map<std::string, int> numbersGrids;
+    for (int level = 9; level < 9 + 400; ++level)
+        for (const auto& recipe : plan(level))
+            ++numbersGrids[homeOf(*recipe)];
+    const int numbers = numbersGrids[NUMBERS_I_WORLD_ID] + numbersGrids[NUMBERS_II_WORLD_ID];
+    ASSERT_GT(numbers, 400);
+    EXPECT_NEAR(numbersGrids[NUMBERS_II_WORLD_ID], numbers * 24 / 100, 45);
 }
 
 } // namespace

@@ -124,6 +124,36 @@ TEST_F(LevelPlanTest, AWorldStartsSmallAndRulesCapTheSizeButNotTheColours)
     EXPECT_THROW(WorldLevelInfo::getWorldLevelInfoForWorld(world, -1, 0), std::invalid_argument);
 }
 
+TEST_F(LevelPlanTest, LargerGridsDrawMoreColours)
+{
+    // Percent of grids with one, two and three colours; the result uses any number up to the grid's.
+    struct Odds {
+        int level;
+        int side;
+        std::array<int, 3> percent;
+    };
+    constexpr int PLANS = 400;
+    World world(definition, STORY_MODE);
+    for (const Odds& odds : {Odds{5, 3, {15, 85, 0}}, Odds{9, 4, {0, 60, 40}}}) {
+        std::array<int, 3> grids{};
+        bool isResultWithinGrid = true;
+        for (int attempt = 0; attempt < PLANS; ++attempt) {
+            const auto plan = WorldLevelInfo::getWorldLevelInfoForWorld(world, odds.level, 5);
+            ASSERT_THAT(sides(plan), testing::Each(odds.side));
+            for (const auto& recipe : plan.gridCreationInfo) {
+                const OperatorCombination& rule = *recipe->operatorCombination;
+                ++grids.at(rule.numGridStylesToUseInGrid - 1);
+                isResultWithinGrid &= rule.numGridStylesToUseForResultMatching >= 1 &&
+                                      rule.numGridStylesToUseForResultMatching <= rule.numGridStylesToUseInGrid;
+            }
+        }
+        for (int colours = 0; colours < 3; ++colours)
+            EXPECT_NEAR(grids[colours], PLANS * 5 * odds.percent[colours] / 100, 90)
+                << odds.side << " x " << odds.side << ", " << colours + 1 << " colours";
+        EXPECT_TRUE(isResultWithinGrid);
+    }
+}
+
 TEST_F(LevelPlanTest, EveryThirdGridIsBorrowedInTheStoryListOnly)
 {
     const auto borrowed = [&](GAME_MODE mode) {
