@@ -83,6 +83,24 @@ TEST_F(WorldIconsTest, TheMovingDotsKeepTheirSizeAndComeHome)
     EXPECT_NEAR(dot.screenRect().center().y, rest.center().y, 1);
 }
 
+TEST_F(WorldIconsTest, TheMovingIconRunsFromItsTemplateLayoutWhereverItsPartsWereLeft)
+{
+    const Node& root = instantiate(PrefabPaths::MOVING_WORLD_ICON_PREFAB, sceneRoot());
+    const MovingWorldIcon& icon = *root.get<MovingWorldIcon>();
+    Node& dot = *icon.dots.front();
+    Node& circle = *icon.innerCircles.front();
+    const Rect rest = dot.screenRect();
+    const float restTurn = circle.rotation();
+    dot.setAnchors(dot.anchors().shifted({0, -0.3f}));
+    circle.setRotation(restTurn + 90);
+
+    runIconAnimationIn(root);
+    EXPECT_NEAR(dot.screenRect().center().y, rest.center().y, 1);
+    EXPECT_NEAR(circle.rotation(), restTurn, 0.01);
+    run(2.95f);
+    EXPECT_NEAR(dot.screenRect().center().y, CANVAS_SIZE.y - rest.center().y, 1);
+}
+
 TEST_F(WorldIconsTest, TheMarathonKeepsTheBasicWorldAndNeverShowsAWorldTwice)
 {
     const auto& icon = play<MarathonWorldIcon>(PrefabPaths::MARATHON_WORLD_ICON_PREFAB);

@@ -132,8 +132,28 @@ void NumberLetterBoxWorldIcon::runIconAnimation(float duration)
     }
 }
 
+void MovingWorldIcon::onCreate()
+{
+    for (const Handle<Node>& dot : dots)
+        dotRestAnchors_.push_back(dot->anchors());
+    for (const auto* circles : {&outerCircles, &innerCircles})
+        for (const Handle<Node>& circle : *circles)
+            circleRestRotations_.push_back(circle->rotation());
+}
+
+void MovingWorldIcon::reset() const
+{
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        dots[i]->setAnchors(dotRestAnchors_[i]);
+    auto rotation = circleRestRotations_.begin();
+    for (const auto* circles : {&outerCircles, &innerCircles})
+        for (const Handle<Node>& circle : *circles)
+            circle->setRotation(*rotation++);
+}
+
 void MovingWorldIcon::runIconAnimation(float duration)
 {
+    reset();
     for (const Handle<Node>& circle : outerCircles)
         swing(*circle, CLOCKWISE, duration, Ease::OutCirc);
     for (const Handle<Node>& circle : innerCircles)
@@ -144,11 +164,12 @@ void MovingWorldIcon::runIconAnimation(float duration)
                               .loops(FOREVER)
                               .insertCallback(0, [this] { diamondPiece->setFill(true); })
                               .insertCallback(half, [this] { diamondPiece->setFill(false); });
-    for (const Handle<Node>& dot : dots) {
-        const Anchors rest = dot->anchors();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        Node& dot = *dots[i];
+        const Anchors rest = dotRestAnchors_[i];
         const Anchors opposite{Vec2{1, 1} - rest.max, Vec2{1, 1} - rest.min};
-        loop.insert(0, tweenAnchors(*dot, opposite, half).ease(Ease::OutCirc))
-            .insert(half, tweenAnchors(*dot, rest, half).ease(Ease::OutCirc));
+        loop.insert(0, tweenAnchors(dot, opposite, half).ease(Ease::OutCirc))
+            .insert(half, tweenAnchors(dot, rest, half).ease(Ease::OutCirc));
     }
 }
 

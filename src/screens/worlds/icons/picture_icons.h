@@ -84,7 +84,14 @@ public:
     Handle<UICircle2> diamondPiece;
 
 private:
+    void onCreate() override;
     void runIconAnimation(float duration) override;
+    /// Back to the template's layout, wherever an earlier loop left the parts.
+    void reset() const;
+
+    // Taken from the template, before anything has moved.
+    std::vector<Anchors> dotRestAnchors_;
+    std::vector<float> circleRestRotations_;
 };
 
 } // namespace bristlow
