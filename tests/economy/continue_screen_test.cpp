@@ -54,6 +54,7 @@ TEST_F(ContinueScreen, WithoutAVideoThePriceStandsAloneAndTheEyeHidesIt)
     step();
     EXPECT_FALSE(reachable("watchVideo"));
     EXPECT_NEAR(offer.find("payDiamonds")->screenRect().center().x, CANVAS_SIZE.x / 2, 0.01);
+    EXPECT_EQ(offer.find("payDiamonds")->anchors(), (Anchors{0.2f, 0.25f, 0.8f, 0.75f}));
     EXPECT_EQ(offer.get<ContinueGameOptionScreen>()->currencyAmountToContinueGame(), 30);
     EXPECT_TRUE(showsText("30\nDiamonds"));
     EXPECT_FALSE(showsText("1/1"));

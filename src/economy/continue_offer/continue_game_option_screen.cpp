@@ -20,7 +20,7 @@ constexpr float DISABLED_ALPHA = 0.4f;
 // On the card.
 constexpr Anchors VIDEO_PLACE{0.06, 0.28, 0.44, 0.75};
 constexpr Anchors DIAMONDS_PLACE{0.56, 0.28, 0.94, 0.75};
-constexpr Anchors DIAMONDS_ALONE_PLACE{0.2, 0.28, 0.8, 0.75};
+constexpr Anchors DIAMONDS_ALONE_PLACE{0.2, 0.25, 0.8, 0.75};
 // On a choice.
 constexpr Anchors PICTURE_PLACE{0.1, 0.5, 0.9, 0.88};
 constexpr Anchors WORDS_PLACE{0.06, 0.07, 0.94, 0.44};
