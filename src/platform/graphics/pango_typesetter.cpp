@@ -121,7 +121,7 @@ using LayoutIterator = CHandle<PangoLayoutIter, pango_layout_iter_free>;
 /// Where a line ends: at its line break, or else at its last character. Byte offsets into the text.
 std::size_t endOf(const PangoLayoutLine& line, const StyledText& text)
 {
-    const auto end = static_cast<std::size_t>(line.start_index + line.length);
+    const std::size_t end = static_cast<std::size_t>(line.start_index) + static_cast<std::size_t>(line.length);
     const bool breaks = end < text.text.size() && text.text[end] == '\n';
     return breaks || line.length == 0 ? end : end - 1;
 }
