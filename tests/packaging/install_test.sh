@@ -25,7 +25,9 @@ done
 cd "$root"
 [[ $("$game" --version) == "Bristlow "* ]] || fail "--version"
 "$game" --help | grep -q -- --post-reminders || fail "--help"
-if "$game" --no-such-flag 2>"$root/err"; then fail "an unknown flag was accepted"; fi
+status=0
+"$game" --no-such-flag 2>"$root/err" || status=$?
+((status == 2)) || fail "an unknown flag gave status $status, not the manual page's 2"
 grep -q no-such-flag "$root/err" || fail "an unknown flag is not named"
 
 export HOME=$root/home XDG_DATA_HOME=$root/home/data XDG_STATE_HOME=$root/home/state SDL_AUDIODRIVER=none
