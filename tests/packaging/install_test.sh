@@ -16,11 +16,14 @@ desktop-file-validate "$source_dir/packaging/bristlow.desktop"
 appstreamcli validate --no-net --pedantic "$source_dir"/packaging/*.metainfo.xml
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-game=$root/usr/bin/bristlow
+game=$root/usr/games/bristlow
 for file in share/applications/bristlow.desktop share/icons/hicolor/scalable/apps/bristlow.svg \
-    share/man/man6/bristlow.6 share/bristlow/config.json share/systemd/user/bristlow-reminders.timer; do
+    share/man/man6/bristlow.6.gz share/bristlow/config.json share/systemd/user/bristlow-reminders.timer \
+    share/doc/bristlow/copyright share/doc/bristlow/changelog.gz; do
     [[ -f $root/usr/$file ]] || fail "$file is not installed"
 done
+grep -qx "ExecStart=/usr/games/bristlow --post-reminders" "$root/usr/share/systemd/user/bristlow-reminders.service" ||
+    fail "the reminders' service does not name the installed game"
 
 cd "$root"
 [[ $("$game" --version) == "Bristlow "* ]] || fail "--version"
