@@ -5,6 +5,7 @@
 #include "generation/choosers/rule_factory.h"
 #include "generation/choosers/rule_schedules.h"
 #include "generation/choosers/schedule_choosers.h"
+#include "generation/choosers/story_chooser.h"
 #include "generation/choosers/story_rounds.h"
 #include "generation/planning_test.h"
 #include "generation/worlds/world_catalogue.h"
@@ -86,6 +87,41 @@ TEST_F(ChoosersTest, TheStoryIsItsHundredRoundsInTheirWorldsColoursInAnyLanguage
     expectTheWholeStory();
     LocalizationManager::currentLocalizationManager = nullptr;
     expectTheWholeStory();
+}
+
+TEST_F(ChoosersTest, EachWorldsFactoryTheStoryAsksDrawsAWayToSwipeAndTheLastDrawCounts)
+{
+    // Round 11 is a circles rule, which the seventh factory knows; round 15 is arithmetic, and draws no way at all.
+    // Before the rule, a 3 x 3 grid draws its rows, its columns and its two colour counts.
+    constexpr int DRAWS_BEFORE_THE_RULE = 4;
+    const std::array kinds{RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY, RuleKind::ROW_OR_COLUMN};
+    const auto planRound = [](int gridNumber) {
+        Marathon_WorldGridCreationCombinationsDecider chooser(MARATHON_WORLD_ID);
+        return chooser.getGridCreationInfo({.currentLevelNum = 3,
+                                            .gridNumberInLevel = gridNumber,
+                                            .totalGridCountInWorldTillDate = 10,
+                                            .gridSizeBounds = {3, 3, 3, 3}});
+    };
+    std::set<RuleKind> drawnKinds;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::seed(seed);
+        std::vector<int> draws;
+        for (int draw = 0; draw < DRAWS_BEFORE_THE_RULE + 7; ++draw)
+            draws.push_back(Random::range(0, 3));
+        Random::seed(seed);
+        const RuleKind kind = planRound(1)->operatorCombination->getOperatorCombinationType();
+        EXPECT_EQ(kind, kinds.at(draws.back()));
+        drawnKinds.insert(kind);
+
+        Random::seed(seed);
+        for (int draw = 0; draw < DRAWS_BEFORE_THE_RULE; ++draw)
+            Random::range(0, 2);
+        const int next = Random::range(0, 1 << 30);
+        Random::seed(seed);
+        EXPECT_TRUE(isArithmetic(*planRound(5)));
+        EXPECT_EQ(Random::range(0, 1 << 30), next);
+    }
+    EXPECT_EQ(drawnKinds.size(), 3u);
 }
 
 TEST_F(ChoosersTest, PastTheLastRoundTheStoryLendsAny)
