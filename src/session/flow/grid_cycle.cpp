@@ -58,16 +58,15 @@ void DefaultGameManager::createNextGrid(bool forceShowGridOnly, float flashCardA
     } else if (WorldDelegatorManager::manager().isWorldChangeRequired()) {
         changeWorld(flashCardAnimationDelayTime);
     } else {
-        startNewLevel();
+        startNewLevel(flashCardAnimationDelayTime);
     }
 }
 
-void DefaultGameManager::startNewLevel()
+void DefaultGameManager::startNewLevel(float flashCardAnimationDelayTime)
 {
     IlevelManager& levels = LevelDelegatorManager::manager();
     levels.levelUp();
-    // A new level closes the last one's card at once.
-    createNextGrid(levels.forceShowGridOnlyOnLevelUp(), 0);
+    createNextGrid(levels.forceShowGridOnlyOnLevelUp(), flashCardAnimationDelayTime);
 }
 
 void DefaultGameManager::changeWorld(float flashCardAnimationDelayTime)
