@@ -20,10 +20,12 @@ CircularShapeInfo pieOf(int fillAngle)
 
 ConcentricCircularShapeInfo drawRings(int count, std::vector<int> sizes)
 {
-    Random::shuffle(sizes);
     ConcentricCircularShapeInfo nest;
-    for (int ring = 0; ring < count; ++ring)
-        nest.concentricCirclesShapeInfo.push_back(circleOf(BORDERED_ONLY, sizes.at(ring)));
+    for (int ring = 0; ring < count && !sizes.empty(); ++ring) {
+        const auto size = sizes.begin() + Random::range(0, static_cast<int>(sizes.size()));
+        nest.concentricCirclesShapeInfo.push_back(circleOf(BORDERED_ONLY, *size));
+        sizes.erase(size);
+    }
     return nest;
 }
 

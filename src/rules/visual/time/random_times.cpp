@@ -80,12 +80,15 @@ std::vector<int> drawTimesInOrder(int count)
     constexpr int QUARTER = HOUR / 4;
     constexpr int DISTANCES = 9;
     const int middle = Random::range(4, 9) * HOUR;
-    std::vector<int> times(DISTANCES);
-    std::iota(times.begin(), times.end(), 0);
-    Random::shuffle(times);
-    times.resize(std::min(count, DISTANCES));
-    for (int& time : times)
-        time = middle + time * (toss() ? -QUARTER : QUARTER);
+    std::vector<int> distances(DISTANCES);
+    std::iota(distances.begin(), distances.end(), 0);
+    std::vector<int> times;
+    while (std::ssize(times) < count && !distances.empty()) {
+        const auto drawn = distances.begin() + Random::range(0, static_cast<int>(distances.size()));
+        const int distance = *drawn;
+        distances.erase(drawn);
+        times.push_back(middle + distance * (toss() ? -QUARTER : QUARTER));
+    }
     std::ranges::sort(times);
     return times;
 }
