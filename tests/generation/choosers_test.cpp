@@ -155,6 +155,24 @@ TEST_F(ChoosersTest, EveryScheduledRuleBuildsInAllThreeKindsUnderItsOwnKey)
     EXPECT_EQ(instantiateOperatorCombinationUsingId("NO_SUCH_ID", {}), nullptr);
 }
 
+TEST_F(ChoosersTest, ARuleWithVariantsOrABoxGroupDrawsOneBeforeAskingWhetherItIsKnown)
+{
+    const std::pair<std::string_view, int> drawsByRule[]{
+        {SMALL_SIZE_CIRCLE_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, 1},
+        {ruleAt(NUMBERS_LETTERS_BOX_WORLD_ID, 0), 1},
+        {FILLED_CIRCLE_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, 0},
+    };
+    for (const auto& [id, draws] : drawsByRule) {
+        Random::seed(5);
+        for (int draw = 0; draw < draws; ++draw)
+            Random::range(0, 2);
+        const int next = Random::range(0, 1 << 30);
+        Random::seed(5);
+        ASSERT_TRUE(instantiateOperatorCombinationUsingId(id, {}));
+        EXPECT_EQ(Random::range(0, 1 << 30), next) << id;
+    }
+}
+
 TEST_F(ChoosersTest, VariantsAppearOnlyOnceTheirRuleHasBeenPlayed)
 {
     const std::string_view id = OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID;
