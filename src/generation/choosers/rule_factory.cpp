@@ -30,9 +30,11 @@ RulePtr instantiateOperatorCombinationUsingId(std::string_view id, const RuleOpt
 RulePtr getStandardOperatorCombination(int levelNum, int maxColorStyles, int maxResultColorStyles,
                                        int levelNumForOperatorSwitch)
 {
-    constexpr int SWITCH_ONE_IN = 5;
+    // Four draws in five keep plus on the left; the last one swaps it with minus.
+    constexpr int COMBINATIONS = 5;
+    constexpr int SWAPPED = 4;
     OperatorsCombo operators;
-    if (levelNum >= levelNumForOperatorSwitch && Random::range(0, SWITCH_ONE_IN) == 0)
+    if (levelNum >= levelNumForOperatorSwitch && Random::range(0, COMBINATIONS) == SWAPPED)
         std::swap(operators.leftOperator, operators.rightOperator);
     return std::make_shared<ResultMatchOperatorCombination>(maxColorStyles, maxResultColorStyles, operators);
 }
