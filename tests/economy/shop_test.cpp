@@ -80,6 +80,19 @@ TEST_F(ShopTest, ARowWithoutItsLabelsOrButtonStillSells)
     EXPECT_EQ(owned(POWERUP_TYPE::TIME_ADD), 2);
 }
 
+TEST_F(ShopTest, TheAidShopExplainsEachAidWithCloseLines)
+{
+    open({"aids"});
+    int explained = 0;
+    for (const Label* label : sceneRoot().findComponents<Label>()) {
+        if (label->plainText().starts_with("Stops the clock") || label->plainText().starts_with("Marks the right")) {
+            EXPECT_TRUE(label->text().starts_with("<line-height=80%>")) << label->text();
+            ++explained;
+        }
+    }
+    EXPECT_EQ(explained, 2);
+}
+
 TEST_F(ShopTest, APurchaseMadeElsewhereShowsInTheAidShop)
 {
     open({"aids"});

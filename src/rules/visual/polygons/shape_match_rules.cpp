@@ -26,6 +26,15 @@ PolygonShapeInfo drawPolygon(int numEdges, OrAny<int> percentageSize)
     return polygon;
 }
 
+/// Its form is drawn before its kind; any size will do.
+PolygonShapeInfo drawMatchInfo()
+{
+    const SHAPE_FORM_TYPE form = selectShapeFormType();
+    PolygonShapeInfo match = polygonOfForm(Random::pick(EDGES_OF_KINDS), form);
+    match.percentageSize.reset();
+    return match;
+}
+
 PatternKind drawPatternKind()
 {
     return Random::range(0, 2) == 0 ? PatternKind::DIAMOND : PatternKind::SQUARE;
@@ -84,7 +93,7 @@ PolygonTypeInfoMatchCountMatchOperatorCombination::PolygonTypeInfoMatchCountMatc
     : PictureCountRule(gridStyles, resultStyles,
                        {POLYGON_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
                         ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      matchInfo_(drawPolygon(Random::pick(EDGES_OF_KINDS), std::nullopt))
+      matchInfo_(drawMatchInfo())
 {
     useChain(CircleTypeInfoMatchCountOperator{});
 }

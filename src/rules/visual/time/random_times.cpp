@@ -51,9 +51,13 @@ ClockTimeInfo drawMorningOrEveningTime()
 
 ClockTimeInfo drawValidOrInvalidTime()
 {
-    const bool isValid = toss();
-    const bool hasRealHour = isValid || toss();
-    const bool hasRealMinutes = isValid || (!hasRealHour && toss());
+    if (toss()) {
+        const int minutes = drawMinutesPastTheHour();
+        return {.hour = Random::range(0, HOURS_PER_DAY), .minutes = minutes, .showAsText = true};
+    }
+    // Both coins are tossed; real minutes need an impossible hour, so that the time is wrong somewhere.
+    const bool hasRealHour = toss();
+    const bool hasRealMinutes = toss() && !hasRealHour;
     const int hour = hasRealHour ? Random::range(0, HOURS_PER_DAY) : HOURS_PER_DAY + Random::range(0, 2);
     const int minutes = hasRealMinutes ? drawMinutesPastTheHour() : HOUR + Random::range(1, 11);
     return {.hour = hour, .minutes = minutes, .showAsText = true};
