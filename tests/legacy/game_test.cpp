@@ -283,6 +283,26 @@ TEST_F(OlderGame, ABonusIsSpacedOutAndIsMissedWhenTheBarPassesItOrAnAidIsUsed)
     EXPECT_EQ(stats().totalBonusMissedInGame(), 2);
 }
 
+TEST_F(OlderGame, ABonusMarkerMayStandAnywhereInItsStretchOfTheBar)
+{
+    start();
+    BonusManager& bonuses = *game().bonusManager;
+    BaseBonus& bonus = *bonuses.currentAvailableBonusList.front();
+    const float maxTime = game().timer->getMaxTime();
+    const float least = maxTime * bonus.getMinPercentageOfTotalTimeForMinTimeCalculations();
+    const float most = maxTime * bonus.getMaxPercentageOfTotalTimeForMinTimeCalculations();
+    bool isAnyBetweenWholeSeconds = false;
+    for (int draw = 0; draw < 20; ++draw) {
+        bonuses.removeCurrentBonus();
+        bonuses.attachBonus(bonus);
+        const float minTime = bonuses.minTimeInWhichToClearGridToGainBonus();
+        EXPECT_GE(minTime, least);
+        EXPECT_LE(minTime, most);
+        isAnyBetweenWholeSeconds |= minTime != std::floor(minTime);
+    }
+    EXPECT_TRUE(isAnyBetweenWholeSeconds);
+}
+
 TEST_F(OlderGame, ScoreAndMoustacheFollowTheWorldsRank)
 {
     start();
