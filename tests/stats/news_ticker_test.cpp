@@ -134,5 +134,29 @@ TEST_F(NewsTicker, EveryAttemptWritesTheText)
     EXPECT_EQ(drawAfter([&] { ticker.attemptToStartTicker(); }), drawAfter([] { NewsTickerManager::getTickerText(); }));
 }
 
+TEST_F(NewsTicker, AJokeFollowsAnItemWithoutADrawOfItsOwn)
+{
+    constexpr std::uint64_t SEED = 3;
+    const auto nextDraw = [] { return Random::range(0, 1 << 30); };
+    Random::seed(SEED);
+    (void)nextDraw();
+    (void)nextDraw();
+    const int third = nextDraw();
+
+    // The item's joke chance takes one draw and choosing the joke another; the joke itself takes none.
+    std::vector<std::string> jokes{"Joke", "Other joke"};
+    std::string text;
+    Random::seed(SEED);
+    EXPECT_TRUE(NewsTickerManager::getAdditiveText("News", text, &jokes, 100));
+    EXPECT_EQ(nextDraw(), third);
+    EXPECT_THAT(text, testing::StartsWith("<b>*</b> <smallcaps>News</smallcaps>\t\t<b>*</b> <smallcaps>"));
+    EXPECT_EQ(jokes.size(), 1);
+
+    std::string none;
+    EXPECT_FALSE(NewsTickerManager::getAdditiveText(std::nullopt, none, &jokes, 100));
+    EXPECT_FALSE(NewsTickerManager::getAdditiveText("", none, &jokes, 100));
+    EXPECT_EQ(none, "");
+}
+
 } // namespace
 } // namespace bristlow
