@@ -75,7 +75,7 @@ void tellOfSecondCopy(const SaveFileInUse& error)
         return LocalizationManager::getLocalizedText(EnglishLanguage, key, replacements);
     };
     logInfo("Telling the player: {}", text("saveFile.inUse"));
-    showStartUpMessage(text("saveFile.inUse"), text("saveFile.inUse.detail", {error.what()}));
+    showStartUpMessage(text("saveFile.inUse"), text("saveFile.inUse.detail", {dataFolder().string()}));
 }
 
 int run(int argc, char** argv)

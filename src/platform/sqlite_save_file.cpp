@@ -78,9 +78,9 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-[[noreturn]] void throwError(const std::string& what)
+[[noreturn]] void throwError()
 {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
+    throw std::runtime_error(std::strerror(errno));
 }
 
 /// Whether the write-ahead log holds anything.
@@ -99,16 +99,16 @@ Found lookFor(const fs::path& file)
     if (lstat(file.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return Found::NOTHING;
-        throwError(file.string());
+        throwError();
     }
     // Without blocking on a pipe, and through a link if it is one.
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        throwError(file.string());
+        throwError();
     fstat(descriptor, &status);
     close(descriptor);
     if (!S_ISREG(status.st_mode))
-        throw std::runtime_error(file.string() + " is not a file");
+        throw std::runtime_error("it is not a file");
     return status.st_size == 0 ? Found::EMPTY_FILE : Found::FILE;
 }
 
@@ -117,7 +117,7 @@ void createPrivately(const fs::path& file)
 {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
     if (descriptor < 0)
-        throwError(file.string() + " cannot be created");
+        throw std::runtime_error(fmt::format("{} cannot be created: {}", file.string(), std::strerror(errno)));
     close(descriptor);
 }
 
