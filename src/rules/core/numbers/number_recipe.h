@@ -100,6 +100,8 @@ public:
     GeneratorInterface getMandatoryNumberGeneratorInterface() const override { return recipe_.generator.needs; }
 
 protected:
+    const NumberRecipe& recipe() const { return recipe_; }
+
     RuleSentence sentence() const override { return recipe_.sentence(generatorInUse()); }
     Parameters parameters() const override { return recipe_.counter.parameters(generatorInUse()); }
     Numbers generateNumbers(int numRows, int numColumns) override;
