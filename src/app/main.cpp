@@ -54,7 +54,12 @@ int run(int argc, char** argv)
     options.set_version_flag("--version", std::string("Bristlow ") + gameVersion());
     bool postReminders = false;
     options.add_flag("--post-reminders", postReminders, "Post the reminders that are due, and exit");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // One status for any mistake on the command line, as the manual page says, in place of the library's own.
+        return options.exit(error) == 0 ? 0 : 2;
+    }
     if (postReminders)
         return postDesktopReminders(dataFolder()) ? 0 : 1;
     play();

@@ -6,6 +6,8 @@
 #include "legacy/generation/spare_grid_size_deciders.h"
 #include "rules/core/numbers/comparison_count_rules.h"
 #include "rules/core/numbers/even_odd_count_rules.h"
+#include "rules/core/numbers/result_property_rules.h"
+#include "rules/core/numbers/result_rule.h"
 #include "support/fixtures.h"
 
 namespace bristlow::legacy {
@@ -32,8 +34,11 @@ TEST_F(BackupChooserTest, BuildsEveryRuleButTheArithmeticOnesInAllThreeKinds)
     const Backup chooser(BASIC_WORLD_ID);
     const auto styles = std::make_shared<GridStyleInfo>(GridStylesDecider::getGridStyleInfo(1));
     const auto numbers = GridCreationCombinationsDecider::getNumberGeneratorForResultMatching(1);
+    std::set<std::string_view> expected;
     std::set<std::string_view> built;
     for (const CatalogueEntry& entry : ruleCatalogue()) {
+        if (!entry.fixedSize)
+            expected.insert(entry.id);
         for (const RuleKind kind : {RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY, RuleKind::ROW_OR_COLUMN}) {
             const RulePtr rule = chooser.instantiateOperatorCombinationUsingId({entry.id}, 12, {kind, 2, 2});
             if (!rule)
@@ -46,7 +51,12 @@ TEST_F(BackupChooserTest, BuildsEveryRuleButTheArithmeticOnesInAllThreeKinds)
             EXPECT_TRUE(rule->accepts(rule->answer()));
         }
     }
-    EXPECT_EQ(built.size(), 157);
+    for (const std::string_view arithmetic :
+         {RESULT_MATCH_OPERATOR_COMBINATION_ID, ODD_EVEN_RESULT_MATCH_OPERATOR_COMBINATION_ID,
+          FIRST_DIGIT_RESULT_ODD_EVEN_MATCH_OPERATOR_COMBINATION_ID, FIRST_DIGIT_RESULT_MATCH_OPERATOR_COMBINATION_ID,
+          LAST_DIGIT_RESULT_MATCH_OPERATOR_COMBINATION_ID})
+        EXPECT_EQ(expected.erase(arithmetic), 1) << arithmetic;
+    EXPECT_EQ(built, expected);
     EXPECT_EQ(chooser.instantiateOperatorCombinationUsingId({"NO_SUCH_RULE"}, 1, {}), nullptr);
 }
 

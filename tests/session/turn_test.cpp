@@ -61,6 +61,18 @@ TEST_F(TurnTest, WithoutItsClockAGridNeverRunsOutOfTime)
     EXPECT_EQ(game().numGridsFailedToClear(), 0);
 }
 
+TEST_F(TurnTest, AnAnswerInTheFrameTheClockRunsOutCounts)
+{
+    // The drag takes six frames; its end is read in the last of them.
+    for (const auto& [framesLeft, isCleared] : {std::pair{6, true}, std::pair{5, false}}) {
+        play();
+        timer().setProgressValue((static_cast<float>(framesLeft) - 0.5f) * Simulation::FRAME_SECONDS);
+        swipe(rightAnswer());
+        run(1);
+        EXPECT_EQ(game().numGridsCleared(), isCleared ? 1 : 0) << framesLeft;
+    }
+}
+
 TEST_F(TurnTest, ASwipeAndItsButtonGiveTheSameVerdictAndOnlyTheFirstAnswerCounts)
 {
     for (const bool byButton : {false, true}) {

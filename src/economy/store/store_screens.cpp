@@ -32,7 +32,7 @@ private:
     void setupLocalizedText() override
     {
         for (std::size_t aid = 0; aid < explanationTextGUIs.size(); ++aid)
-            explanationTextGUIs[aid]->setText(getPowerUpDescriptionText(ALL_POWERUP_TYPES[aid]));
+            explanationTextGUIs[aid]->setText("<line-height=80%>" + getPowerUpDescriptionText(ALL_POWERUP_TYPES[aid]));
         Util::syncRichTextFontSizes(explanationTextGUIs);
     }
 };

@@ -55,6 +55,15 @@ void TriangleShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const
         drawTriangle(cell, shape, style.textColor);
 }
 
+Anchors TriangleShapeGridBlockContentInfo::contentArea() const
+{
+    // Triangles point away from the block's corners, so a full block of them may reach its edge.
+    const auto count = std::ssize(gridBlockContentCreationInfo);
+    if (count == 1)
+        return {0.1, 0.15, 0.9, 0.85};
+    return count <= maxColumns ? Anchors{0.05, 0.2, 0.95, 0.8} : Anchors{0, 0, 1, 1};
+}
+
 void OuterInnerPolygonShapePatternGridBlockContentInfo::draw(const Item& item, Node& cell, const GridStyle& style)
 {
     const bool isHole = shapeInfoOf(item.outerShapeInfo).shapeForm == SHAPE_FORM_TYPE::FILLED_ONLY &&

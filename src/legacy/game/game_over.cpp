@@ -61,7 +61,8 @@ void BaseGameManager::gameOver()
     resetAllPowerUps();
     timer->endTimer();
     gameCurrencyManager->gameOver();
-    const std::vector<Achievement*> completed = recordFinishedGame(game);
+    recordFinishedGame(game);
+    const std::vector<Achievement*> completed = reportFinishedGame(game);
     FacebookManager::currentFacebookManager->setLocalPlayerHighScore();
 
     const Swipe& answer = currentGridInfo->operatorCombination->answer();

@@ -22,7 +22,6 @@ namespace {
 
 using kit::box;
 
-constexpr Color TAG_LINE_COLOR = Color::hex(0xCE6562);
 constexpr float BAND_TOP = 640;
 constexpr float BAND_BOTTOM = 868;
 constexpr float RIBBON_HEIGHT = 28;
@@ -52,9 +51,8 @@ void addTitle(Node& parent, StartUpAnimationEventHandler& director)
         return parent.addChild("Title", anchors).add<Label>("", style, color);
     };
     director.topTextUI = line(box(40, 140, 640, 104), 84, palette::RED);
-    director.bottomTextUI = line(box(30, 206, 660, 184), 150, palette::INK);
-    director.tagLineTextUI = kit::label(
-        parent, {.anchors = box(360, 352, 304, 42), .size = 30, .color = TAG_LINE_COLOR, .align = Align::RIGHT});
+    // With the tag line under the name.
+    director.bottomTextUI = line(box(30, 206, 660, 194), 150, palette::INK);
 }
 
 void addCharacter(Node& parent, StartUpAnimationEventHandler& director)

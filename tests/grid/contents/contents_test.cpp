@@ -227,6 +227,18 @@ TEST_F(Contents, StackedTimesTakeTheBlocksWholeHeight)
     EXPECT_FLOAT_EQ(stacked.max.y, 0.99f);
 }
 
+TEST_F(Contents, TrianglesTakeLessOfTheBlockTheFewerTheyAre)
+{
+    struct Case {
+        int count;
+        Anchors area;
+    };
+    for (const Case& each : {Case{1, {0.1, 0.15, 0.9, 0.85}}, Case{2, {0.05, 0.2, 0.95, 0.8}}, Case{3, {0, 0, 1, 1}}}) {
+        TriangleShapeGridBlockContentInfo content(std::vector<ConcentricTriangleShapeInfo>(each.count));
+        EXPECT_EQ(draw(content).find("main_Parent")->anchors(), each.area) << each.count;
+    }
+}
+
 TEST_F(Contents, DigitsCountUpOnStageUnlessToldToShowAtOnce)
 {
     ClockTimeDisplayGridBlockContentInfo counting({{.hour = 13, .minutes = 5, .showAsText = true}});
