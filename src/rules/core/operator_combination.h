@@ -75,10 +75,13 @@ public:
 
     virtual RuleTraits traits() const = 0;
     std::string_view getOperatorCombinationUsedOnceSaveKey() const { return traits().id; }
+    // Kept by design: nothing in the game calls it.
     std::string_view getOperatorCombinationDisplayName() const { return traits().displayName; }
     /// Rows, then columns.
     Vec2 getMaxRowColumnLimit() const;
+    // Kept by design: nothing in the game calls it.
     PerceivedDifficulty getPerceivedDifficultyForCurrentGrid() const { return traits().difficulty; }
+    // Kept by design: nothing in the game calls it.
     float getAdditionalTimeOnRuleAppearingFirstTime() const { return traits().firstAppearanceSeconds; }
     /// Whole seconds.
     int getTimeForCurrentGrid(Vec2 gridSize) const;
@@ -105,6 +108,7 @@ public:
     const Results& targets() const { return puzzle_.value().resultGridBlockInfoObjects; }
     const Swipe& answer() const { return puzzle_.value().correctRowColumnInfo; }
     const GridStyleInfo& styleInfoInUse() const;
+    // Kept by design: nothing in the game calls it.
     const NumberGeneratorPtr& numberGeneratorInUse() const { return numberGenerator_; }
 
     // --- Judging ---
