@@ -1,5 +1,5 @@
-// The one rule behind every count of numbers. A recipe gives it its traits, its sentence, its numbers, its counter and
-// where its numbers come from.
+// The one rule behind the counts of numbers, and what the rules that order numbers share with it. A recipe gives it its
+// traits, its sentence, its numbers, its counter and where its numbers come from.
 #pragma once
 
 #include "rules/core/grid_filling.h"
@@ -8,7 +8,7 @@
 
 namespace bristlow {
 
-/// Known when the recipe is written, or read off the grid's generator once that is chosen, as a digit it drew.
+/// Known when the recipe is written, or read off the grid's generator once that is chosen: the digit it was made for.
 template <class T>
 class FromGenerator {
 public:
