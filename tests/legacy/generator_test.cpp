@@ -67,6 +67,19 @@ TEST_F(OlderGeneratorTest, ALevelIntroducesOneRuleAndAThirdOfItUsesKnownOnes)
     EXPECT_TRUE(changeUpsIn(0, 9).empty());
 }
 
+TEST_F(OlderGeneratorTest, ChangeUpsMayStandAnywhereInTheLevel)
+{
+    saveOperatorResultCount(getOperatorResultFailureKey(ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID), 1);
+    std::set<std::size_t> places;
+    for (int round = 0; round < 40; ++round) {
+        const auto grids = plan(1, 6);
+        for (std::size_t place = 0; place < grids.size(); ++place)
+            if (grids[place]->operatorCombination->traits().id != RESULT_MATCH_OPERATOR_COMBINATION_ID)
+                places.insert(place);
+    }
+    EXPECT_EQ(places.size(), 6);
+}
+
 TEST_F(OlderGeneratorTest, LateRulesComeOnEveryThirdLevel)
 {
     std::vector<int> levelsWithNewRule;

@@ -73,6 +73,25 @@ TEST_F(TurnTest, AnAnswerInTheFrameTheClockRunsOutCounts)
     }
 }
 
+TEST_F(TurnTest, ALevelsLastRightAnswerGivesWayAtOnce)
+{
+    // Seconds from a right answer until the old blocks begin to go: within a level the card stays 0.2 s longer.
+    const auto secondsUntilTheBlocksGo = [this] {
+        const Handle<GridBlock> block = firstBlock();
+        swipe(rightAnswer());
+        float seconds = 0;
+        for (; block && block->node().scale() == Vec2{1, 1} && seconds < 5; seconds += Simulation::FRAME_SECONDS)
+            step();
+        return seconds;
+    };
+    play(GAME_MODE::INFINITY_MODE);
+    hurry([this] { clearGrids(3); });
+    const float withinTheLevel = secondsUntilTheBlocksGo();
+    awaitGrid();
+    const float atItsEnd = secondsUntilTheBlocksGo();
+    EXPECT_NEAR(withinTheLevel - atItsEnd, 0.2f, 2 * Simulation::FRAME_SECONDS);
+}
+
 TEST_F(TurnTest, ASwipeAndItsButtonGiveTheSameVerdictAndOnlyTheFirstAnswerCounts)
 {
     for (const bool byButton : {false, true}) {

@@ -62,7 +62,6 @@ void BaseGameManager::gameOver()
     timer->endTimer();
     gameCurrencyManager->gameOver();
     recordFinishedGame(game);
-    const std::vector<Achievement*> completed = reportFinishedGame(game);
     FacebookManager::currentFacebookManager->setLocalPlayerHighScore();
 
     const Swipe& answer = currentGridInfo->operatorCombination->answer();
@@ -70,6 +69,7 @@ void BaseGameManager::gameOver()
     currentGridInfo->operatorUIContainers->unmuteSwipeButtonGraphic(answer.correctSwipeDirection(),
                                                                     answer.correctRowNum(), answer.correctColNum());
     bristlowCharacterAnimationController->startGameOverCharacterAnimation();
+    const std::vector<Achievement*> completed = reportFinishedGame(game);
 
     showScreenAfterGame(completed);
     attemptToPostScoreOnFacebook(currentGameScore(), edition_.isLoggedIn());

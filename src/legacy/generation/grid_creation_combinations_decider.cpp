@@ -11,6 +11,7 @@
 #include "rules/core/numbers/number_match_rule.h"
 
 #include <map>
+#include <numeric>
 
 namespace bristlow::legacy::GridCreationCombinationsDecider {
 namespace {
@@ -59,12 +60,19 @@ int drawColourCount(Vec2 gridSize, bool isChangeUp)
 
 enum class GridType { STANDARD, CHANGE_UP };
 
+/// A third of the places, each drawn from those still free.
 std::vector<GridType> drawGridTypes(int levelNum, int count)
 {
     std::vector<GridType> types(std::max(count, 0), GridType::STANDARD);
-    if (levelNum >= MIN_LEVEL_NUM_TO_SHOW_CHANGEUP_OPERATOR_COMBINATIONS)
-        std::fill_n(types.begin(), types.size() / GRIDS_PER_CHANGE_UP, GridType::CHANGE_UP);
-    Random::shuffle(types);
+    if (levelNum < MIN_LEVEL_NUM_TO_SHOW_CHANGEUP_OPERATOR_COMBINATIONS)
+        return types;
+    std::vector<std::size_t> places(types.size());
+    std::iota(places.begin(), places.end(), 0);
+    for (std::size_t drawn = 0; drawn < types.size() / GRIDS_PER_CHANGE_UP; ++drawn) {
+        const auto place = places.begin() + Random::range(0, static_cast<int>(places.size()));
+        types[*place] = GridType::CHANGE_UP;
+        places.erase(place);
+    }
     return types;
 }
 

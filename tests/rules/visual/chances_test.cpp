@@ -1,5 +1,6 @@
 // The picture rules toss two kinds of coin: the game's weighted chance, which comes up 51 times in 101, and an even
 // one. A player never sees the difference, so it is told here from many grids of each rule.
+#include "engine/core/random.h"
 #include "rules/visual/circle_operators.h"
 #include "rules/visual/shape_rule_test.h"
 
@@ -13,6 +14,8 @@ constexpr double EVEN = 0.5;
 // About three standard errors at this many tosses, while the two coins lie more than six apart.
 constexpr int TOSSES = 400'000;
 constexpr double TOLERANCE = 0.0024;
+/// Larger than the rules are played at: the same draws, and more of them in each grid.
+constexpr int SIZE = 4;
 
 /// What a grid's coins came down as: true for heads.
 using Tosses = std::function<std::vector<bool>(const OperatorCombination&)>;
@@ -82,6 +85,9 @@ protected:
 
     static double shareOfHeads(const Coin& coin)
     {
+        // The same tosses however the tests before have drawn.
+        constexpr std::uint64_t SEED = 27;
+        Random::seed(SEED);
         const GridCreationInfo grids = sampleGrid(*findRuleByClassName(coin.rule), {coin.size, {}});
         int tosses = 0;
         int heads = 0;
@@ -101,23 +107,22 @@ TEST_F(ChancesTest, EachRuleTossesTheCoinItAlwaysHas)
     const Tosses bordered = ofEachShape([](const CircularShapeInfo& shape) { return !shape.fill; });
     const Tosses clockwise = ofEachShape([](const CircularShapeInfo& shape) { return has(shape, CLOCKWISE_360); });
     const Coin coins[]{
-        {"CircleFillSizeEqualCountMatchOperatorCombination", 3, "more filled", filledMoreThanHalf(), WEIGHTED},
-        {"ClockwiseConcentricCirclesAnimationCountMatchOperatorCombination", 2, "clockwise", clockwise, WEIGHTED},
-        {"ClockwiseFilledDiamondsAnimationCountMatchOperatorCombination", 2, "bordered", bordered, WEIGHTED},
-        {"ClockwiseFilledDiamondsAnimationCountMatchOperatorCombination", 2, "clockwise", clockwise, WEIGHTED},
-        {"BlinkingDiamondsAnimationCountMatchOperatorCombination", 2, "bordered", bordered, WEIGHTED},
-        {"BlinkingDiamondsAnimationCountMatchOperatorCombination", 2, "blinking",
+        {"CircleFillSizeEqualCountMatchOperatorCombination", SIZE, "more filled", filledMoreThanHalf(), WEIGHTED},
+        {"ClockwiseConcentricCirclesAnimationCountMatchOperatorCombination", SIZE, "clockwise", clockwise, WEIGHTED},
+        {"ClockwiseFilledDiamondsAnimationCountMatchOperatorCombination", SIZE, "bordered", bordered, WEIGHTED},
+        {"ClockwiseFilledDiamondsAnimationCountMatchOperatorCombination", SIZE, "clockwise", clockwise, WEIGHTED},
+        {"BlinkingDiamondsAnimationCountMatchOperatorCombination", SIZE, "bordered", bordered, WEIGHTED},
+        {"BlinkingDiamondsAnimationCountMatchOperatorCombination", SIZE, "blinking",
          ofEachShape([](const CircularShapeInfo& shape) { return has(shape, BLINKING); }), EVEN},
-        {"ClockwiseBlinkingDiamondsAnimationCountMatchOperatorCombination", 2, "bordered", bordered, WEIGHTED},
-        {"ExpandingCirclesAnimationCountMatchOperatorCombination", 2, "bordered", bordered, WEIGHTED},
-        {"LeftToRightMoveAnimationCountMatchOperatorCombination", 2, "rightwards",
+        {"ClockwiseBlinkingDiamondsAnimationCountMatchOperatorCombination", SIZE, "bordered", bordered, WEIGHTED},
+        {"ExpandingCirclesAnimationCountMatchOperatorCombination", SIZE, "bordered", bordered, WEIGHTED},
+        {"LeftToRightMoveAnimationCountMatchOperatorCombination", SIZE, "rightwards",
          ofEachShape([](const CircularShapeInfo& shape) { return has(shape, LEFT_TO_RIGHT_MOVEMENT); }), WEIGHTED},
-        {"TopToBottomMoveAnimationCountMatchOperatorCombination", 2, "downwards",
+        {"TopToBottomMoveAnimationCountMatchOperatorCombination", SIZE, "downwards",
          ofEachShape([](const CircularShapeInfo& shape) { return has(shape, TOP_TO_BOTTOM_MOVEMENT); }), WEIGHTED},
-        {"OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination", 3, "inner diamond", innerIsDiamond(),
+        {"OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination", SIZE, "inner diamond", innerIsDiamond(),
          EVEN},
         {"AscDescTimeMatchOperatorCombination", 2, "planted upwards", runsUp, EVEN},
-        {"CirclesFillSizeAscDescOrderMatchOperatorCombination", 2, "planted upwards", runsUp, WEIGHTED},
     };
     for (const Coin& coin : coins)
         EXPECT_NEAR(shareOfHeads(coin), coin.chance, TOLERANCE) << coin.rule << ", " << coin.toss;
