@@ -241,8 +241,18 @@ protected:
     }
 };
 
+TEST_F(VideoOfferTest, WithoutANetworkThereIsNoRowForIt)
+{
+    open();
+    EXPECT_FALSE(sceneRoot().find("video"));
+    EXPECT_FALSE(showsText("WATCH A VIDEO"));
+    ASSERT_TRUE(reachable("diamond packs"));
+    EXPECT_NEAR(reachable("diamond packs")->screenRect().max.y, CANVAS_SIZE.y - 812, 0.5);
+}
+
 TEST_F(VideoOfferTest, PaysOnlyForAVideoWatchedToTheEnd)
 {
+    scripted().ads.present = true;
     EXPECT_EQ(watch(), 0);
     EXPECT_TRUE(showsText("no video"));
     scripted().ads.offerVideos(false);

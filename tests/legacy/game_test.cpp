@@ -182,6 +182,7 @@ TEST_F(OlderGame, IsPlayedThroughALifeAContinueANewWorldAndABonusToGameOver)
 
 TEST_F(OlderGame, RestartsWhileTheOldSceneIsStillOnStageAndCelebratesEachRecordOnce)
 {
+    scripted().scores.shared = true;
     start();
     clearGrids(1);
     swipeWrong();

@@ -2,6 +2,7 @@
 
 #include "character/bristlow_character.h"
 #include "character/place_over.h"
+#include "engine/input/main_button.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
@@ -89,6 +90,7 @@ CelebrationFrame buildCelebrationFrame(Node& parent, const CelebrationFrame::Opt
     kit::panel(stage.node(), onStage(0, 0, CANVAS_SIZE.x, 6), palette::INK);
     Button& button =
         kit::textButton(stage.node(), {.anchors = onStage(170, 390, 380, 100), .key = options.buttonKey, .size = 38});
+    button.node().add<MainButton>();
     return {root, sky, headline, place, stage, button};
 }
 

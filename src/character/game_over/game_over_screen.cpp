@@ -5,6 +5,7 @@
 #include "character/moustache/moustache_length_text.h"
 #include "character/place_over.h"
 #include "economy/wallet/in_game_currency_local.h"
+#include "engine/input/main_button.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/text_util.h"
 #include "generation/worlds/worlds_manager.h"
@@ -185,6 +186,7 @@ Node& buildGameOverScreen(Node& parent)
                                                      .color = palette::GOLD,
                                                      .iconColor = palette::INK,
                                                      .name = "restart"});
+    handlers.restartButton->node().add<MainButton>();
     animation.centralContainerAnimation->replayButtonContainer = handlers.restartButton->node();
     animation.moustacheLengthTextAnimation = buildMoustacheLine(panel);
     screen.moustacheLengthTextGUI = animation.moustacheLengthTextAnimation->lengthText;

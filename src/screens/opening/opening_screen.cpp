@@ -3,6 +3,7 @@
 #include "character/bristlow_character.h"
 #include "economy/displays/boost_icon_launching_animation.h"
 #include "economy/displays/currency_count_container_animation.h"
+#include "engine/input/main_button.h"
 #include "kit/kit.h"
 #include "screens/navigation/android_back_button.h"
 #include "screens/navigation/common_button_handlers.h"
@@ -74,6 +75,7 @@ PlayButtonAnimation& addPlayButton(Node& parent)
 {
     Button& play = kit::button(parent, "play", box(288, 910, 144, 144));
     play.clicked.connect(play, OpeningScreenButtonHandlers::onPlayButtonClick);
+    play.node().add<MainButton>();
     kit::disc(*play.face, {}, palette::RED).setShadow(kit::SHADOW_DEPTH);
     kit::disc(*play.face, {0.07, 0.07, 0.93, 0.93}, palette::PAPER).setOutlineWidth(4);
     kit::image(*play.face, {0.33, 0.24, 0.79, 0.76}, "play");
