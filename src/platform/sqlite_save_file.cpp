@@ -121,6 +121,11 @@ void createPrivately(const fs::path& file)
     close(descriptor);
 }
 
+SaveFileInUse inUse(const fs::path& folder)
+{
+    return SaveFileInUse("Another copy of the game is already using " + folder.string());
+}
+
 } // namespace
 
 class SqliteSaveFile::Database {
@@ -263,8 +268,9 @@ SqliteSaveFile::SqliteSaveFile(const fs::path& folder) : file_(fs::absolute(fold
 SqliteSaveFile::~SqliteSaveFile()
 {
     database_.reset();
-    if (lock_ >= 0)
-        close(lock_);
+    for (const int descriptor : {lock_, folderLock_})
+        if (descriptor >= 0)
+            close(descriptor);
 }
 
 // A file beside the save, so that the lock can be had wherever the save can be written.
@@ -280,11 +286,30 @@ std::optional<std::string> SqliteSaveFile::lock()
         const int error = errno;
         close(descriptor);
         if (error == EWOULDBLOCK)
-            throw SaveFileInUse("Another copy of the game is already using " + file_.parent_path().string());
+            throw inUse(file_.parent_path());
         return fmt::format("{} cannot be locked: {}", lockFile, std::strerror(error));
     }
     lock_ = descriptor;
+    lockFolderAsEarlierBuildsDid();
     return std::nullopt;
+}
+
+// Earlier builds locked the folder itself. Where it can be opened, a copy of one of those is kept out too.
+void SqliteSaveFile::lockFolderAsEarlierBuildsDid()
+{
+    const int descriptor = open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        folderLock_ = descriptor;
+        return;
+    }
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) {
+        close(std::exchange(lock_, -1));
+        throw inUse(file_.parent_path());
+    }
 }
 
 SaveFile::Contents SqliteSaveFile::load()

@@ -32,6 +32,7 @@ private:
 
     /// Nothing once the folder is locked; else why it is not. Throws SaveFileInUse.
     std::optional<std::string> lock();
+    void lockFolderAsEarlierBuildsDid();
     SavedEntries read();
     void write(const std::vector<Change>& changes);
     std::unique_ptr<Database> openForWriting() const;
@@ -39,6 +40,7 @@ private:
 
     std::filesystem::path file_;
     int lock_ = -1;
+    int folderLock_ = -1;
     std::unique_ptr<Database> database_;
     /// Why the file could not be read. A fresh game's values must then not be written over it.
     std::optional<std::string> unreadable_;

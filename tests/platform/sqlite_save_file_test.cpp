@@ -2,7 +2,9 @@
 #include "platform/sqlite_save_file.h"
 #include "support/fixtures.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -205,6 +207,18 @@ TEST_F(SqliteSave, TheOneCopyLockHoldsInAFolderThatCannotBeListed)
         }
     }));
     fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+TEST_F(SqliteSave, ACopyOfAnEarlierBuildWhichLockedTheFolderIsKeptOutToo)
+{
+    const int earlierBuild = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(earlierBuild, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(SqliteSaveFile{folder.path()}, SaveFileInUse);
+    close(earlierBuild);
+    const SqliteSaveFile save(folder.path());
+    const int laterEarlierBuild = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_NE(flock(laterEarlierBuild, LOCK_EX | LOCK_NB), 0);
+    close(laterEarlierBuild);
 }
 
 TEST_F(SqliteSave, TheLogStaysSmall)
