@@ -1,4 +1,5 @@
 // Each number rule's verdicts, held against what the player reads in its panel.
+#include "engine/core/random.h"
 #include "grid/block/grid_block.h"
 #include "rules/catalogue/catalogue_lines.h"
 #include "rules/core/generators/number_generator_factories.h"
@@ -264,6 +265,26 @@ TEST_F(NumberRulesTest, ExtremeRulesWantTheGridsOnlySmallestOrLargestNumber)
     expectExtremes("MinNumberMatchWholeGrid", true, false);
     expectExtremes("MaxNumberMatchWholeGrid", false, true);
     expectExtremes("MinMaxNumberMatchWholeGrid", true, true);
+}
+
+TEST_F(NumberRulesTest, TheSmallestNumberSitsWhereTheWayTheExtremesAndTheCellsAreDrawnInTurnPutIt)
+{
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const int way = Random::range(0, 3);
+        const int smallest = Random::range(0, 49);
+        Random::range(smallest + 10, 100);
+        const int row = Random::range(0, 3);
+        const int column = Random::range(0, 3);
+
+        Random::seed(seed);
+        const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(named("MinNumberMatchWholeGrid")), {3, {}});
+        const OperatorCombination& rule = *recipe.operatorCombination;
+        EXPECT_EQ(numberOf(rule.grid().at(row, column)), smallest) << seed;
+        EXPECT_EQ(rule.answer().correctSwipeDirection(), static_cast<SwipeDirection>(way)) << seed;
+        EXPECT_EQ(way == 2 ? rule.answer().correctColNum() : rule.answer().correctRowNum(), way == 2 ? column : row);
+    }
 }
 
 TEST_F(NumberRulesTest, EachTutorialGridHasExactlyItsOneAnswer)
