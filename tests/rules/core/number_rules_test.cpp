@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "grid/block/grid_block.h"
 #include "rules/catalogue/catalogue_lines.h"
+#include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/numbers/result_rule.h"
 #include "rules/rule_test.h"
@@ -284,6 +285,22 @@ TEST_F(NumberRulesTest, TheSmallestNumberSitsWhereTheWayTheExtremesAndTheCellsAr
         EXPECT_EQ(numberOf(rule.grid().at(row, column)), smallest) << seed;
         EXPECT_EQ(rule.answer().correctSwipeDirection(), static_cast<SwipeDirection>(way)) << seed;
         EXPECT_EQ(way == 2 ? rule.answer().correctColNum() : rule.answer().correctRowNum(), way == 2 ? column : row);
+    }
+}
+
+TEST_F(NumberRulesTest, BlankBlocksJoinTheDrawnNumbersAtTheEndBeforeTheShuffle)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const int blanks = Random::range(4, 6);
+        Numbers expected = GeneralNumberGenerator(1, 25, 15).generateRandomNumbers(9 - blanks);
+        expected.insert(expected.end(), blanks, EMPTY_BLOCK_NUMBER);
+        Random::shuffle(expected);
+
+        Random::seed(seed);
+        const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(named("EmptyBlocksCountMatch")), {3, {}});
+        EXPECT_EQ(numbersIn(recipe.operatorCombination->grid()), expected) << seed;
     }
 }
 

@@ -80,6 +80,8 @@ struct PropertyCount {
     NumbersOf without;
     /// False in the mirror.
     bool countsWith = true;
+    /// Those without the property open the list that is shuffled, though they are still drawn second.
+    bool withGoLast = false;
 
     /// Those with the property are drawn first, in the mirror as well.
     NumberFiller filler() const;
