@@ -2,8 +2,10 @@
 #include "engine/core/random.h"
 #include "grid/block/grid_block.h"
 #include "rules/catalogue/catalogue_lines.h"
+#include "rules/core/generators/digit_containing_number_generator.h"
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
+#include "rules/core/numbers/digit_place.h"
 #include "rules/core/numbers/result_rule.h"
 #include "rules/rule_test.h"
 
@@ -301,6 +303,64 @@ TEST_F(NumberRulesTest, BlankBlocksJoinTheDrawnNumbersAtTheEndBeforeTheShuffle)
         Random::seed(seed);
         const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(named("EmptyBlocksCountMatch")), {3, {}});
         EXPECT_EQ(numbersIn(recipe.operatorCombination->grid()), expected) << seed;
+    }
+}
+
+Numbers builtNumbers(std::string_view rule, int seed)
+{
+    Random::seed(seed);
+    return numbersIn(sampleGrid(*findRuleByClassName(named(rule)), {3, {}}).operatorCombination->grid());
+}
+
+TEST_F(NumberRulesTest, DigitGridsAskForEachLengthInTurnAndShuffleOnce)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const DigitContainingNumberGenerator generator(Random::range(0, 10), 0, 1000, 0);
+        std::array<int, 4> ofLength{};
+        for (int block = 0; block < 9; ++block) {
+            const int roll = Random::range(0, 101);
+            ++ofLength[roll <= 25 ? 1 : roll <= 70 ? 2 : 3];
+        }
+        Numbers expected;
+        for (int length = 1; length <= 3; ++length) {
+            const Numbers numbers = generator.getDigitContainingNumbersWithNumDigits(ofLength[length], length);
+            expected.insert(expected.end(), numbers.begin(), numbers.end());
+        }
+        Random::shuffle(expected);
+
+        EXPECT_EQ(builtNumbers("TotalDigitsCountMatch", seed), expected) << seed;
+        // Its length to count is drawn only once the targets are counted, so it builds the same grid.
+        EXPECT_EQ(builtNumbers("DigitsCountOfNumberCountMatch", seed), expected) << seed;
+    }
+}
+
+TEST_F(NumberRulesTest, FirstDigitGridsDrawTheirNumbersLengthAfterTheShareOfEachKind)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const DigitContainingNumberGenerator generator(Random::range(1, 10), 0, 1000, 0);
+        const int withDigit = Random::range(4, 6);
+        const int length = Random::range(0, 3) == 0 ? 2 : 3;
+        Numbers expected = generator.getFirstDigitContainingNumbersWithNumDigits(withDigit, length);
+        const Numbers others = generator.getNonFirstDigitContainingNumbersWithNumDigits(9 - withDigit, length);
+        expected.insert(expected.end(), others.begin(), others.end());
+        Random::shuffle(expected);
+
+        EXPECT_EQ(builtNumbers("FirstDigitExistsCountMatch", seed), expected) << seed;
+
+        // The number that first digits are compared with is drawn at the same moment.
+        Random::seed(seed);
+        Random::range(0, 1);
+        const int greater = Random::range(4, 6);
+        const int compared = Random::range(3, 8);
+        expected = twoDigitNumbers(greater, DigitPlace::FIRST, numbersBetween(compared + 1, 9));
+        const Numbers smaller = twoDigitNumbers(9 - greater, DigitPlace::FIRST, numbersBetween(1, compared - 1));
+        expected.insert(expected.end(), smaller.begin(), smaller.end());
+        Random::shuffle(expected);
+        EXPECT_EQ(builtNumbers("FirstDigitGreaterThanNumberCountMatch", seed), expected) << seed;
     }
 }
 
