@@ -378,6 +378,26 @@ TEST_F(NumberRulesTest, EachTutorialGridHasExactlyItsOneAnswer)
     }
 }
 
+TEST_F(NumberRulesTest, ACheckerboardTutorialDrawsOnlyItsColoursAndItsNumberSource)
+{
+    for (int seed = 1; seed <= 5; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The one pair of colours.
+        const int afterEmptyBlocks = Random::range(0, 1000);
+        Random::seed(seed);
+        Random::range(0, 1);
+        getNumberGeneratorForResultMatching(4, 4);
+        const int afterResults = Random::range(0, 1000);
+
+        Random::seed(seed);
+        sampleGrid(*findRuleByClassName("Tutorial_3x3_EmptyBlocksCountMatchOperatorCombination_II"), {3, {}});
+        EXPECT_EQ(Random::range(0, 1000), afterEmptyBlocks) << seed;
+        Random::seed(seed);
+        sampleGrid(*findRuleByClassName("Tutorial_4x4_ResultMatchOperatorCombination"), {4, {}});
+        EXPECT_EQ(Random::range(0, 1000), afterResults) << seed;
+    }
+}
+
 TEST_F(NumberRulesTest, EveryRuleCanBuildWithWhateverGeneratorALevelHas)
 {
     for (const CatalogueEntry& entry : numberRules()) {
