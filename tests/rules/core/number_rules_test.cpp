@@ -1,5 +1,6 @@
 // Each number rule's verdicts, held against what the player reads in its panel.
 #include "engine/core/random.h"
+#include "foundation/util/util.h"
 #include "grid/block/grid_block.h"
 #include "rules/catalogue/catalogue_lines.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
@@ -361,6 +362,30 @@ TEST_F(NumberRulesTest, FirstDigitGridsDrawTheirNumbersLengthAfterTheShareOfEach
         expected.insert(expected.end(), smaller.begin(), smaller.end());
         Random::shuffle(expected);
         EXPECT_EQ(builtNumbers("FirstDigitGreaterThanNumberCountMatch", seed), expected) << seed;
+    }
+}
+
+TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestRepeatIt)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The theme's one colour.
+        const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+        Random::range(0, 1); // The grid's one colour, from those.
+        const int place = Random::range(0, 3);
+        Numbers line = GeneralNumberGenerator(1, 5, 0).generateRandomNumbers(3);
+        std::ranges::sort(line);
+        if (Util::getProbabilityBoolValue(50))
+            std::ranges::reverse(line);
+        GridBlockMatrix expected(3, 3);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const bool onLine = isAlongRow(way) ? row == place : column == place;
+                const int number = onLine ? line[isAlongRow(way) ? column : row] : Random::pick(line);
+                expected.at(row, column) = {row, column, numberContent(number), {}};
+            }
+
+        EXPECT_EQ(builtNumbers("AscDescNumbersMatch", seed), numbersIn(expected)) << seed;
     }
 }
 
