@@ -1,7 +1,12 @@
 // Each number rule's verdicts, held against what the player reads in its panel.
+#include "engine/core/random.h"
+#include "foundation/util/util.h"
 #include "grid/block/grid_block.h"
 #include "rules/catalogue/catalogue_lines.h"
+#include "rules/core/generators/digit_containing_number_generator.h"
+#include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
+#include "rules/core/numbers/digit_place.h"
 #include "rules/core/numbers/result_rule.h"
 #include "rules/rule_test.h"
 
@@ -266,6 +271,124 @@ TEST_F(NumberRulesTest, ExtremeRulesWantTheGridsOnlySmallestOrLargestNumber)
     expectExtremes("MinMaxNumberMatchWholeGrid", true, true);
 }
 
+TEST_F(NumberRulesTest, TheSmallestNumberSitsWhereTheWayTheExtremesAndTheCellsAreDrawnInTurnPutIt)
+{
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const int way = Random::range(0, 3);
+        const int smallest = Random::range(0, 49);
+        Random::range(smallest + 10, 100);
+        const int row = Random::range(0, 3);
+        const int column = Random::range(0, 3);
+
+        Random::seed(seed);
+        const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(named("MinNumberMatchWholeGrid")), {3, {}});
+        const OperatorCombination& rule = *recipe.operatorCombination;
+        EXPECT_EQ(numberOf(rule.grid().at(row, column)), smallest) << seed;
+        EXPECT_EQ(rule.answer().correctSwipeDirection(), static_cast<SwipeDirection>(way)) << seed;
+        EXPECT_EQ(way == 2 ? rule.answer().correctColNum() : rule.answer().correctRowNum(), way == 2 ? column : row);
+    }
+}
+
+TEST_F(NumberRulesTest, BlankBlocksJoinTheDrawnNumbersAtTheEndBeforeTheShuffle)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const int blanks = Random::range(4, 6);
+        Numbers expected = GeneralNumberGenerator(1, 25, 15).generateRandomNumbers(9 - blanks);
+        expected.insert(expected.end(), blanks, EMPTY_BLOCK_NUMBER);
+        Random::shuffle(expected);
+
+        Random::seed(seed);
+        const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(named("EmptyBlocksCountMatch")), {3, {}});
+        EXPECT_EQ(numbersIn(recipe.operatorCombination->grid()), expected) << seed;
+    }
+}
+
+Numbers builtNumbers(std::string_view rule, int seed)
+{
+    Random::seed(seed);
+    return numbersIn(sampleGrid(*findRuleByClassName(named(rule)), {3, {}}).operatorCombination->grid());
+}
+
+TEST_F(NumberRulesTest, DigitGridsAskForEachLengthInTurnAndShuffleOnce)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const DigitContainingNumberGenerator generator(Random::range(0, 10), 0, 1000, 0);
+        std::array<int, 4> ofLength{};
+        for (int block = 0; block < 9; ++block) {
+            const int roll = Random::range(0, 101);
+            ++ofLength[roll <= 25 ? 1 : roll <= 70 ? 2 : 3];
+        }
+        Numbers expected;
+        for (int length = 1; length <= 3; ++length) {
+            const Numbers numbers = generator.getDigitContainingNumbersWithNumDigits(ofLength[length], length);
+            expected.insert(expected.end(), numbers.begin(), numbers.end());
+        }
+        Random::shuffle(expected);
+
+        EXPECT_EQ(builtNumbers("TotalDigitsCountMatch", seed), expected) << seed;
+        // Its length to count is drawn only once the targets are counted, so it builds the same grid.
+        EXPECT_EQ(builtNumbers("DigitsCountOfNumberCountMatch", seed), expected) << seed;
+    }
+}
+
+TEST_F(NumberRulesTest, FirstDigitGridsDrawTheirNumbersLengthAfterTheShareOfEachKind)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The grid's one colour.
+        const DigitContainingNumberGenerator generator(Random::range(1, 10), 0, 1000, 0);
+        const int withDigit = Random::range(4, 6);
+        const int length = Random::range(0, 3) == 0 ? 2 : 3;
+        Numbers expected = generator.getFirstDigitContainingNumbersWithNumDigits(withDigit, length);
+        const Numbers others = generator.getNonFirstDigitContainingNumbersWithNumDigits(9 - withDigit, length);
+        expected.insert(expected.end(), others.begin(), others.end());
+        Random::shuffle(expected);
+
+        EXPECT_EQ(builtNumbers("FirstDigitExistsCountMatch", seed), expected) << seed;
+
+        // The number that first digits are compared with is drawn at the same moment.
+        Random::seed(seed);
+        Random::range(0, 1);
+        const int greater = Random::range(4, 6);
+        const int compared = Random::range(3, 8);
+        expected = twoDigitNumbers(greater, DigitPlace::FIRST, numbersBetween(compared + 1, 9));
+        const Numbers smaller = twoDigitNumbers(9 - greater, DigitPlace::FIRST, numbersBetween(1, compared - 1));
+        expected.insert(expected.end(), smaller.begin(), smaller.end());
+        Random::shuffle(expected);
+        EXPECT_EQ(builtNumbers("FirstDigitGreaterThanNumberCountMatch", seed), expected) << seed;
+    }
+}
+
+TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestRepeatIt)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The theme's one colour.
+        const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+        Random::range(0, 1); // The grid's one colour, from those.
+        const int place = Random::range(0, 3);
+        Numbers line = GeneralNumberGenerator(1, 5, 0).generateRandomNumbers(3);
+        std::ranges::sort(line);
+        if (Util::getProbabilityBoolValue(50))
+            std::ranges::reverse(line);
+        GridBlockMatrix expected(3, 3);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const bool onLine = isAlongRow(way) ? row == place : column == place;
+                const int number = onLine ? line[isAlongRow(way) ? column : row] : Random::pick(line);
+                expected.at(row, column) = {row, column, numberContent(number), {}};
+            }
+
+        EXPECT_EQ(builtNumbers("AscDescNumbersMatch", seed), numbersIn(expected)) << seed;
+    }
+}
+
 TEST_F(NumberRulesTest, EachTutorialGridHasExactlyItsOneAnswer)
 {
     const std::pair<const char*, std::vector<std::string>> cases[]{
@@ -277,6 +400,26 @@ TEST_F(NumberRulesTest, EachTutorialGridHasExactlyItsOneAnswer)
     for (const auto& test : cases) {
         forEachGrid(test.first, [&](OperatorCombination& rule) { EXPECT_EQ(acceptedBy(rule), test.second); });
         EXPECT_THROW(sampleGrid(*findRuleByClassName(test.first), {2, {}}), std::invalid_argument);
+    }
+}
+
+TEST_F(NumberRulesTest, ACheckerboardTutorialDrawsOnlyItsColoursAndItsNumberSource)
+{
+    for (int seed = 1; seed <= 5; ++seed) {
+        Random::seed(seed);
+        Random::range(0, 1); // The one pair of colours.
+        const int afterEmptyBlocks = Random::range(0, 1000);
+        Random::seed(seed);
+        Random::range(0, 1);
+        getNumberGeneratorForResultMatching(4, 4);
+        const int afterResults = Random::range(0, 1000);
+
+        Random::seed(seed);
+        sampleGrid(*findRuleByClassName("Tutorial_3x3_EmptyBlocksCountMatchOperatorCombination_II"), {3, {}});
+        EXPECT_EQ(Random::range(0, 1000), afterEmptyBlocks) << seed;
+        Random::seed(seed);
+        sampleGrid(*findRuleByClassName("Tutorial_4x4_ResultMatchOperatorCombination"), {4, {}});
+        EXPECT_EQ(Random::range(0, 1000), afterResults) << seed;
     }
 }
 

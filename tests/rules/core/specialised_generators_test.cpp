@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "foundation/util/util.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
 #include "rules/core/generators/multiple_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
@@ -69,6 +70,19 @@ TEST_F(SpecialisedGeneratorsTest, ConfusingNumbersStartOrEndWithTheMultipleWhere
     const MultipleNumberGenerator fives(100, 110, 0, 5);
     EXPECT_EQ(outcomesOf([&] { return fives.getConfusingMultipleOfNumber(); }), (Set{100, 105, 110}));
     EXPECT_THAT(fives.getConfusingMultiplesOfNumber(3), testing::UnorderedElementsAre(100, 105, 110));
+}
+
+TEST_F(SpecialisedGeneratorsTest, HeadsLooksFirstForAConfusingNumberThatStartsWithTheMultiple)
+{
+    // Non-multiples of 4 up to 60 that start with 4 are 41 to 49, and those that end with it 14, 34 and 54.
+    const MultipleNumberGenerator fours(1, 60, 0, 4);
+    for (int seed = 1; seed <= 40; ++seed) {
+        Random::seed(seed);
+        const bool heads = Util::getProbabilityBoolValue(50);
+        Random::seed(seed);
+        const int drawn = fours.getConfusingNonMultipleOfNumber();
+        EXPECT_EQ(drawn > 40 && drawn < 50, heads) << seed;
+    }
 }
 
 TEST_F(SpecialisedGeneratorsTest, ACopyChangesItsPreferredParityOnItsOwn)

@@ -62,9 +62,10 @@ Numbers MultipleNumberGenerator::endingWithMultiple(const Numbers& pool) const
 
 int MultipleNumberGenerator::confusingNumber(const Numbers& pool) const
 {
+    // Heads looks for one that starts with the multiple first.
     Numbers preferred = startingWithMultiple(pool);
     Numbers other = endingWithMultiple(pool);
-    if (Util::getProbabilityBoolValue(50))
+    if (!Util::getProbabilityBoolValue(50))
         std::swap(preferred, other);
     if (!preferred.empty())
         return generateNumber(preferred);
@@ -75,7 +76,8 @@ Numbers MultipleNumberGenerator::confusingNumbers(int count, const Numbers& pool
 {
     Numbers batch;
     const auto fillUpTo = [&](int size, const Numbers& source) {
-        batch = shuffledTogether(batch, generateNumbersIfAny(size - static_cast<int>(batch.size()), source));
+        const Numbers more = generateNumbersIfAny(size - static_cast<int>(batch.size()), source);
+        batch.insert(batch.end(), more.begin(), more.end());
     };
     const int startingCount = Random::range(0, count / 2);
     if (Util::getProbabilityBoolValue(50)) {

@@ -30,11 +30,20 @@ GridBlockMatrix ColorConditionOperatorCombination::gridAroundLine(int numRows, i
                                                                   const Swipe& line, const ColoredNumbers& planted,
                                                                   const Numbers& filler)
 {
+    // Only the blocks off the line draw a colour.
     std::size_t filled = 0;
-    GridBlockMatrix grid = fillGrid(numRows, numColumns, styles, [&](int row, int column) {
-        return line.placeOf(row, column) ? nullptr : numberContent(filler.at(filled++));
-    });
-    plant(grid, line, planted);
+    GridBlockMatrix grid(numRows, numColumns);
+    for (int row = 0; row < numRows; ++row) {
+        for (int column = 0; column < numColumns; ++column) {
+            if (const std::optional<int> place = line.placeOf(row, column)) {
+                const ColoredNumber& block = planted.at(*place);
+                grid.at(row, column) = {row, column, numberContent(block.number), block.style};
+            } else {
+                const GridStyle style = Random::pick(styles);
+                grid.at(row, column) = {row, column, numberContent(filler.at(filled++)), style};
+            }
+        }
+    }
     return grid;
 }
 

@@ -12,22 +12,25 @@ using Sentence = RuleSentence (*)(int numberToCompare);
 
 NumberRecipe digitComparisonCount(DigitPlace place, bool countsGreater, std::string_view id, Sentence sentence)
 {
-    const int numberToCompare = Random::range(3, 8);
+    // Drawn when it is first needed, in practice once the grid's share of each kind is.
+    const DrawnOnce numberToCompare([] { return Random::range(3, 8); });
     const PropertyCount count{.with =
                                   [=](int n, const GeneratorInUse&) {
-                                      return twoDigitNumbers(n, place, numbersBetween(numberToCompare + 1, 9));
+                                      return twoDigitNumbers(n, place, numbersBetween(numberToCompare() + 1, 9));
                                   },
                               .without =
                                   [=](int n, const GeneratorInUse&) {
-                                      return twoDigitNumbers(n, place, numbersBetween(1, numberToCompare - 1));
+                                      return twoDigitNumbers(n, place, numbersBetween(1, numberToCompare() - 1));
                                   },
                               .countsWith = countsGreater};
+    const ParameterPtr mark = count.countedMark(NUMBER_STATUS::GREATER_THAN, NUMBER_STATUS::LESS_THAN);
     return {.traits = {id, PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY},
-            .sentence = sentence(numberToCompare),
+            .sentence = [=](const GeneratorInUse&) { return sentence(numberToCompare()); },
             .filler = count.filler(),
             .counter = {chainOnDigit(place, LessThanGreaterThanOperator{}, MatchCountOperator{}),
-                        {EMPTY_OBJECT, numberParameter(numberToCompare),
-                         count.countedMark(NUMBER_STATUS::GREATER_THAN, NUMBER_STATUS::LESS_THAN)}}};
+                        [=](const GeneratorInUse&) {
+                            return Parameters{EMPTY_OBJECT, numberParameter(numberToCompare()), mark};
+                        }}};
 }
 
 } // namespace

@@ -34,8 +34,13 @@ NumberFiller rankedNumbers(NumbersOfRank numbersOfRank)
         Numbers numbers;
         for (int rank = 1; rank <= HIGHEST_RANK; ++rank) {
             const auto count = static_cast<int>(std::ranges::count(ranks, rank));
-            numbers = shuffledTogether(numbers, numbersOfRank(count, rank, generator));
+            Numbers ofRank = numbersOfRank(count, rank, generator);
+            // A rank that the range has no number for is made up with the simplest ones.
+            if (count > 0 && ofRank.empty())
+                ofRank = numbersOfRank(count, 1, generator);
+            numbers.insert(numbers.end(), ofRank.begin(), ofRank.end());
         }
+        Random::shuffle(numbers);
         return numbers;
     };
 }
@@ -55,11 +60,13 @@ Numbers numbersWithDigitTimes(int count, int occurrences, const GeneratorInUse& 
     }
 }
 
+constexpr int LONGEST_NUMBERS = 10000;
+
 GeneratorChoice digitContainingGenerator()
 {
     return {.needs = GeneratorInterface::DIGIT_CONTAINING, .own = [](int numRows, int numColumns) {
                 // Only a small grid has blocks wide enough for long numbers.
-                const int maxNumber = numRows * numColumns < 7 ? 10000 : 1000;
+                const int maxNumber = numRows * numColumns < 7 ? LONGEST_NUMBERS : 1000;
                 return std::make_shared<DigitContainingNumberGenerator>(Random::range(0, 10), 0, maxNumber, 0);
             }};
 }
@@ -93,14 +100,24 @@ NumberRecipe totalDigitsCount()
 
 NumberRecipe digitsCountOfNumberCount()
 {
-    const int numDigitsOfNumbersToMatch = Random::range(1, HIGHEST_RANK + 1);
+    // Drawn when the targets are first counted, or the sentence first read.
+    const DrawnOnce numDigitsOfNumbersToMatch([] { return Random::range(1, HIGHEST_RANK + 1); });
     return {.traits = {DIGITS_COUNT_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY},
-            .sentence = getDigitCountOfNumberCountMatchRowColumnTextCondition(numDigitsOfNumbersToMatch),
+            .sentence =
+                [=](const GeneratorInUse&) {
+                    return getDigitCountOfNumberCountMatchRowColumnTextCondition(numDigitsOfNumbersToMatch());
+                },
             .filler = rankedNumbers(numbersOfLength),
             .counter = {chainOf(AllDigitsCountOperator{}, MatchCountOperator{}),
-                        {EMPTY_OBJECT, numberParameter(numDigitsOfNumbersToMatch)}},
-            .generator = digitContainingGenerator()};
+                        [=](const GeneratorInUse&) {
+                            return Parameters{EMPTY_OBJECT, numberParameter(numDigitsOfNumbersToMatch())};
+                        }},
+            // Its numbers are never longer than three digits, so it need not mind the grid's size.
+            .generator = {.needs = GeneratorInterface::DIGIT_CONTAINING, .own = [](int, int) {
+                              return std::make_shared<DigitContainingNumberGenerator>(Random::range(0, 10), 0,
+                                                                                      LONGEST_NUMBERS, 0);
+                          }}};
 }
 
 } // namespace bristlow

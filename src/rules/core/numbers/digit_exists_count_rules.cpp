@@ -20,15 +20,20 @@ struct Member {
 
 NumberRecipe digitExistsCount(DigitPlace place, bool countsExisting, Member member)
 {
-    // The length of every number in the grid.
-    const int numDigits = Random::pick(std::array{2, 3, 3});
+    // The length of every number in the grid, drawn once the grid's share of each kind is.
+    const DrawnOnce numDigits([] { return Random::pick(std::array{2, 3, 3}); });
     const bool first = place == DigitPlace::FIRST;
     using Source = IDigitContainingNumberGenerator;
-    const PropertyCount count{.with = first ? drawnBy(&Source::getFirstDigitContainingNumbersWithNumDigits, numDigits)
-                                            : drawnBy(&Source::getLastDigitContainingNumbersWithNumDigits, numDigits),
-                              .without =
-                                  first ? drawnBy(&Source::getNonFirstDigitContainingNumbersWithNumDigits, numDigits)
-                                        : drawnBy(&Source::getNonLastDigitContainingNumbersWithNumDigits, numDigits),
+    using Draw = Numbers (Source::*)(int count, int numDigitNumber) const;
+    const auto ofLength = [numDigits](Draw draw) {
+        return [=](int count, const GeneratorInUse& generator) {
+            return (generator.as<Source>().*draw)(count, numDigits());
+        };
+    };
+    const PropertyCount count{.with = ofLength(first ? &Source::getFirstDigitContainingNumbersWithNumDigits
+                                                     : &Source::getLastDigitContainingNumbersWithNumDigits),
+                              .without = ofLength(first ? &Source::getNonFirstDigitContainingNumbersWithNumDigits
+                                                        : &Source::getNonLastDigitContainingNumbersWithNumDigits),
                               .countsWith = countsExisting};
     const ParameterPtr mark = count.countedMark(NumberExistsOperator::FOUND, NumberExistsOperator::NOT_FOUND);
     return {.traits = {.id = member.id,

@@ -14,7 +14,9 @@ NumberRecipe emptinessCount(bool countsEmpty)
     const PropertyCount count{
         .with = [](int n, const GeneratorInUse&) { return drawEach(n, [] { return EMPTY_BLOCK_NUMBER; }); },
         .without = drawnBy(&INumberGenerator::generateRandomNumbers),
-        .countsWith = countsEmpty};
+        .countsWith = countsEmpty,
+        // The blank blocks join the generator's numbers at the end.
+        .withGoLast = true};
     return {.traits = {.id = countsEmpty ? EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID
                                          : NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
                        .difficulty = PerceivedDifficulty::EASY,

@@ -51,7 +51,9 @@ Puzzle NumberMatchOperatorCombination::generateInfoWrapper(int numRows, int numC
     const Numbers numbers = generator().generateRandomNumbers(numRows * numColumns);
     GridBlockMatrix grid = getGridBlockInfoObjectsMatrixWithNumericContent(numbers, numRows, numColumns, styles);
     const Swipe line = chooseLine(numRows, numColumns);
-    setUpResultsBasedOnSelectedRowColumn(line.blocksOf(grid));
+    // Whichever way the answer is swiped, its blocks are read from the left or from the top.
+    setUpResultsBasedOnSelectedRowColumn(line.correctRowNum() ? grid.row(*line.correctRowNum())
+                                                              : grid.column(*line.correctColNum()));
     return puzzleOf(std::move(grid), line);
 }
 

@@ -14,18 +14,21 @@
 namespace bristlow {
 namespace {
 
-Numbers sorted(Numbers numbers)
+/// Rising, or falling after a toss.
+Numbers inTossedOrder(Numbers numbers)
 {
     std::ranges::sort(numbers);
+    if (Util::getProbabilityBoolValue(50))
+        std::ranges::reverse(numbers);
     return numbers;
 }
 
-/// The digits of a line, each drawn into a number of its own.
-NumberFiller risingDigits(DigitPlace place, int (*drawNumDigits)())
+/// The digits of a line are put in order before each is drawn into a number of its own.
+NumberFiller orderedDigits(DigitPlace place, int (*drawNumDigits)())
 {
     return [=](int count, const GeneratorInUse&) {
         Numbers numbers;
-        for (const int digit : sorted(GeneralNumberGenerator(1, 9, 0).generateRandomNumbers(count)))
+        for (const int digit : inTossedOrder(GeneralNumberGenerator(1, 9, 0).generateRandomNumbers(count)))
             numbers.push_back(numberWithDigit(place, digit, drawNumDigits()));
         return numbers;
     };
@@ -46,7 +49,7 @@ NumberRecipe ascDescNumbers()
             .filler =
                 [](int count, const GeneratorInUse& from) {
                     from.as().setRepeatProbability(0);
-                    return sorted(from.as().generateRandomNumbers(count));
+                    return inTossedOrder(from.as().generateRandomNumbers(count));
                 },
             .counter = {chainOf(NumbersOrderOperator{})},
             .generator = levelGenerator()};
@@ -57,7 +60,7 @@ NumberRecipe firstDigitAscDescNumbers()
     return {.traits = orderRuleTraits(FIRST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID,
                                       PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY),
             .sentence = getFirstDigitAscDescNumbersMatchRowColumnTextCondition(),
-            .filler = risingDigits(DigitPlace::FIRST, [] { return Random::range(1, 4); }),
+            .filler = orderedDigits(DigitPlace::FIRST, [] { return Random::range(1, 4); }),
             .counter = {chainOnDigit(DigitPlace::FIRST, NumbersOrderOperator{})},
             .generator = levelGenerator()};
 }
@@ -67,22 +70,30 @@ NumberRecipe lastDigitAscDescNumbers()
     return {.traits = orderRuleTraits(LAST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID,
                                       PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY),
             .sentence = getLastDigitAscDescNumbersMatchRowColumnTextCondition(),
-            .filler = risingDigits(DigitPlace::LAST, [] { return 2; }),
+            .filler = orderedDigits(DigitPlace::LAST, [] { return 2; }),
             .counter = {chainOnDigit(DigitPlace::LAST, NumbersOrderOperator{})},
             .generator = levelGenerator()};
 }
 
 Puzzle OrderedLineNumberRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
-    const Swipe line = chooseLine(numRows, numColumns);
-    Numbers ordered = recipe().filler(line.length(numRows, numColumns), generatorInUse());
-    if (Util::getProbabilityBoolValue(50))
-        std::ranges::reverse(ordered);
-    const auto contentAt = [&](int row, int column) {
-        const std::optional<int> place = line.placeOf(row, column);
-        return numberContent(place ? ordered[*place] : Random::pick(ordered));
-    };
-    return puzzleOf(fillGrid(numRows, numColumns, {Random::pick(styles)}, contentAt), line);
+    // The way, the grid's one colour, the line, then its numbers.
+    const SwipeDirection direction = chooseDirection();
+    const GridStyle style = Random::pick(styles);
+    const bool isRow = isAlongRow(direction);
+    const Swipe line{direction, Random::range(0, isRow ? numRows : numColumns)};
+    const Numbers ordered = recipe().filler(isRow ? numColumns : numRows, generatorInUse());
+
+    // Every other block repeats one of the line's numbers.
+    GridBlockMatrix grid(numRows, numColumns);
+    for (int row = 0; row < numRows; ++row) {
+        for (int column = 0; column < numColumns; ++column) {
+            const std::optional<int> place = line.placeOf(row, column);
+            grid.at(row, column) = {row, column, numberContent(place ? ordered.at(*place) : Random::pick(ordered)),
+                                    style};
+        }
+    }
+    return puzzleOf(std::move(grid), line);
 }
 
 } // namespace bristlow

@@ -8,7 +8,8 @@ NumberFiller PropertyCount::filler() const
         const int counted = drawCountedShare(blockCount);
         const int withCount = count.countsWith ? counted : blockCount - counted;
         const Numbers with = count.with(withCount, generator);
-        return shuffledTogether(with, count.without(blockCount - withCount, generator));
+        const Numbers without = count.without(blockCount - withCount, generator);
+        return count.withGoLast ? shuffledTogether(without, with) : shuffledTogether(with, without);
     };
 }
 

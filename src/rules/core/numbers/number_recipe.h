@@ -5,6 +5,8 @@
 #include "rules/core/grid_filling.h"
 
 #include <concepts>
+#include <memory>
+#include <optional>
 
 namespace bristlow {
 
@@ -31,6 +33,27 @@ public:
 
 private:
     std::function<T(const GeneratorInUse&)> read_;
+};
+
+/// A number that a rule draws the first time it is asked for and then keeps, such as the digit that its sentence names.
+/// Copies share it, so every part of a recipe sees the same number.
+class DrawnOnce {
+public:
+    explicit DrawnOnce(std::function<int()> draw) : state_(std::make_shared<State>(State{std::move(draw), {}})) {}
+
+    int operator()() const
+    {
+        if (!state_->value)
+            state_->value = state_->draw();
+        return *state_->value;
+    }
+
+private:
+    struct State {
+        std::function<int()> draw;
+        std::optional<int> value;
+    };
+    std::shared_ptr<State> state_;
 };
 
 /// The grid's numbers, one for each block in reading order. EMPTY_BLOCK_NUMBER leaves a block blank.
@@ -80,6 +103,8 @@ struct PropertyCount {
     NumbersOf without;
     /// False in the mirror.
     bool countsWith = true;
+    /// Those without the property open the list that is shuffled, though they are still drawn second.
+    bool withGoLast = false;
 
     /// Those with the property are drawn first, in the mirror as well.
     NumberFiller filler() const;

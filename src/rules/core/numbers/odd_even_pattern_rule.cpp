@@ -83,8 +83,10 @@ auto OddEvenNumbersMatchOperatorCombination::getSelectedMatchConditionStyleDicti
     StyleDictionary pattern;
     for (int place = 0; place < count; ++place) {
         const GridStyle style = Random::pick(styles);
+        // Tossed for every place; a colour keeps the parity of its first place.
+        const bool isOdd = coinToss();
         if (std::ranges::find(pattern, style, &ColorCondition::style) == pattern.end())
-            pattern.push_back({style, coinToss()});
+            pattern.push_back({style, isOdd});
     }
     return pattern;
 }

@@ -22,6 +22,9 @@ struct Cell {
     int column;
 };
 
+/// Excludes no row and no column.
+constexpr Cell ANY_CELL{-30, -30};
+
 /// The one that is sought keeps to its own half of the range.
 Extremes getMinMaxNumbers(MIN_MAX_STATUS wanted)
 {
@@ -79,23 +82,26 @@ RuleSentence MinNumberMatchWholeGridOperatorCombination::sentence() const
 Puzzle MinNumberMatchWholeGridOperatorCombination::generateInfoWrapper(int numRows, int numColumns,
                                                                        const Styles& styles)
 {
+    const SwipeDirection direction = chooseDirection();
     const Extremes extremes = getMinMaxNumbers(wanted());
+    const Cell first = getFreeRowColumnIndex(numRows, numColumns, ANY_CELL);
+    const Cell second = getFreeRowColumnIndex(numRows, numColumns, first);
+    // The sought extreme takes the first cell, the other one the second, which shares no line with it. When both are
+    // sought, the smallest takes the second cell and the largest joins it on the answer's line.
+    Cell smallest = wanted() == MIN_MAX_STATUS::MAX_ONLY ? second : first;
+    Cell largest = wanted() == MIN_MAX_STATUS::MAX_ONLY ? first : second;
+    if (wanted() == MIN_MAX_STATUS::MIN_MAX_BOTH) {
+        smallest = second;
+        largest = isAlongRow(direction) ? Cell{second.row, first.column} : Cell{first.row, second.column};
+    }
+    const Cell answer = wanted() == MIN_MAX_STATUS::MAX_ONLY ? largest : smallest;
+
     GridBlockMatrix grid = fillGrid(numRows, numColumns, styles, [&](int, int) {
         return numberContent(generateRandomNumberBetweenMinMax(extremes));
     });
-
-    const SwipeDirection direction = chooseDirection();
-    const int row = Random::range(0, numRows);
-    const int column = Random::range(0, numColumns);
-    // The other extreme shares the answer's line if both are wanted, and otherwise no line at all.
-    Cell other = getFreeRowColumnIndex(numRows, numColumns, {row, column});
-    if (wanted() == MIN_MAX_STATUS::MIN_MAX_BOTH)
-        other = isAlongRow(direction) ? Cell{row, other.column} : Cell{other.row, column};
-
-    const bool seeksMax = wanted() == MIN_MAX_STATUS::MAX_ONLY;
-    grid.at(row, column).gridBlockContentInfo = numberContent(seeksMax ? extremes.max : extremes.min);
-    grid.at(other.row, other.column).gridBlockContentInfo = numberContent(seeksMax ? extremes.min : extremes.max);
-    return puzzleOf(std::move(grid), {direction, isAlongRow(direction) ? row : column});
+    grid.at(largest.row, largest.column).gridBlockContentInfo = numberContent(extremes.max);
+    grid.at(smallest.row, smallest.column).gridBlockContentInfo = numberContent(extremes.min);
+    return puzzleOf(std::move(grid), {direction, isAlongRow(direction) ? answer.row : answer.column});
 }
 
 RuleTraits MaxNumberMatchWholeGridOperatorCombination::traits() const
