@@ -1,5 +1,8 @@
 #include "economy/continue_offer/continue_game_option_manager.h"
 #include "economy/continue_offer/continue_game_option_screen.h"
+#include "grid/block/grid_block.h"
+#include "grid/view/markers/grid_row_column_marker_ui.h"
+#include "session/session_test.h"
 #include "support/staged_game_test.h"
 #include "workbench/scripted_services.h"
 
@@ -78,6 +81,40 @@ TEST_F(ContinueScreen, WithoutAVideoThePriceStandsAloneAndTheEyeHidesIt)
     EXPECT_FALSE(reachable("payDiamonds"));
     tap("peek");
     EXPECT_TRUE(reachable("payDiamonds"));
+}
+
+using ContinueScreenInAGame = SessionTest;
+
+/// Whether a marker's band lies across every block of the line.
+bool isMarked(const GridInfo& grid, const Swipe& line)
+{
+    const auto covers = [&](const GridRowColumnMarkerUI& marker) {
+        const Rect band = marker.rowMarkerInnerContainerTransform->screenRect();
+        return std::ranges::all_of(line.blocksOf(grid.currentGridNumbers()), [&](const GridBlockInfo& block) {
+            const Rect shown = grid.currentGridBlocks->row(block.rowNum)[block.columnNum]->node().screenRect();
+            return band.contains(shown.center());
+        });
+    };
+    const auto markers = sceneRoot().findComponents<GridRowColumnMarkerUI>();
+    return std::ranges::any_of(markers, [&](const auto& marker) { return covers(*marker); });
+}
+
+TEST_F(ContinueScreenInAGame, TheOfferLeavesTheRightAnswerMarkedBehindIt)
+{
+    play();
+    const Swipe mistake = wrongAnswer().value();
+    promiseContinueOffer();
+    swipe(mistake);
+    ASSERT_TRUE(await("payDiamonds"));
+    run(1);
+    EXPECT_TRUE(isMarked(grid(), rightAnswer())) << rightAnswer().name();
+    EXPECT_TRUE(isMarked(grid(), mistake)) << mistake.name();
+    // A band over the whole grid would pass the two checks above.
+    for (int row = 0; row < grid().numRowsInGrid(); ++row) {
+        const Swipe other{SwipeDirection::LEFT_TO_RIGHT, row};
+        const bool isEitherLine = rightAnswer().correctRowNum() == row || mistake.correctRowNum() == row;
+        EXPECT_EQ(isMarked(grid(), other), isEitherLine) << other.name();
+    }
 }
 
 } // namespace

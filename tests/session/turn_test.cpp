@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/notifications/notification_center.h"
 #include "grid/view/markers/grid_row_column_marker_ui.h"
+#include "rules/core/rule_results.h"
 #include "services/dialogs/dialog_manager.h"
 #include "session/input/swiped_line.h"
 #include "session_test.h"
@@ -106,6 +107,26 @@ TEST_F(TurnTest, ASwipeAndItsButtonGiveTheSameVerdictAndOnlyTheFirstAnswerCounts
             EXPECT_EQ(game().numGridsCleared(), isRight);
             EXPECT_EQ(game().numGridsFailedToClear(), !isRight);
         }
+    }
+}
+
+TEST_F(TurnTest, EachVerdictIsSavedForItsRuleAsASuccessOrAFailure)
+{
+    enum class Answer { RIGHT, WRONG, TOO_LATE };
+    for (const Answer answer : {Answer::RIGHT, Answer::WRONG, Answer::TOO_LATE}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        play();
+        const std::string_view id = rule().traits().id;
+        const int successes = getOperatorResultSuccessCount(id);
+        const int failures = getOperatorResultFailureCount(id);
+        if (answer == Answer::TOO_LATE) {
+            timer().setProgressValue(0);
+            runUntil([&] { return getOperatorResultFailureCount(id) != failures; });
+        } else {
+            swipe(answer == Answer::RIGHT ? rightAnswer() : wrongAnswer().value());
+        }
+        EXPECT_EQ(getOperatorResultSuccessCount(id) - successes, answer == Answer::RIGHT ? 1 : 0);
+        EXPECT_EQ(getOperatorResultFailureCount(id) - failures, answer == Answer::RIGHT ? 0 : 1);
     }
 }
 

@@ -20,6 +20,7 @@ public:
     Sequence moveLeftRight(float beat, int loops);
     /// Leaning against the way he slides.
     Sequence moveLeftRightWithRotation(float angle, float beat, int loops);
+    // Kept by design: nothing in the game calls it.
     Sequence moveLeftRightWithOppositeRotation(float angle, float beat, int loops)
     {
         return moveLeftRightWithRotation(-angle, beat, loops);

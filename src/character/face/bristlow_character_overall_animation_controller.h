@@ -27,6 +27,7 @@ public:
     {
         runCharacterAnimationWithProperties(moods::continueGameOptions());
     }
+    // Kept by design: nothing in the game calls it.
     void runCharacterAnimationsForIAPNotificationReminderScreens()
     {
         runCharacterAnimationWithProperties(moods::purchaseReminder());

@@ -16,6 +16,7 @@ public:
 
     /// Replaces the expression in progress. Its blinking and twirling go on after the returned sequence has ended.
     Sequence animateWithProperties(const Expression& expression);
+    // Kept by design: nothing in the game calls it.
     void showNormalBlinkingFace(float duration, MouthExpressionType mouth, float eyebrowAngle, float twirlAngle);
     void addBlinking();
     /// Ends the expression in progress, but never leaves him without a mouth. What is endless stops where it is, even

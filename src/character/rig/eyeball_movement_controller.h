@@ -15,6 +15,7 @@ public:
     void setLimitingAnchorMin(Vec2 corner) { setLimitingAnchorMax(corner + size_); }
 
     bool doCheckAnchorMax(Vec2 corner) const;
+    // Kept by design: nothing in the game calls it.
     bool doCheckAnchorMin(Vec2 corner) const { return doCheckAnchorMax(corner + size_); }
 
 private:

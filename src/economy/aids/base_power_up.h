@@ -32,9 +32,12 @@ public:
     Handle<AudioSource> audioSource;
 
     POWERUP_TYPE getPowerUpType() const { return type_; }
+    // Kept by design: nothing in the game calls it.
     int usageCounter() const { return usageCounter_; }
+    // Kept by design: nothing in the game calls it.
     int availableCount() const { return availableCount_; }
     /// Only ever displayed: no game has that many units.
+    // Kept by design: nothing in the game calls it.
     int getMaxUseCountInOneGame() const;
     /// The free units that a booster gives to every game.
     int getMinStartCountInOneGame() const;

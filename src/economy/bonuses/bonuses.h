@@ -27,15 +27,20 @@ public:
     Template bonusUIAssetPrefab;
 
     BONUS_TYPE getBonusType() const { return terms_.type; }
+    // Kept by design: nothing in the game calls it.
     int getProbabilityPercentage() const { return terms_.probabilityPercentage; }
+    // Kept by design: nothing in the game calls it.
     float getMinPercentageOfTotalTimeForMinTimeCalculations() const { return terms_.minTimeFraction; }
+    // Kept by design: nothing in the game calls it.
     float getMaxPercentageOfTotalTimeForMinTimeCalculations() const { return terms_.maxTimeFraction; }
+    // Kept by design: nothing in the game calls it.
     virtual bool isBonusAvailableToPresent() const { return true; }
 
     /// A new icon that fills the parent.
     Node& getBonusUIAsset(Node& parent) const { return instantiate(bonusUIAssetPrefab, parent); }
     /// Draws the amount on offer, so it comes before the claim.
     virtual std::string getBonusFactorText() = 0;
+    // Kept by design: nothing in the game calls it.
     void bonusClaimed();
     void bonusMissed() const;
 
@@ -102,6 +107,7 @@ private:
 class ScoreMultiplyBonus final : public BaseBonus {
 public:
     ScoreMultiplyBonus();
+    // Kept by design: nothing in the game calls it.
     bool isBonusAvailableToPresent() const override;
     std::string getBonusFactorText() override;
 

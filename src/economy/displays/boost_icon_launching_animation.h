@@ -10,6 +10,7 @@ class BoostIconLaunchingAnimation : public Component {
 public:
     Handle<Node> rocketBoostImageRectTransform;
 
+    // Kept by design: nothing in the game calls it.
     bool isAnimationRunAllowed() const { return isAnimationRunAllowed_; }
     void setIsAnimationRunAllowed(bool allowed);
 

@@ -21,6 +21,7 @@ public:
     GIFT_TYPE giftType() const { return giftType_; }
     virtual bool shouldGiftBeOffered() const;
     /// Draws a pack.
+    // Kept by design: nothing in the game calls it.
     virtual const RewardContents& getRewardContentsToDisplayOffer() const;
     virtual std::string getRewardScreenPrefabPath() const;
     /// Posts the notification above once the player has earned the gift.
@@ -31,7 +32,9 @@ public:
     /// Draws how much must be played before the next offer, and saves it.
     void markGiftWasOffered();
     // Until these are called, a gift is due as if it had never been offered.
+    // Kept by design: nothing in the game calls it.
     void retreiveSavedLastOfferValues();
+    // Kept by design: nothing in the game calls it.
     void retreiveSavedNextOfferValues();
 
 protected:
@@ -64,6 +67,7 @@ public:
     RewardedVideoAdViewGiftOffer();
 
     bool shouldGiftBeOffered() const override;
+    // Kept by design: nothing in the game calls it.
     const RewardContents& getRewardContentsToDisplayOffer() const override;
     std::string getRewardScreenPrefabPath() const override;
     void onAcceptOfferButtonClick() override;

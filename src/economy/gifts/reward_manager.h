@@ -11,7 +11,9 @@ public:
     static inline Handle<RewardManager> currentRewardManager;
 
     // Gifts are switched off in this edition: play is never interrupted for one.
+    // Kept by design: nothing in the game calls it.
     const RewardContents* getRewardContentsIfAny() const { return nullptr; }
+    // Kept by design: nothing in the game calls it.
     virtual Node* showGiftRewardScreenIfPossible(Node& /*parentContainerForGiftScreen*/) const { return nullptr; }
 
     FreeGift& getGiftTypeForTypeId(GIFT_TYPE type);

@@ -12,6 +12,7 @@ class BoosterManager : public Component {
 public:
     static inline Handle<BoosterManager> currentBoosterManager;
 
+    // Kept by design: nothing in the game calls it.
     std::vector<BaseBooster>& allAvailableBoosters() { return allAvailableBoosters_; }
 
     /// Null without a registry.

@@ -18,6 +18,7 @@ public:
     static int currentCurrencyCount() { return currentCurrencyCount_; }
     static int totalFor(CURRENCY_EARN_AND_USE_SOURCES source);
     /// All that was ever spent.
+    // Kept by design: nothing in the game calls it.
     static int currencyCountUsedUpByPlayer();
 
     static void addToCurrency(int count, CURRENCY_EARN_AND_USE_SOURCES source);

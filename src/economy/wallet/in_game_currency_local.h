@@ -19,8 +19,11 @@ public:
 
     /// What was earned less what was spent; never negative.
     int currentInGameCurrencyCount() const;
+    // Kept by design: nothing in the game calls it.
     int currentInGameCurrencyCountScoreBased() const { return scoreBased_; }
+    // Kept by design: nothing in the game calls it.
     int currentInGameCurrencyCountBonusBased() const { return bonusBased_; }
+    // Kept by design: nothing in the game calls it.
     int currentInGameCurrencyCountDeductions() const { return deductions_; }
 
     /// The total that the game's cleared grids have earned so far. The counter follows when the indicator lands.

@@ -39,6 +39,7 @@ public:
     /// Leaves music that is already playing alone.
     static void playBackgroundMusic();
     static void pauseBackgroundMusic();
+    // Kept by design: nothing in the game calls it.
     static void stopBackgroundMusic();
 
     /// Overlaps whatever else the source plays.
@@ -61,6 +62,7 @@ public:
     static void playBonusClaimedPositiveSound(const Source& source, float volume);
     static void playPowerUpAidUsedSound(const Source& source, float volume);
     static void playErrorSound();
+    // Kept by design: nothing in the game calls it.
     static void playBonusUnclaimedTrashBinDropSound(const Source& source, float volume);
     static void playDiamondDingSound();
     static void playFireworkBurstSound(const Source& source);

@@ -8,6 +8,7 @@ namespace bristlow {
 class ClearPrefs : public Component {
 public:
     /// Encrypted and plain entries alike.
+    // Kept by design: nothing in the game calls it.
     static void deleteAllPrefs();
 };
 

@@ -76,6 +76,7 @@ public:
     static std::string retrieveLastUsedLanguage();
 
     /// A developer aid: logs the whole table.
+    // Kept by design: nothing in the game calls it.
     static void debugLogLocalizedDictionary();
 
 private:

@@ -40,6 +40,7 @@ public:
     static std::string getDifficultyLevelNameTextString(DifficultyLevel) { return {}; }
 
     /// A developer aid: logs the short rule codes in a random order, the easier ones first.
+    // Kept by design: nothing in the game calls it.
     static void logOperatorOrder();
 
 private:

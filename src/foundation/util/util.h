@@ -31,6 +31,7 @@ Color hexToColor(std::string_view hex);
 
 /// Does nothing when the node is already gone.
 void destroyGameObject(const Handle<Node>& node);
+// Kept by design: nothing in the game calls it.
 void destroyAllChildren(Node& parent);
 /// Moves the anchors onto the node's corners: it keeps its place, but now stretches with its parent.
 void anchorsToCorners(Node& node);

@@ -59,6 +59,7 @@ public:
     /// One grid of this world, for its own level or another world's.
     virtual std::shared_ptr<GridCreationInfo> getGridCreationInfo(const GridRequest& request);
 
+    // Kept by design: nothing in the game calls it.
     static bool isSameOperatorCombination(const OperatorCombination* first, const OperatorCombination* second);
     /// Which of so many earlier worlds lends a grid: the second is twice as likely as the first, the third three
     /// times, and so on.

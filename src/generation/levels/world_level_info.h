@@ -29,6 +29,7 @@ public:
     /// Null past the end.
     std::shared_ptr<GridCreationInfo> getNextGridCreationInfo();
     /// Takes the last recipe back, so that it is also the next one handed out.
+    // Kept by design: nothing in the game calls it.
     std::shared_ptr<GridCreationInfo> retrieveLastGridCreationInfoAgain();
 
 private:

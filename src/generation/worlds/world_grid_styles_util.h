@@ -10,7 +10,9 @@ GridStyleInfo getGridStyleInfoForTriad(GridStyleId singleStyleId, std::array<Gri
 
 GridStyleInfo getGridStyleInfo_Option1();
 GridStyleInfo getGridStyleInfo_Option2();
+// Kept by design: nothing in the game calls it.
 GridStyleInfo getGridStyleInfo_Option3();
+// Kept by design: nothing in the game calls it.
 GridStyleInfo getGridStyleInfo_Option4();
 GridStyleInfo getGridStyleInfo_Option5();
 GridStyleInfo getGridStyleInfo_Option6();
@@ -20,6 +22,7 @@ GridStyleInfo getGridStyleInfo_Option9();
 GridStyleInfo getGridStyleInfo_Option10_StandardColors();
 GridStyleInfo getGridStyleInfo_Option11_StandardColors();
 GridStyleInfo getGridStyleInfo_Option12_StandardColors();
+// Kept by design: nothing in the game calls it.
 GridStyleInfo getGridStyleInfo_Option13_StandardColors();
 
 } // namespace bristlow::WorldGridStylesUtil

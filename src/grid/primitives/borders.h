@@ -9,6 +9,7 @@ class BorderDrawScript : public Graphic {
 public:
     using Graphic::Graphic;
 
+    // Kept by design: nothing in the game calls it.
     float borderStrokeWidth() const { return borderStrokeWidth_; }
     void setBorderStrokeWidth(float value) { update(borderStrokeWidth_, value); }
 

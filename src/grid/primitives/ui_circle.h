@@ -90,6 +90,7 @@ class UIDashedCircle : public ArcGraphic {
 public:
     using ArcGraphic::ArcGraphic;
 
+    // Kept by design: nothing in the game calls it.
     float angularDashLength() const { return angularDashLength_; }
     void setAngularDashLength(float value) { update(angularDashLength_, value); }
     int numDashes() const { return numDashes_; }

@@ -10,6 +10,7 @@ class UISpiral : public Graphic {
 public:
     using Graphic::Graphic;
 
+    // Kept by design: nothing in the game calls it.
     float fixedBorderStrokeWidth() const { return fixedBorderStrokeWidth_; }
     void setFixedBorderStrokeWidth(float value) { update(fixedBorderStrokeWidth_, value); }
     float percentageBorderStrokeWidth() const { return percentageBorderStrokeWidth_; }
@@ -17,6 +18,7 @@ public:
     /// The width that a taper runs down to.
     float percentageBorderStrokeWidthEnd() const { return percentageBorderStrokeWidthEnd_; }
     void setPercentageBorderStrokeWidthEnd(float value) { update(percentageBorderStrokeWidthEnd_, value); }
+    // Kept by design: nothing in the game calls it.
     int degreeIncrements() const { return degreeIncrements_; }
     void setDegreeIncrements(int value) { update(degreeIncrements_, value); }
     /// The inner end.
@@ -25,8 +27,10 @@ public:
     /// The outer end. Below a quarter turn nothing is drawn.
     int endAngle() const { return endAngle_; }
     void setEndAngle(int value) { update(endAngle_, value); }
+    // Kept by design: nothing in the game calls it.
     bool taperAtStart() const { return taperAtStart_; }
     void setTaperAtStart(bool value) { update(taperAtStart_, value); }
+    // Kept by design: nothing in the game calls it.
     bool taperAtEnd() const { return taperAtEnd_; }
     void setTaperAtEnd(bool value) { update(taperAtEnd_, value); }
     Vec2 normalizedCenter() const { return normalizedCenter_; }

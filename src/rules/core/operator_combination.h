@@ -28,6 +28,29 @@ struct OperatorCombinationGridBlockInfoWrapper {
 
 using Puzzle = OperatorCombinationGridBlockInfoWrapper;
 
+/// A grid's number generator, seen through the interface that its rule needs of it.
+class GeneratorInUse {
+public:
+    GeneratorInUse(const NumberGeneratorPtr& generator, std::string_view ruleId)
+        : generator_(generator), ruleId_(ruleId)
+    {
+    }
+
+    /// Throws std::logic_error if the generator lacks the interface.
+    template <class Interface = PossibleNumberGenerator>
+    Interface& as() const
+    {
+        auto* match = dynamic_cast<Interface*>(generator_.get());
+        if (!match)
+            throw std::logic_error(std::string(ruleId_) + " has no suitable number generator");
+        return *match;
+    }
+
+private:
+    const NumberGeneratorPtr& generator_;
+    std::string_view ruleId_;
+};
+
 class OperatorCombination {
 public:
     OperatorCombination(int gridStyles, int resultStyles)
@@ -52,10 +75,13 @@ public:
 
     virtual RuleTraits traits() const = 0;
     std::string_view getOperatorCombinationUsedOnceSaveKey() const { return traits().id; }
+    // Kept by design: nothing in the game calls it.
     std::string_view getOperatorCombinationDisplayName() const { return traits().displayName; }
     /// Rows, then columns.
     Vec2 getMaxRowColumnLimit() const;
+    // Kept by design: nothing in the game calls it.
     PerceivedDifficulty getPerceivedDifficultyForCurrentGrid() const { return traits().difficulty; }
+    // Kept by design: nothing in the game calls it.
     float getAdditionalTimeOnRuleAppearingFirstTime() const { return traits().firstAppearanceSeconds; }
     /// Whole seconds.
     int getTimeForCurrentGrid(Vec2 gridSize) const;
@@ -82,6 +108,7 @@ public:
     const Results& targets() const { return puzzle_.value().resultGridBlockInfoObjects; }
     const Swipe& answer() const { return puzzle_.value().correctRowColumnInfo; }
     const GridStyleInfo& styleInfoInUse() const;
+    // Kept by design: nothing in the game calls it.
     const NumberGeneratorPtr& numberGeneratorInUse() const { return numberGenerator_; }
 
     // --- Judging ---
@@ -145,11 +172,9 @@ protected:
     template <class Interface = PossibleNumberGenerator>
     Interface& generator() const
     {
-        auto* match = dynamic_cast<Interface*>(numberGenerator_.get());
-        if (!match)
-            throw std::logic_error(std::string(traits().id) + " has no suitable number generator");
-        return *match;
+        return generatorInUse().as<Interface>();
     }
+    GeneratorInUse generatorInUse() const { return {numberGenerator_, traits().id}; }
 
     /// One of the ways that have a chain and that the rule's kind allows.
     SwipeDirection chooseDirection() const;

@@ -41,6 +41,7 @@ int getNumOperatorsUsedInCombination(const OperatorCombination& rule);
 std::optional<int> getTimeForMatchCaseBasedOnNumTimesOperatorCombinationIsUsed(const OperatorCombination& rule);
 float normalizeHardLevelTimeToAppropriateLevelTime(float hardLevelTime, DifficultyLevel difficultyLevel);
 /// Also marks the rule as used.
+// Kept by design: nothing in the game calls it.
 int getTimeForCurrentMatchCase(const OperatorCombination& rule, int currentLevelNum, DifficultyLevel difficultyLevel,
                                Vec2 gridSize, const TimeRanges& times);
 

@@ -23,7 +23,9 @@ std::string compose(const RuleSentence& sentence, const GridStyleInfo& styleInfo
 
 /// The swipe instruction and its tags.
 std::string getOpeningText(const GridStyleInfo& styleInfo, const OpeningOptions& options);
+// Kept by design: nothing in the game calls it.
 std::string getNormalRuleFormattedText(const std::string& text, const GridStyleInfo& styleInfo);
+// Kept by design: nothing in the game calls it.
 std::string getHighlightedRuleFormattedText(const std::string& text, const GridStyleInfo& styleInfo);
 std::string getNonEnglishFormattedRuleText(const std::string& text, const GridStyleInfo& styleInfo);
 

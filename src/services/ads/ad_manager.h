@@ -87,7 +87,9 @@ public:
     void showTestMediationSuite();
 
     bool areAdsEnabled() const { return areAdsEnabled_; }
+    // Kept by design: nothing in the game calls it.
     void enableAllAds() { areAdsEnabled_ = true; }
+    // Kept by design: nothing in the game calls it.
     void disableAllAds() { areAdsEnabled_ = false; }
     bool isAdEnabled(AD_FORMAT_TYPE format) const;
     AdType* getAdTypeForFormat(AD_FORMAT_TYPE format);

@@ -14,6 +14,7 @@ public:
     void hideBannerAd() override { network().hideBanner(); }
     void fetchRewardedVideoAd() override { fetch(rewardedVideo_); }
     void fetchInterstitialAd() { fetch(interstitial_); }
+    // Kept by design: nothing in the game calls it.
     float getNegativeBannerAdHeight() const override { return -100; }
     void showRewardedVideoAd(Action onRewardedVideoCompletedViewing) override;
 

@@ -15,9 +15,11 @@ public:
 
     bool isAdvertisementLoaded(AD_FORMAT_TYPE format) override;
     void hideBannerAd() override { network().hideBanner(); }
+    // Kept by design: nothing in the game calls it.
     void destroyBannerAd() override { network().destroyBanner(); }
     void fetchRewardedVideoAd() override;
     void showTestMediationSuite() override { network().showTestSuite(); }
+    // Kept by design: nothing in the game calls it.
     float getNegativeBannerAdHeight() const override { return -network().bannerHeight().value_or(0); }
 
     void HandleShowResultForRewardedVideos(const std::string& result);

@@ -11,6 +11,7 @@ public:
 
     bool isAdvertisementLoaded(AD_FORMAT_TYPE /*format*/) override { return true; }
     void fetchRewardedVideoAd() override {}
+    // Kept by design: nothing in the game calls it.
     float getNegativeBannerAdHeight() const override { return -80; }
 
     /// Such as {"result": false, "failReason": "skipped"}.

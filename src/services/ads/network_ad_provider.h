@@ -10,6 +10,7 @@ namespace bristlow {
 class NetworkAdProvider : public Component, public IAdProvider {
 public:
     void hideBannerAd() override {}
+    // Kept by design: nothing in the game calls it.
     void destroyBannerAd() override {}
     void showTestMediationSuite() override {}
     void showBannerAd() override { network().show(AD_FORMAT_TYPE::BANNER); }

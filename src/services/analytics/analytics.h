@@ -69,6 +69,7 @@ void markReplayButtonTapped(GAME_MODE gameMode, DifficultyLevel level, std::stri
 void markLanguageUsed(std::string_view languageId);
 void markShopVisited();
 void markWorldUnlockedThroughGameplay(GAME_MODE gameMode, DifficultyLevel level, std::string_view worldId);
+// Kept by design: nothing in the game calls it.
 void markWorldUnlockedThroughDiamonds(std::string_view worldId);
 void markWorldCompleted(GAME_MODE gameMode, DifficultyLevel level, std::string_view worldId);
 void markBoosterUpgrade(std::string_view upgradeId);

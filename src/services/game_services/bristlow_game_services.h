@@ -31,6 +31,7 @@ public:
     void refreshAllOverallHighScoresForLeaderboard(const std::string& leaderboardID, Action onCompletion) override;
 
     /// Reports the saved best when the platform is known to have a lower one.
+    // Kept by design: nothing in the game calls it.
     void reportHighScoresToOnlineGameServiceIfNecessary();
 
 private:

@@ -55,6 +55,7 @@ public:
     bool isScoreGreaterThanOverallThisWeekScore(std::int64_t userScore) const;
     bool isScoreGreaterThanOverallTodayScore(std::int64_t userScore) const;
 
+    // Kept by design: nothing in the game calls it.
     void saveLatestScoreValues();
     void retrieveLastSavedScoreValues();
 

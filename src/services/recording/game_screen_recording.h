@@ -20,6 +20,7 @@ public:
     /// Set by the game scene.
     std::function<bool()> isGameOver = [] { return false; };
 
+    // Kept by design: nothing in the game calls it.
     bool isRecording() const { return isRecording_; }
     void presentRecordVideoButtonIfNecessary();
     void presentShowVideoButtonIfNecessary();

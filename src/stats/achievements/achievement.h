@@ -31,12 +31,14 @@ public:
 
     /// All of the tier's save keys start with this.
     const std::string& achievmentId() const { return achievmentId_; }
+    // Kept by design: nothing in the game calls it.
     const std::string& gamecenterId() const { return achievmentId_; }
     /// From the build's settings; empty when they give none.
     std::string playStoreId() const;
     std::string_view getAchievementType() const { return kind_.type; }
     AchievementLane lane() const { return kind_.lane; }
     int achievementLaneRank() const { return tier_.laneRank; }
+    // Kept by design: nothing in the game calls it.
     int achievementTypeInternalRank() const { return tier_.number; }
 
     virtual int getValueToReach() const { return tier_.target; }

@@ -17,7 +17,9 @@ public:
     List allAchievements() const;
     const List& getCompletedAchievements() const { return completedAchievements_; }
     const List& getIncompletedAchievements() const { return incompleteAchievements_; }
+    // Kept by design: nothing in the game calls it.
     List getAchievementsForType(std::string_view achievementType) const;
+    // Kept by design: nothing in the game calls it.
     Achievement* getAchievementForId(std::string_view achievementId) const;
 
     /// Once for each game, after its merge.

@@ -27,6 +27,7 @@ public:
     void giftOfferAccepted(GIFT_TYPE type);
     void giftOfferDeclined(GIFT_TYPE type);
 
+    // Kept by design: nothing in the game calls it.
     int getInterstitialVideoCount(AdShowResult result) const { return interstitialVideoCount[result]; }
     int getGiftTypeAcceptedCount(GIFT_TYPE type) const { return giftOfferAcceptedCount[type]; }
     int getGiftTypeDeclinedCount(GIFT_TYPE type) const { return giftOfferDeclinedCount[type]; }

@@ -62,9 +62,12 @@ public:
     int totalPowerUpsUsedInGame() const { return powerUpsUsed().total(); }
     int totalBonusEarnedInGame() const { return bonusEarned().total(); }
     int totalBonusMissedInGame() const { return bonusMissed().total(); }
+    // Kept by design: nothing in the game calls it.
     bool isPowerUpUsedInGame() const { return totalPowerUpsUsedInGame() > 0; }
+    // Kept by design: nothing in the game calls it.
     bool isBonusMissedInGame() const { return totalBonusMissedInGame() > 0; }
 
+    // Kept by design: nothing in the game calls it.
     int highestNumGridsClearedWithoutUsingPowerUp() const;
     int highestScoreWithoutUsingPowerUp() const;
     int highestNumBonusClaimedWithoutMissingAnyBonus() const;

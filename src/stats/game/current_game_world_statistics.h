@@ -31,9 +31,12 @@ struct CurrentGameWorldStatistics {
     Tally<BONUS_TYPE> bonusMissed;
 
     int totalPowerUpsUsedInWorld() const { return powerUpsUsed.total(); }
+    // Kept by design: nothing in the game calls it.
     int totalBonusEarnedInWorld() const { return bonusEarned.total(); }
     int totalBonusMissedInWorld() const { return bonusMissed.total(); }
+    // Kept by design: nothing in the game calls it.
     bool isPowerUpUsedInWorld() const { return totalPowerUpsUsedInWorld() > 0; }
+    // Kept by design: nothing in the game calls it.
     bool isBonusMissedInWorld() const { return totalBonusMissedInWorld() > 0; }
 
     void logAllDetails() const;

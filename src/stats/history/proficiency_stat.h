@@ -44,6 +44,7 @@ public:
     {
     }
 
+    // Kept by design: nothing in the game calls it.
     const ProficiencyStat& proficiencyStat() const { return proficiencyStat_; }
     float proficiency() const { return proficiency_; }
     std::partial_ordering operator<=>(const ProficiencyDataPoint& other) const

@@ -16,6 +16,7 @@ public:
     Handle<ScrollingText> scrollingTickerText;
 
     bool attemptToStartTicker();
+    // Kept by design: nothing in the game calls it.
     bool isTickerRunning() const { return isTickerRunning_; }
 
     /// Only in English, from the second launch on, and then four times in five.

@@ -16,8 +16,10 @@ public:
     Records records() const override;
     const DifficultyLevelStatistics* getStatisticsForDifficultyLevel(DifficultyLevel level) const;
     DifficultyLevelStatistics& getDifficultyLevelStatisticsObjectForDifficultyLevel(DifficultyLevel level);
+    // Kept by design: nothing in the game calls it.
     DifficultyLevel getDifficultyLevelForHighestScore() const { return getHighestScoreOverall().difficultyLevel; }
     /// The lowest possible number for a difficulty that has no record.
+    // Kept by design: nothing in the game calls it.
     std::int64_t getHighestScoreForDifficultyLevel(DifficultyLevel level) const;
     /// A game of another mode is ignored.
     void mergeAndSaveCurrentGameStatistics(const CurrentGameStatistics& game);

@@ -14,6 +14,7 @@ public:
 
     Records records() const override;
     /// The lowest possible number for a mode that has no record.
+    // Kept by design: nothing in the game calls it.
     std::int64_t getHighestScoreForGameMode(GAME_MODE gameMode) const;
     GAME_MODE getGameModeForHighestScore() const { return getHighestScoreOverall().gameMode; }
 

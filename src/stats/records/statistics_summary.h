@@ -36,17 +36,20 @@ public:
     Tally<POWERUP_TYPE> powerUpsUsed() const;
     Tally<POWERUP_TYPE> powerUpsEarnedOrBurnedInGame() const;
     Tally<BONUS_TYPE> numTimesBonusEarned() const;
+    // Kept by design: nothing in the game calls it.
     Tally<BONUS_TYPE> totalBonusEarnedFactorCount() const;
     int totalPowerUpsUsed() const { return powerUpsUsed().total(); }
     int totalTimesBonusEarned() const { return numTimesBonusEarned().total(); }
 
     // --- Averages: 0 before the first game, and truncated where they are whole numbers. ---
 
+    // Kept by design: nothing in the game calls it.
     int averageLevelReachedPerGame() const;
     std::int64_t averageScorePerGame() const;
     float averageMoustacheLengthPerGame() const;
     int averageInGameCurrencyCollectedPerGame() const;
     int averageGridsClearedPerGame() const;
+    // Kept by design: nothing in the game calls it.
     int averageGridsFailedToClearPerGame() const;
     double averageTimePlayedPerGame() const;
     /// How much of the time allowed was used, 0 to 100.
@@ -61,6 +64,7 @@ public:
     Highest<int> getHighestNumGridsClearedOverall() const;
     Highest<int> getHighestNumGridsFailedToClearOverall() const;
     Highest<double> getHighestTimePlayedOverall() const;
+    // Kept by design: nothing in the game calls it.
     Highest<int> highestNumBonusClaimedWithoutMissingAnyBonusOverall() const;
     Highest<int> highestScoreWithoutUsingPowerUpOverall() const;
 
@@ -73,6 +77,7 @@ public:
     double highestTimePlayed() const { return getHighestTimePlayedOverall().value; }
     int highestNumBonusClaimedWithoutMissingAnyBonus() const
     {
+        // Kept by design: nothing in the game calls it.
         return highestNumBonusClaimedWithoutMissingAnyBonusOverall().value;
     }
     int highestScoreWithoutUsingPowerUp() const { return highestScoreWithoutUsingPowerUpOverall().value; }

@@ -52,14 +52,23 @@ struct WorldStatistics {
     /// Writes only the keys that change. Another world's share is ignored.
     void mergeAndSaveCurrentGameStatistics(const CurrentGameWorldStatistics& share);
 
+    // Kept by design: nothing in the game calls it.
     int averageLevelReachedPerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     std::int64_t averageScorePerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     float averageMoustacheLengthPerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     int averageInGameCurrencyCollectedPerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     int averageGridsClearedPerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     int averageGridsFailedToClearPerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     double averageTimePlayedPerGameInWorld() const;
+    // Kept by design: nothing in the game calls it.
     double percentageTimeToClearTheGridInWorld() const;
+    // Kept by design: nothing in the game calls it.
     int highestTotalPowerUpsUsedInWorld() const { return highestPowerUpsUsedCumulativeCountInWorld.total(); }
 };
 

@@ -2,11 +2,11 @@
 #include "grid/block/grid_block.h"
 #include "rules/catalogue/catalogue_lines.h"
 #include "rules/core/generators/number_generator_factories.h"
-#include "rules/core/numbers/property_count_rule.h"
 #include "rules/core/numbers/result_rule.h"
 #include "rules/rule_test.h"
 
 #include <numeric>
+#include <set>
 
 namespace bristlow {
 namespace {
@@ -120,8 +120,11 @@ TEST_F(NumberRulesTest, CountsAgreeWithARecount)
         expectCountPerColor(named(test.first), recount);
 
         // A rule with a mirror fills half of the grid with what it counts; else it would be all or nothing.
+        const bool hasMirror = !std::set<std::string_view>{"SpecificDigitCountMatch", "TotalDigitsCountMatch",
+                                                           "DigitsCountOfNumberCountMatch"}
+                                    .contains(test.first);
         forEachGrid(named(test.first), [&](OperatorCombination& rule) {
-            if (dynamic_cast<PropertyCountOperatorCombination*>(&rule)) {
+            if (hasMirror) {
                 const int half = rule.grid().size() / 2;
                 EXPECT_THAT(recount(rule.grid(), rule), testing::AnyOf(half, half + 1));
             }

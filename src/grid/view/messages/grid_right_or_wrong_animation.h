@@ -48,7 +48,9 @@ public:
     void markAnswer(const GridInfo& grid, float duration);
     Sequence markCorrectRow(const GridInfo& grid, int row, SwipeDirection direction, float duration);
     Sequence markIncorrectRow(const GridInfo& grid, int row, SwipeDirection direction, float duration);
+    // Kept by design: nothing in the game calls it.
     Sequence markCorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration);
+    // Kept by design: nothing in the game calls it.
     Sequence markIncorrectColumn(const GridInfo& grid, int column, SwipeDirection direction, float duration);
     /// Removes every marker.
     void deactivateAll() const
@@ -66,6 +68,7 @@ public:
 
     Sequence openTimeUpFlashCardAnimation(float appearDuration);
     Sequence closeTimeUpFlashCardAnimation(float disappearDuration, float waitDuration);
+    // Kept by design: nothing in the game calls it.
     Sequence showLevelUpFlashCard(float appearDuration, float waitDuration);
     Sequence showTapToStartButton(float duration);
     Sequence hideTapToStartButton(float duration);

@@ -24,17 +24,20 @@ public:
         return generateNumbers(count, getPossibleMultipleNumbers());
     }
     int getRandomMultipleOfNumber() const override { return generateNumber(getPossibleMultipleNumbers()); }
+    // Kept by design: nothing in the game calls it.
     Numbers getRandomNonMultiplesOfNumber(int count) const override
     {
         return generateNumbers(count, getPossibleNonMultipleNumbers());
     }
     int getRandomNonMultipleOfNumber() const override { return generateNumber(getPossibleNonMultipleNumbers()); }
     // Where the range has no confusing number, these make do with plain ones.
+    // Kept by design: nothing in the game calls it.
     Numbers getConfusingMultiplesOfNumber(int count) const override
     {
         return confusingNumbers(count, getPossibleMultipleNumbers());
     }
     int getConfusingMultipleOfNumber() const override { return confusingNumber(getPossibleMultipleNumbers()); }
+    // Kept by design: nothing in the game calls it.
     Numbers getConfusingNonMultiplesOfNumber(int count) const override
     {
         return confusingNumbers(count, getPossibleNonMultipleNumbers());

@@ -72,10 +72,13 @@ public:
     virtual int getMultipleNumber() const = 0;
     virtual Numbers getRandomMultiplesOfNumber(int count) const = 0;
     virtual int getRandomMultipleOfNumber() const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getRandomNonMultiplesOfNumber(int count) const = 0;
     virtual int getRandomNonMultipleOfNumber() const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getConfusingNonMultiplesOfNumber(int count) const = 0;
     virtual int getConfusingNonMultipleOfNumber() const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getConfusingMultiplesOfNumber(int count) const = 0;
     virtual int getConfusingMultipleOfNumber() const = 0;
 };

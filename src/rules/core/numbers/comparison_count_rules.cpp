@@ -7,59 +7,40 @@
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
+namespace {
 
-LessThanNumberCountMatchOperatorCombination::LessThanNumberCountMatchOperatorCombination(int numberToCompare,
-                                                                                         int gridStyles,
-                                                                                         int resultStyles)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles), numberToCompare(numberToCompare)
+NumberRecipe comparisonCount(int numberToCompare, bool countsLess)
 {
-    useChain(LessThanGreaterThanOperator{}, MatchCountOperator{});
+    const PropertyCount count{
+        .with = drawnBy(&ILessThanGreaterThanNumberGenerator::generateRandomLessThanNumbers, numberToCompare),
+        .without = drawnBy(&ILessThanGreaterThanNumberGenerator::generateRandomGreaterThanNumbers, numberToCompare),
+        .countsWith = countsLess};
+    return {.traits = {.id = countsLess ? LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID
+                                        : GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                       .difficulty = PerceivedDifficulty::HARD,
+                       .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
+                       .displayName = countsLess ? LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME
+                                                 : GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME},
+            .sentence = countsLess ? getLessThanNumberCountMatchRowColumnTextCondition(numberToCompare)
+                                   : getGreaterThanNumberCountMatchRowColumnTextCondition(numberToCompare),
+            .filler = count.filler(),
+            .counter = {chainOf(LessThanGreaterThanOperator{}, MatchCountOperator{}),
+                        {numberParameter(numberToCompare),
+                         count.countedMark(NUMBER_STATUS::LESS_THAN, NUMBER_STATUS::GREATER_THAN)}},
+            .generator = {.needs = GeneratorInterface::LESS_THAN_GREATER_THAN,
+                          .fallback = [] { return getGeneralNumberGeneratorForResultMatching(currentLevelNum()); }}};
 }
 
-RuleTraits LessThanNumberCountMatchOperatorCombination::traits() const
+} // namespace
+
+NumberRecipe lessThanNumberCount(int numberToCompare)
 {
-    return {.id = LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::HARD,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
+    return comparisonCount(numberToCompare, true);
 }
 
-RuleSentence LessThanNumberCountMatchOperatorCombination::sentence() const
+NumberRecipe greaterThanNumberCount(int numberToCompare)
 {
-    return getLessThanNumberCountMatchRowColumnTextCondition(numberToCompare);
-}
-
-Parameters LessThanNumberCountMatchOperatorCombination::parameters() const
-{
-    return {numberParameter(numberToCompare), countedMark(NUMBER_STATUS::LESS_THAN, NUMBER_STATUS::GREATER_THAN)};
-}
-
-Numbers LessThanNumberCountMatchOperatorCombination::numbersWithProperty(int count)
-{
-    return generator().generateRandomLessThanNumbers(count, numberToCompare);
-}
-
-Numbers LessThanNumberCountMatchOperatorCombination::numbersWithoutProperty(int count)
-{
-    return generator().generateRandomGreaterThanNumbers(count, numberToCompare);
-}
-
-NumberGeneratorPtr LessThanNumberCountMatchOperatorCombination::getPrefferedNumberGeneratorToUse()
-{
-    return getGeneralNumberGeneratorForResultMatching(currentLevelNum());
-}
-
-RuleTraits GreaterThanNumberCountMatchOperatorCombination::traits() const
-{
-    return {.id = GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::HARD,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence GreaterThanNumberCountMatchOperatorCombination::sentence() const
-{
-    return getGreaterThanNumberCountMatchRowColumnTextCondition(numberToCompare);
+    return comparisonCount(numberToCompare, false);
 }
 
 } // namespace bristlow

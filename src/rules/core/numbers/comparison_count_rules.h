@@ -1,7 +1,7 @@
 // Count the numbers of a line that are below, or above, a given one. No block holds that number itself.
 #pragma once
 
-#include "rules/core/numbers/property_count_rule.h"
+#include "rules/core/numbers/number_recipe.h"
 
 namespace bristlow {
 
@@ -10,36 +10,23 @@ inline constexpr std::string_view LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINAT
 inline constexpr std::string_view GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID =
     "GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 
-class LessThanNumberCountMatchOperatorCombination : public PropertyCountOperatorCombination {
-public:
-    LessThanNumberCountMatchOperatorCombination(int numberToCompare, int gridStyles, int resultStyles);
+NumberRecipe lessThanNumberCount(int numberToCompare);
+NumberRecipe greaterThanNumberCount(int numberToCompare);
 
-    RuleTraits traits() const override;
-    GeneratorInterface getMandatoryNumberGeneratorInterface() const override
+/// The number to compare with is chosen by whoever makes the rule.
+template <NumberRecipe (*writeRecipe)(int numberToCompare)>
+class ComparisonCountRule : public RecipeNumberRule {
+public:
+    ComparisonCountRule(int numberToCompare, int gridStyles, int resultStyles)
+        : RecipeNumberRule(gridStyles, resultStyles, writeRecipe(numberToCompare)), numberToCompare(numberToCompare)
     {
-        return GeneratorInterface::LESS_THAN_GREATER_THAN;
     }
 
     const int numberToCompare;
-
-protected:
-    RuleSentence sentence() const override;
-    Parameters parameters() const override;
-    Numbers numbersWithProperty(int count) override;
-    Numbers numbersWithoutProperty(int count) override;
-    NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
 };
 
-class GreaterThanNumberCountMatchOperatorCombination : public LessThanNumberCountMatchOperatorCombination {
-public:
-    using LessThanNumberCountMatchOperatorCombination::LessThanNumberCountMatchOperatorCombination;
-
-    RuleTraits traits() const override;
-
-protected:
-    bool countsProperty() const override { return false; }
-    RuleSentence sentence() const override;
-};
+using LessThanNumberCountMatchOperatorCombination = ComparisonCountRule<lessThanNumberCount>;
+using GreaterThanNumberCountMatchOperatorCombination = ComparisonCountRule<greaterThanNumberCount>;
 
 using LessThanNumberCountMatchRowOnlyOperatorCombination = RowOnly<LessThanNumberCountMatchOperatorCombination>;
 using LessThanNumberCountMatchColumnOnlyOperatorCombination = ColumnOnly<LessThanNumberCountMatchOperatorCombination>;

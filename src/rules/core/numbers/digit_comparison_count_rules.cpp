@@ -1,79 +1,59 @@
 #include "rules/core/numbers/digit_comparison_count_rules.h"
 
 #include "engine/core/random.h"
+#include "rules/core/numbers/digit_place.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
+namespace {
 
-DigitComparisonCountOperatorCombination::DigitComparisonCountOperatorCombination(int gridStyles, int resultStyles,
-                                                                                 DigitPlace place)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles), place_(place), numberToCompare_(Random::range(3, 8))
+using Sentence = RuleSentence (*)(int numberToCompare);
+
+NumberRecipe digitComparisonCount(DigitPlace place, bool countsGreater, std::string_view id, Sentence sentence)
 {
-    if (place == DigitPlace::FIRST)
-        useChain(FirstDigitOperator{}, LessThanGreaterThanOperator{}, MatchCountOperator{});
-    else
-        useChain(LastDigitOperator{}, LessThanGreaterThanOperator{}, MatchCountOperator{});
+    const int numberToCompare = Random::range(3, 8);
+    const PropertyCount count{.with =
+                                  [=](int n, const GeneratorInUse&) {
+                                      return twoDigitNumbers(n, place, numbersBetween(numberToCompare + 1, 9));
+                                  },
+                              .without =
+                                  [=](int n, const GeneratorInUse&) {
+                                      return twoDigitNumbers(n, place, numbersBetween(1, numberToCompare - 1));
+                                  },
+                              .countsWith = countsGreater};
+    return {.traits = {id, PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY},
+            .sentence = sentence(numberToCompare),
+            .filler = count.filler(),
+            .counter = {chainOnDigit(place, LessThanGreaterThanOperator{}, MatchCountOperator{}),
+                        {EMPTY_OBJECT, numberParameter(numberToCompare),
+                         count.countedMark(NUMBER_STATUS::GREATER_THAN, NUMBER_STATUS::LESS_THAN)}}};
 }
 
-Parameters DigitComparisonCountOperatorCombination::parameters() const
+} // namespace
+
+NumberRecipe firstDigitGreaterThanNumberCount()
 {
-    return {EMPTY_OBJECT, numberParameter(numberToCompare_),
-            countedMark(NUMBER_STATUS::GREATER_THAN, NUMBER_STATUS::LESS_THAN)};
+    return digitComparisonCount(DigitPlace::FIRST, true, FIRST_DIGIT_GREATER_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                                getFirstDigitGreaterThanNumberCountMatchRowColumnTextCondition);
 }
 
-Numbers DigitComparisonCountOperatorCombination::numbersWithProperty(int count)
+NumberRecipe firstDigitLessThanNumberCount()
 {
-    return twoDigitNumbers(count, place_, numbersBetween(numberToCompare_ + 1, 9));
+    return digitComparisonCount(DigitPlace::FIRST, false, FIRST_DIGIT_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                                getFirstDigitLessThanNumberCountMatchRowColumnTextCondition);
 }
 
-Numbers DigitComparisonCountOperatorCombination::numbersWithoutProperty(int count)
+NumberRecipe lastDigitGreaterThanNumberCount()
 {
-    return twoDigitNumbers(count, place_, numbersBetween(1, numberToCompare_ - 1));
+    return digitComparisonCount(DigitPlace::LAST, true, LAST_DIGIT_GREATER_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                                getLastDigitGreaterThanNumberCountMatchRowColumnTextCondition);
 }
 
-RuleTraits FirstDigitGreaterThanNumberCountMatchOperatorCombination::traits() const
+NumberRecipe lastDigitLessThanNumberCount()
 {
-    return {FIRST_DIGIT_GREATER_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
-}
-
-RuleSentence FirstDigitGreaterThanNumberCountMatchOperatorCombination::sentence() const
-{
-    return getFirstDigitGreaterThanNumberCountMatchRowColumnTextCondition(numberToCompare());
-}
-
-RuleTraits FirstDigitLessThanNumberCountMatchOperatorCombination::traits() const
-{
-    return {FIRST_DIGIT_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
-}
-
-RuleSentence FirstDigitLessThanNumberCountMatchOperatorCombination::sentence() const
-{
-    return getFirstDigitLessThanNumberCountMatchRowColumnTextCondition(numberToCompare());
-}
-
-RuleTraits LastDigitGreaterThanNumberCountMatchOperatorCombination::traits() const
-{
-    return {LAST_DIGIT_GREATER_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
-}
-
-RuleSentence LastDigitGreaterThanNumberCountMatchOperatorCombination::sentence() const
-{
-    return getLastDigitGreaterThanNumberCountMatchRowColumnTextCondition(numberToCompare());
-}
-
-RuleTraits LastDigitLessThanNumberCountMatchOperatorCombination::traits() const
-{
-    return {LAST_DIGIT_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
-}
-
-RuleSentence LastDigitLessThanNumberCountMatchOperatorCombination::sentence() const
-{
-    return getLastDigitLessThanNumberCountMatchRowColumnTextCondition(numberToCompare());
+    return digitComparisonCount(DigitPlace::LAST, false, LAST_DIGIT_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                                getLastDigitLessThanNumberCountMatchRowColumnTextCondition);
 }
 
 } // namespace bristlow

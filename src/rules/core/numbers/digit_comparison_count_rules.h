@@ -1,8 +1,7 @@
 // Count the numbers of a line whose first, or last, digit is above or below a given one. It never equals it.
 #pragma once
 
-#include "rules/core/numbers/digit_place.h"
-#include "rules/core/numbers/property_count_rule.h"
+#include "rules/core/numbers/number_recipe.h"
 
 namespace bristlow {
 
@@ -15,73 +14,15 @@ inline constexpr std::string_view LAST_DIGIT_GREATER_THAN_COUNT_MATCH_OPERATOR_C
 inline constexpr std::string_view LAST_DIGIT_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID =
     "LAST_DIGIT_LESS_THAN_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 
-class DigitComparisonCountOperatorCombination : public PropertyCountOperatorCombination {
-public:
-    DigitComparisonCountOperatorCombination(int gridStyles, int resultStyles, DigitPlace place);
+NumberRecipe firstDigitGreaterThanNumberCount();
+NumberRecipe firstDigitLessThanNumberCount();
+NumberRecipe lastDigitGreaterThanNumberCount();
+NumberRecipe lastDigitLessThanNumberCount();
 
-    int numberToCompare() const { return numberToCompare_; }
-
-protected:
-    Parameters parameters() const override;
-    Numbers numbersWithProperty(int count) override;
-    Numbers numbersWithoutProperty(int count) override;
-
-private:
-    DigitPlace place_;
-    int numberToCompare_;
-};
-
-class FirstDigitGreaterThanNumberCountMatchOperatorCombination : public DigitComparisonCountOperatorCombination {
-public:
-    FirstDigitGreaterThanNumberCountMatchOperatorCombination(int gridStyles, int resultStyles)
-        : DigitComparisonCountOperatorCombination(gridStyles, resultStyles, DigitPlace::FIRST)
-    {
-    }
-
-    RuleTraits traits() const override;
-
-protected:
-    RuleSentence sentence() const override;
-};
-
-class FirstDigitLessThanNumberCountMatchOperatorCombination
-    : public FirstDigitGreaterThanNumberCountMatchOperatorCombination {
-public:
-    using FirstDigitGreaterThanNumberCountMatchOperatorCombination::
-        FirstDigitGreaterThanNumberCountMatchOperatorCombination;
-
-    RuleTraits traits() const override;
-
-protected:
-    bool countsProperty() const override { return false; }
-    RuleSentence sentence() const override;
-};
-
-class LastDigitGreaterThanNumberCountMatchOperatorCombination : public DigitComparisonCountOperatorCombination {
-public:
-    LastDigitGreaterThanNumberCountMatchOperatorCombination(int gridStyles, int resultStyles)
-        : DigitComparisonCountOperatorCombination(gridStyles, resultStyles, DigitPlace::LAST)
-    {
-    }
-
-    RuleTraits traits() const override;
-
-protected:
-    RuleSentence sentence() const override;
-};
-
-class LastDigitLessThanNumberCountMatchOperatorCombination
-    : public LastDigitGreaterThanNumberCountMatchOperatorCombination {
-public:
-    using LastDigitGreaterThanNumberCountMatchOperatorCombination::
-        LastDigitGreaterThanNumberCountMatchOperatorCombination;
-
-    RuleTraits traits() const override;
-
-protected:
-    bool countsProperty() const override { return false; }
-    RuleSentence sentence() const override;
-};
+using FirstDigitGreaterThanNumberCountMatchOperatorCombination = NumberRule<firstDigitGreaterThanNumberCount>;
+using FirstDigitLessThanNumberCountMatchOperatorCombination = NumberRule<firstDigitLessThanNumberCount>;
+using LastDigitGreaterThanNumberCountMatchOperatorCombination = NumberRule<lastDigitGreaterThanNumberCount>;
+using LastDigitLessThanNumberCountMatchOperatorCombination = NumberRule<lastDigitLessThanNumberCount>;
 
 using FirstDigitGreaterThanNumberCountMatchRowOnlyOperatorCombination =
     RowOnly<FirstDigitGreaterThanNumberCountMatchOperatorCombination>;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
+#include "rules/core/numbers/digit_place.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
@@ -23,57 +24,30 @@ int drawRank(int blockCount)
     return roll <= secondUpTo ? 2 : HIGHEST_RANK;
 }
 
-} // namespace
+/// The rank is 1, 2 or 3.
+using NumbersOfRank = Numbers (*)(int count, int rank, const GeneratorInUse& generator);
 
-Numbers DigitCountOperatorCombination::numbersOfRank(int count, int rank) const
+NumberFiller rankedNumbers(NumbersOfRank numbersOfRank)
 {
-    return generator<IDigitContainingNumberGenerator>().getDigitContainingNumbersWithNumDigits(count, rank);
+    return [=](int blockCount, const GeneratorInUse& generator) {
+        const Numbers ranks = drawEach(blockCount, [blockCount] { return drawRank(blockCount); });
+        Numbers numbers;
+        for (int rank = 1; rank <= HIGHEST_RANK; ++rank) {
+            const auto count = static_cast<int>(std::ranges::count(ranks, rank));
+            numbers = shuffledTogether(numbers, numbersOfRank(count, rank, generator));
+        }
+        return numbers;
+    };
 }
 
-int DigitCountOperatorCombination::selectedDigit() const
+Numbers numbersOfLength(int count, int length, const GeneratorInUse& generator)
 {
-    return generator<DigitContainingNumberGenerator>().selectedDigit();
+    return generator.as<IDigitContainingNumberGenerator>().getDigitContainingNumbersWithNumDigits(count, length);
 }
 
-Numbers DigitCountOperatorCombination::generateNumbers(int numRows, int numColumns)
+Numbers numbersWithDigitTimes(int count, int occurrences, const GeneratorInUse& generator)
 {
-    const int total = numRows * numColumns;
-    const Numbers ranks = drawEach(total, [total] { return drawRank(total); });
-    Numbers numbers;
-    for (int rank = 1; rank <= HIGHEST_RANK; ++rank)
-        numbers = shuffledTogether(numbers, numbersOfRank(static_cast<int>(std::ranges::count(ranks, rank)), rank));
-    return numbers;
-}
-
-NumberGeneratorPtr DigitCountOperatorCombination::getOverrideNumberGeneratorToUse(int numRows, int numColumns)
-{
-    // Only a small grid has blocks wide enough for long numbers.
-    const int maxNumber = numRows * numColumns < 7 ? 10000 : 1000;
-    return std::make_shared<DigitContainingNumberGenerator>(Random::range(0, 10), 0, maxNumber, 0);
-}
-
-SpecificDigitCountMatchOperatorCombination::SpecificDigitCountMatchOperatorCombination(int gridStyles, int resultStyles)
-    : DigitCountOperatorCombination(gridStyles, resultStyles)
-{
-    useChain(SpecificDigitCountOperator{});
-}
-
-RuleTraits SpecificDigitCountMatchOperatorCombination::traits() const
-{
-    return {.id = DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::NORMAL,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence SpecificDigitCountMatchOperatorCombination::sentence() const
-{
-    return getDigitsCountMatchRowColumnTextCondition(selectedDigit());
-}
-
-Numbers SpecificDigitCountMatchOperatorCombination::numbersOfRank(int count, int occurrences) const
-{
-    const auto& source = generator<IDigitContainingNumberGenerator>();
+    const auto& source = generator.as<IDigitContainingNumberGenerator>();
     switch (occurrences) {
     case 1: return source.getSingleDigitContainingNumbers(count);
     case 2: return source.getDoubleDigitContainingNumbers(count);
@@ -81,40 +55,52 @@ Numbers SpecificDigitCountMatchOperatorCombination::numbersOfRank(int count, int
     }
 }
 
-TotalDigitsCountMatchOperatorCombination::TotalDigitsCountMatchOperatorCombination(int gridStyles, int resultStyles)
-    : DigitCountOperatorCombination(gridStyles, resultStyles)
+GeneratorChoice digitContainingGenerator()
 {
-    useChain(AllDigitsCountOperator{}, PlusOperator{});
+    return {.needs = GeneratorInterface::DIGIT_CONTAINING, .own = [](int numRows, int numColumns) {
+                // Only a small grid has blocks wide enough for long numbers.
+                const int maxNumber = numRows * numColumns < 7 ? 10000 : 1000;
+                return std::make_shared<DigitContainingNumberGenerator>(Random::range(0, 10), 0, maxNumber, 0);
+            }};
 }
 
-RuleTraits TotalDigitsCountMatchOperatorCombination::traits() const
+} // namespace
+
+NumberRecipe specificDigitCount()
 {
-    return {TOTAL_DIGITS_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
+    return {
+        .traits = {.id = DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                   .difficulty = PerceivedDifficulty::NORMAL,
+                   .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
+                   .displayName = DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME},
+        .sentence =
+            [](const GeneratorInUse& from) { return getDigitsCountMatchRowColumnTextCondition(selectedDigit(from)); },
+        .filler = rankedNumbers(numbersWithDigitTimes),
+        .counter = {chainOf(SpecificDigitCountOperator{}),
+                    [](const GeneratorInUse& from) { return Parameters{numberParameter(selectedDigit(from))}; }},
+        .generator = digitContainingGenerator()};
 }
 
-RuleSentence TotalDigitsCountMatchOperatorCombination::sentence() const
+NumberRecipe totalDigitsCount()
 {
-    return getTotalDigitsCountMatchRowColumnTextCondition();
+    return {.traits = {TOTAL_DIGITS_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
+                       ROW_COLUMN_COUNT_PLAYER_FRIENDLY},
+            .sentence = getTotalDigitsCountMatchRowColumnTextCondition(),
+            .filler = rankedNumbers(numbersOfLength),
+            .counter = {chainOf(AllDigitsCountOperator{}, PlusOperator{})},
+            .generator = digitContainingGenerator()};
 }
 
-DigitsCountOfNumberCountMatchOperatorCombination::DigitsCountOfNumberCountMatchOperatorCombination(int gridStyles,
-                                                                                                   int resultStyles)
-    : DigitCountOperatorCombination(gridStyles, resultStyles),
-      numDigitsOfNumbersToMatch(Random::range(1, HIGHEST_RANK + 1))
+NumberRecipe digitsCountOfNumberCount()
 {
-    useChain(AllDigitsCountOperator{}, MatchCountOperator{});
-}
-
-RuleTraits DigitsCountOfNumberCountMatchOperatorCombination::traits() const
-{
-    return {DIGITS_COUNT_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
-}
-
-RuleSentence DigitsCountOfNumberCountMatchOperatorCombination::sentence() const
-{
-    return getDigitCountOfNumberCountMatchRowColumnTextCondition(numDigitsOfNumbersToMatch);
+    const int numDigitsOfNumbersToMatch = Random::range(1, HIGHEST_RANK + 1);
+    return {.traits = {DIGITS_COUNT_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
+                       ROW_COLUMN_COUNT_PLAYER_FRIENDLY},
+            .sentence = getDigitCountOfNumberCountMatchRowColumnTextCondition(numDigitsOfNumbersToMatch),
+            .filler = rankedNumbers(numbersOfLength),
+            .counter = {chainOf(AllDigitsCountOperator{}, MatchCountOperator{}),
+                        {EMPTY_OBJECT, numberParameter(numDigitsOfNumbersToMatch)}},
+            .generator = digitContainingGenerator()};
 }
 
 } // namespace bristlow

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
+#include "rules/core/numbers/digit_place.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/sentences/display_names.h"
 #include "rules/sentences/number_sentences.h"
@@ -9,98 +10,74 @@
 #include <array>
 
 namespace bristlow {
+namespace {
 
-DigitExistsCountOperatorCombination::DigitExistsCountOperatorCombination(int gridStyles, int resultStyles,
-                                                                         DigitPlace place)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles), place_(place),
-      numDigits_(Random::pick(std::array{2, 3, 3}))
+struct Member {
+    std::string_view id;
+    std::string_view displayName;
+    RuleSentence (*sentence)(int digit);
+};
+
+NumberRecipe digitExistsCount(DigitPlace place, bool countsExisting, Member member)
 {
-    if (place == DigitPlace::FIRST)
-        useChain(FirstDigitOperator{}, NumberExistsOperator{}, MatchCountOperator{});
-    else
-        useChain(LastDigitOperator{}, NumberExistsOperator{}, MatchCountOperator{});
+    // The length of every number in the grid.
+    const int numDigits = Random::pick(std::array{2, 3, 3});
+    const bool first = place == DigitPlace::FIRST;
+    using Source = IDigitContainingNumberGenerator;
+    const PropertyCount count{.with = first ? drawnBy(&Source::getFirstDigitContainingNumbersWithNumDigits, numDigits)
+                                            : drawnBy(&Source::getLastDigitContainingNumbersWithNumDigits, numDigits),
+                              .without =
+                                  first ? drawnBy(&Source::getNonFirstDigitContainingNumbersWithNumDigits, numDigits)
+                                        : drawnBy(&Source::getNonLastDigitContainingNumbersWithNumDigits, numDigits),
+                              .countsWith = countsExisting};
+    const ParameterPtr mark = count.countedMark(NumberExistsOperator::FOUND, NumberExistsOperator::NOT_FOUND);
+    return {.traits = {.id = member.id,
+                       .difficulty = PerceivedDifficulty::NORMAL,
+                       .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
+                       .displayName = member.displayName},
+            .sentence = [=](const GeneratorInUse& from) { return member.sentence(selectedDigit(from)); },
+            .filler = count.filler(),
+            .counter = {chainOnDigit(place, NumberExistsOperator{}, MatchCountOperator{}),
+                        [=](const GeneratorInUse& from) {
+                            return Parameters{EMPTY_OBJECT, numberParameter(selectedDigit(from)), mark};
+                        }},
+            .generator = {.needs = GeneratorInterface::DIGIT_CONTAINING, .own = [](int, int) {
+                              return std::make_shared<DigitContainingNumberGenerator>(Random::range(1, 10), 0, 1000, 0);
+                          }}};
 }
 
-int DigitExistsCountOperatorCombination::selectedDigit() const
+} // namespace
+
+NumberRecipe firstDigitExistsCount()
 {
-    return generator<DigitContainingNumberGenerator>().selectedDigit();
+    return digitExistsCount(DigitPlace::FIRST, true,
+                            {FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                             FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME,
+                             getFirstDigitExistsCountMatchRowColumnTextCondition});
 }
 
-Parameters DigitExistsCountOperatorCombination::parameters() const
+NumberRecipe firstDigitNotExistsCount()
 {
-    return {EMPTY_OBJECT, numberParameter(selectedDigit()),
-            countedMark(NumberExistsOperator::FOUND, NumberExistsOperator::NOT_FOUND)};
+    return digitExistsCount(DigitPlace::FIRST, false,
+                            {FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                             FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME,
+                             getFirstDigitNotExistsCountMatchRowColumnTextCondition});
 }
 
-Numbers DigitExistsCountOperatorCombination::numbersWithProperty(int count)
+NumberRecipe lastDigitExistsCount()
 {
-    const auto& source = generator<IDigitContainingNumberGenerator>();
-    return place_ == DigitPlace::FIRST ? source.getFirstDigitContainingNumbersWithNumDigits(count, numDigits_)
-                                       : source.getLastDigitContainingNumbersWithNumDigits(count, numDigits_);
+    return digitExistsCount(DigitPlace::LAST, true,
+                            {LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                             LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME,
+                             getLastDigitExistsCountMatchRowColumnTextCondition});
 }
 
-Numbers DigitExistsCountOperatorCombination::numbersWithoutProperty(int count)
+NumberRecipe lastDigitNotExistsCount()
 {
-    const auto& source = generator<IDigitContainingNumberGenerator>();
-    return place_ == DigitPlace::FIRST ? source.getNonFirstDigitContainingNumbersWithNumDigits(count, numDigits_)
-                                       : source.getNonLastDigitContainingNumbersWithNumDigits(count, numDigits_);
-}
-
-NumberGeneratorPtr DigitExistsCountOperatorCombination::getOverrideNumberGeneratorToUse(int, int)
-{
-    return std::make_shared<DigitContainingNumberGenerator>(Random::range(1, 10), 0, 1000, 0);
-}
-
-RuleTraits FirstDigitExistsCountMatchOperatorCombination::traits() const
-{
-    return {.id = FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::NORMAL,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence FirstDigitExistsCountMatchOperatorCombination::sentence() const
-{
-    return getFirstDigitExistsCountMatchRowColumnTextCondition(selectedDigit());
-}
-
-RuleTraits FirstDigitNotExistsCountMatchOperatorCombination::traits() const
-{
-    return {.id = FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::NORMAL,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence FirstDigitNotExistsCountMatchOperatorCombination::sentence() const
-{
-    return getFirstDigitNotExistsCountMatchRowColumnTextCondition(selectedDigit());
-}
-
-RuleTraits LastDigitExistsCountMatchOperatorCombination::traits() const
-{
-    return {.id = LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::NORMAL,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence LastDigitExistsCountMatchOperatorCombination::sentence() const
-{
-    return getLastDigitExistsCountMatchRowColumnTextCondition(selectedDigit());
-}
-
-RuleTraits LastDigitNotExistsCountMatchOperatorCombination::traits() const
-{
-    return {.id = LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::NORMAL,
-            .maxSize = ROW_COLUMN_COUNT_PLAYER_FRIENDLY,
-            .displayName = LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence LastDigitNotExistsCountMatchOperatorCombination::sentence() const
-{
-    return getLastDigitNotExistsCountMatchRowColumnTextCondition(selectedDigit());
+    return digitExistsCount(DigitPlace::LAST, false,
+                            {LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                             LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME,
+                             getLastDigitNotExistsCountMatchRowColumnTextCondition});
 }
 
 } // namespace bristlow

@@ -18,4 +18,9 @@ Numbers twoDigitNumbers(int count, DigitPlace place, const Numbers& digits)
     return drawEach(count, [&] { return numberWithDigit(place, Random::pick(digits), 2); });
 }
 
+int selectedDigit(const GeneratorInUse& generator)
+{
+    return generator.as<DigitContainingNumberGenerator>().selectedDigit();
+}
+
 } // namespace bristlow

@@ -7,55 +7,38 @@
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
+namespace {
 
-EmptyBlocksCountMatchOperatorCombination::EmptyBlocksCountMatchOperatorCombination(int gridStyles, int resultStyles)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles)
+NumberRecipe emptinessCount(bool countsEmpty)
 {
-    useChain(EmptyNonEmptyCheckOperator{}, MatchCountOperator{});
+    const PropertyCount count{
+        .with = [](int n, const GeneratorInUse&) { return drawEach(n, [] { return EMPTY_BLOCK_NUMBER; }); },
+        .without = drawnBy(&INumberGenerator::generateRandomNumbers),
+        .countsWith = countsEmpty};
+    return {.traits = {.id = countsEmpty ? EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID
+                                         : NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                       .difficulty = PerceivedDifficulty::EASY,
+                       .displayName = countsEmpty ? EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME
+                                                  : NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME},
+            .sentence = countsEmpty ? getEmptyBlocksCountMatchRowColumnTextCondition()
+                                    : getNonEmptyBlocksCountMatchRowColumnTextCondition(),
+            .filler = count.filler(),
+            .counter = {chainOf(EmptyNonEmptyCheckOperator{}, MatchCountOperator{}),
+                        {EMPTY_OBJECT, count.countedMark(BLOCK_NUMBER_TYPE::EMPTY, BLOCK_NUMBER_TYPE::NOT_EMPTY)}},
+            .generator = {.needs = GeneratorInterface::NUMBER,
+                          .fallback = [] { return getGeneralNumberGeneratorForResultMatching(currentLevelNum()); }}};
 }
 
-RuleTraits EmptyBlocksCountMatchOperatorCombination::traits() const
+} // namespace
+
+NumberRecipe emptyBlocksCount()
 {
-    return {.id = EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::EASY,
-            .displayName = EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
+    return emptinessCount(true);
 }
 
-RuleSentence EmptyBlocksCountMatchOperatorCombination::sentence() const
+NumberRecipe nonEmptyBlocksCount()
 {
-    return getEmptyBlocksCountMatchRowColumnTextCondition();
-}
-
-Parameters EmptyBlocksCountMatchOperatorCombination::parameters() const
-{
-    return {EMPTY_OBJECT, countedMark(BLOCK_NUMBER_TYPE::EMPTY, BLOCK_NUMBER_TYPE::NOT_EMPTY)};
-}
-
-Numbers EmptyBlocksCountMatchOperatorCombination::numbersWithProperty(int count)
-{
-    return drawEach(count, [] { return EMPTY_BLOCK_NUMBER; });
-}
-
-Numbers EmptyBlocksCountMatchOperatorCombination::numbersWithoutProperty(int count)
-{
-    return generator().generateRandomNumbers(count);
-}
-
-NumberGeneratorPtr EmptyBlocksCountMatchOperatorCombination::getPrefferedNumberGeneratorToUse()
-{
-    return getGeneralNumberGeneratorForResultMatching(currentLevelNum());
-}
-
-RuleTraits NonEmptyBlocksCountMatchOperatorCombination::traits() const
-{
-    return {.id = NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::EASY,
-            .displayName = NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence NonEmptyBlocksCountMatchOperatorCombination::sentence() const
-{
-    return getNonEmptyBlocksCountMatchRowColumnTextCondition();
+    return emptinessCount(false);
 }
 
 } // namespace bristlow

@@ -1,7 +1,7 @@
 // Count the blank blocks of a line, or those that show a number.
 #pragma once
 
-#include "rules/core/numbers/property_count_rule.h"
+#include "rules/core/numbers/number_recipe.h"
 
 namespace bristlow {
 
@@ -10,31 +10,11 @@ inline constexpr std::string_view EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_
 inline constexpr std::string_view NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID =
     "NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 
-class EmptyBlocksCountMatchOperatorCombination : public PropertyCountOperatorCombination {
-public:
-    EmptyBlocksCountMatchOperatorCombination(int gridStyles, int resultStyles);
+NumberRecipe emptyBlocksCount();
+NumberRecipe nonEmptyBlocksCount();
 
-    RuleTraits traits() const override;
-    GeneratorInterface getMandatoryNumberGeneratorInterface() const override { return GeneratorInterface::NUMBER; }
-
-protected:
-    RuleSentence sentence() const override;
-    Parameters parameters() const override;
-    Numbers numbersWithProperty(int count) override;
-    Numbers numbersWithoutProperty(int count) override;
-    NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
-};
-
-class NonEmptyBlocksCountMatchOperatorCombination : public EmptyBlocksCountMatchOperatorCombination {
-public:
-    using EmptyBlocksCountMatchOperatorCombination::EmptyBlocksCountMatchOperatorCombination;
-
-    RuleTraits traits() const override;
-
-protected:
-    bool countsProperty() const override { return false; }
-    RuleSentence sentence() const override;
-};
+using EmptyBlocksCountMatchOperatorCombination = NumberRule<emptyBlocksCount>;
+using NonEmptyBlocksCountMatchOperatorCombination = NumberRule<nonEmptyBlocksCount>;
 
 using EmptyBlocksCountMatchRowOnlyOperatorCombination = RowOnly<EmptyBlocksCountMatchOperatorCombination>;
 using EmptyBlocksCountMatchColumnOnlyOperatorCombination = ColumnOnly<EmptyBlocksCountMatchOperatorCombination>;

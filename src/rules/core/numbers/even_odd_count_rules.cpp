@@ -6,51 +6,34 @@
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
+namespace {
 
-EvenCountMatchOperatorCombination::EvenCountMatchOperatorCombination(int gridStyles, int resultStyles)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles)
+NumberRecipe parityCount(bool countsEven)
 {
-    useChain(OddEvenCheckOperator{}, MatchCountOperator{});
+    const PropertyCount count{.with = drawnBy(&IOddEvenNumberGenerator::generateRandomEvenNumbers),
+                              .without = drawnBy(&IOddEvenNumberGenerator::generateRandomOddNumbers),
+                              .countsWith = countsEven};
+    return {.traits = {countsEven ? EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID : ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                       PerceivedDifficulty::VERY_EASY},
+            .sentence = countsEven ? getEvenNumbersCountMatchRowColumnTextCondition()
+                                   : getOddNumbersCountMatchRowColumnTextCondition(),
+            .filler = count.filler(),
+            .counter = {chainOf(OddEvenCheckOperator{}, MatchCountOperator{}),
+                        {EMPTY_OBJECT, count.countedMark(NUMBER_TYPE::EVEN, NUMBER_TYPE::ODD)}},
+            .generator = {.needs = GeneratorInterface::ODD_EVEN,
+                          .fallback = [] { return getNumberGeneratorForOddEvenNumberMatching(currentLevelNum()); }}};
 }
 
-RuleTraits EvenCountMatchOperatorCombination::traits() const
+} // namespace
+
+NumberRecipe evenCount()
 {
-    return {EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::VERY_EASY};
+    return parityCount(true);
 }
 
-RuleSentence EvenCountMatchOperatorCombination::sentence() const
+NumberRecipe oddCount()
 {
-    return getEvenNumbersCountMatchRowColumnTextCondition();
-}
-
-Parameters EvenCountMatchOperatorCombination::parameters() const
-{
-    return {EMPTY_OBJECT, countedMark(NUMBER_TYPE::EVEN, NUMBER_TYPE::ODD)};
-}
-
-Numbers EvenCountMatchOperatorCombination::numbersWithProperty(int count)
-{
-    return generator<IOddEvenNumberGenerator>().generateRandomEvenNumbers(count);
-}
-
-Numbers EvenCountMatchOperatorCombination::numbersWithoutProperty(int count)
-{
-    return generator<IOddEvenNumberGenerator>().generateRandomOddNumbers(count);
-}
-
-NumberGeneratorPtr EvenCountMatchOperatorCombination::getPrefferedNumberGeneratorToUse()
-{
-    return getNumberGeneratorForOddEvenNumberMatching(currentLevelNum());
-}
-
-RuleTraits OddCountMatchOperatorCombination::traits() const
-{
-    return {ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::VERY_EASY};
-}
-
-RuleSentence OddCountMatchOperatorCombination::sentence() const
-{
-    return getOddNumbersCountMatchRowColumnTextCondition();
+    return parityCount(false);
 }
 
 } // namespace bristlow

@@ -1,38 +1,18 @@
 // Count the even, or the odd, numbers of a line.
 #pragma once
 
-#include "rules/core/numbers/property_count_rule.h"
+#include "rules/core/numbers/number_recipe.h"
 
 namespace bristlow {
 
 inline constexpr std::string_view EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID = "EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 inline constexpr std::string_view ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID = "ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 
-class EvenCountMatchOperatorCombination : public PropertyCountOperatorCombination {
-public:
-    EvenCountMatchOperatorCombination(int gridStyles, int resultStyles);
+NumberRecipe evenCount();
+NumberRecipe oddCount();
 
-    RuleTraits traits() const override;
-    GeneratorInterface getMandatoryNumberGeneratorInterface() const override { return GeneratorInterface::ODD_EVEN; }
-
-protected:
-    RuleSentence sentence() const override;
-    Parameters parameters() const override;
-    Numbers numbersWithProperty(int count) override;
-    Numbers numbersWithoutProperty(int count) override;
-    NumberGeneratorPtr getPrefferedNumberGeneratorToUse() override;
-};
-
-class OddCountMatchOperatorCombination : public EvenCountMatchOperatorCombination {
-public:
-    using EvenCountMatchOperatorCombination::EvenCountMatchOperatorCombination;
-
-    RuleTraits traits() const override;
-
-protected:
-    bool countsProperty() const override { return false; }
-    RuleSentence sentence() const override;
-};
+using EvenCountMatchOperatorCombination = NumberRule<evenCount>;
+using OddCountMatchOperatorCombination = NumberRule<oddCount>;
 
 using EvenRowOnlyCountMatchOperatorCombination = RowOnly<EvenCountMatchOperatorCombination>;
 using EvenColumnOnlyCountMatchOperatorCombination = ColumnOnly<EvenCountMatchOperatorCombination>;

@@ -5,49 +5,39 @@
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
+namespace {
 
-FirstDigitEvenCountMatchOperatorCombination::FirstDigitEvenCountMatchOperatorCombination(int gridStyles,
-                                                                                         int resultStyles)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles)
+NumberRecipe firstDigitParityCount(bool countsEven)
 {
-    useChain(FirstDigitOperator{}, OddEvenCheckOperator{}, MatchCountOperator{});
+    const PropertyCount count{.with =
+                                  [](int n, const GeneratorInUse&) {
+                                      return twoDigitNumbers(n, DigitPlace::FIRST, {2, 4, 6, 8});
+                                  },
+                              .without =
+                                  [](int n, const GeneratorInUse&) {
+                                      return twoDigitNumbers(n, DigitPlace::FIRST, {1, 3, 5, 7, 9});
+                                  },
+                              .countsWith = countsEven};
+    return {.traits = {countsEven ? FIRST_DIGIT_EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID
+                                  : FIRST_DIGIT_ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                       PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY},
+            .sentence = countsEven ? getFirstDigitEvenCountMatchRowColumnTextCondition()
+                                   : getFirstDigitOddCountMatchRowColumnTextCondition(),
+            .filler = count.filler(),
+            .counter = {chainOf(FirstDigitOperator{}, OddEvenCheckOperator{}, MatchCountOperator{}),
+                        {EMPTY_OBJECT, EMPTY_OBJECT, count.countedMark(NUMBER_TYPE::EVEN, NUMBER_TYPE::ODD)}}};
 }
 
-RuleTraits FirstDigitEvenCountMatchOperatorCombination::traits() const
+} // namespace
+
+NumberRecipe firstDigitEvenCount()
 {
-    return {FIRST_DIGIT_EVEN_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
+    return firstDigitParityCount(true);
 }
 
-RuleSentence FirstDigitEvenCountMatchOperatorCombination::sentence() const
+NumberRecipe firstDigitOddCount()
 {
-    return getFirstDigitEvenCountMatchRowColumnTextCondition();
-}
-
-Parameters FirstDigitEvenCountMatchOperatorCombination::parameters() const
-{
-    return {EMPTY_OBJECT, EMPTY_OBJECT, countedMark(NUMBER_TYPE::EVEN, NUMBER_TYPE::ODD)};
-}
-
-Numbers FirstDigitEvenCountMatchOperatorCombination::numbersWithProperty(int count)
-{
-    return twoDigitNumbers(count, DigitPlace::FIRST, {2, 4, 6, 8});
-}
-
-Numbers FirstDigitEvenCountMatchOperatorCombination::numbersWithoutProperty(int count)
-{
-    return twoDigitNumbers(count, DigitPlace::FIRST, {1, 3, 5, 7, 9});
-}
-
-RuleTraits FirstDigitOddCountMatchOperatorCombination::traits() const
-{
-    return {FIRST_DIGIT_ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-            ROW_COLUMN_COUNT_PLAYER_FRIENDLY};
-}
-
-RuleSentence FirstDigitOddCountMatchOperatorCombination::sentence() const
-{
-    return getFirstDigitOddCountMatchRowColumnTextCondition();
+    return firstDigitParityCount(false);
 }
 
 } // namespace bristlow

@@ -1,7 +1,7 @@
 // Count the numbers of a line whose first digit is even, or odd.
 #pragma once
 
-#include "rules/core/numbers/property_count_rule.h"
+#include "rules/core/numbers/number_recipe.h"
 
 namespace bristlow {
 
@@ -10,29 +10,11 @@ inline constexpr std::string_view FIRST_DIGIT_EVEN_COUNT_MATCH_OPERATOR_COMBINAT
 inline constexpr std::string_view FIRST_DIGIT_ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID =
     "FIRST_DIGIT_ODD_COUNT_MATCH_OPERATOR_COMBINATION_ID";
 
-class FirstDigitEvenCountMatchOperatorCombination : public PropertyCountOperatorCombination {
-public:
-    FirstDigitEvenCountMatchOperatorCombination(int gridStyles, int resultStyles);
+NumberRecipe firstDigitEvenCount();
+NumberRecipe firstDigitOddCount();
 
-    RuleTraits traits() const override;
-
-protected:
-    Parameters parameters() const override;
-    Numbers numbersWithProperty(int count) override;
-    Numbers numbersWithoutProperty(int count) override;
-    RuleSentence sentence() const override;
-};
-
-class FirstDigitOddCountMatchOperatorCombination : public FirstDigitEvenCountMatchOperatorCombination {
-public:
-    using FirstDigitEvenCountMatchOperatorCombination::FirstDigitEvenCountMatchOperatorCombination;
-
-    RuleTraits traits() const override;
-
-protected:
-    bool countsProperty() const override { return false; }
-    RuleSentence sentence() const override;
-};
+using FirstDigitEvenCountMatchOperatorCombination = NumberRule<firstDigitEvenCount>;
+using FirstDigitOddCountMatchOperatorCombination = NumberRule<firstDigitOddCount>;
 
 using FirstDigitEvenCountMatchRowOnlyOperatorCombination = RowOnly<FirstDigitEvenCountMatchOperatorCombination>;
 using FirstDigitEvenCountMatchColumnOnlyOperatorCombination = ColumnOnly<FirstDigitEvenCountMatchOperatorCombination>;

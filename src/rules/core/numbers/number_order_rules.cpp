@@ -4,7 +4,6 @@
 #include "foundation/util/util.h"
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
-#include "rules/core/grid_filling.h"
 #include "rules/core/numbers/digit_place.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
@@ -21,39 +20,62 @@ Numbers sorted(Numbers numbers)
     return numbers;
 }
 
-Numbers risingDigits(int count)
+/// The digits of a line, each drawn into a number of its own.
+NumberFiller risingDigits(DigitPlace place, int (*drawNumDigits)())
 {
-    return sorted(GeneralNumberGenerator(1, 9, 0).generateRandomNumbers(count));
+    return [=](int count, const GeneratorInUse&) {
+        Numbers numbers;
+        for (const int digit : sorted(GeneralNumberGenerator(1, 9, 0).generateRandomNumbers(count)))
+            numbers.push_back(numberWithDigit(place, digit, drawNumDigits()));
+        return numbers;
+    };
+}
+
+/// The level's generator is drawn for each grid, even by the rules that draw their digits themselves.
+GeneratorChoice levelGenerator()
+{
+    return {.own = [](int, int) { return getGeneralNumberGeneratorForResultMatching(currentLevelNum()); }};
 }
 
 } // namespace
 
-AscDescNumbersMatchOperatorCombination::AscDescNumbersMatchOperatorCombination(int gridStyles, int resultStyles)
-    : OperatorCombination(gridStyles, resultStyles)
+NumberRecipe ascDescNumbers()
 {
-    useChain(NumbersOrderOperator{});
+    return {.traits = orderRuleTraits(ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL),
+            .sentence = getAscDescNumbersMatchRowColumnTextCondition(),
+            .filler =
+                [](int count, const GeneratorInUse& from) {
+                    from.as().setRepeatProbability(0);
+                    return sorted(from.as().generateRandomNumbers(count));
+                },
+            .counter = {chainOf(NumbersOrderOperator{})},
+            .generator = levelGenerator()};
 }
 
-RuleTraits AscDescNumbersMatchOperatorCombination::traits() const
+NumberRecipe firstDigitAscDescNumbers()
 {
-    return orderRuleTraits(ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL);
+    return {.traits = orderRuleTraits(FIRST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID,
+                                      PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY),
+            .sentence = getFirstDigitAscDescNumbersMatchRowColumnTextCondition(),
+            .filler = risingDigits(DigitPlace::FIRST, [] { return Random::range(1, 4); }),
+            .counter = {chainOnDigit(DigitPlace::FIRST, NumbersOrderOperator{})},
+            .generator = levelGenerator()};
 }
 
-RuleSentence AscDescNumbersMatchOperatorCombination::sentence() const
+NumberRecipe lastDigitAscDescNumbers()
 {
-    return getAscDescNumbersMatchRowColumnTextCondition();
+    return {.traits = orderRuleTraits(LAST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID,
+                                      PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY),
+            .sentence = getLastDigitAscDescNumbersMatchRowColumnTextCondition(),
+            .filler = risingDigits(DigitPlace::LAST, [] { return 2; }),
+            .counter = {chainOnDigit(DigitPlace::LAST, NumbersOrderOperator{})},
+            .generator = levelGenerator()};
 }
 
-Numbers AscDescNumbersMatchOperatorCombination::risingNumbers(int count)
-{
-    generator().setRepeatProbability(0);
-    return sorted(generator().generateRandomNumbers(count));
-}
-
-Puzzle AscDescNumbersMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
+Puzzle OrderedLineNumberRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
     const Swipe line = chooseLine(numRows, numColumns);
-    Numbers ordered = risingNumbers(line.length(numRows, numColumns));
+    Numbers ordered = recipe().filler(line.length(numRows, numColumns), generatorInUse());
     if (Util::getProbabilityBoolValue(50))
         std::ranges::reverse(ordered);
     const auto contentAt = [&](int row, int column) {
@@ -61,63 +83,6 @@ Puzzle AscDescNumbersMatchOperatorCombination::generateInfoWrapper(int numRows, 
         return numberContent(place ? ordered[*place] : Random::pick(ordered));
     };
     return puzzleOf(fillGrid(numRows, numColumns, {Random::pick(styles)}, contentAt), line);
-}
-
-NumberGeneratorPtr AscDescNumbersMatchOperatorCombination::getOverrideNumberGeneratorToUse(int, int)
-{
-    return getGeneralNumberGeneratorForResultMatching(currentLevelNum());
-}
-
-FirstDigitAscDescNumbersMatchOperatorCombination::FirstDigitAscDescNumbersMatchOperatorCombination(int gridStyles,
-                                                                                                   int resultStyles)
-    : AscDescNumbersMatchOperatorCombination(gridStyles, resultStyles)
-{
-    useChain(FirstDigitOperator{}, NumbersOrderOperator{});
-}
-
-RuleTraits FirstDigitAscDescNumbersMatchOperatorCombination::traits() const
-{
-    return orderRuleTraits(FIRST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-                           ROW_COLUMN_COUNT_PLAYER_FRIENDLY);
-}
-
-RuleSentence FirstDigitAscDescNumbersMatchOperatorCombination::sentence() const
-{
-    return getFirstDigitAscDescNumbersMatchRowColumnTextCondition();
-}
-
-Numbers FirstDigitAscDescNumbersMatchOperatorCombination::risingNumbers(int count)
-{
-    Numbers numbers;
-    for (const int digit : risingDigits(count))
-        numbers.push_back(numberWithDigit(DigitPlace::FIRST, digit, Random::range(1, 4)));
-    return numbers;
-}
-
-LastDigitAscDescNumbersMatchOperatorCombination::LastDigitAscDescNumbersMatchOperatorCombination(int gridStyles,
-                                                                                                 int resultStyles)
-    : AscDescNumbersMatchOperatorCombination(gridStyles, resultStyles)
-{
-    useChain(LastDigitOperator{}, NumbersOrderOperator{});
-}
-
-RuleTraits LastDigitAscDescNumbersMatchOperatorCombination::traits() const
-{
-    return orderRuleTraits(LAST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD,
-                           ROW_COLUMN_COUNT_PLAYER_FRIENDLY);
-}
-
-RuleSentence LastDigitAscDescNumbersMatchOperatorCombination::sentence() const
-{
-    return getLastDigitAscDescNumbersMatchRowColumnTextCondition();
-}
-
-Numbers LastDigitAscDescNumbersMatchOperatorCombination::risingNumbers(int count)
-{
-    Numbers numbers;
-    for (const int digit : risingDigits(count))
-        numbers.push_back(numberWithDigit(DigitPlace::LAST, digit, 2));
-    return numbers;
 }
 
 } // namespace bristlow

@@ -1,7 +1,7 @@
 // Find the line whose numbers, or their first or last digits, rise or fall all the way.
 #pragma once
 
-#include "rules/core/operator_combination.h"
+#include "rules/core/numbers/number_recipe.h"
 
 namespace bristlow {
 
@@ -12,43 +12,29 @@ inline constexpr std::string_view FIRST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_CO
 inline constexpr std::string_view LAST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID =
     "LAST_DIGIT_ASC_DESC_NUMBERS_MATCH_OPERATOR_COMBINATION_ID";
 
-/// The grid has one colour, and its other blocks repeat the answer's numbers.
-class AscDescNumbersMatchOperatorCombination : public OperatorCombination {
-public:
-    AscDescNumbersMatchOperatorCombination(int gridStyles, int resultStyles);
+// The recipe's filler gives the answer's numbers, in strictly rising order as the rule measures them.
+NumberRecipe ascDescNumbers();
+NumberRecipe firstDigitAscDescNumbers();
+NumberRecipe lastDigitAscDescNumbers();
 
-    RuleTraits traits() const override;
+/// Plants a rising or falling line. The grid has one colour, and its other blocks repeat the answer's numbers.
+class OrderedLineNumberRule : public RecipeNumberRule {
+public:
+    using RecipeNumberRule::RecipeNumberRule;
 
 protected:
-    /// In strictly rising order, as the rule measures it.
-    virtual Numbers risingNumbers(int count);
-
     Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) override;
-    NumberGeneratorPtr getOverrideNumberGeneratorToUse(int numRows, int numColumns) override;
-    RuleSentence sentence() const override;
 };
 
-class FirstDigitAscDescNumbersMatchOperatorCombination : public AscDescNumbersMatchOperatorCombination {
+template <NumberRecipe (*writeRecipe)()>
+class OrderRule : public OrderedLineNumberRule {
 public:
-    FirstDigitAscDescNumbersMatchOperatorCombination(int gridStyles, int resultStyles);
-
-    RuleTraits traits() const override;
-
-protected:
-    Numbers risingNumbers(int count) override;
-    RuleSentence sentence() const override;
+    OrderRule(int gridStyles, int resultStyles) : OrderedLineNumberRule(gridStyles, resultStyles, writeRecipe()) {}
 };
 
-class LastDigitAscDescNumbersMatchOperatorCombination : public AscDescNumbersMatchOperatorCombination {
-public:
-    LastDigitAscDescNumbersMatchOperatorCombination(int gridStyles, int resultStyles);
-
-    RuleTraits traits() const override;
-
-protected:
-    Numbers risingNumbers(int count) override;
-    RuleSentence sentence() const override;
-};
+using AscDescNumbersMatchOperatorCombination = OrderRule<ascDescNumbers>;
+using FirstDigitAscDescNumbersMatchOperatorCombination = OrderRule<firstDigitAscDescNumbers>;
+using LastDigitAscDescNumbersMatchOperatorCombination = OrderRule<lastDigitAscDescNumbers>;
 
 using AscDescRowOnlyNumbersMatchOperatorCombination = RowOnly<AscDescNumbersMatchOperatorCombination>;
 using AscDescColumnOnlyNumbersMatchOperatorCombination = ColumnOnly<AscDescNumbersMatchOperatorCombination>;

@@ -6,56 +6,38 @@
 #include "rules/sentences/number_sentences.h"
 
 namespace bristlow {
+namespace {
 
-PositiveNumberBlocksCountMatchOperatorCombination::PositiveNumberBlocksCountMatchOperatorCombination(int gridStyles,
-                                                                                                     int resultStyles)
-    : PropertyCountOperatorCombination(gridStyles, resultStyles)
+NumberRecipe signCount(bool countsPositive)
 {
-    useChain(PositiveNegativeCheckOperator{}, MatchCountOperator{});
+    const PropertyCount count{.with = drawnBy(&IPositiveNegativeNumberGenerator::generateRandomPositiveNumbers),
+                              .without = drawnBy(&IPositiveNegativeNumberGenerator::generateRandomNegativeNumbers),
+                              .countsWith = countsPositive};
+    return {.traits = {.id = countsPositive ? POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID
+                                            : NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+                       .difficulty = PerceivedDifficulty::VERY_EASY,
+                       .displayName = countsPositive
+                                          ? POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME
+                                          : NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME},
+            .sentence = countsPositive ? getPositiveNumberBlocksCountMatchRowColumnTextCondition()
+                                       : getNegativeNumberBlocksCountMatchRowColumnTextCondition(),
+            .filler = count.filler(),
+            .counter = {chainOf(PositiveNegativeCheckOperator{}, MatchCountOperator{}),
+                        {EMPTY_OBJECT, count.countedMark(NUMBER_TYPE::POSITIVE, NUMBER_TYPE::NEGATIVE)}},
+            .generator = {.needs = GeneratorInterface::NUMBER,
+                          .fallback = [] { return std::make_shared<GeneralNumberGenerator>(1, 9, 70); }}};
 }
 
-RuleTraits PositiveNumberBlocksCountMatchOperatorCombination::traits() const
+} // namespace
+
+NumberRecipe positiveNumberBlocksCount()
 {
-    return {.id = POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::VERY_EASY,
-            .displayName = POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
+    return signCount(true);
 }
 
-RuleSentence PositiveNumberBlocksCountMatchOperatorCombination::sentence() const
+NumberRecipe negativeNumberBlocksCount()
 {
-    return getPositiveNumberBlocksCountMatchRowColumnTextCondition();
-}
-
-Parameters PositiveNumberBlocksCountMatchOperatorCombination::parameters() const
-{
-    return {EMPTY_OBJECT, countedMark(NUMBER_TYPE::POSITIVE, NUMBER_TYPE::NEGATIVE)};
-}
-
-Numbers PositiveNumberBlocksCountMatchOperatorCombination::numbersWithProperty(int count)
-{
-    return generator().generateRandomPositiveNumbers(count);
-}
-
-Numbers PositiveNumberBlocksCountMatchOperatorCombination::numbersWithoutProperty(int count)
-{
-    return generator().generateRandomNegativeNumbers(count);
-}
-
-NumberGeneratorPtr PositiveNumberBlocksCountMatchOperatorCombination::getPrefferedNumberGeneratorToUse()
-{
-    return std::make_shared<GeneralNumberGenerator>(1, 9, 70);
-}
-
-RuleTraits NegativeNumberBlocksCountMatchOperatorCombination::traits() const
-{
-    return {.id = NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
-            .difficulty = PerceivedDifficulty::VERY_EASY,
-            .displayName = NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_DISPLAY_NAME};
-}
-
-RuleSentence NegativeNumberBlocksCountMatchOperatorCombination::sentence() const
-{
-    return getNegativeNumberBlocksCountMatchRowColumnTextCondition();
+    return signCount(false);
 }
 
 } // namespace bristlow

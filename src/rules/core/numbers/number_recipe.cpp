@@ -1,0 +1,36 @@
+#include "rules/core/numbers/number_recipe.h"
+
+namespace bristlow {
+
+NumberFiller PropertyCount::filler() const
+{
+    return [count = *this](int blockCount, const GeneratorInUse& generator) {
+        const int counted = drawCountedShare(blockCount);
+        const int withCount = count.countsWith ? counted : blockCount - counted;
+        const Numbers with = count.with(withCount, generator);
+        return shuffledTogether(with, count.without(blockCount - withCount, generator));
+    };
+}
+
+RecipeNumberRule::RecipeNumberRule(int gridStyles, int resultStyles, NumberRecipe recipe)
+    : BaseAbstractNumericOperatorCombinationTemplate(gridStyles, resultStyles), recipe_(std::move(recipe))
+{
+    leftOperator = rightOperator = topOperator = recipe_.counter.chain;
+}
+
+Numbers RecipeNumberRule::generateNumbers(int numRows, int numColumns)
+{
+    return recipe_.filler(numRows * numColumns, generatorInUse());
+}
+
+NumberGeneratorPtr RecipeNumberRule::getOverrideNumberGeneratorToUse(int numRows, int numColumns)
+{
+    return recipe_.generator.own ? recipe_.generator.own(numRows, numColumns) : nullptr;
+}
+
+NumberGeneratorPtr RecipeNumberRule::getPrefferedNumberGeneratorToUse()
+{
+    return recipe_.generator.fallback ? recipe_.generator.fallback() : nullptr;
+}
+
+} // namespace bristlow
