@@ -2,6 +2,7 @@
 #include "economy/aids/power_ups.h"
 #include "economy/bonuses/bonuses.h"
 #include "economy/economy_test.h"
+#include "engine/widgets/button.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 #include "screens/navigation/screen_change_handler.h"
@@ -77,6 +78,15 @@ protected:
     {
         bonus(type).getBonusFactorText();
         bonus(type).bonusClaimed();
+    }
+
+    /// The alpha that a node is drawn with, once every node above it has had its say.
+    static float shownOpacity(const Node& node)
+    {
+        float opacity = 1;
+        for (const Node* at = &node; at; at = at->parent())
+            opacity *= at->opacity();
+        return opacity;
     }
 
     static BasePowerUp& aidOf(POWERUP_TYPE type)
@@ -219,6 +229,9 @@ TEST_F(AidsTest, AGameTakesOneUnitAndSpendsAFreeOneFirst)
         table.clearGrids(1);
         EXPECT_EQ(reachable(nameOf(aid)), nullptr);
         EXPECT_EQ(count.color(), GREY) << "also once the aid is dimmed";
+        // Dimmed with the rest, the grey figure would all but vanish on its gold badge.
+        EXPECT_EQ(shownOpacity(count.node()), 1);
+        EXPECT_LT(shownOpacity(*aidOf(aid).powerupButton->face->children().front()), 0.5f);
     }
     quit();
     EXPECT_EQ(owned(TIME_FREEZE), 2);

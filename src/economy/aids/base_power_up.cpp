@@ -150,7 +150,16 @@ void BasePowerUp::toggleEnableDisablePowerup()
     const bool hasUnits = availableCount_ > 0;
     if (powerupButton)
         powerupButton->node().setActive(hasUnits);
-    node().setOpacity(hasUnits ? 1 : DISABLED_OPACITY);
+    const float opacity = hasUnits ? 1 : DISABLED_OPACITY;
+    const Node* face = powerupButton ? powerupButton->face.get() : nullptr;
+    if (!face) {
+        node().setOpacity(opacity);
+        return;
+    }
+    // The count keeps its badge at full strength: dimmed with the rest, its grey would vanish on the gold.
+    const Node* badge = countDisplayBorder ? &countDisplayBorder->node() : nullptr;
+    for (Node* part : face->children())
+        part->setOpacity(part == badge ? 1 : opacity);
 }
 
 void BasePowerUp::runBonusClaimedAnimation()
