@@ -100,7 +100,7 @@ void Engine::handle(WindowEvent event)
     switch (event) {
     case WindowEvent::FOCUS_LOST: return setFocus(false);
     case WindowEvent::FOCUS_GAINED: return setFocus(true);
-    case WindowEvent::NEEDS_REDRAW: return scene.requestRedraw();
+    case WindowEvent::NEEDS_REDRAW: painter_.forget(); return scene.requestRedraw();
     case WindowEvent::CLOSE: isQuitting = true;
     }
 }
@@ -119,14 +119,25 @@ void Engine::setFocus(bool focused)
 void Engine::draw()
 {
     Display& display = *ports.display;
-    const bool smoothingChanged = std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased();
-    if (!scene.takeChanged() && !smoothingChanged)
+    if (std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased()) {
+        painter_.forget();
+        scene.requestRedraw();
+    }
+    if (!scene.takeChanged())
         return;
 
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    if (list.damage.isEmpty())
+        return;
     const auto start = Clock::now();
-    display.present(list);
-    lastFrame = {true, static_cast<int>(list.batches.size()), lastFrame.presentSeconds + secondsSince(start)};
+    try {
+        display.present(list);
+    } catch (...) {
+        painter_.forget();
+        throw;
+    }
+    lastFrame = {true, static_cast<int>(list.batches.size()), lastFrame.presentSeconds + secondsSince(start),
+                 list.damage.share()};
     if (!std::exchange(hasDrawn, true))
         logInfo("The first frame is on screen");
 }

@@ -19,6 +19,8 @@ public:
         bool drawn = false;
         int drawCalls = 0;
         double presentSeconds = 0;
+        /// Of the canvas, redrawn.
+        float damagedShare = 0;
     };
 
     /// Only one can exist at a time.

@@ -7,6 +7,7 @@ namespace bristlow {
 namespace {
 
 constexpr int SAMPLES = 4;
+constexpr int SCISSOR_MARGIN = 2;
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
@@ -73,7 +74,7 @@ const void* byteOffset(std::size_t bytes)
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL's way
 }
 
-void bindVertexBuffers()
+GlRenderer::Buffers makeBuffers()
 {
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{};
@@ -90,6 +91,7 @@ void bindVertexBuffers()
     glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Corner), byteOffset(offsetof(Corner, texture)));
     for (const GLuint attribute : {0, 1, 2, 3})
         glEnableVertexAttribArray(attribute);
+    return {vertexArray, buffers[0]};
 }
 
 template <class T>
@@ -104,31 +106,104 @@ void clearTo(Color color, GLbitfield buffers)
     glClear(buffers);
 }
 
+bool overlap(const GlRenderer::Area& a, const GlRenderer::Area& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void scissor(const GlRenderer::Area& area)
+{
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
 } // namespace
 
-GlRenderer::GlRenderer() : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER))
+GlRenderer::GlRenderer()
+    : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers())
 {
     glUseProgram(textured_);
     glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
-    bindVertexBuffers();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderer::render(const DrawList& list, int width, int height, bool antiAliased)
 {
-    resize(width, height, antiAliased);
-    glBindFramebuffer(GL_FRAMEBUFFER, (antiAliased ? multisampled_ : picture_).framebuffer);
+    if (resize(width, height, antiAliased))
+        kept_ = false;
+    drawn_ = areasToDraw(list.damage);
+    // Until it is done, the picture shows neither this list nor the one before.
+    kept_ = false;
     glViewport(0, 0, width, height);
-    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Another renderer may share the context.
+    glBindVertexArray(buffers_.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
     upload(GL_ARRAY_BUFFER, list.vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
-    drawBatches(list);
-    if (antiAliased) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Area& area : drawn_) {
+        if (antiAliased)
+            drawAndResolve(list, area);
+        else
+            draw(list, area);
     }
+    glDisable(GL_SCISSOR_TEST);
+    kept_ = true;
     dropStaleTextures();
+}
+
+void GlRenderer::draw(const DrawList& list, const Area& area)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    scissor(area);
+    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBatches(list, area);
+}
+
+// The samples next to the scissor's edge can come out a little unlike those of a whole repaint, so a few more are
+// drawn than are resolved. Each area is resolved before the next is drawn, which may reach into it.
+void GlRenderer::drawAndResolve(const DrawList& list, const Area& area)
+{
+    const Area wider{std::max(0, area.x - SCISSOR_MARGIN), std::max(0, area.y - SCISSOR_MARGIN),
+                     std::min(width_, area.x + area.width + SCISSOR_MARGIN) - std::max(0, area.x - SCISSOR_MARGIN),
+                     std::min(height_, area.y + area.height + SCISSOR_MARGIN) - std::max(0, area.y - SCISSOR_MARGIN)};
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
+    scissor(wider);
+    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBatches(list, wider);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    scissor(area);
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) const
+{
+    const Area whole{0, 0, width_, height_};
+    if (!kept_ || damage.isWhole())
+        return {whole};
+    std::vector<Area> areas;
+    long pixels = 0;
+    for (const Rect& rect : damage.rects()) {
+        const Area& area = areas.emplace_back(pixelsOf(rect));
+        pixels += static_cast<long>(area.width) * area.height;
+    }
+    if (static_cast<float>(pixels) > Damage::MOST_OF_CANVAS * static_cast<float>(width_) * static_cast<float>(height_))
+        return {whole};
+    return areas;
+}
+
+// Rounded outwards, with a pixel to spare for the samples that an edge touches.
+GlRenderer::Area GlRenderer::pixelsOf(const Rect& canvas) const
+{
+    const Vec2 scale{static_cast<float>(width_) / CANVAS_SIZE.x, static_cast<float>(height_) / CANVAS_SIZE.y};
+    const auto low = [](float value, int most) { return std::clamp(static_cast<int>(std::floor(value)) - 1, 0, most); };
+    const auto high = [](float value, int most) { return std::clamp(static_cast<int>(std::ceil(value)) + 1, 0, most); };
+    const int left = low(canvas.min.x * scale.x, width_);
+    const int bottom = low(canvas.min.y * scale.y, height_);
+    return {left, bottom, std::max(0, high(canvas.max.x * scale.x, width_) - left),
+            std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
 }
 
 void GlRenderer::copyToWindow(int x, int y) const
@@ -170,38 +245,50 @@ void GlRenderer::Target::allocate(int width, int height, int samples)
         attach(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-void GlRenderer::resize(int width, int height, bool antiAliased)
+bool GlRenderer::resize(int width, int height, bool antiAliased)
 {
     if (width == width_ && height == height_ && antiAliased == antiAliased_)
-        return;
+        return false;
     width_ = width;
     height_ = height;
     antiAliased_ = antiAliased;
     picture_.allocate(width, height, 0);
     multisampled_.allocate(antiAliased ? width : 1, antiAliased ? height : 1, SAMPLES);
+    return true;
 }
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.
-void GlRenderer::drawBatches(const DrawList& list)
+// A clip that misses the area is still counted: what it holds misses the area too.
+void GlRenderer::drawBatches(const DrawList& list, const Area& area)
 {
     using Use = DrawList::Batch::Use;
     int depth = 0;
     for (const DrawList::Batch& batch : list.batches) {
         const bool paints = batch.use == Use::PAINT;
-        glColorMask(paints, paints, paints, paints);
-        (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, depth, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
-        glUseProgram(batch.textures.front() ? textured_ : flat_);
-        for (const GLint unit : TEXTURE_UNITS)
-            if (batch.textures[unit])
-                bindTexture(unit, batch.textures[unit]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        if (overlap(pixelsOf(batch.bounds), area))
+            drawBatch(batch, depth);
+        else
+            keepTextures(batch);
         if (!paints)
             depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
     }
     glColorMask(true, true, true, true);
+}
+
+void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth)
+{
+    using Use = DrawList::Batch::Use;
+    const bool paints = batch.use == Use::PAINT;
+    glColorMask(paints, paints, paints, paints);
+    (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
+    glUseProgram(batch.textures.front() ? textured_ : flat_);
+    for (const GLint unit : TEXTURE_UNITS)
+        if (batch.textures[unit])
+            bindTexture(unit, batch.textures[unit]);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
 void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
@@ -222,6 +309,13 @@ void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bi
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  bitmap->pixels.data());
+}
+
+void GlRenderer::keepTextures(const DrawList::Batch& batch)
+{
+    for (const auto& bitmap : batch.textures)
+        if (const auto texture = textures_.find(bitmap.get()); bitmap && texture != textures_.end())
+            texture->second.lastUsed = frame_;
 }
 
 void GlRenderer::dropStaleTextures()

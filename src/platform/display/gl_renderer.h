@@ -1,4 +1,5 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
+// The picture is kept between frames, and only the list's damage is drawn again into it.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -14,11 +15,28 @@ public:
     /// Throws std::runtime_error when the driver rejects the shaders.
     GlRenderer();
 
-    /// Draws the canvas into a picture of this size.
+    /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height, bool antiAliased);
+    /// The picture no longer shows the lists that came before, so the next is drawn whole.
+    void forget() { kept_ = false; }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
     Bitmap readPixels() const;
+
+    /// In pixels, from the lower-left corner.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// The vertex array, which holds the index buffer, and the vertex buffer.
+    struct Buffers {
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+    };
+    /// What the last `render` drew.
+    const std::vector<Area>& drawnAreas() const { return drawn_; }
 
 private:
     struct Target {
@@ -34,18 +52,28 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    void resize(int width, int height, bool antiAliased);
-    void drawBatches(const DrawList& list);
+    /// Whether the picture was made anew.
+    bool resize(int width, int height, bool antiAliased);
+    std::vector<Area> areasToDraw(const Damage& damage) const;
+    Area pixelsOf(const Rect& canvas) const;
+    void draw(const DrawList& list, const Area& area);
+    void drawAndResolve(const DrawList& list, const Area& area);
+    void drawBatches(const DrawList& list, const Area& area);
+    void drawBatch(const DrawList::Batch& batch, int depth);
     void bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
+    void keepTextures(const DrawList::Batch& batch);
     void dropStaleTextures();
 
     GLuint flat_;
     GLuint textured_;
+    Buffers buffers_;
     Target picture_;
     Target multisampled_;
     int width_ = 0;
     int height_ = 0;
     bool antiAliased_ = false;
+    bool kept_ = false;
+    std::vector<Area> drawn_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;
 };

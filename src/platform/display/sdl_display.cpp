@@ -137,6 +137,7 @@ public:
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {
         render(frame, pixelsPerUnit, true);
+        renderer_.forget();
         return renderer_.readPixels();
     }
 
