@@ -9,8 +9,9 @@ namespace bristlow {
 
 class Damage {
 public:
-    /// Few enough that the renderer may go through its batches once for each.
-    static constexpr std::size_t MOST_RECTS = 4;
+    /// Few enough that the renderer may go through its batches once for each, enough to keep apart what moves in
+    /// different corners.
+    static constexpr std::size_t MOST_RECTS = 12;
     /// Beyond this share of the canvas, redrawing the whole of it costs hardly more.
     static constexpr float MOST_OF_CANVAS = 0.6f;
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace bristlow {
 namespace {
 
 constexpr int SAMPLES = 4;
 constexpr int SCISSOR_MARGIN = 2;
+/// Mesa's names for the drivers that draw on the processor.
+constexpr std::array<std::string_view, 3> SOFTWARE_RENDERERS{"llvmpipe", "softpipe", "swrast"};
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
@@ -125,6 +128,9 @@ GlRenderer::GlRenderer()
     glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = std::ranges::any_of(SOFTWARE_RENDERERS,
+                                    [&](std::string_view kind) { return name.find(kind) != std::string_view::npos; });
 }
 
 void GlRenderer::render(const DrawList& list, int width, int height, bool antiAliased)
@@ -204,6 +210,23 @@ GlRenderer::Area GlRenderer::pixelsOf(const Rect& canvas) const
     const int bottom = low(canvas.min.y * scale.y, height_);
     return {left, bottom, std::max(0, high(canvas.max.x * scale.x, width_) - left),
             std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
+}
+
+void GlRenderer::copyDrawnToWindow(int x, int y) const
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    for (const Area& area : drawn_) {
+        const int right = area.x + area.width;
+        const int top = area.y + area.height;
+        glBlitFramebuffer(area.x, area.y, right, top, x + area.x, y + area.y, x + right, y + top, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+}
+
+bool GlRenderer::drewWhole() const
+{
+    return drawn_.size() == 1 && drawn_.front().width == width_ && drawn_.front().height == height_;
 }
 
 void GlRenderer::copyToWindow(int x, int y) const

@@ -21,6 +21,12 @@ public:
     void forget() { kept_ = false; }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
+    /// Copies only what the last `render` drew.
+    void copyDrawnToWindow(int x, int y) const;
+    /// Whether the last `render` drew the whole picture.
+    bool drewWhole() const;
+    /// Whether the driver draws on the processor.
+    bool isSoftware() const { return software_; }
     Bitmap readPixels() const;
 
     /// In pixels, from the lower-left corner.
@@ -73,6 +79,7 @@ private:
     int height_ = 0;
     bool antiAliased_ = false;
     bool kept_ = false;
+    bool software_ = false;
     std::vector<Area> drawn_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;
