@@ -88,10 +88,12 @@ void Engine::runUntilQuit()
         const auto start = Clock::now();
         const double seconds = asleep ? 0 : std::min(Seconds(start - lastStart).count(), LONGEST_FRAME_SECONDS);
         runFrame(static_cast<float>(seconds), events);
+        // Getting the drawing ready is not time that the game should see pass.
+        const auto end = std::exchange(prepared_, false) ? Clock::now() : start;
 
         const auto period = Clock::duration(std::chrono::seconds(1)) / ports.display->targetFrameRate();
-        nextStart = std::max(nextStart + period, start);
-        lastStart = start;
+        nextStart = std::max(nextStart + period, end);
+        lastStart = end;
     }
 }
 
@@ -138,8 +140,11 @@ void Engine::draw()
     }
     lastFrame = {true, static_cast<int>(list.batches.size()), lastFrame.presentSeconds + secondsSince(start),
                  list.damage.share()};
-    if (!std::exchange(hasDrawn, true))
+    if (!std::exchange(hasDrawn, true)) {
         logInfo("The first frame is on screen");
+        display.prepare();
+        prepared_ = true;
+    }
 }
 
 bool Engine::isAsleep() const

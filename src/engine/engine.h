@@ -58,6 +58,8 @@ private:
 
     Painter painter_;
     bool drewAntiAliased_ = true;
+    /// The display got ready for drawing during the last frame.
+    bool prepared_ = false;
     /// When the focus went, while it is gone.
     std::optional<double> inBackgroundSince_;
 };

@@ -1,16 +1,14 @@
 #include "platform/display/gl_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
-#include <string_view>
 
 namespace bristlow {
 namespace {
 
 constexpr int SAMPLES = 4;
 constexpr int SCISSOR_MARGIN = 2;
-/// Mesa's names for the drivers that draw on the processor.
-constexpr std::array<std::string_view, 3> SOFTWARE_RENDERERS{"llvmpipe", "softpipe", "swrast"};
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
@@ -37,17 +35,19 @@ in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
+// `reach`: how much of each texture its picture fills.
 constexpr const char* TEXTURED_SHADER = R"(#version 330 core
 uniform sampler2D pictures[4];
+uniform vec2 reach[4];
 flat in uint slot;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
-    if (slot == 0u) result = color * textureLod(pictures[0], uv, 0.0);
-    else if (slot == 1u) result = color * textureLod(pictures[1], uv, 0.0);
-    else if (slot == 2u) result = color * textureLod(pictures[2], uv, 0.0);
-    else result = color * textureLod(pictures[3], uv, 0.0);
+    if (slot == 0u) result = color * textureLod(pictures[0], uv * reach[0], 0.0);
+    else if (slot == 1u) result = color * textureLod(pictures[1], uv * reach[1], 0.0);
+    else if (slot == 2u) result = color * textureLod(pictures[2], uv * reach[2], 0.0);
+    else result = color * textureLod(pictures[3], uv * reach[3], 0.0);
 })";
 constexpr std::array<GLint, DrawList::TEXTURES_PER_BATCH> TEXTURE_UNITS{0, 1, 2, 3};
 
@@ -70,6 +70,28 @@ GLuint buildProgram(const char* fragmentShader)
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "canvasSize"), CANVAS_SIZE.x, CANVAS_SIZE.y);
     return program;
+}
+
+// A software driver builds its shaders anew for each mix of textures whose sides are or are not powers of two, so
+// no side is one: a texture is widened by copies of its edge instead.
+int paddedSide(int side)
+{
+    while (std::has_single_bit(static_cast<unsigned>(side)))
+        ++side;
+    return side;
+}
+
+std::vector<std::uint32_t> padded(const Bitmap& bitmap, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        const auto source =
+            bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(std::min(row, bitmap.height - 1)) * bitmap.width;
+        const auto target = pixels.begin() + static_cast<std::ptrdiff_t>(row) * width;
+        std::copy_n(source, bitmap.width, target);
+        std::fill(target + bitmap.width, target + width, *(source + bitmap.width - 1));
+    }
+    return pixels;
 }
 
 const void* byteOffset(std::size_t bytes)
@@ -122,15 +144,14 @@ void scissor(const GlRenderer::Area& area)
 } // namespace
 
 GlRenderer::GlRenderer()
-    : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers())
+    : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers()),
+      placeholder_(std::make_shared<const Bitmap>(1, 1, std::vector<std::uint32_t>{0xFFFFFFFF}))
 {
     glUseProgram(textured_);
     glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
+    reachLocation_ = glGetUniformLocation(textured_, "reach");
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    software_ = std::ranges::any_of(SOFTWARE_RENDERERS,
-                                    [&](std::string_view kind) { return name.find(kind) != std::string_view::npos; });
 }
 
 void GlRenderer::render(const DrawList& list, int width, int height, bool antiAliased)
@@ -212,21 +233,35 @@ GlRenderer::Area GlRenderer::pixelsOf(const Rect& canvas) const
             std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
 }
 
-void GlRenderer::copyDrawnToWindow(int x, int y) const
+// A software driver builds the code for each combination of target, shader, stencil and blending the first time that
+// it draws with it, which takes long enough to be seen. Every combination that a frame can use is drawn once here.
+void GlRenderer::prepare()
 {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
-    for (const Area& area : drawn_) {
-        const int right = area.x + area.width;
-        const int top = area.y + area.height;
-        glBlitFramebuffer(area.x, area.y, right, top, x + area.x, y + area.y, x + right, y + top, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+    if (width_ == 0)
+        return;
+    using Use = DrawList::Batch::Use;
+    DrawList list;
+    constexpr float SIDE = 8;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{SIDE, 0}, Vec2{0, SIDE}})
+        list.vertices.push_back({corner, corner / SIDE, {255, 255, 255, 255}, 0});
+    for (const Use use : {Use::PAINT, Use::PAINT, Use::PUSH_CLIP, Use::PAINT, Use::PAINT, Use::POP_CLIP}) {
+        const bool textured = list.batches.size() % 3 == 1;
+        list.batches.push_back({use, {textured ? placeholder_ : nullptr}, 0, 3, {{}, {SIDE, SIDE}}});
     }
-}
-
-bool GlRenderer::drewWhole() const
-{
-    return drawn_.size() == 1 && drawn_.front().width == width_ && drawn_.front().height == height_;
+    list.indices = {0, 1, 2};
+    const int width = width_;
+    const int height = height_;
+    const bool antiAliased = antiAliased_;
+    Damage part = Damage::none();
+    part.add({{}, {SIDE, SIDE}});
+    for (const bool smooth : {!antiAliased, antiAliased}) {
+        for (const Damage& damage : {Damage(), part}) {
+            list.damage = damage;
+            render(list, width, height, smooth);
+        }
+    }
+    copyToWindow(0, 0);
+    kept_ = false;
 }
 
 void GlRenderer::copyToWindow(int x, int y) const
@@ -307,14 +342,18 @@ void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth)
     glStencilFunc(GL_EQUAL, depth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
     glUseProgram(batch.textures.front() ? textured_ : flat_);
-    for (const GLint unit : TEXTURE_UNITS)
-        if (batch.textures[unit])
-            bindTexture(unit, batch.textures[unit]);
+    // Every unit has a texture of the same kind, so that the driver needs one version of the shader for all batches.
+    if (batch.textures.front()) {
+        std::array<Vec2, DrawList::TEXTURES_PER_BATCH> reaches;
+        for (const GLint unit : TEXTURE_UNITS)
+            reaches[unit] = bindTexture(unit, batch.textures[unit] ? batch.textures[unit] : placeholder_);
+        glUniform2fv(reachLocation_, reaches.size(), &reaches.front().x);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
-void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
+Vec2 GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     Texture& texture = textures_[bitmap.get()];
@@ -324,14 +363,24 @@ void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bi
     glBindTexture(GL_TEXTURE_2D, texture.name);
     // An expired source is a new entry, or an old bitmap whose address has been given out again.
     if (!texture.source.expired())
-        return;
+        return texture.reach;
     texture.source = bitmap;
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 bitmap->pixels.data());
+    const int width = paddedSide(bitmap->width);
+    const int height = paddedSide(bitmap->height);
+    const auto upload = [&](const std::uint32_t* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    };
+    if (width == bitmap->width && height == bitmap->height)
+        upload(bitmap->pixels.data());
+    else
+        upload(padded(*bitmap, width, height).data());
+    texture.reach = {static_cast<float>(bitmap->width) / static_cast<float>(width),
+                     static_cast<float>(bitmap->height) / static_cast<float>(height)};
+    return texture.reach;
 }
 
 void GlRenderer::keepTextures(const DrawList::Batch& batch)

@@ -17,16 +17,13 @@ public:
 
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height, bool antiAliased);
+    /// Once a picture has been drawn: readies the driver for every way of drawing that a frame may use, so that none
+    /// is first met in play. The next list is drawn whole.
+    void prepare();
     /// The picture no longer shows the lists that came before, so the next is drawn whole.
     void forget() { kept_ = false; }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
-    /// Copies only what the last `render` drew.
-    void copyDrawnToWindow(int x, int y) const;
-    /// Whether the last `render` drew the whole picture.
-    bool drewWhole() const;
-    /// Whether the driver draws on the processor.
-    bool isSoftware() const { return software_; }
     Bitmap readPixels() const;
 
     /// In pixels, from the lower-left corner.
@@ -56,6 +53,8 @@ private:
         GLuint name = 0;
         std::weak_ptr<const Bitmap> source;
         std::int64_t lastUsed = 0;
+        /// How much of the texture the bitmap fills.
+        Vec2 reach{1, 1};
     };
 
     /// Whether the picture was made anew.
@@ -66,20 +65,23 @@ private:
     void drawAndResolve(const DrawList& list, const Area& area);
     void drawBatches(const DrawList& list, const Area& area);
     void drawBatch(const DrawList::Batch& batch, int depth);
-    void bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
+    /// Returns how much of the texture the bitmap fills.
+    Vec2 bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
     void keepTextures(const DrawList::Batch& batch);
     void dropStaleTextures();
 
     GLuint flat_;
     GLuint textured_;
+    GLint reachLocation_ = 0;
     Buffers buffers_;
+    /// Fills the units that a batch leaves empty.
+    std::shared_ptr<const Bitmap> placeholder_;
     Target picture_;
     Target multisampled_;
     int width_ = 0;
     int height_ = 0;
     bool antiAliased_ = false;
     bool kept_ = false;
-    bool software_ = false;
     std::vector<Area> drawn_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;

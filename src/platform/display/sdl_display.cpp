@@ -1,15 +1,16 @@
 #include "platform/display/sdl_display.h"
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/ports/pictures.h"
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"
 #include "platform/display/gl_renderer.h"
-#include "platform/display/sub_buffer_presenter.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -92,8 +93,6 @@ SDL_GLContext createContext(SDL_Window* window)
 struct Placement {
     float scale = 1;
     Vec2 margin;
-
-    bool operator==(const Placement&) const = default;
 };
 
 Placement placeCanvas(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* window)
@@ -128,25 +127,13 @@ public:
     void present(const DrawList& frame) override
     {
         const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        // The window may have changed size since the frame began: what it showed is no guide to what it needs.
-        if (std::exchange(lastPlacement_, pixels) != pixels)
-            renderer_.forget();
         render(frame, pixels.scale, isAntiAliased());
         if (!std::exchange(shown_, true)) {
             setIcon();
             SDL_ShowWindow(window_.get());
         }
-        const int x = static_cast<int>(pixels.margin.x);
-        const int y = static_cast<int>(pixels.margin.y);
-        if (!showsParts_ || renderer_.drewWhole()) {
-            renderer_.copyToWindow(x, y);
-            SDL_GL_SwapWindow(window_.get());
-            return;
-        }
-        // The window keeps what it showed; the back buffer matters only where it is copied from.
-        renderer_.copyDrawnToWindow(x, y);
-        for (const GlRenderer::Area& area : renderer_.drawnAreas())
-            subBuffer_.show(x + area.x, y + area.y, area.width, area.height);
+        renderer_.copyToWindow(static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y));
+        SDL_GL_SwapWindow(window_.get());
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -162,6 +149,15 @@ private:
     void render(const DrawList& frame, float scale, bool antiAliased)
     {
         renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
+    }
+
+    void prepare() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        renderer_.prepare();
+        glFinish();
+        logInfo("The drawing is ready in {:.0f} ms",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     void setIcon()
@@ -226,10 +222,6 @@ private:
     CHandle<SDL_Window, SDL_DestroyWindow> window_;
     CHandle<void, SDL_GL_DeleteContext> context_;
     GlRenderer renderer_;
-    SubBufferPresenter subBuffer_{window_.get()};
-    /// Only a software driver gains by it, and elsewhere it may not wait for the screen.
-    bool showsParts_ = subBuffer_.isAvailable() && renderer_.isSoftware();
-    Placement lastPlacement_;
     bool shown_ = false;
 };
 
