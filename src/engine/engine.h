@@ -23,6 +23,14 @@ public:
         float damagedShare = 0;
     };
 
+    /// Since the engine started.
+    struct DrawingTotals {
+        long frames = 0;
+        long drawn = 0;
+        /// Of the canvas, added up over the frames drawn.
+        double damagedShare = 0;
+    };
+
     /// Only one can exist at a time.
     explicit Engine(Ports machine);
     Engine(const Engine&) = delete;
@@ -44,6 +52,7 @@ public:
     Scene scene;
 
     FrameReport lastFrame;
+    DrawingTotals drawingTotals;
     bool hasDrawn = false;
     bool isQuitting = false;
 
@@ -55,9 +64,12 @@ private:
     void setFocus(bool focused);
     void draw();
     bool isAsleep() const;
+    /// How long to wait for input before the next frame, when nothing has moved for a while.
+    float idleSeconds() const;
 
     Painter painter_;
     bool drewAntiAliased_ = true;
+    int stillFrames_ = 0;
     /// The display got ready for drawing during the last frame.
     bool prepared_ = false;
     /// When the focus went, while it is gone.

@@ -143,6 +143,16 @@ void scissor(const GlRenderer::Area& area)
 
 } // namespace
 
+void clearWindow(int x, int y, int width, int height)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clearTo(WINDOW_GROUND, GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 GlRenderer::GlRenderer()
     : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers()),
       placeholder_(std::make_shared<const Bitmap>(1, 1, std::vector<std::uint32_t>{0xFFFFFFFF}))

@@ -10,6 +10,9 @@
 
 namespace bristlow {
 
+/// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
+void clearWindow(int x, int y, int width, int height);
+
 class GlRenderer {
 public:
     /// Throws std::runtime_error when the driver rejects the shaders.
