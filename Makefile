@@ -39,7 +39,7 @@ fuzz:
 	for fuzzer in build/fuzz/*_fuzzer; do $$fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=tools/fuzz/tokens.dict || exit; done
 
 tidy:
-	@tools/install-packages clang-tidy
+	@tools/install-packages clang clang-tidy
 	cmake --preset dev -B build/tidy -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 	run-clang-tidy -quiet -j $(JOBS) -p build/tidy '^$(CURDIR)/(src|tools)/'
 

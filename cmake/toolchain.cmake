@@ -11,7 +11,7 @@ option(BRISTLOW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside std::string and std::optional when it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized
+    add_compile_options(-Wno-restrict
         "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 # A fused multiply-add would change results that are truncated.

@@ -1,9 +1,11 @@
 // Linked into sanitizer builds only, so that the leak report is about our code.
 
 /// The first two keep their tables behind offsets, which the checker cannot follow; glibc loses its copy of LOCPATH.
+/// A pattern matches anywhere in a name, so the last one holds for `__argz_add_sep`, as glibc's frame is called with
+/// its debug symbols, and for `argz_add_sep`, as it is called without them.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\nleak:libdbus\nleak:__argz_add_sep\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:argz_add_sep\n";
 }
 
 extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)

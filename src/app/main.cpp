@@ -1,9 +1,11 @@
 // The game: puts the Linux ports under the engine, and runs it.
 #include "app/start_up.h"
 #include "app/version.h"
+#include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "foundation/localization/localization_manager.h"
 #include "platform/display/sdl_display.h"
 #include "platform/folders.h"
 #include "platform/graphics/pango_typesetter.h"
@@ -13,6 +15,8 @@
 #include "platform/sdl_audio.h"
 #include "platform/services/desktop_services.h"
 #include "platform/sqlite_save_file.h"
+#include "platform/start_up_message.h"
+#include "services/dialogs/save_file_notices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,13 +43,39 @@ Ports desktopPorts()
     return ports;
 }
 
+/// True when the game should start again, on a save file that could not be read before.
+bool playSession(const Ports& ports)
+{
+    Engine engine(ports);
+    startGame();
+    bool startAgain = false;
+    SaveFileNotices::startAgain = [&] {
+        startAgain = true;
+        Application::quit();
+    };
+    engine.runUntilQuit();
+    SaveFileNotices::startAgain = nullptr;
+    return startAgain;
+}
+
 void play()
 {
     logToFile(stateFolder() / "bristlow.log");
     Random::seed(std::random_device()());
-    Engine engine(desktopPorts());
-    startGame();
-    engine.runUntilQuit();
+    const Ports ports = desktopPorts();
+    while (playSession(ports))
+        logInfo("Starting again on the saved progress");
+}
+
+/// Launched from a menu, a game that only wrote to standard error would seem to do nothing.
+void tellOfSecondCopy(const SaveFileInUse& error)
+{
+    writeLog(LogLevel::ERROR, error.what());
+    const auto text = [](std::string_view key, const LocalizationManager::Replacements& replacements = {}) {
+        return LocalizationManager::getLocalizedText(EnglishLanguage, key, replacements);
+    };
+    logInfo("Telling the player: {}", text("saveFile.inUse"));
+    showStartUpMessage(text("saveFile.inUse"), text("saveFile.inUse.detail", {dataFolder().string()}));
 }
 
 int run(int argc, char** argv)
@@ -54,7 +84,12 @@ int run(int argc, char** argv)
     options.set_version_flag("--version", std::string("Bristlow ") + gameVersion());
     bool postReminders = false;
     options.add_flag("--post-reminders", postReminders, "Post the reminders that are due, and exit");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // One status for any mistake on the command line, as the manual page says, in place of the library's own.
+        return options.exit(error) == 0 ? 0 : 2;
+    }
     if (postReminders)
         return postDesktopReminders(dataFolder()) ? 0 : 1;
     play();
@@ -68,6 +103,9 @@ int main(int argc, char** argv)
 {
     try {
         return bristlow::run(argc, argv);
+    } catch (const bristlow::SaveFileInUse& error) {
+        bristlow::tellOfSecondCopy(error);
+        return 1;
     } catch (const std::exception& error) {
         bristlow::writeLog(bristlow::LogLevel::ERROR, error.what());
         return 1;

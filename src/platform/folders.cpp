@@ -1,17 +1,56 @@
 #include "platform/folders.h"
 
-#include <glib.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace bristlow {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Only a full path counts: a relative one would make the save depend on the folder the game was started from.
+std::optional<fs::path> absoluteFromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !fs::path(value).is_absolute())
+        return std::nullopt;
+    return fs::path(value);
+}
+
+fs::path homeFolder()
+{
+    if (auto home = absoluteFromEnvironment("HOME"))
+        return *home;
+    std::vector<char> buffer(static_cast<std::size_t>(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L)));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute())
+        return found->pw_dir;
+    // Nowhere better: at least the same place whatever the working folder.
+    return fs::temp_directory_path();
+}
+
+fs::path xdgFolder(const char* variable, const fs::path& underHome)
+{
+    return absoluteFromEnvironment(variable).value_or(homeFolder() / underHome);
+}
+
+} // namespace
 
 std::filesystem::path dataFolder()
 {
-    return std::filesystem::path(g_get_user_data_dir()) / "bristlow";
+    return xdgFolder("XDG_DATA_HOME", ".local/share") / "bristlow";
 }
 
 std::filesystem::path stateFolder()
 {
-    return std::filesystem::path(g_get_user_state_dir()) / "bristlow";
+    return xdgFolder("XDG_STATE_HOME", ".local/state") / "bristlow";
 }
 
 } // namespace bristlow

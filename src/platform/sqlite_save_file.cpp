@@ -7,11 +7,13 @@
 #include <glib.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <utility>
 
 namespace bristlow {
@@ -21,9 +23,23 @@ namespace fs = std::filesystem;
 
 constexpr mode_t OWNER_ONLY_FILE = 0600;
 constexpr int OWNER_ONLY_FOLDER = 0700;
+/// The log is folded into the file once it holds this many pages, and then cut back to this size: on a nearly
+/// full disk a long log would take the room that the next commit needs.
+constexpr int LOG_PAGES_BEFORE_FOLDING = 16;
+constexpr int LOG_BYTES_KEPT = 64 * 1024;
 
+constexpr const char* CREATE_TABLE = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+/// That table, as SQLite keeps it, and the index of its key: anything else in the file is not the game's.
+const std::set<std::pair<std::string, std::string>> SCHEMA{{"table", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"},
+                                                           {"index", ""}};
+
+/// Carries the entries that could still be read from a table of the wrong shape.
 struct DamagedFile : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit DamagedFile(const std::string& reason, SavedEntries readable = {})
+        : runtime_error(reason), entries(std::move(readable))
+    {
+    }
+    SavedEntries entries;
 };
 
 using Statement = CHandle<sqlite3_stmt, sqlite3_finalize>;
@@ -62,6 +78,11 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+[[noreturn]] void throwError()
+{
+    throw std::runtime_error(std::strerror(errno));
+}
+
 /// Whether the write-ahead log holds anything.
 bool hasLog(const fs::path& file)
 {
@@ -69,13 +90,34 @@ bool hasLog(const fs::path& file)
     return fs::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
 }
 
-/// SQLite would create the file readable by all. It gives its side files the same mode as this one.
+enum class Found { NOTHING, EMPTY_FILE, FILE };
+
+/// Throws std::runtime_error when the file is there but out of reach, which must not pass for a first run.
+Found lookFor(const fs::path& file)
+{
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return Found::NOTHING;
+        throwError();
+    }
+    // Without blocking on a pipe, and through a link if it is one.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        throwError();
+    fstat(descriptor, &status);
+    close(descriptor);
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error("it is not a file");
+    return status.st_size == 0 ? Found::EMPTY_FILE : Found::FILE;
+}
+
+/// SQLite would create the file readable by all, and through a link. It gives its side files this one's mode.
 void createPrivately(const fs::path& file)
 {
-    g_mkdir_with_parents(file.parent_path().c_str(), OWNER_ONLY_FOLDER);
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY_FILE);
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
     if (descriptor < 0)
-        throw std::runtime_error(std::strerror(errno));
+        throw std::runtime_error(fmt::format("{} cannot be created: {}", file.string(), std::strerror(errno)));
     close(descriptor);
 }
 
@@ -85,32 +127,48 @@ class SqliteSaveFile::Database {
 public:
     enum class Access { READ_WRITE, READ_ONLY, FILE_ALONE };
 
+    /// Writes nothing yet.
     Database(const fs::path& file, Access access)
     {
         const CHandle<char, g_free> escaped(g_uri_escape_string(file.c_str(), "/", false));
         const std::string uri =
             fmt::format("file:{}{}", escaped.get(), access == Access::FILE_ALONE ? "?immutable=1" : "");
-        const bool writes = access == Access::READ_WRITE;
-        if (writes)
-            createPrivately(file);
         sqlite3* opened = nullptr;
-        const int status = sqlite3_open_v2(
-            uri.c_str(), &opened,
-            SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY), nullptr);
+        const int status =
+            sqlite3_open_v2(uri.c_str(), &opened,
+                            SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                                (access == Access::READ_WRITE ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
+                            nullptr);
         connection_.reset(opened);
         check(status);
-        if (writes)
-            execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        // The check and the read each go through every page, and the default cache holds only 2 MB: allow 16.
+        execute("PRAGMA cache_size = -16384");
+    }
+
+    /// Throws DamagedFile unless the file is whole and holds the game's table alone, or nothing yet.
+    void verify()
+    {
+        if (const Statement verdict = prepare("PRAGMA quick_check(1)");
+            step(verdict) && textAt(verdict.get(), 0) != "ok")
+            throwDamaged(textAt(verdict.get(), 0));
+        std::set<std::pair<std::string, std::string>> schema;
+        for (const Statement row = prepare("SELECT type, ifnull(sql, '') FROM sqlite_schema"); step(row);)
+            schema.emplace(textAt(row.get(), 0), textAt(row.get(), 1));
+        if (!schema.empty() && schema != SCHEMA)
+            throwDamaged("it does not hold the game's table alone", readableEntries());
+    }
+
+    /// Switches to the log, and makes the table if there is none yet.
+    void prepareForWriting()
+    {
+        execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+                            "PRAGMA journal_size_limit = {}; {}",
+                            LOG_PAGES_BEFORE_FOLDING, LOG_BYTES_KEPT, CREATE_TABLE)
+                    .c_str());
     }
 
     SavedEntries readAll()
     {
-        // The check and the read each go through every page, and the default cache holds only 2 MB: allow 16.
-        execute("PRAGMA cache_size = -16384");
-        if (const Statement verdict = prepare("PRAGMA quick_check(1)");
-            step(verdict) && textAt(verdict.get(), 0) != "ok")
-            throwDamaged(textAt(verdict.get(), 0));
         SavedEntries entries;
         if (const Statement count = prepare("SELECT count(*) FROM prefs"); step(count))
             entries.reserve(static_cast<std::size_t>(sqlite3_column_int(count.get(), 0)));
@@ -137,20 +195,46 @@ public:
         execute("COMMIT");
     }
 
+    /// After a failed write, which SQLite may have rolled back already.
+    void rollBack()
+    {
+        if (!sqlite3_get_autocommit(connection_.get()))
+            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    /// Folds the whole log into the file and empties it, which gives its room back to the disk.
+    void foldLog()
+    {
+        if (const int status =
+                sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            status != SQLITE_OK)
+            logInfo("Folding the save file's log: {}", sqlite3_errstr(status));
+    }
+
 private:
     /// Closing would otherwise fold the log into the damaged file and delete it. Both are wanted for a repair.
-    [[noreturn]] void throwDamaged(const std::string& reason) const
+    [[noreturn]] void throwDamaged(const std::string& reason, SavedEntries readable = {}) const
     {
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        throw DamagedFile(reason);
+        throw DamagedFile(reason, std::move(readable));
+    }
+
+    /// From a table of the wrong shape, as far as it reads.
+    SavedEntries readableEntries()
+    {
+        try {
+            return readAll();
+        } catch (const std::runtime_error& error) {
+            logInfo("Reading what is left of the save file: {}", error.what());
+            return {};
+        }
     }
 
     int check(int status) const
     {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
             return status;
-        // A plain error from these fixed statements means that the table is not ours.
-        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throwDamaged(sqlite3_errmsg(connection_.get()));
         throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
@@ -169,22 +253,38 @@ private:
     CHandle<sqlite3, sqlite3_close_v2> connection_;
 };
 
-// The lock is on the folder itself, so that it works on a read-only disk too.
 SqliteSaveFile::SqliteSaveFile(const fs::path& folder) : file_(fs::absolute(folder) / "prefs.db")
 {
     g_mkdir_with_parents(folder.c_str(), OWNER_ONLY_FOLDER);
-    folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(folderLock_);
-        throw std::runtime_error("Another copy of the game is already using " + folder.string());
-    }
+    if (const auto why = lock())
+        logWarning("{}", *why);
 }
 
 SqliteSaveFile::~SqliteSaveFile()
 {
     database_.reset();
-    if (folderLock_ >= 0)
-        close(folderLock_);
+    if (lock_ >= 0)
+        close(lock_);
+}
+
+// A file beside the save, so that the lock can be had wherever the save can be written.
+std::optional<std::string> SqliteSaveFile::lock()
+{
+    if (lock_ >= 0)
+        return std::nullopt;
+    const std::string lockFile = file_.string() + ".lock";
+    const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
+    if (descriptor < 0)
+        return fmt::format("{} cannot be locked against a second copy of the game: {}", lockFile, std::strerror(errno));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(descriptor);
+        if (error == EWOULDBLOCK)
+            throw SaveFileInUse("Another copy of the game is already using " + file_.parent_path().string());
+        return fmt::format("{} cannot be locked: {}", lockFile, std::strerror(error));
+    }
+    lock_ = descriptor;
+    return std::nullopt;
 }
 
 SaveFile::Contents SqliteSaveFile::load()
@@ -192,43 +292,88 @@ SaveFile::Contents SqliteSaveFile::load()
     database_.reset();
     unreadable_.reset();
     try {
-        // These throw when the file is merely out of reach, which must not pass for a first run.
-        if (!fs::exists(file_))
+        switch (lookFor(file_)) {
+        case Found::NOTHING: return {};
+        case Found::FILE: return {read()};
+        case Found::EMPTY_FILE:
+            // SQLite would delete the log of an empty file, and with it all that is left.
+            if (hasLog(file_))
+                throw DamagedFile("it is empty, but its log is not");
             return {};
-        if (!fs::is_empty(file_))
-            return {read()};
-        // SQLite would delete the log of an empty file, and with it all that is left.
-        if (hasLog(file_))
-            throw DamagedFile("it is empty, but its log is not");
-        return {};
+        }
     } catch (const DamagedFile& damage) {
         logWarning("The save file is damaged: {}", damage.what());
-        return {{}, moveAside()};
+        const auto movedTo = moveAside();
+        return {movedTo ? damage.entries : SavedEntries(), movedTo, unreadable_};
     } catch (const std::runtime_error& error) {
         unreadable_ = fmt::format("{} cannot be read: {}", file_.string(), error.what());
-        return {};
     }
+    return {{}, std::nullopt, unreadable_};
 }
 
 void SqliteSaveFile::commit(const std::vector<Change>& changes)
 {
     if (unreadable_)
         throw std::runtime_error(*unreadable_);
-    // Kept only on success. Closing rolls back, and the next try starts afresh.
-    auto database = database_ ? std::move(database_) : std::make_unique<Database>(file_, Database::Access::READ_WRITE);
-    database->write(changes);
-    database_ = std::move(database);
+    if (const auto why = lock())
+        throw std::runtime_error(*why);
+    try {
+        write(changes);
+    } catch (const std::runtime_error& error) {
+        // On a full disk the log holds room that folding it in gives back.
+        logInfo("Saving once more, after: {}", error.what());
+        if (database_)
+            database_->foldLog();
+        try {
+            write(changes);
+        } catch (const std::runtime_error&) {
+            // The next try starts afresh.
+            database_.reset();
+            throw;
+        }
+    }
 }
 
-// On a full or read-only disk SQLite cannot make its side files; what has been saved is read all the same.
+void SqliteSaveFile::write(const std::vector<Change>& changes)
+{
+    if (!database_)
+        database_ = openForWriting();
+    try {
+        database_->write(changes);
+    } catch (const std::runtime_error&) {
+        database_->rollBack();
+        throw;
+    }
+}
+
+// A file that is damaged or not the game's is reported, and left as it is.
+std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
+{
+    if (lookFor(file_) == Found::NOTHING)
+        createPrivately(file_);
+    auto database = std::make_unique<Database>(file_, Database::Access::READ_WRITE);
+    database->verify();
+    database->prepareForWriting();
+    return database;
+}
+
+// Each file is looked at first as it stands, with nothing written and no side file made, and used only once it has
+// passed. On a full or read-only disk SQLite cannot make its side files; what has been saved is read all the same.
 SavedEntries SqliteSaveFile::read()
 {
+    Database(file_, Database::Access::FILE_ALONE).verify();
+    const bool mayWrite = !lock();
     for (const auto access : {Database::Access::READ_WRITE, Database::Access::READ_ONLY}) {
+        if (access == Database::Access::READ_WRITE && !mayWrite)
+            continue;
         try {
             auto database = std::make_unique<Database>(file_, access);
+            database->verify();
             SavedEntries entries = database->readAll();
-            if (access == Database::Access::READ_WRITE)
+            if (access == Database::Access::READ_WRITE) {
+                database->prepareForWriting();
                 database_ = std::move(database);
+            }
             return entries;
         } catch (const DamagedFile&) {
             throw;
@@ -245,7 +390,7 @@ std::optional<std::string> SqliteSaveFile::moveAside()
 {
     std::error_code error;
     std::string target = file_.string() + ".damaged";
-    for (int number = 2; fs::exists(target, error); ++number)
+    for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
         target = fmt::format("{}.damaged-{}", file_.string(), number);
 
     fs::rename(file_, target, error);

@@ -1,16 +1,24 @@
 // prefs.db: one SQLite table, readable by its owner only, and used by one copy of the game at a time.
+// A file that is not the game's, or not whole, is checked before anything is written to it, and then kept aside as
+// it was.
 #pragma once
 
 #include "engine/ports/save_file.h"
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace bristlow {
 
+/// Another copy of the game holds the folder.
+struct SaveFileInUse : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 class SqliteSaveFile : public SaveFile {
 public:
-    /// Throws std::runtime_error when another copy of the game is using the folder.
+    /// Throws SaveFileInUse when another copy of the game is using the folder.
     explicit SqliteSaveFile(const std::filesystem::path& folder);
     SqliteSaveFile(const SqliteSaveFile&) = delete;
     SqliteSaveFile& operator=(const SqliteSaveFile&) = delete;
@@ -22,11 +30,15 @@ public:
 private:
     class Database;
 
+    /// Nothing once the folder is locked; else why it is not. Throws SaveFileInUse.
+    std::optional<std::string> lock();
     SavedEntries read();
+    void write(const std::vector<Change>& changes);
+    std::unique_ptr<Database> openForWriting() const;
     std::optional<std::string> moveAside();
 
     std::filesystem::path file_;
-    int folderLock_ = -1;
+    int lock_ = -1;
     std::unique_ptr<Database> database_;
     /// Why the file could not be read. A fresh game's values must then not be written over it.
     std::optional<std::string> unreadable_;

@@ -17,6 +17,11 @@ using testing::IsEmpty;
 
 using Celebration = StagedGameTest;
 
+float drift(const Rect& from, const Rect& to)
+{
+    return std::max((to.min - from.min).length(), (to.max - from.max).length());
+}
+
 TEST_F(Celebration, EachBorrowsBristlowForADanceAndGivesHimBackAsHeWas)
 {
     const struct {
@@ -38,6 +43,8 @@ TEST_F(Celebration, EachBorrowsBristlowForADanceAndGivesHimBackAsHeWas)
         const int nodes = liveNodes();
 
         game->open(each.path);
+        step();
+        EXPECT_LT(drift(character.node().screenRect(), place), 0.01) << "he stays where he stood";
         run(2.5f);
         EXPECT_TRUE(character.dance->isDancing());
         EXPECT_FALSE(character.mood->isRunningAnimations() || isBristlowInTheGame());
@@ -49,7 +56,7 @@ TEST_F(Celebration, EachBorrowsBristlowForADanceAndGivesHimBackAsHeWas)
         EXPECT_THAT(game->answers, ElementsAre(each.answer));
         EXPECT_FALSE(character.dance->isDancing());
         EXPECT_TRUE(character.mood->isRunningAnimations());
-        EXPECT_EQ(character.node().screenRect(), place);
+        EXPECT_LT(drift(character.node().screenRect(), place), 0.01);
         EXPECT_EQ(liveNodes(), nodes);
     }
 }

@@ -10,6 +10,11 @@ using testing::IsSupersetOf;
 using GameOverPanel = StagedGameTest;
 constexpr float ENTRY_SECONDS = 3;
 
+float drift(const Rect& from, const Rect& to)
+{
+    return std::max((to.min - from.min).length(), (to.max - from.max).length());
+}
+
 TEST_F(GameOverPanel, ShowsTheGameBesideTheBestOfItsMode)
 {
     game->statistics->setTotalScore(9020);
@@ -42,9 +47,12 @@ TEST_F(GameOverPanel, BorrowsBristlowWhereHeStandsAndLendsHimBackForEachPeek)
 {
     const Rect place = game->bristlowCharacter().screenRect();
     game->endGame();
-    EXPECT_NEAR(game->bristlowCharacter().screenRect().min.x, place.min.x, 0.01);
-    EXPECT_NEAR(game->bristlowCharacter().screenRect().max.y, place.max.y, 0.01);
-    run(ENTRY_SECONDS - 0.1f);
+    // He neither glides nor grows while the panel comes in.
+    for (const float seconds : {0.f, 1.5f, ENTRY_SECONDS - 0.1f - 1.5f}) {
+        run(seconds);
+        ASSERT_FALSE(isBristlowInTheGame());
+        EXPECT_LT(drift(game->bristlowCharacter().screenRect(), place), 0.01) << seconds;
+    }
     EXPECT_FALSE(reachable("peek"));
     run(0.2f);
 

@@ -79,6 +79,12 @@ protected:
         bonus(type).bonusClaimed();
     }
 
+    static BasePowerUp& aidOf(POWERUP_TYPE type)
+    {
+        const auto aids = sceneRoot().findComponents<BasePowerUp>();
+        return **std::ranges::find(aids, type, &BasePowerUp::getPowerUpType);
+    }
+
     static GameTimer& timer() { return *sceneRoot().findComponent<GameTimer>(); }
     static IRunningGame& running() { return *IRunningGame::current; }
     static int owned(POWERUP_TYPE aid) { return statistics().getNumPowerUpsAvailableToUse(aid); }
@@ -131,6 +137,7 @@ TEST_F(AidsTest, TheFreezeHoldsTheClockForOneGridInEveryMode)
 TEST_F(AidsTest, TheHintLightsTheAnswerAndOneDecoy)
 {
     play();
+    EXPECT_THAT(visibleTexts(), testing::Contains("2 Hint"));
     for (int grid = 0; grid < 20; ++grid) {
         EXPECT_FLOAT_EQ(use(TWO_HINT), 1);
         step(2);
@@ -182,6 +189,7 @@ TEST_F(AidsTest, BoostersMakeTheAidsStronger)
         buy(type);
 
     play();
+    EXPECT_THAT(visibleTexts(), testing::Contains("1 Hint"));
     EXPECT_FLOAT_EQ(use(TIME_ADD), 15);
     table.clearGrids(1);
     use(TWO_HINT);
@@ -198,13 +206,19 @@ TEST_F(AidsTest, BoostersMakeTheAidsStronger)
 
 TEST_F(AidsTest, AGameTakesOneUnitAndSpendsAFreeOneFirst)
 {
+    constexpr Color GREY{0.4, 0.4, 0.4};
+    constexpr Color RED = Color::bytes(179, 54, 51);
     statistics().getShopStatistics().powerUpBoughtWithInGameCurrency(TIME_FREEZE, 2);
     buy(FREE_UNITS_OF_TIME_ADD_AID_PER_GAME_BOOST);
     play();
-    for (const POWERUP_TYPE aid : {TIME_FREEZE, TIME_ADD}) {
+    for (const auto& [aid, free] : {std::pair{TIME_FREEZE, false}, {TIME_ADD, true}}) {
+        SCOPED_TRACE(nameOf(aid));
+        const Label& count = *aidOf(aid).countDisplayGUI;
+        EXPECT_EQ(count.color(), free ? RED : GREY);
         use(aid);
         table.clearGrids(1);
         EXPECT_EQ(reachable(nameOf(aid)), nullptr);
+        EXPECT_EQ(count.color(), GREY) << "also once the aid is dimmed";
     }
     quit();
     EXPECT_EQ(owned(TIME_FREEZE), 2);

@@ -35,7 +35,7 @@ TEST_F(ContinueOfferTest, AFirstOfferNeedsFourGridsAndAWayToPay)
     EXPECT_EQ(offer(), NO_SHOW);
 }
 
-TEST_F(ContinueOfferTest, FurtherOffersAreBoughtAndThenAlwaysShown)
+TEST_F(ContinueOfferTest, FurtherOffersAreBoughtAndThenShownWhereAVideoMayCome)
 {
     earn(50);
     startGame(10);
@@ -43,6 +43,8 @@ TEST_F(ContinueOfferTest, FurtherOffersAreBoughtAndThenAlwaysShown)
     EXPECT_EQ(offer(), NO_SHOW);
 
     booster(BOOSTER_TYPE::MULTIPLE_CONTINUE_GAME_OPTIONS_BOOST).unlockNextUpgrade(false);
+    EXPECT_EQ(offer(), NO_SHOW);
+    scripted().ads.present = true;
     EXPECT_EQ(offer(), CURRENCY_NOT_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE_FORCE_SHOW);
     show(offer());
     EXPECT_EQ(offer(), NO_SHOW);

@@ -1,3 +1,4 @@
+#include "economy/continue_offer/continue_game_option_manager.h"
 #include "economy/continue_offer/continue_game_option_screen.h"
 #include "support/staged_game_test.h"
 #include "workbench/scripted_services.h"
@@ -32,6 +33,7 @@ TEST_F(ContinueScreen, AChoiceIsPassedOnOrElseExplained)
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(each.option) << ' ' << each.button);
         newGame();
+        scripted().ads.present = true;
         scripted().ads.videoLoaded = each.videoLoaded;
         game->offerToContinue(each.option);
         tap(each.button);
@@ -48,8 +50,21 @@ TEST_F(ContinueScreen, AChoiceIsPassedOnOrElseExplained)
     }
 }
 
+TEST_F(ContinueScreen, WithoutANetworkEvenAForcedOfferHasNoVideoChoice)
+{
+    game->offerToContinue(CURRENCY_NOT_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE_FORCE_SHOW);
+    step();
+    EXPECT_FALSE(reachable("watchVideo"));
+    EXPECT_FALSE(ContinueGameOptionManager::isVideoAdOptionEnabled(CURRENCY_AVAILABLE_REWARDED_VIDEO_AVAILABLE));
+    EXPECT_TRUE(reachable("payDiamonds"));
+    tap("noThanks");
+    run(0.5f);
+    EXPECT_THAT(game->answers, ElementsAre("declined"));
+}
+
 TEST_F(ContinueScreen, WithoutAVideoThePriceStandsAloneAndTheEyeHidesIt)
 {
+    scripted().ads.present = true;
     const Node& offer = game->offerToContinue(CURRENCY_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE);
     step();
     EXPECT_FALSE(reachable("watchVideo"));

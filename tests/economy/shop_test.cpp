@@ -7,6 +7,7 @@
 #include "economy/upgrades/base_booster.h"
 #include "engine/text/label.h"
 #include "foundation/notifications/notification_center.h"
+#include "kit/kit.h"
 #include "screens/navigation/screen_change_handler.h"
 
 #include <set>
@@ -79,6 +80,19 @@ TEST_F(ShopTest, ARowWithoutItsLabelsOrButtonStillSells)
     EXPECT_EQ(owned(POWERUP_TYPE::TIME_ADD), 2);
 }
 
+TEST_F(ShopTest, TheAidShopExplainsEachAidWithCloseLines)
+{
+    open({"aids"});
+    int explained = 0;
+    for (const Label* label : sceneRoot().findComponents<Label>()) {
+        if (label->plainText().starts_with("Stops the clock") || label->plainText().starts_with("Marks the right")) {
+            EXPECT_TRUE(label->text().starts_with("<line-height=80%>")) << label->text();
+            ++explained;
+        }
+    }
+    EXPECT_EQ(explained, 2);
+}
+
 TEST_F(ShopTest, APurchaseMadeElsewhereShowsInTheAidShop)
 {
     open({"aids"});
@@ -146,6 +160,31 @@ TEST_F(ShopTest, EveryStepOfEveryRowReadsWell)
     EXPECT_EQ(listed.size(), EnumHelper::VALUES<BOOSTER_TYPE>.size());
 }
 
+TEST_F(ShopTest, TheTileOfTheCategoryOnShowFadesWithItsTitle)
+{
+    open({"boosters"});
+    const auto tiles = sceneRoot().findComponents<AidBoostMainScreenIconGUI>();
+    ASSERT_EQ(tiles.size(), 6u);
+    const auto expectFaded = [&](std::optional<BOOSTER_MAIN_SCREENS_TYPE> shown) {
+        for (const AidBoostMainScreenIconGUI* tile : tiles) {
+            SCOPED_TRACE(boosterCategory(tile->screenType).titleKey);
+            const float alpha = tile->screenType == shown ? 0.1f : 1;
+            for (const auto& graphic : tile->mainGuiColorGraphics)
+                EXPECT_EQ(graphic->color(), tile->mainGUIColor.withAlpha(alpha));
+            EXPECT_EQ(tile->titleTextGUI->color(), palette::WHITE.withAlpha(alpha));
+        }
+    };
+    expectFaded(std::nullopt);
+    for (const auto type : {BOOST_SCORE, BOOST_LIVES}) {
+        tap(boosterCategory(type).titleKey);
+        run(1.1f);
+        expectFaded(type);
+    }
+    tap("expand");
+    run(1);
+    expectFaded(std::nullopt);
+}
+
 TEST_F(ShopTest, QuickTapsLeaveNoStrayPage)
 {
     open({"boosters"});
@@ -202,8 +241,18 @@ protected:
     }
 };
 
+TEST_F(VideoOfferTest, WithoutANetworkThereIsNoRowForIt)
+{
+    open();
+    EXPECT_FALSE(sceneRoot().find("video"));
+    EXPECT_FALSE(showsText("WATCH A VIDEO"));
+    ASSERT_TRUE(reachable("diamond packs"));
+    EXPECT_NEAR(reachable("diamond packs")->screenRect().max.y, CANVAS_SIZE.y - 812, 0.5);
+}
+
 TEST_F(VideoOfferTest, PaysOnlyForAVideoWatchedToTheEnd)
 {
+    scripted().ads.present = true;
     EXPECT_EQ(watch(), 0);
     EXPECT_TRUE(showsText("no video"));
     scripted().ads.offerVideos(false);

@@ -43,5 +43,67 @@ TEST_F(Saving, OnAFullDiskThePlayerIsToldOnceAndTheWriteIsTriedAgain)
     EXPECT_EQ(saveFile().entries.at("coins"), SavedValue(5));
 }
 
+/// Out of reach until told otherwise, as a save on a disk that is not mounted yet.
+struct OutOfReachFile : MemorySaveFile {
+    bool reachable = false;
+    std::optional<std::string> damagedFileMovedTo;
+    Contents load() override
+    {
+        return reachable ? Contents{entries, damagedFileMovedTo}
+                         : Contents{{}, std::nullopt, "/home/player/prefs.db cannot be read: Permission denied"};
+    }
+};
+
+struct UnreadSave : Saving {
+    std::shared_ptr<OutOfReachFile> file = std::make_shared<OutOfReachFile>();
+    std::vector<Preferences::Notice> notices;
+
+    UnreadSave()
+    {
+        file->entries = {{"coins", 500}};
+        ports().saveFile = file;
+        restartEngine();
+        preferences().onNotice(*this, [&](const Preferences::Notice& notice) { notices.push_back(notice); });
+        preferences().setInt("coins", 1);
+        run(5);
+    }
+};
+
+TEST_F(UnreadSave, NothingIsWrittenOverItAndItIsLoadedOnceItCanBeRead)
+{
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].kind, Preferences::Notice::Kind::CANNOT_READ);
+    EXPECT_THAT(notices[0].detail, testing::HasSubstr("/home/player/prefs.db"));
+    EXPECT_FALSE(preferences().readAgain());
+
+    file->reachable = true;
+    EXPECT_TRUE(preferences().readAgain());
+    restartEngine();
+    EXPECT_EQ(file->commits, 0);
+    EXPECT_EQ(preferences().getInt("coins"), 500);
+}
+
+TEST_F(UnreadSave, WithNothingSavedThereThisSessionsPlayIsSaved)
+{
+    file->entries.clear();
+    file->reachable = true;
+    EXPECT_FALSE(preferences().readAgain());
+    step();
+    EXPECT_EQ(file->entries, SavedEntries({{"coins", 1}}));
+}
+
+TEST_F(Saving, WhatCouldBeReadOfADamagedFileGoesIntoTheNewOne)
+{
+    auto file = std::make_shared<OutOfReachFile>();
+    file->reachable = true;
+    file->entries = {{"coins", 500}};
+    file->damagedFileMovedTo = "/home/player/prefs.db.damaged";
+    ports().saveFile = file;
+    restartEngine();
+    step();
+    EXPECT_EQ(file->commits, 1);
+    EXPECT_EQ(file->lastCommit.size(), 1);
+}
+
 } // namespace
 } // namespace bristlow

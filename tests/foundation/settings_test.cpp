@@ -1,4 +1,6 @@
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/ports/display.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
@@ -70,6 +72,35 @@ TEST_F(SettingsTest, NamesEveryModeAndDifficulty)
     for (const auto level : EnumHelper::getAllEnumValues<DifficultyLevel>())
         names += Settings::getDifficultyLevelNameForUseinGUITextString(level) + " ";
     EXPECT_EQ(names, "Story BURST_MODE_Burst INFINITY_MODE_Infinity Kids Medium Hard Easy ");
+}
+
+TEST_F(SettingsTest, LogsTheEasierRuleCodesBeforeTheHarderEachDrawnFromThoseLeft)
+{
+    std::vector<std::string> easier;
+    for (const auto& [prefix, first, last] : {std::tuple{"c", 2, 10},
+                                              {"s", 2, 10},
+                                              {"n1-", 6, 10},
+                                              {"a1-", 2, 6},
+                                              {"n2-", 1, 5},
+                                              {"t", 1, 7},
+                                              {"a2-", 1, 3}})
+        for (int number = first; number <= last; ++number)
+            easier.push_back(prefix + std::to_string(number));
+    Random::seed(4);
+    const std::string firstDrawn = easier.at(Random::range(0, static_cast<int>(easier.size())));
+
+    std::string log;
+    logged().connect(*this, [&](LogLevel, const std::string& line) { log += line; });
+    Random::seed(4);
+    Settings::logOperatorOrder();
+    std::vector<std::string> codes;
+    for (std::size_t start = 0, end = 0; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+        codes.push_back(log.substr(start, end - start));
+
+    ASSERT_EQ(codes.size(), easier.size() + 77);
+    EXPECT_EQ(codes.front(), firstDrawn);
+    EXPECT_TRUE(std::is_permutation(codes.begin(), codes.begin() + std::ssize(easier), easier.begin(), easier.end()));
+    EXPECT_EQ(std::set(codes.begin(), codes.end()).size(), codes.size());
 }
 
 TEST_F(Sound, MusicFollowsItsSettingAndNeverStartsOver)

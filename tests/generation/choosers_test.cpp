@@ -1,7 +1,11 @@
+#include "engine/core/random.h"
 #include "foundation/developer/test_op_combo.h"
 #include "foundation/localization/localization_manager.h"
+#include "generation/choosers/mixed_choosers.h"
 #include "generation/choosers/rule_factory.h"
 #include "generation/choosers/rule_schedules.h"
+#include "generation/choosers/schedule_choosers.h"
+#include "generation/choosers/story_chooser.h"
 #include "generation/choosers/story_rounds.h"
 #include "generation/planning_test.h"
 #include "generation/worlds/world_catalogue.h"
@@ -85,6 +89,41 @@ TEST_F(ChoosersTest, TheStoryIsItsHundredRoundsInTheirWorldsColoursInAnyLanguage
     expectTheWholeStory();
 }
 
+TEST_F(ChoosersTest, EachWorldsFactoryTheStoryAsksDrawsAWayToSwipeAndTheLastDrawCounts)
+{
+    // Round 11 is a circles rule, which the seventh factory knows; round 15 is arithmetic, and draws no way at all.
+    // Before the rule, a 3 x 3 grid draws its rows, its columns and its two colour counts.
+    constexpr int DRAWS_BEFORE_THE_RULE = 4;
+    const std::array kinds{RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY, RuleKind::ROW_OR_COLUMN};
+    const auto planRound = [](int gridNumber) {
+        Marathon_WorldGridCreationCombinationsDecider chooser(MARATHON_WORLD_ID);
+        return chooser.getGridCreationInfo({.currentLevelNum = 3,
+                                            .gridNumberInLevel = gridNumber,
+                                            .totalGridCountInWorldTillDate = 10,
+                                            .gridSizeBounds = {3, 3, 3, 3}});
+    };
+    std::set<RuleKind> drawnKinds;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::seed(seed);
+        std::vector<int> draws;
+        for (int draw = 0; draw < DRAWS_BEFORE_THE_RULE + 7; ++draw)
+            draws.push_back(Random::range(0, 3));
+        Random::seed(seed);
+        const RuleKind kind = planRound(1)->operatorCombination->getOperatorCombinationType();
+        EXPECT_EQ(kind, kinds.at(draws.back()));
+        drawnKinds.insert(kind);
+
+        Random::seed(seed);
+        for (int draw = 0; draw < DRAWS_BEFORE_THE_RULE; ++draw)
+            Random::range(0, 2);
+        const int next = Random::range(0, 1 << 30);
+        Random::seed(seed);
+        EXPECT_TRUE(isArithmetic(*planRound(5)));
+        EXPECT_EQ(Random::range(0, 1 << 30), next);
+    }
+    EXPECT_EQ(drawnKinds.size(), 3u);
+}
+
 TEST_F(ChoosersTest, PastTheLastRoundTheStoryLendsAny)
 {
     startGame(BURST_MODE, MARATHON_WORLD_ID);
@@ -114,6 +153,24 @@ TEST_F(ChoosersTest, EveryScheduledRuleBuildsInAllThreeKindsUnderItsOwnKey)
         }
     }
     EXPECT_EQ(instantiateOperatorCombinationUsingId("NO_SUCH_ID", {}), nullptr);
+}
+
+TEST_F(ChoosersTest, ARuleWithVariantsOrABoxGroupDrawsOneBeforeAskingWhetherItIsKnown)
+{
+    const std::pair<std::string_view, int> drawsByRule[]{
+        {SMALL_SIZE_CIRCLE_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, 1},
+        {ruleAt(NUMBERS_LETTERS_BOX_WORLD_ID, 0), 1},
+        {FILLED_CIRCLE_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID, 0},
+    };
+    for (const auto& [id, draws] : drawsByRule) {
+        Random::seed(5);
+        for (int draw = 0; draw < draws; ++draw)
+            Random::range(0, 2);
+        const int next = Random::range(0, 1 << 30);
+        Random::seed(5);
+        ASSERT_TRUE(instantiateOperatorCombinationUsingId(id, {}));
+        EXPECT_EQ(Random::range(0, 1 << 30), next) << id;
+    }
 }
 
 TEST_F(ChoosersTest, VariantsAppearOnlyOnceTheirRuleHasBeenPlayed)
@@ -252,6 +309,53 @@ TEST_F(ChoosersTest, TheOverrideForcesOneRuleOnEveryGrid)
     EXPECT_TRUE(isArithmetic(*plan(1).front())) << "a position outside the schedule is ignored";
 }
 
+/// Asks for one grid's rule at a time, as a level plan does.
+class OneGridAtATime : public ThemedWorldGridCreationCombinationsDecider {
+public:
+    OneGridAtATime() : ThemedWorldGridCreationCombinationsDecider(NUMBERS_I_WORLD_ID, numbersISchedule()) {}
+
+    RulePtr ruleFor(int gridNumber)
+    {
+        return getOperatorCombination({.currentLevelNum = 1, .gridNumberInLevel = gridNumber}, {.gridSize = {3, 3}});
+    }
+};
+
+TEST_F(ChoosersTest, ADrawnRuleIsDrawnBeforeTheWayItIsSwiped)
+{
+    // A new player's first level introduces three rules; the fourth grid draws from all thirteen, the three just
+    // introduced with 20 tickets each and the others with 40.
+    const RuleSchedule schedule = numbersISchedule();
+    const std::array kinds{RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY, RuleKind::ROW_OR_COLUMN};
+    std::set<std::string_view> drawnRules;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        OneGridAtATime chooser;
+        for (int grid = 1; grid <= 3; ++grid)
+            EXPECT_EQ(chooser.ruleFor(grid)->getOperatorCombinationType(), RuleKind::ROW_OR_COLUMN);
+        Random::seed(seed);
+        const int ticket = Random::range(1, 461);
+        const RuleKind kind = kinds.at(Random::range(0, 3));
+        const int index = ticket <= 60 ? (ticket - 1) / 20 : 3 + (ticket - 61) / 40;
+
+        Random::seed(seed);
+        const RulePtr rule = chooser.ruleFor(4);
+        EXPECT_EQ(rule->getOperatorCombinationUsedOnceSaveKey(), schedule.at(index).operatorCombinationId) << ticket;
+        EXPECT_EQ(rule->getOperatorCombinationType(), kind) << ticket;
+        drawnRules.insert(schedule.at(index).operatorCombinationId);
+    }
+    EXPECT_GT(drawnRules.size(), 5u);
+}
+
+TEST_F(ChoosersTest, TheLastOfFiveArithmeticDrawsSwapsPlusAndMinus)
+{
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Random::seed(seed);
+        const bool isSwapped = Random::range(0, 5) == 4;
+        Random::seed(seed);
+        const RulePtr rule = getStandardOperatorCombination(15, 1, 1, 15);
+        EXPECT_EQ(dynamic_cast<IUISymbolOperator&>(*rule->leftOperator).getOperatorUISymbol() == "-", isSwapped);
+    }
+}
+
 TEST_F(ChoosersTest, BorrowedGridsComeFromEarlierWorldsInTheirOwnColours)
 {
     const auto worldsPlayed = [](GAME_MODE mode, const std::string& worldId) {
@@ -310,6 +414,26 @@ TEST_F(ChoosersTest, TheNumbersOnlyWorldAddsOneOrTwoNumbersGridsFromItsSecondLev
         numbersGrids.insert(std::ranges::count(second, NUMBERS_I_WORLD_ID));
     }
     EXPECT_THAT(numbersGrids, ElementsAre(1, 2));
+}
+
+TEST_F(ChoosersTest, TheNumbersOnlyWorldDrawsEachNumbersGridsPlaceAndThenItsWorld)
+{
+    // From the ninth level, a draw from 0 to 99 above 75 makes a numbers grid one of numbers II.
+    std::set<std::string> lenders;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Random::seed(seed);
+        std::vector<std::string> expected(5, BASIC_WORLD_ID);
+        std::vector<int> free{0, 1, 2, 3, 4};
+        for (int grids = Random::range(1, 3); grids > 0; --grids) {
+            const auto place = free.begin() + Random::range(0, static_cast<int>(free.size()));
+            expected.at(*place) = Random::range(0, 100) > 75 ? NUMBERS_II_WORLD_ID : NUMBERS_I_WORLD_ID;
+            lenders.insert(expected.at(*place));
+            free.erase(place);
+        }
+        Random::seed(seed);
+        EXPECT_EQ(NumbersOnlyMixed_WorldGridCreationCombinationsDecider::configureWorldIdsForGridsInLevel(9), expected);
+    }
+    EXPECT_EQ(lenders.size(), 2u);
 }
 
 TEST_F(ChoosersTest, TheNumbersOnlyWorldsShareOfNumbersIIStopsGrowingAtANearQuarter)

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "foundation/developer/test_op_combo.h"
 #include "foundation/settings/settings.h"
 #include "generation/levels/world_grid_creation_combinations_decider.h"
@@ -37,10 +38,13 @@ public:
 
     int maxSize = 4;
     std::vector<int> gridsAskedOfEarlierWorlds;
+    /// A draw taken as each rule is chosen: where the plan has got to in the random numbers.
+    std::vector<int> drawsAtRules;
 
 private:
     RulePtr getOperatorCombination(const GridRequest&, const GridDraft& draft) override
     {
+        drawsAtRules.push_back(Random::range(0, 1 << 30));
         return std::make_shared<RuleUpTo>(maxSize, draft.maxColorStylesToUse, draft.maxResultColorStyles);
     }
     NumberGeneratorPtr getNumberGeneratorForResultMatching(int) override
@@ -122,6 +126,37 @@ TEST_F(LevelPlanTest, AWorldStartsSmallAndRulesCapTheSizeButNotTheColours)
     }
     EXPECT_THAT(colourCounts, ElementsAre(2, 3));
     EXPECT_THROW(WorldLevelInfo::getWorldLevelInfoForWorld(world, -1, 0), std::invalid_argument);
+}
+
+TEST_F(LevelPlanTest, AWarmUpGridDrawsItsSizeAndColoursLikeAnyOther)
+{
+    // Level 8 of 10 has 4 x 4 bounds; with two grids played, its first two grids are no warm-ups.
+    const auto drawsAtRules = [&](int gridsPlayed) {
+        World world(definition, STORY_MODE);
+        Random::seed(27);
+        const auto plan = WorldLevelInfo::getWorldLevelInfoForWorld(world, 8, gridsPlayed);
+        return std::pair(sides(plan), chooserOf(world).drawsAtRules);
+    };
+    const auto [warmUpSides, warmUpDraws] = drawsAtRules(0);
+    const auto [laterSides, laterDraws] = drawsAtRules(2);
+    EXPECT_THAT(warmUpSides, ElementsAre(2, 2, 4, 4, 4));
+    EXPECT_THAT(laterSides, testing::Each(4));
+    EXPECT_EQ(warmUpDraws, laterDraws);
+}
+
+TEST_F(LevelPlanTest, TheLenderIsDrawnFromTwentyTicketsForEachStepFromTheFront)
+{
+    // Three earlier worlds: tickets 0 to 19 for the first, 20 to 59 for the second, 60 to 119 for the third.
+    std::set<int> drawn;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        Random::seed(seed);
+        const int ticket = Random::range(0, 120);
+        Random::seed(seed);
+        const int lender = WorldGridCreationCombinationsDecider::drawPreviousWorldIndex(3);
+        EXPECT_EQ(lender, ticket < 20 ? 0 : ticket < 60 ? 1 : 2) << ticket;
+        drawn.insert(lender);
+    }
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
 }
 
 TEST_F(LevelPlanTest, LargerGridsDrawMoreColours)

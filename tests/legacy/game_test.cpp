@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 #include "character/celebration/confetti_screens.h"
+#include "character/face/bristlow_character_overall_animation_controller.h"
 #include "economy/aids/power_ups.h"
 #include "economy/bonuses/bonuses.h"
 #include "economy/continue_offer/continue_game_option_screen.h"
@@ -9,6 +10,8 @@
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/core/time.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/services/service_ports.h"
 #include "foundation/developer/test_op_combo.h"
 #include "foundation/settings/settings.h"
 #include "foundation/storage/player_prefs_x.h"
@@ -179,6 +182,7 @@ TEST_F(OlderGame, IsPlayedThroughALifeAContinueANewWorldAndABonusToGameOver)
 
 TEST_F(OlderGame, RestartsWhileTheOldSceneIsStillOnStageAndCelebratesEachRecordOnce)
 {
+    scripted().scores.shared = true;
     start();
     clearGrids(1);
     swipeWrong();
@@ -278,6 +282,26 @@ TEST_F(OlderGame, ABonusIsSpacedOutAndIsMissedWhenTheBarPassesItOrAnAidIsUsed)
     tap("TIME_FREEZE");
     step();
     EXPECT_EQ(stats().totalBonusMissedInGame(), 2);
+}
+
+TEST_F(OlderGame, ABonusMarkerMayStandAnywhereInItsStretchOfTheBar)
+{
+    start();
+    BonusManager& bonuses = *game().bonusManager;
+    BaseBonus& bonus = *bonuses.currentAvailableBonusList.front();
+    const float maxTime = game().timer->getMaxTime();
+    const float least = maxTime * bonus.getMinPercentageOfTotalTimeForMinTimeCalculations();
+    const float most = maxTime * bonus.getMaxPercentageOfTotalTimeForMinTimeCalculations();
+    bool isAnyBetweenWholeSeconds = false;
+    for (int draw = 0; draw < 20; ++draw) {
+        bonuses.removeCurrentBonus();
+        bonuses.attachBonus(bonus);
+        const float minTime = bonuses.minTimeInWhichToClearGridToGainBonus();
+        EXPECT_GE(minTime, least);
+        EXPECT_LE(minTime, most);
+        isAnyBetweenWholeSeconds |= minTime != std::floor(minTime);
+    }
+    EXPECT_TRUE(isAnyBetweenWholeSeconds);
 }
 
 TEST_F(OlderGame, ScoreAndMoustacheFollowTheWorldsRank)
@@ -438,6 +462,29 @@ TEST_F(OlderGame, ExplainsARowSwipedForAColumnRule)
     run(2);
     EXPECT_TRUE(showsText("swipe the correct column and not the row"));
     EXPECT_THAT(overflowingTexts(), testing::IsEmpty());
+}
+
+/// Notes whether Mr. Bristlow was still at his game face when a score came in.
+class WatchedScores : public ScriptedScoreService {
+public:
+    std::vector<bool> withGameFace;
+
+    void reportScore(const std::string& leaderboardId, std::int64_t value) override
+    {
+        withGameFace.push_back(BaseGameManager::running->bristlowCharacterAnimationController->isRunningAnimations());
+        ScriptedScoreService::reportScore(leaderboardId, value);
+    }
+};
+
+TEST_F(OlderGame, MrBristlowTakesTheLossInBeforeTheGameIsReported)
+{
+    const auto scores = std::make_shared<WatchedScores>();
+    ports().services->scores = scores;
+    start();
+    clearGrids(2);
+    swipeWrong();
+    awaitGameOverPanel();
+    EXPECT_THAT(scores->withGameFace, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(false)));
 }
 
 using EarliestGame = OlderGame;

@@ -1,9 +1,11 @@
+#include "engine/core/random.h"
 #include "foundation/settings/settings.h"
 #include "legacy/generation/discovered_operators.h"
 #include "legacy/generation/grid_creation_combinations_decider.h"
 #include "legacy/generation/grid_size_decider.h"
 #include "legacy/generation/grid_styles_decider.h"
 #include "rules/core/generators/multiple_number_generator.h"
+#include "rules/core/numbers/comparison_count_rules.h"
 #include "rules/core/numbers/odd_even_pattern_rule.h"
 #include "support/fixtures.h"
 
@@ -67,6 +69,19 @@ TEST_F(OlderGeneratorTest, ALevelIntroducesOneRuleAndAThirdOfItUsesKnownOnes)
     EXPECT_TRUE(changeUpsIn(0, 9).empty());
 }
 
+TEST_F(OlderGeneratorTest, ChangeUpsMayStandAnywhereInTheLevel)
+{
+    saveOperatorResultCount(getOperatorResultFailureKey(ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID), 1);
+    std::set<std::size_t> places;
+    for (int round = 0; round < 40; ++round) {
+        const auto grids = plan(1, 6);
+        for (std::size_t place = 0; place < grids.size(); ++place)
+            if (grids[place]->operatorCombination->traits().id != RESULT_MATCH_OPERATOR_COMBINATION_ID)
+                places.insert(place);
+    }
+    EXPECT_EQ(places.size(), 6);
+}
+
 TEST_F(OlderGeneratorTest, LateRulesComeOnEveryThirdLevel)
 {
     std::vector<int> levelsWithNewRule;
@@ -77,6 +92,31 @@ TEST_F(OlderGeneratorTest, LateRulesComeOnEveryThirdLevel)
         rule->markOperatorResult(true);
     }
     EXPECT_THAT(levelsWithNewRule, ElementsAre(1, 2, 3, 4, 5, 8, 11));
+}
+
+TEST_F(OlderGeneratorTest, AChangeUpDrawsItsNumbersOnTheWayThroughTheListThenItsRule)
+{
+    // Nothing is introduced at this difficulty, and only the three kinds of "less than" are known.
+    Settings::setCurrentDifficultyLevel(DifficultyLevel::HARD);
+    saveOperatorResultCount(getOperatorResultFailureKey(LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID), 1);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Planner::newGameStarted();
+        Random::seed(seed);
+        const int first = Random::range(2, 5);
+        const int second = Random::range(-7, 8);
+        const int weight = Random::range(1, 3 * 40 + 1);
+        const int after = Random::range(0, 1 << 30);
+
+        Random::seed(seed);
+        const RulePtr rule = Planner::getChangeUpOperatorCombination(12, 1, 1, {});
+        EXPECT_EQ(Random::range(0, 1 << 30), after);
+        const RuleKind kind = weight <= 40   ? RuleKind::ROW_OR_COLUMN
+                              : weight <= 80 ? RuleKind::COLUMN_ONLY
+                                             : RuleKind::ROW_ONLY;
+        ASSERT_EQ(rule->getOperatorCombinationType(), kind);
+        EXPECT_EQ(dynamic_cast<const LessThanNumberCountMatchOperatorCombination&>(*rule).numberToCompare,
+                  kind == RuleKind::ROW_OR_COLUMN ? first : second);
+    }
 }
 
 TEST_F(OlderGeneratorTest, GridsGrowByLevelAtTheDefaultDifficultyOnly)

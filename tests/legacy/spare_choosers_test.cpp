@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "generation/worlds/world_ids.h"
 #include "legacy/generation/backup_chooser.h"
 #include "legacy/generation/grid_creation_combinations_decider.h"
@@ -5,7 +6,11 @@
 #include "legacy/generation/grid_styles_decider.h"
 #include "legacy/generation/spare_grid_size_deciders.h"
 #include "rules/core/numbers/comparison_count_rules.h"
+#include "rules/core/numbers/digit_count_rules.h"
 #include "rules/core/numbers/even_odd_count_rules.h"
+#include "rules/core/numbers/result_property_rules.h"
+#include "rules/core/numbers/result_rule.h"
+#include "rules/core/numbers/sign_count_rules.h"
 #include "support/fixtures.h"
 
 namespace bristlow::legacy {
@@ -32,8 +37,11 @@ TEST_F(BackupChooserTest, BuildsEveryRuleButTheArithmeticOnesInAllThreeKinds)
     const Backup chooser(BASIC_WORLD_ID);
     const auto styles = std::make_shared<GridStyleInfo>(GridStylesDecider::getGridStyleInfo(1));
     const auto numbers = GridCreationCombinationsDecider::getNumberGeneratorForResultMatching(1);
+    std::set<std::string_view> expected;
     std::set<std::string_view> built;
     for (const CatalogueEntry& entry : ruleCatalogue()) {
+        if (!entry.fixedSize)
+            expected.insert(entry.id);
         for (const RuleKind kind : {RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY, RuleKind::ROW_OR_COLUMN}) {
             const RulePtr rule = chooser.instantiateOperatorCombinationUsingId({entry.id}, 12, {kind, 2, 2});
             if (!rule)
@@ -46,7 +54,12 @@ TEST_F(BackupChooserTest, BuildsEveryRuleButTheArithmeticOnesInAllThreeKinds)
             EXPECT_TRUE(rule->accepts(rule->answer()));
         }
     }
-    EXPECT_EQ(built.size(), 157);
+    for (const std::string_view arithmetic :
+         {RESULT_MATCH_OPERATOR_COMBINATION_ID, ODD_EVEN_RESULT_MATCH_OPERATOR_COMBINATION_ID,
+          FIRST_DIGIT_RESULT_ODD_EVEN_MATCH_OPERATOR_COMBINATION_ID, FIRST_DIGIT_RESULT_MATCH_OPERATOR_COMBINATION_ID,
+          LAST_DIGIT_RESULT_MATCH_OPERATOR_COMBINATION_ID})
+        EXPECT_EQ(expected.erase(arithmetic), 1) << arithmetic;
+    EXPECT_EQ(built, expected);
     EXPECT_EQ(chooser.instantiateOperatorCombinationUsingId({"NO_SUCH_RULE"}, 1, {}), nullptr);
 }
 
@@ -62,6 +75,25 @@ TEST_F(BackupChooserTest, ComparesWithWiderNumbersOnLaterLevels)
         }
         EXPECT_EQ(std::pair(*drawn.begin(), *drawn.rbegin()), std::pair(lowest, highest));
     }
+}
+
+TEST_F(BackupChooserTest, DrawsANumberForEachWiderRangeAndNoneForTheRulesBeforeTheComparisons)
+{
+    const Backup chooser(BASIC_WORLD_ID);
+    const auto drawsFor = [&chooser](std::string_view id, int level) {
+        constexpr std::uint64_t SEED = 9;
+        Random::seed(SEED);
+        (void)chooser.instantiateOperatorCombinationUsingId({std::string(id)}, level, {});
+        const int next = Random::range(0, 1 << 30);
+        Random::seed(SEED);
+        int draws = 0;
+        while (Random::range(0, 1 << 30) != next && draws < 10)
+            ++draws;
+        return draws;
+    };
+    EXPECT_EQ(drawsFor(NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, 11), 0);
+    for (const auto& [level, draws] : {std::pair{4, 1}, {5, 2}, {11, 3}})
+        EXPECT_EQ(drawsFor(TOTAL_DIGITS_COUNT_MATCH_OPERATOR_COMBINATION_ID, level), draws) << level;
 }
 
 TEST_F(BackupChooserTest, GivesNoRuleWithoutASchedule)

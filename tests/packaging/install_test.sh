@@ -16,16 +16,21 @@ desktop-file-validate "$source_dir/packaging/bristlow.desktop"
 appstreamcli validate --no-net --pedantic "$source_dir"/packaging/*.metainfo.xml
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-game=$root/usr/bin/bristlow
+game=$root/usr/games/bristlow
 for file in share/applications/bristlow.desktop share/icons/hicolor/scalable/apps/bristlow.svg \
-    share/man/man6/bristlow.6 share/bristlow/config.json share/systemd/user/bristlow-reminders.timer; do
+    share/man/man6/bristlow.6.gz share/bristlow/config.json share/systemd/user/bristlow-reminders.timer \
+    share/doc/bristlow/copyright share/doc/bristlow/changelog.gz; do
     [[ -f $root/usr/$file ]] || fail "$file is not installed"
 done
+grep -qx "ExecStart=/usr/games/bristlow --post-reminders" "$root/usr/share/systemd/user/bristlow-reminders.service" ||
+    fail "the reminders' service does not name the installed game"
 
 cd "$root"
 [[ $("$game" --version) == "Bristlow "* ]] || fail "--version"
 "$game" --help | grep -q -- --post-reminders || fail "--help"
-if "$game" --no-such-flag 2>"$root/err"; then fail "an unknown flag was accepted"; fi
+status=0
+"$game" --no-such-flag 2>"$root/err" || status=$?
+((status == 2)) || fail "an unknown flag gave status $status, not the manual page's 2"
 grep -q no-such-flag "$root/err" || fail "an unknown flag is not named"
 
 export HOME=$root/home XDG_DATA_HOME=$root/home/data XDG_STATE_HOME=$root/home/state SDL_AUDIODRIVER=none

@@ -1,11 +1,13 @@
 #include "app/start_up.h"
 #include "character/bristlow_character.h"
 #include "engine/scene/templates.h"
+#include "engine/text/label.h"
 #include "foundation/settings/settings.h"
 #include "foundation/storage/player_prefs_x.h"
 #include "kit/kit.h"
 #include "screens/opening/looping_decoration.h"
 #include "screens/opening/start_up_animation_event_handler.h"
+#include "screens/opening/start_up_canvas_animation.h"
 #include "screens/opening/v1_4_release_update_info.h"
 #include "screens/options/difficulty_level_button_handlers.h"
 #include "stats/game/current_game_statistics.h"
@@ -52,9 +54,15 @@ protected:
 
 TEST_F(Opening, TheSequencePlaysInItsOrder)
 {
-    for (const Graphic* graphic : sceneRoot().find("Frame")->findComponents<Graphic>())
-        EXPECT_LE(graphic->node().screenRect().intersection({{}, CANVAS_SIZE}).width(),
-                  CANVAS_SIZE.x * FRAME_SECONDS + 1);
+    const auto& frame = *sceneRoot().find("Frame")->get<StartUpCanvasAnimation>();
+    // The blue strips wait in sight, shortened.
+    const std::array strips{frame.gameNameBorderTopBlueStrip.get(), frame.gameNameBorderBottomBlueStrip.get()};
+    for (const Graphic* graphic : sceneRoot().find("Frame")->findComponents<Graphic>()) {
+        if (std::ranges::find(strips, &graphic->node()) == strips.end()) {
+            EXPECT_LE(graphic->node().screenRect().intersection({{}, CANVAS_SIZE}).width(),
+                      CANVAS_SIZE.x * FRAME_SECONDS + 1);
+        }
+    }
     EXPECT_THAT(visibleTexts(), IsEmpty());
 
     const std::vector<std::pair<double, std::function<bool()>>> cues{
@@ -74,6 +82,25 @@ TEST_F(Opening, TheSequencePlaysInItsOrder)
     }
     EXPECT_EQ(runningLoops(), 3);
     EXPECT_THAT(overflowingTexts(), IsEmpty());
+}
+
+TEST_F(Opening, TheBlueStripsGrowFromTheirInnerEndsAndTheTagLineIsTypedWithTheName)
+{
+    const auto& frame = *sceneRoot().find("Frame")->get<StartUpCanvasAnimation>();
+    EXPECT_NEAR(frame.gameNameBorderTopBlueStrip->anchors().max.x, 0.8f, 0.01);
+    EXPECT_NEAR(frame.gameNameBorderBottomBlueStrip->anchors().min.x, 0.2f, 0.01);
+    run(1);
+    EXPECT_FLOAT_EQ(frame.gameNameBorderTopBlueStrip->anchors().max.x, 1);
+    EXPECT_FLOAT_EQ(frame.gameNameBorderBottomBlueStrip->anchors().min.x, 0);
+
+    // The icons wait for the end of the second line, tag line and all.
+    const Label& name = *sceneRoot().findComponent<StartUpAnimationEventHandler>()->bottomTextUI;
+    ASSERT_TRUE(runUntil([&] { return !name.plainText().empty(); }));
+    EXPECT_TRUE(name.plainText().ends_with("\n# 100 ROUNDS"));
+    EXPECT_THAT(name.text(), testing::HasSubstr("<size=30.0%><#CE6562FF><i># 100 Rounds"));
+    const double typingStarts = Time::elapsed();
+    ASSERT_TRUE(runUntil([&] { return reachable("options"); }));
+    EXPECT_NEAR(Time::elapsed() - typingStarts, 0.3, 0.05);
 }
 
 TEST_F(Opening, AMenuOpenedPartWayThroughLeavesEverythingRunning)

@@ -89,6 +89,23 @@ TEST_F(DeviceServices, ARepeatingReminderComesAgainAfterItIsPosted)
     }
 }
 
+/// The test's screen, at another density, or unable to take a picture.
+struct OtherScreen : Display {
+    std::shared_ptr<Display> screen;
+    float density = 1;
+    bool canCapture = true;
+
+    std::vector<InputEvent> takeEvents(float seconds) override { return screen->takeEvents(seconds); }
+    float pixelsPerUnit() const override { return density; }
+    void present(const DrawList& frame) override { screen->present(frame); }
+    Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
+    {
+        if (!canCapture)
+            throw std::runtime_error("out of video memory");
+        return screen->capture(frame, pixelsPerUnit);
+    }
+};
+
 class Sharing : public ServicesTest {
 protected:
     void shareInto(const std::filesystem::path& target)
@@ -100,6 +117,15 @@ protected:
         Node& screen = kit::backdrop(sceneRoot(), "Screen", palette::TEAL).node();
         SocialManager::currentSocialManager->shareOnSocialMediaFromGameOverScreen(screen, finishedGame(8415, 71));
         settle();
+    }
+
+    OtherScreen& replaceScreen()
+    {
+        auto other = std::make_shared<OtherScreen>();
+        other->screen = ports().display;
+        ports().display = other;
+        relaunch();
+        return *other;
     }
 
     TemporaryFolder folder;
@@ -122,6 +148,23 @@ TEST_F(Sharing, WritesThePictureOnScreenAndOverwritesNothing)
     EXPECT_EQ(Color::bytes(pixel[0], pixel[1], pixel[2]), palette::TEAL);
 }
 
+TEST_F(Sharing, ThePictureHasThePixelsOfTheWindow)
+{
+    OtherScreen& screen = replaceScreen();
+    for (const float density : {0.75f, 1.5f}) {
+        screen.density = density;
+        shareInto(folder.path());
+        EXPECT_EQ(scripted().telemetry.crashes.size(), 0);
+    }
+    g_autoptr(GdkPixbuf) small =
+        gdk_pixbuf_new_from_file((folder.path() / "social_share_screenshot.png").c_str(), nullptr);
+    g_autoptr(GdkPixbuf) large =
+        gdk_pixbuf_new_from_file((folder.path() / "social_share_screenshot_2.png").c_str(), nullptr);
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(std::pair(gdk_pixbuf_get_width(small), gdk_pixbuf_get_height(small)), std::pair(540, 960));
+    EXPECT_EQ(std::pair(gdk_pixbuf_get_width(large), gdk_pixbuf_get_height(large)), std::pair(1080, 1920));
+}
+
 TEST_F(Sharing, SaysWhyItFailedAndLeavesTheClipboardAlone)
 {
     std::ofstream(folder.path() / "file") << "in the way";
@@ -132,20 +175,7 @@ TEST_F(Sharing, SaysWhyItFailedAndLeavesTheClipboardAlone)
 
 TEST_F(Sharing, AFailedCaptureSharesNothingAndIsReported)
 {
-    struct WithoutCapture : Display {
-        std::shared_ptr<Display> screen;
-        std::vector<InputEvent> takeEvents(float seconds) override { return screen->takeEvents(seconds); }
-        float pixelsPerUnit() const override { return screen->pixelsPerUnit(); }
-        void present(const DrawList& frame) override { screen->present(frame); }
-        Bitmap capture(const DrawList& /*frame*/, float /*pixelsPerUnit*/) override
-        {
-            throw std::runtime_error("out of video memory");
-        }
-    };
-    auto withoutCapture = std::make_shared<WithoutCapture>();
-    withoutCapture->screen = ports().display;
-    ports().display = withoutCapture;
-    relaunch();
+    replaceScreen().canCapture = false;
 
     shareInto(folder.path());
     EXPECT_TRUE(showsText("could not be taken"));

@@ -4,6 +4,7 @@
 #include "services/game_services/game_services_manager.h"
 #include "services/game_services/leaderboard.h"
 #include "services/services_fixture.h"
+#include "stats/news/news_ticker_manager.h"
 #include "stats/screens/achievement_display_container.h"
 #include "stats/statistics_manager.h"
 
@@ -12,7 +13,9 @@ namespace {
 
 using std::chrono::days;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class GameServices : public ServicesTest {
 protected:
@@ -51,8 +54,28 @@ TEST_F(GameServices, AStoryResultSurvivesARestartInTheList)
     EXPECT_THAT(visibleTexts(), IsEmpty());
 }
 
+TEST_F(GameServices, OnABoardOfOnesOwnNoBestIsBeatenAndNoRankClaimed)
+{
+    for (const int score : {900, 500, 1200, 40})
+        finish(score);
+    relaunch();
+    finish(700);
+    for (const auto& best : {board().overallAllTimeHighScore, board().overallThisWeekHighScore,
+                             board().overallTodayHighScore, board().localUserAllTimeHighScore})
+        EXPECT_EQ(best, std::nullopt);
+    EXPECT_FALSE(board().isScoreGreaterThanOverallTodayScore(1'000'000));
+    EXPECT_EQ(board().googlePlayCurrentHighScore, 1200);
+    for (int attempt = 0; attempt < 20; ++attempt)
+        EXPECT_THAT(NewsTickerManager::getTickerText().value_or(""), Not(HasSubstr("leaderboard")));
+
+    manager().showGeneralLeaderboardUI();
+    settle();
+    EXPECT_TRUE(showsText("1,200"));
+}
+
 TEST_F(GameServices, EachPeriodHasItsOwnBestToReach)
 {
+    scripted().scores.shared = true;
     EXPECT_FALSE(board().isScoreGreaterThanOverallAllTimeScore(1'000'000));
     // From a Wednesday to the Sunday, the Monday and the Tuesday after.
     relaunch(days(4));

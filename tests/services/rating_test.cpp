@@ -1,4 +1,6 @@
 #include "app/start_up.h"
+#include "engine/scene/templates.h"
+#include "foundation/resources/prefab_paths.h"
 #include "services/dialogs/cross_platform_dialog.h"
 #include "services/rating/irate.h"
 #include "services/services_fixture.h"
@@ -119,6 +121,26 @@ TEST_F(Rating, WithoutAWebLinkItSaysSoAndSavesNothing)
     answer("rate");
     EXPECT_TRUE(showsText("could not be opened"));
     EXPECT_FALSE(iRate::ratedAnyVersion());
+}
+
+TEST_F(Rating, TheOptionsOfferRatingOnlyWithAPageToRateOn)
+{
+    const auto openOptions = [this]() -> Node& {
+        Node& options = instantiate(PrefabPaths::TOOLBOX_SCREEN_PREFAB_PATH, sceneRoot());
+        run(1);
+        return options;
+    };
+    Node& withoutAPage = openOptions();
+    EXPECT_FALSE(reachable("rateApp"));
+    EXPECT_TRUE(reachable("aboutInfo"));
+    withoutAPage.destroy();
+
+    setStoreLink("https://example.org/rate");
+    openOptions();
+    tap("rateApp");
+    settle();
+    answer("rate");
+    EXPECT_THAT(device().openedLinks, ElementsAre("https://example.org/rate"));
 }
 
 TEST_F(Rating, WithoutAWebLinkItNeverAsksByItself)

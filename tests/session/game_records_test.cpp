@@ -1,6 +1,8 @@
 // What a played game leaves behind: statistics, achievements, analytics and its place in the local list.
 #include "app/start_up.h"
 #include "character/entry/main_game_scene_animation.h"
+#include "character/face/bristlow_character_overall_animation_controller.h"
+#include "engine/ports/services/service_ports.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "kit/kit.h"
@@ -122,6 +124,32 @@ TEST_F(GameRecords, GamesInTwoModesShowInEveryRecordAfterARestart)
     EXPECT_THAT(visibleTexts(), AllOf(Contains(kit::withThousands(story)), Not(Contains(kit::withThousands(burst)))));
     open("localScores.rounds");
     EXPECT_THAT(visibleTexts(), Contains("6"));
+}
+
+/// Notes whether Mr. Bristlow was still at his game face when a score came in.
+class WatchedScores : public ScriptedScoreService {
+public:
+    std::vector<bool> withGameFace;
+
+    void reportScore(const std::string& leaderboardId, std::int64_t value) override
+    {
+        const auto& character =
+            *GameManagerDelegatorManager::currentDelegatorManager->bristlowCharacterAnimationController;
+        withGameFace.push_back(character.isRunningAnimations());
+        ScriptedScoreService::reportScore(leaderboardId, value);
+    }
+};
+
+TEST_F(GameRecords, MrBristlowTakesTheLossInBeforeTheGameIsReported)
+{
+    const auto scores = std::make_shared<WatchedScores>();
+    ports().services->scores = scores;
+    restart();
+    play();
+    clear(2);
+    swipe(wrongAnswer().value());
+    awaitGameOver();
+    EXPECT_THAT(scores->withGameFace, AllOf(Not(IsEmpty()), Each(false)));
 }
 
 TEST_F(GameRecords, ATimeOutIsNotAFailedGridAndAGameWithoutAGridRatesAsANumber)

@@ -60,6 +60,37 @@ TEST_F(TurnTest, WithoutItsClockAGridNeverRunsOutOfTime)
     EXPECT_EQ(game().numGridsFailedToClear(), 0);
 }
 
+TEST_F(TurnTest, AnAnswerInTheFrameTheClockRunsOutCounts)
+{
+    // The drag takes six frames; its end is read in the last of them.
+    for (const auto& [framesLeft, isCleared] : {std::pair{6, true}, std::pair{5, false}}) {
+        play();
+        timer().setProgressValue((static_cast<float>(framesLeft) - 0.5f) * Simulation::FRAME_SECONDS);
+        swipe(rightAnswer());
+        run(1);
+        EXPECT_EQ(game().numGridsCleared(), isCleared ? 1 : 0) << framesLeft;
+    }
+}
+
+TEST_F(TurnTest, ALevelsLastRightAnswerGivesWayAtOnce)
+{
+    // Seconds from a right answer until the old blocks begin to go: within a level the card stays 0.2 s longer.
+    const auto secondsUntilTheBlocksGo = [this] {
+        const Handle<GridBlock> block = firstBlock();
+        swipe(rightAnswer());
+        float seconds = 0;
+        for (; block && block->node().scale() == Vec2{1, 1} && seconds < 5; seconds += Simulation::FRAME_SECONDS)
+            step();
+        return seconds;
+    };
+    play(GAME_MODE::INFINITY_MODE);
+    hurry([this] { clearGrids(3); });
+    const float withinTheLevel = secondsUntilTheBlocksGo();
+    awaitGrid();
+    const float atItsEnd = secondsUntilTheBlocksGo();
+    EXPECT_NEAR(withinTheLevel - atItsEnd, 0.2f, 2 * Simulation::FRAME_SECONDS);
+}
+
 TEST_F(TurnTest, ASwipeAndItsButtonGiveTheSameVerdictAndOnlyTheFirstAnswerCounts)
 {
     for (const bool byButton : {false, true}) {

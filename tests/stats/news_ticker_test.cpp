@@ -4,10 +4,13 @@
 #include "kit/kit.h"
 #include "services/game_services/leaderboard.h"
 #include "stats/game/current_game_statistics.h"
+#include "stats/news/gibberish_news.h"
 #include "stats/news/news_sources.h"
 #include "stats/news/news_ticker_manager.h"
 #include "stats/statistics_manager.h"
 #include "support/fixtures.h"
+
+#include <set>
 
 namespace bristlow {
 namespace {
@@ -132,6 +135,48 @@ TEST_F(NewsTicker, EveryAttemptWritesTheText)
     };
     EXPECT_FALSE(ticker.attemptToStartTicker());
     EXPECT_EQ(drawAfter([&] { ticker.attemptToStartTicker(); }), drawAfter([] { NewsTickerManager::getTickerText(); }));
+}
+
+TEST_F(NewsTicker, JokesAreDrawnOneByOneWithoutRepeats)
+{
+    constexpr std::uint64_t SEED = 5;
+    const auto nextDraw = [] { return Random::range(0, 1 << 30); };
+    Random::seed(SEED);
+    for (int left = 15; left > 12; --left)
+        (void)Random::range(0, left);
+    const int afterThreeDraws = nextDraw();
+
+    Random::seed(SEED);
+    const std::vector<std::string> three = GibberishNews::getUniqueFakeNews(3);
+    EXPECT_EQ(nextDraw(), afterThreeDraws);
+    EXPECT_EQ(std::set(three.begin(), three.end()).size(), 3);
+
+    const std::vector<std::string> all = GibberishNews::getUniqueFakeNews(20);
+    EXPECT_EQ(std::set(all.begin(), all.end()).size(), GibberishNews::getAllFakeNewsList().size());
+}
+
+TEST_F(NewsTicker, AJokeFollowsAnItemWithoutADrawOfItsOwn)
+{
+    constexpr std::uint64_t SEED = 3;
+    const auto nextDraw = [] { return Random::range(0, 1 << 30); };
+    Random::seed(SEED);
+    (void)nextDraw();
+    (void)nextDraw();
+    const int third = nextDraw();
+
+    // The item's joke chance takes one draw and choosing the joke another; the joke itself takes none.
+    std::vector<std::string> jokes{"Joke", "Other joke"};
+    std::string text;
+    Random::seed(SEED);
+    EXPECT_TRUE(NewsTickerManager::getAdditiveText("News", text, &jokes, 100));
+    EXPECT_EQ(nextDraw(), third);
+    EXPECT_THAT(text, testing::StartsWith("<b>*</b> <smallcaps>News</smallcaps>\t\t<b>*</b> <smallcaps>"));
+    EXPECT_EQ(jokes.size(), 1);
+
+    std::string none;
+    EXPECT_FALSE(NewsTickerManager::getAdditiveText(std::nullopt, none, &jokes, 100));
+    EXPECT_FALSE(NewsTickerManager::getAdditiveText("", none, &jokes, 100));
+    EXPECT_EQ(none, "");
 }
 
 } // namespace

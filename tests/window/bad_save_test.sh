@@ -3,6 +3,10 @@
 source "$(dirname "$0")/desktop.sh"
 
 log=$XDG_STATE_HOME/bristlow/bristlow.log
+# Root reads and writes anywhere, unless it gives that right up.
+as_a_player=()
+((EUID != 0)) || as_a_player=(setpriv --bounding-set=-dac_override,-dac_read_search
+    --inh-caps=-dac_override,-dac_read_search)
 
 start() {
     rm -f "$log"
@@ -23,15 +27,49 @@ expect_fresh_start() {
     start
     await was_told "A fresh start"
     close "warning: The save file is damaged"
-    cmp "$home/damaged" "$1" || fail "the damaged file was not kept"
+    cmp "$home/damaged" "$1" || fail "the damaged file was not kept as it was"
+    [[ ! -e $1-wal && ! -e $1-shm && ! -e $1-journal ]] || fail "the damaged file was given side files"
     has_saved || fail "no new save took its place"
+}
+
+# run_sql SCRIPT: on the save file, as another program would.
+run_sql() {
+    python3 -c 'import sqlite3, sys
+sqlite3.connect(sys.argv[1]).executescript(sys.argv[2])' "$save" "$1"
+}
+
+# keys FILE: of the save, in order.
+keys() {
+    python3 -c 'import sqlite3, sys
+print(*sorted(row[0] for row in sqlite3.connect(sys.argv[1]).execute("SELECT key FROM prefs")), sep="\n")' "$1"
+}
+
+find_box() {
+    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Already playing".*/\1/p')
+    [[ -n $box ]]
+}
+
+# expect_turned_away [COMMAND...]: a second copy says so on the desktop too, and ends once the player has read it.
+expect_turned_away() {
+    "$@" "$build/bristlow" 2>"$home/second" &
+    local second=$!
+    await find_box
+    xdotool key --window "$box" Return
+    wait "$second" && fail "two copies ran"
+    grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
 }
 
 echo "A second copy"
 start
-"$build/bristlow" 2>"$home/second" && fail "two copies ran"
-grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
+expect_turned_away
 close
+
+echo "A second copy, in a folder that cannot be listed"
+chmod 0300 "$(dirname "$save")"
+start "${as_a_player[@]}"
+expect_turned_away "${as_a_player[@]}"
+close
+chmod 0700 "$(dirname "$save")"
 
 echo "A truncated file, and random bytes"
 truncate --size 5000 "$save"
@@ -48,9 +86,6 @@ close "warning:"
 [[ ! -e $save.damaged-3 ]] || fail "a few bad values cost the whole save"
 
 echo "A read-only folder"
-# Root writes anywhere, unless it gives that right up.
-as_a_player=()
-((EUID != 0)) || as_a_player=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
 cp "$save" "$home/before"
 chmod -R a-w "$XDG_DATA_HOME"
 if "${as_a_player[@]}" test ! -w "$save"; then
@@ -71,3 +106,48 @@ prlimit --pid "$pid" --fsize=unlimited
 await has_saved
 close "warning:"
 [[ $(grep -c "Telling the player" "$log") == 1 ]] || fail "the player was told more than once"
+
+echo "Another program's database"
+rm "$save"*
+run_sql "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ann', 12)"
+expect_fresh_start "$save.damaged"
+
+echo "A table of the wrong shape, whose entries are carried over"
+rm "$save"
+"$build/bristlow-workbench" play --bot none --data-dir "$(dirname "$save")" >/dev/null
+keys "$save" >"$home/keys-before"
+run_sql "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM prefs; DROP TABLE prefs;
+         ALTER TABLE loose RENAME TO prefs"
+expect_fresh_start "$save.damaged-2"
+keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "entries were lost"
+
+echo "A save that cannot be opened, until it can"
+cp "$save" "$home/before"
+chmod 0000 "$save"
+start "${as_a_player[@]}"
+await was_told "Progress not loaded"
+grep -qF "not loaded: $save" "$log" || fail "the file was not named"
+cmp "$home/before" "$save" || fail "the unread save was written over"
+chmod 0600 "$save"
+await grep -qF "Starting again on the saved progress" "$log"
+await has_saved
+close "warning: The saved progress is not loaded"
+keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "entries were lost"
+
+echo "A link to nowhere"
+rm -f "$save"*
+ln -s "$home/nowhere" "$save"
+start
+await was_told "Progress not loaded"
+close "warning: The saved progress is not loaded"
+[[ ! -e $home/nowhere ]] || fail "a save was made through the link"
+rm "$save"
+
+echo "Folders named relative to wherever the game starts"
+mkdir "$home/elsewhere"
+rm -rf "$XDG_DATA_HOME"
+start env --chdir="$home/elsewhere" XDG_DATA_HOME=data XDG_STATE_HOME=
+save=$HOME/.local/share/bristlow/prefs.db
+await has_saved
+close
+[[ -z $(ls -A "$home/elsewhere") ]] || fail "the game wrote into the folder it started in"

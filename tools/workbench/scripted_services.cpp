@@ -10,6 +10,7 @@ namespace bristlow {
 
 void ScriptedAdNetwork::offerVideos(bool watchedToTheEnd)
 {
+    present = true;
     videoLoaded = true;
     videoMessages = {"DISPLAYEDREWARDED", watchedToTheEnd ? "REWARDAPPROVED" : "USERCLOSEDEARLY", "HIDDENREWARDED"};
 }

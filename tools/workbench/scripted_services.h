@@ -19,17 +19,20 @@ namespace bristlow {
 
 class ScriptedAdNetwork : public AdNetwork, public Trackable {
 public:
+    /// Like the desktop's, there is none until a test says so.
+    bool present = false;
     bool videoLoaded = false;
     /// What the network says, a message a frame, once a video is shown.
     std::vector<std::string> videoMessages;
     int videoLoads = 0;
     int videosShown = 0;
 
-    /// Has a video ready at all times, which the player watches to the end, or closes early.
+    /// Is present, with a video ready at all times, which the player watches to the end, or closes early.
     void offerVideos(bool watchedToTheEnd = true);
     /// Heard at once.
     void say(const std::string& message, AD_FORMAT_TYPE format = AD_FORMAT_TYPE::REWARDED_VIDEOS) const;
 
+    bool exists() const override { return present; }
     void initialise() override {}
     void setListener(Listener listener) override { listener_ = std::move(listener); }
     bool isLoaded(AD_FORMAT_TYPE format) const override;
@@ -57,8 +60,11 @@ public:
 class ScriptedScoreService : public LocalScoreTable {
 public:
     bool signInSucceeds = true;
+    /// A board that others play on too, with the scores reported to it as theirs as well.
+    bool shared = false;
 
     void authenticate(std::function<void(bool)> done) override;
+    bool isShared() const override { return shared; }
 };
 
 class ScriptedSocialNetwork : public AbsentSocialNetwork {

@@ -167,9 +167,9 @@ void Simulation::drag(Vec2 from, Vec2 to, int frames)
     step();
 }
 
-void Simulation::pressBack()
+void Simulation::press(Key key)
 {
-    send(Key::BACK);
+    send(key);
     step();
 }
 

@@ -46,7 +46,10 @@ public:
     /// Taps the front-most node of this name that a finger can reach. Throws when there is none.
     void tap(std::string_view nodeName);
     void drag(Vec2 from, Vec2 to, int frames = 4);
-    void pressBack();
+    void pressBack() { press(Key::BACK); }
+    /// Enter, or Space.
+    void pressConfirm() { press(Key::CONFIRM); }
+    void press(Key key);
     void setFocus(bool focused);
 
     /// The front-most node of this name that a tap on its centre would reach.

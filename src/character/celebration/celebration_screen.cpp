@@ -2,6 +2,7 @@
 
 #include "character/bristlow_character.h"
 #include "character/place_over.h"
+#include "engine/input/main_button.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
@@ -26,7 +27,7 @@ void returnCharacter(const IRunningGame& game)
 {
     const BristlowCharacter& character = characterOf(game);
     character.dance->stopDancing();
-    game.bristlowCharacter().setParent(game.bristlowParentContainer());
+    game.bristlowCharacter().setParent(game.bristlowParentContainer(), Keep::PLACE_ON_SCREEN);
     character.mood->attemptToResume();
 }
 
@@ -45,11 +46,10 @@ void CelebrationScreen::onStart()
 
 void CelebrationScreen::borrowCharacter(const IRunningGame& game) const
 {
+    // His place follows him, and with it the ledge that hides where he is cut off.
     Node& place = *bristlowCharacterParentContainer;
-    const Anchors danceFloor = place.anchors();
     placeOver(place, game.bristlowParentContainer());
-    game.bristlowCharacter().setParent(place);
-    tweenAnchors(place, danceFloor, ARRIVAL_SECONDS).ease(Ease::OutQuad);
+    game.bristlowCharacter().setParent(place, Keep::PLACE_ON_SCREEN);
 
     const BristlowCharacter& character = characterOf(game);
     character.mood->pauseAnimations();
@@ -81,14 +81,16 @@ CelebrationFrame buildCelebrationFrame(Node& parent, const CelebrationFrame::Opt
 {
     Node& root = kit::backdrop(parent, options.name, options.skyColor).node().setClip(Clip::RECTANGLE);
     Node& sky = root.addChild("Sky", kit::box(0, 0, CANVAS_SIZE.x, SKY_HEIGHT));
-    Node& headline = root.addChild("Headline", kit::box(36, 50, 648, 230));
-    // He stands a little below the edge, which then hides the cut at his chest as he sways.
-    Node& place = root.addChild("Bristlow's Place", kit::box(150, 320, 420, SKY_HEIGHT - 300));
+    // He keeps the place he had in the game, near the top, so the headline comes under him.
+    Node& place = root.addChild("Bristlow's Place", kit::box(0, 88, CANVAS_SIZE.x, 192));
+    addLedge(place);
+    Node& headline = root.addChild("Headline", kit::box(36, 330, 648, 230));
     Panel& stage =
         kit::panel(root, kit::box(0, SKY_HEIGHT, CANVAS_SIZE.x, CelebrationFrame::STAGE_SIZE.y), palette::PAPER);
     kit::panel(stage.node(), onStage(0, 0, CANVAS_SIZE.x, 6), palette::INK);
     Button& button =
         kit::textButton(stage.node(), {.anchors = onStage(170, 390, 380, 100), .key = options.buttonKey, .size = 38});
+    button.node().add<MainButton>();
     return {root, sky, headline, place, stage, button};
 }
 

@@ -78,9 +78,9 @@ Node& buildMarathonCompletionCongratulatoryScreen(Node& parent)
     auto& screen = frame.add<MarathonCompletionCongratulatoryScreen>();
     buildFireworks(frame.sky, {}, FIREWORKS);
     screen.confettiCelebrationController = buildConfetti(frame.sky);
-    frame.headline.setAnchors(kit::box(36, 60, 648, 130));
+    frame.headline.setAnchors(kit::box(36, 350, 648, 130));
     kit::headline(frame.headline, {.key = "congratulations", .size = 72, .color = palette::GOLD});
-    addFullLengthLine(frame.root, kit::box(120, 200, 480, 68), 30);
+    addFullLengthLine(frame.root, kit::box(120, 500, 480, 68), 30);
 
     Node& stage = frame.stage.node();
     screen.worldCompletedMessageTextGUI =

@@ -3,7 +3,9 @@
 #include "character/game_over/bonus_level_available_indication_text.h"
 #include "character/game_over/game_over_screen_animation.h"
 #include "character/moustache/moustache_length_text.h"
+#include "character/place_over.h"
 #include "economy/wallet/in_game_currency_local.h"
+#include "engine/input/main_button.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/text_util.h"
 #include "generation/worlds/worlds_manager.h"
@@ -177,12 +179,14 @@ Node& buildGameOverScreen(Node& parent)
     animation.redPanel = kit::panel(panel, {0, 0.5, 1, 1}, palette::RED).node();
     animation.bluePanel = kit::panel(panel, {0, 0, 1, 0.5}, palette::BLUE).node();
     animation.gameOverSceneBristlowParentContainer = panel.addChild("Bristlow's Place", kit::box(160, 44, 400, 358));
+    addLedge(*animation.gameOverSceneBristlowParentContainer);
     animation.centralContainerAnimation = buildResultsCard(panel, screen);
     handlers.restartButton = kit::iconButton(panel, {.anchors = kit::box(298, 818, 124, 124),
                                                      .icon = "replay",
                                                      .color = palette::GOLD,
                                                      .iconColor = palette::INK,
                                                      .name = "restart"});
+    handlers.restartButton->node().add<MainButton>();
     animation.centralContainerAnimation->replayButtonContainer = handlers.restartButton->node();
     animation.moustacheLengthTextAnimation = buildMoustacheLine(panel);
     screen.moustacheLengthTextGUI = animation.moustacheLengthTextAnimation->lengthText;

@@ -1,7 +1,6 @@
 #include "character/game_over/game_over_screen_animation.h"
 
 #include "character/anchor_shifts.h"
-#include "character/place_over.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "screens/widgets/peek_button.h"
@@ -21,7 +20,6 @@ constexpr float SOCIAL_BUTTON_SECONDS = 0.3f;
 void GameOverScreenAnimation::onCreate()
 {
     defaultRedPanelAnchors_ = redPanel->anchors();
-    defaultBristlowAnchors_ = gameOverSceneBristlowParentContainer->anchors();
     const Anchors blue = bluePanel->anchors();
     redPanel->setAnchors(blue.shifted({0, blue.max.y - blue.min.y + anchorAddFactor}));
     shiftAnchors(*bluePanel, {0, -anchorAddFactor});
@@ -42,8 +40,9 @@ void GameOverScreenAnimation::setMainGameSceneBristlowParentContainer(const Hand
 
 void GameOverScreenAnimation::setGameOverSceneParentRectTransform() const
 {
+    // Both containers' parents cover the canvas, so the same anchors are the same place.
     if (mainGameSceneBristlowParentContainer_)
-        placeOver(*gameOverSceneBristlowParentContainer, *mainGameSceneBristlowParentContainer_);
+        gameOverSceneBristlowParentContainer->setAnchors(mainGameSceneBristlowParentContainer_->anchors());
 }
 
 void GameOverScreenAnimation::attachBristlowTo(const Handle<Node>& container) const
@@ -55,7 +54,6 @@ void GameOverScreenAnimation::attachBristlowTo(const Handle<Node>& container) co
 void GameOverScreenAnimation::runAppearAnimation()
 {
     attachBristlowToGameOverScene();
-    Node& bristlow = *gameOverSceneBristlowParentContainer;
     makeSequence(*this)
         .appendCallback([] { AudioManager::playSwipeSound(); })
         .append(tweenAnchorsBy(*redPanel, {0, -anchorAddFactor}, CLOSE_IN_SECONDS).ease(Ease::OutBounce))
@@ -63,7 +61,6 @@ void GameOverScreenAnimation::runAppearAnimation()
         .appendCallback(AudioManager::playSoftClickSound)
         .appendInterval(PAUSE_SECONDS)
         .append(tweenAnchors(*redPanel, defaultRedPanelAnchors_, CARD_SECONDS).ease(Ease::OutBounce))
-        .join(tweenAnchors(bristlow, defaultBristlowAnchors_, CARD_SECONDS).ease(Ease::OutBounce))
         .join(centralContainerAnimation->runAppearAnimation(CARD_SECONDS, Ease::OutBounce))
         .join(iconContainerAnimation->runAppearAnimation())
         .join(moustacheLengthTextAnimation->runAppearAnimation())

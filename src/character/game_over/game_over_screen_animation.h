@@ -47,7 +47,6 @@ private:
 
     Handle<Node> mainGameSceneBristlowParentContainer_;
     Anchors defaultRedPanelAnchors_;
-    Anchors defaultBristlowAnchors_;
 };
 
 } // namespace bristlow

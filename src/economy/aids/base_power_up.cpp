@@ -151,9 +151,6 @@ void BasePowerUp::toggleEnableDisablePowerup()
     if (powerupButton)
         powerupButton->node().setActive(hasUnits);
     node().setOpacity(hasUnits ? 1 : DISABLED_OPACITY);
-    // Grey would vanish on the dimmed badge.
-    if (!hasUnits && countDisplayGUI)
-        countDisplayGUI->setColor(BLACK_COLOR);
 }
 
 void BasePowerUp::runBonusClaimedAnimation()

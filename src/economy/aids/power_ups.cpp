@@ -61,8 +61,7 @@ void TimeAddPowerUp::doPowerUpStuff()
 void TwoHintsPowerUp::onCreate()
 {
     BasePowerUp::onCreate();
-    const int numHints = BoosterEffects::getNumHints();
-    showAmount(numHintsTextGUI, numHints, numHints == 1 ? "powerup.hint" : "powerup.hints");
+    showAmount(numHintsTextGUI, BoosterEffects::getNumHints(), "powerup.hint");
 }
 
 std::vector<Swipe> TwoHintsPowerUp::chooseLinesToMark(const Swipe& answer, int numRows, int numColumns, int numHints)

@@ -7,9 +7,8 @@
 namespace bristlow {
 namespace {
 
-constexpr float SELECTED_ALPHA = 0.1f;
+constexpr float DISABLED_ALPHA = 0.1f;
 constexpr float TILE_RADIUS = 22;
-constexpr float OUTLINE_WIDTH = 4;
 
 template <class Icon>
 Icon& addTile(Node& parent, const BoosterCategory& category, Color color)
@@ -19,10 +18,7 @@ Icon& addTile(Node& parent, const BoosterCategory& category, Color color)
     icon.screenType = category.type;
     icon.mainGUIColor = color;
     icon.iconButton = button;
-    icon.ground = kit::panel(*button.face, {}, color, TILE_RADIUS);
-    Panel& outline = kit::panel(*button.face, {}, color, TILE_RADIUS);
-    outline.setOutlineWidth(OUTLINE_WIDTH);
-    icon.outline = outline;
+    icon.mainGuiColorGraphics.emplace_back(kit::panel(*button.face, {}, color, TILE_RADIUS));
     return icon;
 }
 
@@ -30,11 +26,23 @@ Icon& addTile(Node& parent, const BoosterCategory& category, Color color)
 
 void AidBoostMainScreenIconGUI::showSelected(bool selected)
 {
-    isSelected_ = selected;
-    ground->setColor(mainGUIColor.withAlpha(selected ? SELECTED_ALPHA : 1));
-    outline->setColor(mainGUIColor);
+    alpha_ = selected ? DISABLED_ALPHA : 1;
+    setAlphaOnGraphics(alpha_);
+}
+
+void AidBoostMainScreenIconGUI::onStart()
+{
     for (const auto& graphic : complimentaryColorGraphics)
-        graphic->setColor(selected ? mainGUIColor : palette::WHITE);
+        graphic->setColor(palette::WHITE);
+    setAlphaOnGraphics(alpha_);
+}
+
+void AidBoostMainScreenIconGUI::setAlphaOnGraphics(float alpha) const
+{
+    for (const auto& graphic : mainGuiColorGraphics)
+        graphic->setColor(mainGUIColor.withAlpha(alpha));
+    if (titleTextGUI)
+        titleTextGUI->setColor(titleTextGUI->color().withAlpha(alpha));
 }
 
 void BoostMainScreenIconGUI::onCreate()

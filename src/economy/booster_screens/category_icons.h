@@ -1,4 +1,4 @@
-// The tiles that open the categories of boosters. The tile of the category on show fades to an outline.
+// The tiles that open the categories of boosters. The tile of the category on show all but fades away.
 #pragma once
 
 #include "economy/booster_screens/booster_categories.h"
@@ -17,20 +17,23 @@ public:
     BOOSTER_MAIN_SCREENS_TYPE screenType{};
     /// May be changed until the tile starts.
     Color mainGUIColor;
-    Handle<Graphic> ground;
-    Handle<Graphic> outline;
-    /// White on the ground, and in the main colour once that has faded.
+    /// In the main colour.
+    std::vector<Handle<Graphic>> mainGuiColorGraphics;
+    /// White on the ground.
     std::vector<Handle<Graphic>> complimentaryColorGraphics;
     Handle<Label> titleTextGUI;
     Handle<Button> iconButton;
 
+    /// Faded while its category is on show.
     void showSelected(bool selected);
 
 protected:
-    void onStart() override { showSelected(isSelected_); }
+    void onStart() override;
 
 private:
-    bool isSelected_ = false;
+    void setAlphaOnGraphics(float alpha) const;
+
+    float alpha_ = 1;
 };
 
 /// A tile of the main screen, which also shows how much of its category has been bought.

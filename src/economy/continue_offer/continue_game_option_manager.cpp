@@ -83,7 +83,10 @@ CONTINUE_GAME_OPTIONS ContinueGameOptionManager::getContinueGameOptions(const Cu
                    : CURRENCY_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE;
     if (videoIsReady)
         return CURRENCY_NOT_AVAILABLE_REWARDED_VIDEO_AVAILABLE;
-    return isFirstOffer ? NO_SHOW : CURRENCY_NOT_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE_FORCE_SHOW;
+    // A forced offer hopes for a video by the time of the tap. Where none can ever come, it could only be declined.
+    return isFirstOffer || !AdManager::canEverShowRewardedVideos()
+               ? NO_SHOW
+               : CURRENCY_NOT_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE_FORCE_SHOW;
 }
 
 void ContinueGameOptionManager::markContinueGameOptionScreenShownToUser(const CurrentGameStatistics& game,
@@ -113,7 +116,9 @@ bool ContinueGameOptionManager::canContinueGameOptionBeShown(CONTINUE_GAME_OPTIO
 
 bool ContinueGameOptionManager::isVideoAdOptionEnabled(CONTINUE_GAME_OPTIONS option)
 {
-    return option != NO_SHOW && option != CURRENCY_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE;
+    // Not even on a forced offer where the build has no videos at all: the choice could only ever say no.
+    return option != NO_SHOW && option != CURRENCY_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE &&
+           AdManager::canEverShowRewardedVideos();
 }
 
 bool ContinueGameOptionManager::isCurrencyOptionEnabled(CONTINUE_GAME_OPTIONS option)

@@ -12,6 +12,7 @@
 #include "foundation/util/util.h"
 #include "screens/navigation/common_button_handlers.h"
 #include "screens/navigation/menu_closer.h"
+#include "services/ads/ad_manager.h"
 
 namespace bristlow {
 namespace {
@@ -32,7 +33,7 @@ private:
     void setupLocalizedText() override
     {
         for (std::size_t aid = 0; aid < explanationTextGUIs.size(); ++aid)
-            explanationTextGUIs[aid]->setText(getPowerUpDescriptionText(ALL_POWERUP_TYPES[aid]));
+            explanationTextGUIs[aid]->setText("<line-height=80%>" + getPowerUpDescriptionText(ALL_POWERUP_TYPES[aid]));
         Util::syncRichTextFontSizes(explanationTextGUIs);
     }
 };
@@ -140,9 +141,12 @@ Node& buildStoreMenuScreen(Node& parent)
     Node& screen = addShopFrame(parent, {"shopStore"}, CommonButtonHandlers::onStoreScreenCloseButtonClick).root;
     const Entry aids = addEntry(screen, {264, "aids", "lightbulb", palette::TEAL});
     const Entry boosters = addEntry(screen, {482, "boosters", "rocket_launch", palette::BLUE});
-    addVideoOffer(screen, 812);
-    const Entry packs = addEntry(
-        screen, {1030, "diamond packs", "diamond", palette::BLUE, "shop.packs.heading", "shop.packs.explanation"});
+    // Without a network there will never be a video, so its row would only ever say no.
+    const bool withVideos = AdManager::canEverShowRewardedVideos();
+    if (withVideos)
+        addVideoOffer(screen, 812);
+    const Entry packs = addEntry(screen, {withVideos ? 1030.0f : 812.0f, "diamond packs", "diamond", palette::BLUE,
+                                          "shop.packs.heading", "shop.packs.explanation"});
     auto& menu = screen.add<StoreMenuScreen>();
     menu.tradeAidsScreenButton = aids.button;
     menu.boostersScreenButton = boosters.button;

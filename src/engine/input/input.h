@@ -1,4 +1,5 @@
-// This frame's input, in canvas units. The left mouse button is a finger and Escape is the back key.
+// This frame's input, in canvas units. The left mouse button is a finger, Escape is the back key, and Enter or Space
+// confirms.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -14,7 +15,7 @@ struct Touch {
     Vec2 position;
 };
 
-enum class Key { BACK, HOME };
+enum class Key { BACK, HOME, CONFIRM };
 
 namespace Input {
 /// In the order they happened; a press and its release can share a frame. Widgets have already seen them.

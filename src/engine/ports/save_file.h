@@ -18,6 +18,8 @@ public:
         SavedEntries entries;
         /// Set when the file was damaged and has been moved there.
         std::optional<std::string> damagedFileMovedTo;
+        /// Set when the file is there but cannot be read, naming it: nothing must then be written over it.
+        std::optional<std::string> unreadable;
     };
     struct Change {
         std::string key;

@@ -20,10 +20,48 @@ const T* typedEntry(const SavedEntries& entries, const std::string& key)
 
 Preferences::Preferences(SaveFile& file) : file_(file)
 {
-    SaveFile::Contents contents = file.load();
+    take(file.load());
+}
+
+void Preferences::take(SaveFile::Contents contents)
+{
     entries_ = std::move(contents.entries);
-    if (contents.damagedFileMovedTo)
+    changed_.clear();
+    unread_ = contents.unreadable.has_value();
+    if (unread_) {
+        logWarning("The saved progress is not loaded: {}", *contents.unreadable);
+        notices_.push_back({Notice::Kind::CANNOT_READ, *contents.unreadable});
+    }
+    if (contents.damagedFileMovedTo) {
         notices_.push_back({Notice::Kind::DAMAGED_FILE_MOVED, *contents.damagedFileMovedTo});
+        // What could be read of it goes into the new file.
+        markAllChanged();
+    }
+}
+
+bool Preferences::readAgain()
+{
+    if (!unread_)
+        return false;
+    SaveFile::Contents contents = file_.load();
+    if (contents.unreadable)
+        return false;
+    if (!contents.entries.empty() && !contents.damagedFileMovedTo) {
+        logInfo("The saved progress can be read now");
+        return true;
+    }
+    // Nothing was saved there after all, or it was damaged and has been kept aside.
+    contents.entries = std::exchange(entries_, {});
+    take(std::move(contents));
+    markAllChanged();
+    save();
+    return false;
+}
+
+void Preferences::markAllChanged()
+{
+    for (const auto& [key, value] : entries_)
+        changed_.insert(key);
 }
 
 int Preferences::getInt(const std::string& key, int fallback) const
@@ -52,8 +90,7 @@ void Preferences::remove(const std::string& key)
 
 void Preferences::clear()
 {
-    for (const auto& [key, value] : entries_)
-        changed_.insert(key);
+    markAllChanged();
     entries_.clear();
 }
 
@@ -81,6 +118,8 @@ void Preferences::set(const std::string& key, SavedValue value)
 
 void Preferences::commit()
 {
+    if (unread_)
+        return;
     std::vector<SaveFile::Change> changes;
     for (const std::string& key : changed_) {
         const auto entry = entries_.find(key);

@@ -32,11 +32,17 @@ public:
     /// The engine's end-of-frame step. After a failure the changes stay in memory and are tried again.
     void endFrame(float seconds);
 
+    /// The file is there but could not be read, so this session's play is not written over it.
+    bool isUnread() const { return unread_; }
+    /// Tries an unread file again. True when it now holds saved progress: the game should start again on it, and
+    /// this session still writes nothing. Without any, this session's play is saved from now on.
+    bool readAgain();
+
     /// Something the player should be told about the save file.
     struct Notice {
-        enum class Kind { DAMAGED_FILE_MOVED, CANNOT_WRITE };
+        enum class Kind { DAMAGED_FILE_MOVED, CANNOT_WRITE, CANNOT_READ };
         Kind kind = Kind::CANNOT_WRITE;
-        /// Where the damaged file is now, or why the write failed.
+        /// Where the damaged file is now, or why the write or the read failed.
         std::string detail;
     };
     /// Each notice is heard once, at the end of a frame. Notices wait until there is a listener.
@@ -44,6 +50,8 @@ public:
 
 private:
     void set(const std::string& key, SavedValue value);
+    void take(SaveFile::Contents contents);
+    void markAllChanged();
     void commit();
     void deliverNotices();
 
@@ -54,6 +62,7 @@ private:
     std::function<void(const Notice&)> noticeListener_;
     float retryIn_ = 0;
     bool failureReported_ = false;
+    bool unread_ = false;
 };
 
 /// The running engine's.

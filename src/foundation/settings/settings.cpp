@@ -63,11 +63,13 @@ std::string shuffledLines(std::initializer_list<RuleCodes> families)
     for (const RuleCodes& family : families)
         for (int number = family.first; number <= family.last; ++number)
             lines.push_back(fmt::format("{}{}\n", family.prefix, number));
-    Random::shuffle(lines);
-
+    // Drawn out one at a time from those left.
     std::string text;
-    for (const std::string& line : lines)
-        text += line;
+    while (!lines.empty()) {
+        const auto line = lines.begin() + Random::range(0, static_cast<int>(lines.size()));
+        text += *line;
+        lines.erase(line);
+    }
     return text;
 }
 

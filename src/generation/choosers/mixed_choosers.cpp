@@ -4,30 +4,17 @@
 #include "generation/worlds/worlds_manager.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace bristlow {
 namespace {
 
-/// In percent: 3 on the third level, and four more on each after it, up to 24.
-int numbersIIChance(int levelNum)
+/// A numbers grid is of numbers II when a draw from 0 to 99 is above this: 3 in 100 on the third level, four more on
+/// each level after it, and 24 from the ninth on.
+int numbersIIThreshold(int levelNum)
 {
-    return std::clamp(4 * levelNum - 9, 0, 24);
-}
-
-std::vector<std::string> configureWorldIdsForGridsInLevel(int levelNum)
-{
-    const int grids = WorldNumGridsInOneLevelDecider().getNumGridsInLevel(levelNum);
-    std::vector<std::string> worldIds(grids, BASIC_WORLD_ID);
-    if (levelNum <= MIN_LEVEL_NUM_AT_WORLD_START)
-        return worldIds;
-
-    const int fifths = Random::range(1, 3);
-    std::generate_n(worldIds.begin(), grids * fifths / 5, [levelNum] {
-        return Random::range(0, 100) < numbersIIChance(levelNum) ? NUMBERS_II_WORLD_ID : NUMBERS_I_WORLD_ID;
-    });
-    Random::shuffle(worldIds);
-    return worldIds;
+    return std::max(75, 108 - 4 * levelNum);
 }
 
 } // namespace
@@ -43,6 +30,29 @@ EndlessMixed_WorldGridCreationCombinationsDecider::getGridCreationInfoFromPrevio
 {
     const std::vector<World*> worlds = getPreviousWorldsList();
     return worlds.empty() ? nullptr : borrowGrid(*Random::pick(worlds), request, true);
+}
+
+std::vector<std::string>
+NumbersOnlyMixed_WorldGridCreationCombinationsDecider::configureWorldIdsForGridsInLevel(int levelNum)
+{
+    constexpr float SHARE_PER_STEP = 0.2f;
+    const int grids = WorldNumGridsInOneLevelDecider().getNumGridsInLevel(levelNum);
+    std::vector<std::string> worldIds(grids, BASIC_WORLD_ID);
+    if (levelNum <= MIN_LEVEL_NUM_AT_WORLD_START)
+        return worldIds;
+
+    const int steps = Random::range(1, 3);
+    std::vector<int> free(grids);
+    std::iota(free.begin(), free.end(), 0);
+    const auto numbersGrids = static_cast<int>(static_cast<float>(grids) * SHARE_PER_STEP * static_cast<float>(steps));
+    for (int grid = 0; grid < numbersGrids && !free.empty(); ++grid) {
+        const auto place = free.begin() + Random::range(0, static_cast<int>(free.size()));
+        const int position = *place;
+        free.erase(place);
+        const int draw = Random::range(0, 100);
+        worldIds[position] = draw > numbersIIThreshold(levelNum) ? NUMBERS_II_WORLD_ID : NUMBERS_I_WORLD_ID;
+    }
+    return worldIds;
 }
 
 std::shared_ptr<GridCreationInfo>

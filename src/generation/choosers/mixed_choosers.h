@@ -31,6 +31,9 @@ class NumbersOnlyMixed_WorldGridCreationCombinationsDecider final : public Mixed
 public:
     using MixedWorldGridCreationCombinationsDecider::MixedWorldGridCreationCombinationsDecider;
 
+    /// A new draw of the world that lends each grid of the level, in grid order.
+    static std::vector<std::string> configureWorldIdsForGridsInLevel(int levelNum);
+
 private:
     std::shared_ptr<GridCreationInfo> getGridCreationInfoFromPreviousWorld(const GridRequest& request) override;
 

@@ -1,6 +1,8 @@
 #include "generation/choosers/rule_factory.h"
 
 #include "engine/core/random.h"
+#include "generation/choosers/rule_schedules.h"
+#include "generation/worlds/world_ids.h"
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/generators/odd_even_number_generator.h"
 #include "rules/core/numbers/number_match_rule.h"
@@ -23,16 +25,24 @@ RulePtr instantiateOperatorCombinationUsingId(std::string_view id, const RuleOpt
     const auto variants = findRulesById(id);
     if (variants.empty())
         return nullptr;
+    // A rule with variants draws one even before it asks whether the player has met the rule. So do the boxes,
+    // though each group of them has a single preset.
+    const RuleSchedule& boxes = ruleScheduleOf(NUMBERS_LETTERS_BOX_WORLD_ID);
+    const bool drawsVariant =
+        variants.size() > 1 || std::ranges::find(boxes, id, &ScheduleEntry::operatorCombinationId) != boxes.end();
+    const int drawn = drawsVariant ? Random::range(0, static_cast<int>(variants.size())) : 0;
     const bool isKnown = getOperatorResultTotalUsageCount(id) > 0;
-    return (isKnown ? Random::pick(variants) : variants.front())->build(options);
+    return variants[isKnown ? drawn : 0]->build(options);
 }
 
 RulePtr getStandardOperatorCombination(int levelNum, int maxColorStyles, int maxResultColorStyles,
                                        int levelNumForOperatorSwitch)
 {
-    constexpr int SWITCH_ONE_IN = 5;
+    // Four draws in five keep plus on the left; the last one swaps it with minus.
+    constexpr int COMBINATIONS = 5;
+    constexpr int SWAPPED = 4;
     OperatorsCombo operators;
-    if (levelNum >= levelNumForOperatorSwitch && Random::range(0, SWITCH_ONE_IN) == 0)
+    if (levelNum >= levelNumForOperatorSwitch && Random::range(0, COMBINATIONS) == SWAPPED)
         std::swap(operators.leftOperator, operators.rightOperator);
     return std::make_shared<ResultMatchOperatorCombination>(maxColorStyles, maxResultColorStyles, operators);
 }

@@ -54,8 +54,10 @@ RulePtr BasicWorldGridCreationCombinationsDecider::scheduledRule(const GridReque
     const Entries candidates = candidatesFor(request);
     if (candidates.empty())
         return nullptr;
+    // The rule is drawn before the way it is swiped.
+    const ScheduleEntry& drawn = *candidates[selectRandomIndex(candidates)];
     options.kind = getOperatorCombinationRowColumnType(true, true);
-    return pick(*candidates[selectRandomIndex(candidates)], level, options);
+    return pick(drawn, level, options);
 }
 
 RulePtr BasicWorldGridCreationCombinationsDecider::pick(const ScheduleEntry& entry, int levelNum,

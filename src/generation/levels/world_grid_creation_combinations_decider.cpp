@@ -42,16 +42,6 @@ int getSummationOfnNumbers(int numbers)
     return numbers * (numbers + 1) / 2;
 }
 
-/// The second index is twice as likely as the first, the third three times, and so on.
-int drawFavouringLater(int count)
-{
-    const int ticket = Random::range(0, getSummationOfnNumbers(count));
-    int index = 0;
-    while (ticket >= getSummationOfnNumbers(index + 1))
-        ++index;
-    return index;
-}
-
 } // namespace
 
 WorldGridCreationCombinationsDecider::WorldGridCreationCombinationsDecider(std::string worldId)
@@ -89,8 +79,10 @@ std::shared_ptr<GridCreationInfo> WorldGridCreationCombinationsDecider::getGridC
         recipe->numberGenerator = request.numberGenerator->createShallowCopy();
 
     GridDraft draft{.numberGenerator = recipe->numberGenerator};
-    const bool isWarmUp = request.overallGridNumberInWorld() <= NUM_WARM_UP_GRIDS;
-    draft.gridSize = isWarmUp ? WARM_UP_SIZE : request.gridSizeBounds.getNumRowsColumns(false);
+    // Drawn for a warm-up grid too, so that the draws after it are the same either way.
+    draft.gridSize = request.gridSizeBounds.getNumRowsColumns(false);
+    if (request.overallGridNumberInWorld() <= NUM_WARM_UP_GRIDS)
+        draft.gridSize = WARM_UP_SIZE;
     draft.maxColorStylesToUse = getMaxColourStylestoUseInGrid(draft.gridSize);
     draft.maxResultColorStyles = getMaxColourStylestoUseForResultMatching(draft.maxColorStylesToUse);
     recipe->operatorCombination = getOperatorCombination(request, draft);
@@ -101,6 +93,17 @@ std::shared_ptr<GridCreationInfo> WorldGridCreationCombinationsDecider::getGridC
     const Vec2 limit = recipe->operatorCombination->getMaxRowColumnLimit();
     recipe->gridSize = {std::min(draft.gridSize.x, limit.x), std::min(draft.gridSize.y, limit.y)};
     return recipe;
+}
+
+int WorldGridCreationCombinationsDecider::drawPreviousWorldIndex(int count)
+{
+    // Index i owns the next 20 * (i + 1) tickets.
+    constexpr int TICKETS_PER_STEP = 20;
+    const int ticket = Random::range(0, getSummationOfnNumbers(count) * TICKETS_PER_STEP);
+    int index = 0;
+    while (ticket >= getSummationOfnNumbers(index + 1) * TICKETS_PER_STEP)
+        ++index;
+    return index;
 }
 
 bool WorldGridCreationCombinationsDecider::isSameOperatorCombination(const OperatorCombination* first,
@@ -130,7 +133,7 @@ WorldGridCreationCombinationsDecider::getGridCreationInfoFromPreviousWorld(const
     const std::vector<World*> worlds = getPreviousWorldsList();
     if (worlds.empty())
         return nullptr;
-    return borrowGrid(*worlds[drawFavouringLater(static_cast<int>(worlds.size()))], request, true);
+    return borrowGrid(*worlds[drawPreviousWorldIndex(static_cast<int>(worlds.size()))], request, true);
 }
 
 std::vector<World*> WorldGridCreationCombinationsDecider::getPreviousWorldsList()

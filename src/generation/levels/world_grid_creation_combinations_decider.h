@@ -60,6 +60,9 @@ public:
     virtual std::shared_ptr<GridCreationInfo> getGridCreationInfo(const GridRequest& request);
 
     static bool isSameOperatorCombination(const OperatorCombination* first, const OperatorCombination* second);
+    /// Which of so many earlier worlds lends a grid: the second is twice as likely as the first, the third three
+    /// times, and so on.
+    static int drawPreviousWorldIndex(int count);
 
 protected:
     virtual std::shared_ptr<OperatorCombination> getOperatorCombination(const GridRequest& request,

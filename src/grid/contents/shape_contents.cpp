@@ -1,6 +1,5 @@
 #include "grid/contents/shape_contents.h"
 
-#include "grid/contents/content_area.h"
 #include "grid/contents/shape_animations.h"
 #include "grid/contents/shape_drawing.h"
 
@@ -37,9 +36,10 @@ void CircularShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const
 
 Anchors CircularShapeGridBlockContentInfo::contentArea() const
 {
-    if (std::ssize(gridBlockContentCreationInfo) == 1)
+    const auto count = std::ssize(gridBlockContentCreationInfo);
+    if (count == 1)
         return {0.1, 0.1, 0.9, 0.9};
-    return std::ssize(gridBlockContentCreationInfo) <= maxColumns ? Anchors{0.07, 0.1, 0.93, 0.9} : WHOLE_CONTENT_AREA;
+    return count <= maxColumns ? Anchors{0, 0.1, 1, 0.9} : Anchors{0, 0, 1, 1};
 }
 
 void RectangularShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const GridStyle& style)

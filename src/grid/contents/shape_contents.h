@@ -1,7 +1,7 @@
 // Contents made of circles, polygons, rectangles and triangles, drawn in the style's text colour.
 #pragma once
 
-#include "grid/contents/tiled_content.h"
+#include "grid/contents/framed_area.h"
 #include "grid/model/shape_info.h"
 
 namespace bristlow {
@@ -17,28 +17,28 @@ private:
 };
 
 /// Each rectangle grows, then rounds its corners.
-class RectangularShapeGridBlockContentInfo : public TiledContentOf<ConcentricRectangularShapeInfo> {
+class RectangularShapeGridBlockContentInfo : public FramedContentOf<ConcentricRectangularShapeInfo> {
 public:
-    using TiledContentOf::TiledContentOf;
+    using FramedContentOf::FramedContentOf;
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
 };
 
 /// Always filled and still.
-class TriangleShapeGridBlockContentInfo : public TiledContentOf<ConcentricTriangleShapeInfo> {
+class TriangleShapeGridBlockContentInfo : public FramedContentOf<ConcentricTriangleShapeInfo> {
 public:
-    using TiledContentOf::TiledContentOf;
+    using FramedContentOf::FramedContentOf;
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
 };
 
 /// A shape inside a shape. On a filled outer shape the inner one reads as a hole.
-class OuterInnerPolygonShapePatternGridBlockContentInfo : public TiledContentOf<OuterInnerPolygonShapeInfo> {
+class OuterInnerPolygonShapePatternGridBlockContentInfo : public FramedContentOf<OuterInnerPolygonShapeInfo> {
 public:
     explicit OuterInnerPolygonShapePatternGridBlockContentInfo(std::vector<Item> items)
-        : TiledContentOf(std::move(items))
+        : FramedContentOf(std::move(items))
     {
         spacing = 5;
     }

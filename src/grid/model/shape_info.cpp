@@ -146,10 +146,13 @@ bool RectangleShapeInfo::hasRoundedCorners() const
 
 void RectangleShapeInfo::setRoundedCornersWithRoundedEdges(int roundedEdges)
 {
-    auto corners = CORNERS_CLOCKWISE;
-    Random::shuffle(corners);
-    for (int i = 0; i < std::min(roundedEdges, CORNER_COUNT); ++i)
-        this->*corners[i] = getRoundedCornerPercentageWidthRadius();
+    // One draw per rounded corner, from the corners still sharp.
+    std::vector<OrAny<float> Rectangle::*> sharp(CORNERS_CLOCKWISE.begin(), CORNERS_CLOCKWISE.end());
+    for (int i = 0; i < roundedEdges && !sharp.empty(); ++i) {
+        const auto corner = sharp.begin() + Random::range(0, static_cast<int>(sharp.size()));
+        this->** corner = getRoundedCornerPercentageWidthRadius();
+        sharp.erase(corner);
+    }
 }
 
 void RectangleShapeInfo::setRoundedCornersWithMinimumRoundedEdges(int minRoundedEdges)

@@ -1,5 +1,6 @@
 #include "grid/view/grid_area.h"
 
+#include "engine/input/main_button.h"
 #include "engine/scene/templates.h"
 #include "foundation/resources/prefab_paths.h"
 #include "grid/view/controls/grid_swipe_button_layout.h"
@@ -112,6 +113,7 @@ GridArea buildGridArea(Node& parent, const Anchors& anchors)
     GridRowColumnMarkerManager& markers = addMarkers(root, *sizing.aspectRatioParentFitterRectTransform, layout);
     GridRightOrWrongAnimation& feedback = addFeedback(root, markers);
     Button& startButton = kit::button(root, "start");
+    startButton.node().add<MainButton>();
     startButton.node().setActive(false);
 
     sizing.markerManager = markers;

@@ -93,8 +93,8 @@ void BonusManager::attachBonus(BaseBonus& bonus)
     currentBonusAvailableToGain_ = bonus;
     const float maxTime = timer->getMaxTime();
     minTimeInWhichToClearGridToGainBonus_ =
-        Random::range(maxTime * bonus.getMinPercentageOfTotalTimeForMinTimeCalculations(),
-                      maxTime * bonus.getMaxPercentageOfTotalTimeForMinTimeCalculations());
+        Random::rangeFloat(maxTime * bonus.getMinPercentageOfTotalTimeForMinTimeCalculations(),
+                           maxTime * bonus.getMaxPercentageOfTotalTimeForMinTimeCalculations());
     clearBonusUI();
     attachBonusUI(bonus);
     positionContainer(minTimeInWhichToClearGridToGainBonus_);

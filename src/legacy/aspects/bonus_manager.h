@@ -37,6 +37,8 @@ public:
 
     /// Empty on a grid without a bonus.
     const Handle<BaseBonus>& currentBonusAvailableToGain() const { return currentBonusAvailableToGain_; }
+    /// The time that must still be left when the grid is solved, for the bonus to count.
+    float minTimeInWhichToClearGridToGainBonus() const { return minTimeInWhichToClearGridToGainBonus_; }
     /// After the timer has been set for the grid.
     void attemptToAttachBonus(Vec2 gridSize);
     /// Bonuses are spaced out by grids, by seconds and by points.

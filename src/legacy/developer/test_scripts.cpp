@@ -4,6 +4,8 @@
 #include "grid/contents/clock_content.h"
 #include "grid/contents/shape_animations.h"
 
+#include <numeric>
+
 namespace bristlow::legacy {
 
 void TestAnimationScript::onStart()
@@ -44,15 +46,18 @@ void TestColorCombinationScript::setAptColors()
 {
     constexpr int LARGEST_NUMBER = 30;
     const auto [first, second, third] = currentStyles();
-    std::vector<GridStyle> styles(roundedRects.size() / 3, first);
-    styles.resize(2 * styles.size(), second);
-    styles.resize(roundedRects.size(), third);
-    Random::shuffle(styles);
-
-    for (std::size_t i = 0; i < styles.size(); ++i) {
-        roundedRects[i]->setColor(styles[i].backgroundColor);
-        textMeshes.at(i)->setColor(styles[i].textColor);
-        textMeshes[i]->setText(std::to_string(Random::range(1, LARGEST_NUMBER + 1)));
+    const std::size_t share = roundedRects.size() / 3;
+    std::vector<std::size_t> unpainted(roundedRects.size());
+    std::iota(unpainted.begin(), unpainted.end(), 0);
+    // The first two styles take a third each, the last what is left, each block drawn from those still unpainted.
+    for (std::size_t painted = 0; !unpainted.empty(); ++painted) {
+        const auto place = unpainted.begin() + Random::range(0, static_cast<int>(unpainted.size()));
+        const std::size_t block = *place;
+        unpainted.erase(place);
+        const GridStyle& style = painted < share ? first : painted < 2 * share ? second : third;
+        roundedRects[block]->setColor(style.backgroundColor);
+        textMeshes.at(block)->setColor(style.textColor);
+        textMeshes[block]->setText(std::to_string(Random::range(1, LARGEST_NUMBER + 1)));
     }
 }
 

@@ -61,7 +61,7 @@ void BaseGameManager::gameOver()
     resetAllPowerUps();
     timer->endTimer();
     gameCurrencyManager->gameOver();
-    const std::vector<Achievement*> completed = recordFinishedGame(game);
+    recordFinishedGame(game);
     FacebookManager::currentFacebookManager->setLocalPlayerHighScore();
 
     const Swipe& answer = currentGridInfo->operatorCombination->answer();
@@ -69,6 +69,7 @@ void BaseGameManager::gameOver()
     currentGridInfo->operatorUIContainers->unmuteSwipeButtonGraphic(answer.correctSwipeDirection(),
                                                                     answer.correctRowNum(), answer.correctColNum());
     bristlowCharacterAnimationController->startGameOverCharacterAnimation();
+    const std::vector<Achievement*> completed = reportFinishedGame(game);
 
     showScreenAfterGame(completed);
     attemptToPostScoreOnFacebook(currentGameScore(), edition_.isLoggedIn());

@@ -3,14 +3,46 @@
 #include "engine/core/random.h"
 #include "generation/choosers/rule_factory.h"
 #include "legacy/generation/rule_drawing.h"
+#include "rules/core/numbers/digit_count_rules.h"
+#include "rules/core/numbers/empty_block_count_rules.h"
+#include "rules/core/numbers/multiples_rules.h"
+#include "rules/core/numbers/number_match_rule.h"
+#include "rules/core/numbers/odd_even_pattern_rule.h"
 #include "rules/core/numbers/result_property_rules.h"
 #include "rules/core/numbers/result_rule.h"
+#include "rules/core/numbers/sign_count_rules.h"
 #include "rules/visual/circles/circle_rule_ids.h"
 
 namespace bristlow::legacy {
 namespace {
 
 using Backup = Numbers_I_WorldGridCreationCombinationsDecider_Backup;
+
+/// Those before the comparisons in the table, whose building draws no number to compare.
+constexpr std::string_view RULES_BEFORE_THE_COMPARISONS[]{
+    ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID,
+    NUMBER_MATCH_OPERATOR_COMBINATION_ID,
+    EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+    DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+    MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID,
+    POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+    NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID,
+    NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+    NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+};
+
+/// Drawn afresh for each wider range that the level has reached.
+int drawNumberToCompareStepByStep(int levelNum)
+{
+    constexpr int FIRST_WIDER_LEVEL = 5;
+    constexpr int SECOND_WIDER_LEVEL = 11;
+    int number = drawNumberToCompare(1);
+    if (levelNum >= FIRST_WIDER_LEVEL)
+        number = drawNumberToCompare(FIRST_WIDER_LEVEL);
+    if (levelNum >= SECOND_WIDER_LEVEL)
+        number = drawNumberToCompare(SECOND_WIDER_LEVEL);
+    return number;
+}
 
 constexpr std::string_view ARITHMETIC_RULES[]{
     RESULT_MATCH_OPERATOR_COMBINATION_ID,
@@ -84,12 +116,14 @@ RulePtr Backup::instantiateOperatorCombinationUsingId(const ScheduleEntry& entry
                                                       const RuleOptions& options) const
 {
     const std::string_view id = entry.operatorCombinationId;
+    const bool drawsNumber = std::ranges::count(RULES_BEFORE_THE_COMPARISONS, id) == 0;
+    const int numberToCompare = drawsNumber ? drawNumberToCompareStepByStep(currentLevelNum) : 0;
     if (std::ranges::count(ARITHMETIC_RULES, id) > 0)
         return nullptr;
     // The one rule that does not start with its first variant.
     if (id == DIFFICULT_OUTER_INNER_CIRCLE_INFO_TYPE_COUNT_MATCH_OPERATOR_COMBINATION_ID)
         return Random::pick(findRulesById(id))->build(options);
-    return buildRuleComparingWith(drawNumberToCompare(currentLevelNum), id, options);
+    return buildRuleComparingWith(numberToCompare, id, options);
 }
 
 } // namespace bristlow::legacy

@@ -10,9 +10,6 @@ struct ChangeUpRule {
     std::string_view id;
     /// Counted from the first level that has such grids.
     int levelsUntilDiscovery;
-    // Once discovered, it is drawn on the levels above these.
-    int minLevel;
-    int minLevelForRowOrColumnOnly;
 };
 
 /// In the order in which they are introduced.

@@ -3,14 +3,21 @@
 #include "engine/core/random.h"
 #include "foundation/settings/settings.h"
 #include "generation/levels/world_grid_creation_combinations_decider.h"
-#include "legacy/generation/change_up_rules.h"
 #include "legacy/generation/discovered_operators.h"
 #include "legacy/generation/rule_drawing.h"
 #include "rules/core/generators/odd_even_number_generator.h"
 #include "rules/core/numbers/comparison_count_rules.h"
+#include "rules/core/numbers/digit_count_rules.h"
+#include "rules/core/numbers/digit_exists_count_rules.h"
+#include "rules/core/numbers/empty_block_count_rules.h"
+#include "rules/core/numbers/multiples_rules.h"
 #include "rules/core/numbers/number_match_rule.h"
+#include "rules/core/numbers/odd_even_pattern_rule.h"
+#include "rules/core/numbers/sign_count_rules.h"
 
+#include <array>
 #include <map>
+#include <numeric>
 
 namespace bristlow::legacy::GridCreationCombinationsDecider {
 namespace {
@@ -59,12 +66,19 @@ int drawColourCount(Vec2 gridSize, bool isChangeUp)
 
 enum class GridType { STANDARD, CHANGE_UP };
 
+/// A third of the places, each drawn from those still free.
 std::vector<GridType> drawGridTypes(int levelNum, int count)
 {
     std::vector<GridType> types(std::max(count, 0), GridType::STANDARD);
-    if (levelNum >= MIN_LEVEL_NUM_TO_SHOW_CHANGEUP_OPERATOR_COMBINATIONS)
-        std::fill_n(types.begin(), types.size() / GRIDS_PER_CHANGE_UP, GridType::CHANGE_UP);
-    Random::shuffle(types);
+    if (levelNum < MIN_LEVEL_NUM_TO_SHOW_CHANGEUP_OPERATOR_COMBINATIONS)
+        return types;
+    std::vector<std::size_t> places(types.size());
+    std::iota(places.begin(), places.end(), 0);
+    for (std::size_t drawn = 0; drawn < types.size() / GRIDS_PER_CHANGE_UP; ++drawn) {
+        const auto place = places.begin() + Random::range(0, static_cast<int>(places.size()));
+        types[*place] = GridType::CHANGE_UP;
+        places.erase(place);
+    }
     return types;
 }
 
@@ -93,26 +107,67 @@ std::optional<Candidate> ruleToIntroduce(int levelNum, const std::vector<RulePtr
     return Candidate{due.front()->traits().id, RuleKind::ROW_OR_COLUMN};
 }
 
-std::optional<Candidate> drawDiscoveredRule(int levelNum)
-{
-    std::vector<Candidate> candidates;
-    std::vector<int> timesPicked;
-    for (const ChangeUpRule& rule : changeUpRules()) {
-        if (getOperatorResultTotalUsageCount(rule.id) < 1)
-            continue;
-        for (const RuleKind kind : {RuleKind::ROW_OR_COLUMN, RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY}) {
-            if (levelNum > (kind == RuleKind::ROW_OR_COLUMN ? rule.minLevel : rule.minLevelForRowOrColumnOnly)) {
-                candidates.emplace_back(rule.id, kind);
-                timesPicked.push_back(probabilityMatrix[candidates.back()]);
-            }
-        }
-    }
-    if (candidates.empty())
-        return std::nullopt;
-    const Candidate drawn = candidates[drawFavouringUnpicked(timesPicked)];
-    ++probabilityMatrix[drawn];
-    return drawn;
-}
+/// A rule in one kind, and the level above which it may be drawn once known.
+struct ChangeUpCandidate {
+    std::string_view id;
+    RuleKind kind;
+    int minLevel;
+};
+
+/// In the order in which they are tried. The first of each rule is its row-or-column kind.
+constexpr ChangeUpCandidate CANDIDATES[]{
+    {ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, -1},
+    {ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, -1},
+    {ODD_EVEN_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, -1},
+    {NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, -1},
+    {EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, -1},
+    {DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 2},
+    {MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 2},
+    {DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 2},
+    {DIGIT_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 2},
+    {FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 2},
+    {POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 2},
+    {LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 2},
+    {NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {NON_MULTIPLES_NUMBER_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {NON_EMPTY_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {POSITIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {NEGATIVE_NUMBER_BLOCKS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {GREATER_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {FIRST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {FIRST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {LAST_DIGIT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+    {LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN, 4},
+    {LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::COLUMN_ONLY, 4},
+    {LAST_DIGIT_NOT_EXISTS_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_ONLY, 4},
+};
+
+// The candidates are built with their numbers to compare, which are drawn on the way through the list: the first
+// once the always-allowed rules are past, the second after the first "less than" rule, which keeps the first.
+constexpr std::size_t FIRST_NUMBER_DRAWN_AT = 5;
+constexpr std::size_t SECOND_NUMBER_DRAWN_AT = 12;
+constexpr int LAST_LEVEL_OF_ONE_NUMBER = 4;
 
 OperatorPtr plus()
 {
@@ -168,19 +223,37 @@ getGridCreationInfo(int currentLevelNum, int count, const GridSize& gridSizeBoun
 RulePtr getChangeUpOperatorCombination(int levelNum, int maxColorStyles, int maxResultColorStyles,
                                        const std::vector<RulePtr>& previousChangeUpOperators)
 {
-    std::optional<Candidate> choice = ruleToIntroduce(levelNum, previousChangeUpOperators);
-    if (choice)
-        lastLevelOnWhichNewOperatorWasDiscovered = levelNum;
-    else
-        choice = drawDiscoveredRule(levelNum);
-    if (!choice)
-        return nullptr;
+    const std::optional<Candidate> introduced = ruleToIntroduce(levelNum, previousChangeUpOperators);
+    std::array<int, 2> numbersToCompare{};
+    const auto build = [&](std::size_t place) {
+        const ChangeUpCandidate& candidate = CANDIDATES[place];
+        const int number = numbersToCompare[place < SECOND_NUMBER_DRAWN_AT ? 0 : 1];
+        return buildRuleComparingWith(number, candidate.id, {candidate.kind, maxColorStyles, maxResultColorStyles});
+    };
 
-    // The first comparison that the player meets keeps the first level's small numbers.
-    const bool staysSmall =
-        *choice == Candidate{LESS_THAN_NUMBER_COUNT_MATCH_OPERATOR_COMBINATION_ID, RuleKind::ROW_OR_COLUMN};
-    return buildRuleComparingWith(drawNumberToCompare(staysSmall ? 1 : levelNum), choice->first,
-                                  {choice->second, maxColorStyles, maxResultColorStyles});
+    std::vector<std::size_t> known;
+    std::vector<int> timesPicked;
+    for (std::size_t place = 0; place < std::size(CANDIDATES); ++place) {
+        if (place == FIRST_NUMBER_DRAWN_AT)
+            numbersToCompare[0] = drawNumberToCompare(1);
+        if (place == SECOND_NUMBER_DRAWN_AT)
+            numbersToCompare[1] =
+                levelNum <= LAST_LEVEL_OF_ONE_NUMBER ? numbersToCompare[0] : drawNumberToCompare(levelNum);
+        const ChangeUpCandidate& candidate = CANDIDATES[place];
+        if (introduced && introduced->first == candidate.id) {
+            lastLevelOnWhichNewOperatorWasDiscovered = levelNum;
+            return build(place);
+        }
+        if (levelNum > candidate.minLevel && getOperatorResultTotalUsageCount(candidate.id) > 0) {
+            known.push_back(place);
+            timesPicked.push_back(probabilityMatrix[{candidate.id, candidate.kind}]);
+        }
+    }
+    if (known.empty())
+        return nullptr;
+    const std::size_t drawn = known[drawFavouringUnpicked(timesPicked)];
+    ++probabilityMatrix[{CANDIDATES[drawn].id, CANDIDATES[drawn].kind}];
+    return build(drawn);
 }
 
 bool isGoodTimeToDiscoverNewOperator(int currentLevelNum, DifficultyLevel difficultyLevel)

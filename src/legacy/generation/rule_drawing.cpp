@@ -9,10 +9,20 @@ namespace bristlow::legacy {
 
 int drawFavouringUnpicked(const std::vector<int>& timesPicked)
 {
-    std::vector<int> tickets;
-    for (int place = 0; place < std::ssize(timesPicked); ++place)
-        tickets.insert(tickets.end(), timesPicked[place] < 1 ? 2 : 1, place);
-    return Random::pick(tickets);
+    constexpr int UNPICKED_WEIGHT = 40;
+    constexpr int PICKED_WEIGHT = 20;
+    const auto weightOf = [&timesPicked](std::size_t place) {
+        return timesPicked[place] < 1 ? UNPICKED_WEIGHT : PICKED_WEIGHT;
+    };
+    int total = 0;
+    for (std::size_t place = 0; place < timesPicked.size(); ++place)
+        total += weightOf(place);
+    // The first place whose share of the weights holds the draw.
+    int reached = Random::range(1, total + 1);
+    for (std::size_t place = 0; place < timesPicked.size(); ++place)
+        if ((reached -= weightOf(place)) <= 0)
+            return static_cast<int>(place);
+    return Random::range(0, static_cast<int>(timesPicked.size()));
 }
 
 int drawNumberToCompare(int levelNum)

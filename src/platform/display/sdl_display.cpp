@@ -230,6 +230,9 @@ private:
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::BACK;
         case SDLK_AC_HOME: return Key::HOME;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return Key::CONFIRM;
         default: return std::nullopt;
         }
     }

@@ -9,6 +9,7 @@ namespace bristlow {
 /// Never has anything to show, so no video is offered and none is paid for.
 class AbsentAdNetwork : public AdNetwork {
 public:
+    bool exists() const override { return false; }
     void initialise() override {}
     void setListener(Listener /*listener*/) override {}
     bool isLoaded(AD_FORMAT_TYPE /*format*/) const override { return false; }

@@ -12,6 +12,7 @@ public:
 
     void authenticate(std::function<void(bool)> done) override;
     bool isAuthenticated() const override { return true; }
+    bool isShared() const override { return false; }
     void reportScore(const std::string& leaderboardId, std::int64_t value) override;
     /// The game keeps its own achievements.
     void reportProgress(const std::string& /*achievementId*/, float /*percent*/) override {}

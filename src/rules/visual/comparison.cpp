@@ -5,11 +5,14 @@ namespace bristlow {
 Budget<NUMBER_STATUS> drawComparisonBudget(NUMBER_STATUS counted, int share, int totalCount)
 {
     using enum NUMBER_STATUS;
+    // Offered less, greater, equal, whichever is counted.
     const int rest = totalCount - share;
-    if (counted != EQUAL_TO)
-        return {{counted, share}, {counted == LESS_THAN ? GREATER_THAN : LESS_THAN, rest}};
+    if (counted == LESS_THAN)
+        return {{LESS_THAN, share}, {GREATER_THAN, rest}};
+    if (counted == GREATER_THAN)
+        return {{LESS_THAN, rest}, {GREATER_THAN, share}};
     const int greater = drawShare(totalCount, 0, 25);
-    return {{EQUAL_TO, share}, {GREATER_THAN, greater}, {LESS_THAN, rest - greater}};
+    return {{LESS_THAN, rest - greater}, {GREATER_THAN, greater}, {EQUAL_TO, share}};
 }
 
 } // namespace bristlow

@@ -10,7 +10,7 @@ Puzzle PlantedOrderRule::generateInfoWrapper(int numRows, int numColumns, const 
     const Swipe line = chooseLine(numRows, numColumns);
     const int length = line.length(numRows, numColumns);
     const Ladder contentOfStep = drawLadder(length);
-    const bool runsUp = Util::getProbabilityBoolValue(50);
+    const bool runsUp = drawRunsUp();
     const auto contentAt = [&](int row, int column) {
         const std::optional<int> place = line.placeOf(row, column);
         if (!place)
@@ -18,6 +18,12 @@ Puzzle PlantedOrderRule::generateInfoWrapper(int numRows, int numColumns, const 
         return contentOfStep(runsUp ? *place : length - 1 - *place);
     };
     return puzzleOf(fillGrid(numRows, numColumns, {Random::pick(styles)}, contentAt), line);
+}
+
+bool PlantedOrderRule::drawRunsUp() const
+{
+    // The even coin turns the line round when it shows 1.
+    return coin_ == DirectionCoin::WEIGHTED ? Util::getProbabilityBoolValue(50) : Random::range(0, 2) == 0;
 }
 
 } // namespace bristlow

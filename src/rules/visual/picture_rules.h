@@ -19,10 +19,16 @@ private:
     RuleTraits traits_;
 };
 
+/// How a planted line's direction is drawn: by the weighted chance, which runs up 51 times in 101, or by an even coin.
+enum class DirectionCoin { WEIGHTED, EVEN };
+
 /// In one colour: a line runs up or down a ladder of contents, and every other block takes any of its steps.
 class PlantedOrderRule : public OperatorCombination {
 public:
-    explicit PlantedOrderRule(const RuleTraits& traits) : OperatorCombination(1, 1), traits_(traits) {}
+    explicit PlantedOrderRule(const RuleTraits& traits, DirectionCoin coin = DirectionCoin::WEIGHTED)
+        : OperatorCombination(1, 1), traits_(traits), coin_(coin)
+    {
+    }
 
     RuleTraits traits() const final { return traits_; }
 
@@ -34,8 +40,10 @@ protected:
 
 private:
     Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) final;
+    bool drawRunsUp() const;
 
     RuleTraits traits_;
+    DirectionCoin coin_;
 };
 
 } // namespace bristlow

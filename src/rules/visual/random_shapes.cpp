@@ -5,7 +5,6 @@
 #include <array>
 
 namespace bristlow {
-namespace {
 
 using enum SHAPE_FORM_TYPE;
 
@@ -14,18 +13,26 @@ SHAPE_FORM_TYPE selectShapeFormType()
     return Random::pick(std::array{BORDERED_ONLY, FILLED_ONLY});
 }
 
-} // namespace
+PolygonShapeInfo polygonOfForm(int numEdges, SHAPE_FORM_TYPE form)
+{
+    return form == FILLED_ONLY ? PolygonShapeInfo::getFilledPolygonShapeTemplate(numEdges)
+                               : PolygonShapeInfo::getBorderedPolygonShapeTemplate(numEdges);
+}
+
+RectangleShapeInfo squareOfForm(SHAPE_FORM_TYPE form)
+{
+    return form == FILLED_ONLY ? RectangleShapeInfo::getFilledRectangleTemplate()
+                               : RectangleShapeInfo::getBorderedWithoutFillRectangleTemplate();
+}
 
 PolygonShapeInfo filledOrBorderedPolygon(int numEdges)
 {
-    return selectShapeFormType() == FILLED_ONLY ? PolygonShapeInfo::getFilledPolygonShapeTemplate(numEdges)
-                                                : PolygonShapeInfo::getBorderedPolygonShapeTemplate(numEdges);
+    return polygonOfForm(numEdges, selectShapeFormType());
 }
 
 RectangleShapeInfo filledOrBorderedSquare()
 {
-    return selectShapeFormType() == FILLED_ONLY ? RectangleShapeInfo::getFilledRectangleTemplate()
-                                                : RectangleShapeInfo::getBorderedWithoutFillRectangleTemplate();
+    return squareOfForm(selectShapeFormType());
 }
 
 } // namespace bristlow

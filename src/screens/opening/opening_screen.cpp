@@ -3,6 +3,7 @@
 #include "character/bristlow_character.h"
 #include "economy/displays/boost_icon_launching_animation.h"
 #include "economy/displays/currency_count_container_animation.h"
+#include "engine/input/main_button.h"
 #include "kit/kit.h"
 #include "screens/navigation/android_back_button.h"
 #include "screens/navigation/common_button_handlers.h"
@@ -22,7 +23,6 @@ namespace {
 
 using kit::box;
 
-constexpr Color TAG_LINE_COLOR = Color::hex(0xCE6562);
 constexpr float BAND_TOP = 640;
 constexpr float BAND_BOTTOM = 868;
 constexpr float RIBBON_HEIGHT = 28;
@@ -52,9 +52,8 @@ void addTitle(Node& parent, StartUpAnimationEventHandler& director)
         return parent.addChild("Title", anchors).add<Label>("", style, color);
     };
     director.topTextUI = line(box(40, 140, 640, 104), 84, palette::RED);
-    director.bottomTextUI = line(box(30, 206, 660, 184), 150, palette::INK);
-    director.tagLineTextUI = kit::label(
-        parent, {.anchors = box(360, 352, 304, 42), .size = 30, .color = TAG_LINE_COLOR, .align = Align::RIGHT});
+    // With the tag line under the name.
+    director.bottomTextUI = line(box(30, 206, 660, 194), 150, palette::INK);
 }
 
 void addCharacter(Node& parent, StartUpAnimationEventHandler& director)
@@ -76,6 +75,7 @@ PlayButtonAnimation& addPlayButton(Node& parent)
 {
     Button& play = kit::button(parent, "play", box(288, 910, 144, 144));
     play.clicked.connect(play, OpeningScreenButtonHandlers::onPlayButtonClick);
+    play.node().add<MainButton>();
     kit::disc(*play.face, {}, palette::RED).setShadow(kit::SHADOW_DEPTH);
     kit::disc(*play.face, {0.07, 0.07, 0.93, 0.93}, palette::PAPER).setOutlineWidth(4);
     kit::image(*play.face, {0.33, 0.24, 0.79, 0.76}, "play");

@@ -24,8 +24,7 @@ namespace {
 constexpr int MOST_FRAMES_TO_WAIT = 150;
 constexpr float FRAME_SECONDS = 1;
 constexpr float TOP_TEXT_SECONDS = 0.06f;
-constexpr float BOTTOM_TEXT_SECONDS = 0.15f;
-constexpr float TAG_LINE_SECONDS = 0.15f;
+constexpr float BOTTOM_TEXT_SECONDS = 0.3f;
 constexpr float ICONS_SECONDS = 1.25f;
 constexpr float PLAY_BUTTON_SECONDS = 0.5f;
 constexpr float LOGIN_BUTTON_SECONDS = 0.3f;
@@ -37,7 +36,9 @@ constexpr float MOOD_AFTER_SECONDS = 9;
 
 constexpr const char* ENGLISH_TOP_TEXT = "<size=100.0%>m</size><size=70.0%>r.</size>";
 constexpr const char* ENGLISH_BOTTOM_TEXT = "<size=100.0%>b</size><size=75.0%>ristlo</size><size=100.0%>w</size>";
-constexpr const char* TAG_LINE = "<i># 100 Rounds</i>";
+// Small, italic and close under the name, as part of the second line.
+constexpr const char* TAG_LINE =
+    "<line-height=30%>\n</line-height><line-height=100%><size=30.0%><#CE6562FF><i># 100 Rounds</size>";
 
 std::string titleLine(const char* english, const char* key)
 {
@@ -47,6 +48,15 @@ std::string titleLine(const char* english, const char* key)
     return hasOwnFont ? TextUtil::getBoldText(localized(key)) : localized(key);
 }
 
+std::string takeText(const Handle<Label>& label)
+{
+    if (!label)
+        return {};
+    std::string text = label->text();
+    label->setText("");
+    return text;
+}
+
 std::string topText()
 {
     return titleLine(ENGLISH_TOP_TEXT, "gameName.mr");
@@ -54,7 +64,7 @@ std::string topText()
 
 std::string bottomText()
 {
-    return titleLine(ENGLISH_BOTTOM_TEXT, "gameName.bristlow");
+    return titleLine(ENGLISH_BOTTOM_TEXT, "gameName.bristlow") + TAG_LINE;
 }
 
 } // namespace
@@ -62,6 +72,10 @@ std::string bottomText()
 void StartUpAnimationEventHandler::onStart()
 {
     newsTicker->setEnabled(false);
+    // The title is typed out later, as it was when the screen started.
+    localizeGameName();
+    topTextHolder_ = takeText(topTextUI);
+    bottomTextHolder_ = takeText(bottomTextUI);
     SynchronousNotificationCenter::registerForNotification(*this, LocalizationManager::LANGUAGE_CHANGED_NOTIFICATION,
                                                            [this] { localizeGameName(); });
     bristlowCharacterOpeningScreenMovementAnimation->hatLanded.connect(*this, [this] {
@@ -89,9 +103,10 @@ void StartUpAnimationEventHandler::onEnable()
 
 void StartUpAnimationEventHandler::localizeGameName() const
 {
-    topTextUI->setText(topText());
-    bottomTextUI->setText(bottomText());
-    tagLineTextUI->setText(TAG_LINE);
+    if (topTextUI)
+        topTextUI->setText(topText());
+    if (bottomTextUI)
+        bottomTextUI->setText(bottomText());
 }
 
 void StartUpAnimationEventHandler::runInitialCnavasAnimation()
@@ -107,11 +122,13 @@ void StartUpAnimationEventHandler::onCanvasInitialAnimationEnd() const
 
 void StartUpAnimationEventHandler::startTextAnimation()
 {
-    makeSequence(*this)
-        .append(tweenText(*topTextUI, topText(), TOP_TEXT_SECONDS))
-        .append(tweenText(*bottomTextUI, bottomText(), BOTTOM_TEXT_SECONDS))
-        .append(tweenText(*tagLineTextUI, TAG_LINE, TAG_LINE_SECONDS))
-        .onComplete([this] { triggerIconContainerAnimator(); });
+    const Sequence typing = makeSequence(*this);
+    if (topTextUI)
+        typing.append(tweenText(*topTextUI, topTextHolder_, TOP_TEXT_SECONDS));
+    if (bottomTextUI)
+        typing.append(tweenText(*bottomTextUI, bottomTextHolder_, BOTTOM_TEXT_SECONDS)).onComplete([this] {
+            triggerIconContainerAnimator();
+        });
 }
 
 void StartUpAnimationEventHandler::triggerFaceAnimationHugeGrin() const

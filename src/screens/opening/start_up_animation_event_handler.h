@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace bristlow {
 
 class BristlowCharacterOverallAnimationController;
@@ -27,7 +29,6 @@ public:
     Handle<StartScreenIconContainerAnimation> startScreenIconContainerAnimation;
     Handle<Label> topTextUI;
     Handle<Label> bottomTextUI;
-    Handle<Label> tagLineTextUI;
     Handle<FaceAnimations> faceAnimationsController;
     Handle<BristlowCharacterOverallAnimationController> bristlowCharacterAnimationsController;
     Handle<CurrencyCountContainerAnimation> currencyCountContainerAnimationController;
@@ -49,6 +50,8 @@ private:
     void triggerIconContainerAnimator();
     void onIconContainerScaleUpAnimationComplete();
 
+    std::string topTextHolder_;
+    std::string bottomTextHolder_;
     bool isAnimationTriggered_ = false;
     bool areIconsShown_ = false;
     int framesWaited_ = 0;

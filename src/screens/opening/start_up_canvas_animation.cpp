@@ -6,10 +6,9 @@
 namespace bristlow {
 namespace {
 
-float widthOf(const Node& part)
-{
-    return part.anchors().max.x - part.anchors().min.x;
-}
+/// The strips wait short of the frame's edges, with their inner ends in place, and grow out to them.
+constexpr float STRIP_PARKED_RIGHT_EDGE = 0.8f;
+constexpr float STRIP_PARKED_LEFT_EDGE = 0.2f;
 
 } // namespace
 
@@ -19,9 +18,12 @@ void StartUpCanvasAnimation::prepareForGameStartUpAnimation()
     park(*bottomStrokeTopBorder, -1, -1);
     park(*gameNameBorderBottom, 1, 1);
     park(*gameNameBorderTop, -1, -1);
-    // The strips grow outwards from their inner ends.
-    park(*gameNameBorderTopBlueStrip, 0, -widthOf(*gameNameBorderTopBlueStrip));
-    park(*gameNameBorderBottomBlueStrip, widthOf(*gameNameBorderBottomBlueStrip), 0);
+    Anchors top = gameNameBorderTopBlueStrip->anchors();
+    top.max.x = 1;
+    parkAt(*gameNameBorderTopBlueStrip, top, {top.min, {STRIP_PARKED_RIGHT_EDGE, top.max.y}});
+    Anchors bottom = gameNameBorderBottomBlueStrip->anchors();
+    bottom.min.x = 0;
+    parkAt(*gameNameBorderBottomBlueStrip, bottom, {{STRIP_PARKED_LEFT_EDGE, bottom.min.y}, bottom.max});
     park(*strokedDecorationBluePanel, -2, -2);
     park(*strokedDecorationRedPanel, 2, 2);
 }
@@ -29,8 +31,13 @@ void StartUpCanvasAnimation::prepareForGameStartUpAnimation()
 void StartUpCanvasAnimation::park(Node& part, float left, float right)
 {
     const Anchors home = part.anchors();
+    parkAt(part, home, {home.min + Vec2{left, 0}, home.max + Vec2{right, 0}});
+}
+
+void StartUpCanvasAnimation::parkAt(Node& part, const Anchors& home, const Anchors& parked)
+{
     parked_.push_back({part, home});
-    part.setAnchors({home.min + Vec2{left, 0}, home.max + Vec2{right, 0}});
+    part.setAnchors(parked);
 }
 
 Sequence StartUpCanvasAnimation::runStartUpAnimation(float duration)

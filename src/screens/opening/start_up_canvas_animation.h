@@ -30,6 +30,8 @@ private:
     void prepareForGameStartUpAnimation();
     /// Moves the part's left and right edges by these fractions of its parent's width.
     void park(Node& part, float left, float right);
+    /// Where it goes, and where it waits until then.
+    void parkAt(Node& part, const Anchors& home, const Anchors& parked);
 
     std::vector<Parked> parked_;
 };

@@ -10,6 +10,7 @@
 #include "screens/navigation/menu_closer.h"
 #include "screens/options/about_screen.h"
 #include "screens/options/settings_button_handlers.h"
+#include "services/dialogs/dialog_manager.h"
 
 #include <array>
 
@@ -165,6 +166,9 @@ Node& buildToolboxScreen(Node& parent)
     cells.add<GridLayout>(GridOptions{.columns = 2, .spacing = {0, 20}});
     for (const Entry& entry : ENTRIES)
         addEntry(cells, entry, localizer);
+    // Without a page to rate on, the entry could only apologise.
+    const auto& dialogs = DialogManager::currentDialogManager;
+    cells.find("rateApp")->parent()->setActive(dialogs && dialogs->hasStorePage());
     frame.root.add<ToolboxScreen>().aboutEntryObject = cells.find("aboutInfo");
     return frame.root;
 }

@@ -1,6 +1,7 @@
 #include "services/ads/ad_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/ports/services/service_ports.h"
 #include "foundation/settings/application_constants.h"
 #include "services/ads/app_lovin_ad_provider.h"
 #include "services/ads/kestrova_ad_provider.h"
@@ -89,6 +90,11 @@ IAdProvider* AdManager::currentAdProvider()
     if (ApplicationConstants::isKestrovaChinaAndroidStore())
         return KestrovaAdProvider::currentKestrovaAdProvider.get();
     return AppLovinAdProvider::currentAppLovinAdProvider.get();
+}
+
+bool AdManager::canEverShowRewardedVideos()
+{
+    return services().ads && services().ads->exists();
 }
 
 bool AdManager::isAdEnabled(AD_FORMAT_TYPE format) const

@@ -72,6 +72,8 @@ public:
 
     /// This edition's adapter; null while it does not exist.
     static IAdProvider* currentAdProvider();
+    /// False where the build has no ad network: then nothing offers a video, since none will ever be ready.
+    static bool canEverShowRewardedVideos();
 
     bool isAdReadyForViewing(AD_FORMAT_TYPE format);
     /// True when the show was requested, not that it was seen. Wrap the action in `whileAlive`.

@@ -66,16 +66,19 @@ void BaseGameServices::fetchLocalUserAllTimeHighScoreFromGameServices(Id leaderb
         highScoreCallback(-1, false);
         return;
     }
-    fetchBestScoreFromGameServices(
-        leaderboardIdentifier, TimeScope::ALL_TIME, [callback = std::move(highScoreCallback)](const ScorePage& page) {
-            callback(page.localPlayerScore ? page.localPlayerScore->value : 0, page.localPlayerScore.has_value());
-        });
+    // The player's own best, which any board can tell.
+    platform().loadScores(leaderboardIdentifier, TimeScope::ALL_TIME, TOP_ROWS,
+                          whileAlive(*this, [callback = std::move(highScoreCallback)](const ScorePage& page) {
+                              callback(page.localPlayerScore ? page.localPlayerScore->value : 0,
+                                       page.localPlayerScore.has_value());
+                          }));
 }
 
 void BaseGameServices::fetchBestScoreFromGameServices(Id leaderboardIdentifier, TimeScope timeScope,
                                                       BestScoresCallback highScoreRetrievedCallback)
 {
-    if (canUse(leaderboardIdentifier))
+    // Without other players a best and a rank say nothing, so such a board answers as if there were none.
+    if (canUse(leaderboardIdentifier) && platform().isShared())
         platform().loadScores(leaderboardIdentifier, timeScope, TOP_ROWS,
                               whileAlive(*this, std::move(highScoreRetrievedCallback)));
     else

@@ -1,5 +1,5 @@
 // The thin adapter over the platform's game services. Without an id, or before the player has signed in,
-// a report is dropped and a load answers at once, with nothing.
+// a report is dropped and a load answers at once, with nothing. A board without other players has no bests to load.
 #pragma once
 
 #include "engine/ports/services/score_service.h"

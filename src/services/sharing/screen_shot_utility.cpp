@@ -2,20 +2,23 @@
 
 #include "engine/application.h"
 #include "engine/core/time.h"
+#include "engine/ports/display.h"
+#include "engine/ports/ports.h"
 #include "engine/ports/services/service_ports.h"
 #include "engine/ports/services/telemetry.h"
 
 namespace bristlow {
 
-void ScreenShotUtility::takeScreenshot(Callback callback, float scale)
+void ScreenShotUtility::takeScreenshot(Callback callback)
 {
-    nextFrame(*singleton, [callback = std::move(callback), scale] { callback(captureScreenshot(scale)); });
+    nextFrame(*singleton, [callback = std::move(callback)] { callback(captureScreenshot()); });
 }
 
-std::optional<Bitmap> ScreenShotUtility::captureScreenshot(float scale)
+std::optional<Bitmap> ScreenShotUtility::captureScreenshot()
 {
     try {
-        return Application::captureFrame(scale);
+        // Read when the picture is taken, since the window may have been resized since the start.
+        return Application::captureFrame(ports().display->pixelsPerUnit());
     } catch (const std::exception& error) {
         services().telemetry->recordCrash({"screenshot", "some error in creating screenshot", error.what()});
         return std::nullopt;

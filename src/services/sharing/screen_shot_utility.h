@@ -16,12 +16,12 @@ public:
 
     static inline Handle<ScreenShotUtility> singleton;
 
-    /// Scale 1 gives 720 x 1280 pixels, whatever the size of the window.
-    static void takeScreenshot(Callback callback, float scale = 1);
+    /// As many pixels as the game has in the window at the end of this frame.
+    static void takeScreenshot(Callback callback);
 
 private:
     void onCreate() override { singleton = this; }
-    static std::optional<Bitmap> captureScreenshot(float scale);
+    static std::optional<Bitmap> captureScreenshot();
 };
 
 } // namespace bristlow

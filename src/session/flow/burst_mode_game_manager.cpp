@@ -44,7 +44,9 @@ void BurstModeGameManager::onUserWrongAnswer(const Sequence& existingAnimationSe
     const ERROR_INFO_TYPE mistake = DefaultGameManager::showErrorDescriptionIfNeeded();
     const float delay = getDelayTimeBasedOnErrorInfoTypeShown(mistake, SHORT_PAUSE);
     markCorrectRowOrColumn();
-    after(existingAnimationSequence, [this, delay] { createNextGrid(false, delay); });
+    // Waited out before the next grid is asked for, so that a level's end does not cut the explanation short.
+    after(existingAnimationSequence,
+          [this, delay] { after(makeSequence(*this).appendInterval(delay), [this] { createNextGrid(false, 0); }); });
 }
 
 void BurstModeGameManager::hideErrorDescriptionGUI()

@@ -92,7 +92,7 @@ private:
     bool showMarathonCompleteCongratulatoryScreenIfNeeded();
     bool showCelebrationIfNeeded();
     bool showFullLengthMoustacheMilestoneScreenIfNeeded();
-    void startNewLevel(float flashCardAnimationDelayTime);
+    void startNewLevel();
     void changeWorld(float flashCardAnimationDelayTime);
     Sequence clearOutCurrentGridForNextOne(float delay);
     void layOutGrid(std::shared_ptr<GridCreationInfo> gridCreationInfo, bool forceGenerateGridBlocks);

@@ -45,13 +45,17 @@ Sequence shakeForGameOver(const Trackable& owner, Node& container)
         .insertCallback(BUZZER_TIME, AudioManager::playGameOverErrorBuzzerSound);
 }
 
-std::vector<Achievement*> recordFinishedGame(const CurrentGameStatistics& game)
+void recordFinishedGame(const CurrentGameStatistics& game)
 {
     StatisticsManager::currentStatisticsManager->mergeAndSaveCurrentGameStatistics(game);
     ProficiencyTracker::addProficiencyStat(game);
     ScoreTracker::addScoreStat(game);
     if (game.numGridsCleared() >= GRIDS_OF_A_GOOD_GAME)
         iRate::sharedInstance->logEvent(true);
+}
+
+std::vector<Achievement*> reportFinishedGame(const CurrentGameStatistics& game)
+{
     GameServicesManager::currentGameServicesManager->gameOver(game);
     return AchievementManager::currentAchievementManager->markAndReturnCompletedAchievementsAfterCurrentGameRun(game);
 }

@@ -11,8 +11,10 @@ class CurrentGameStatistics;
 
 /// With the buzzer.
 Sequence shakeForGameOver(const Trackable& owner, Node& container);
-/// Saves the game in the statistics and the histories, and tells the services. Returns the achievements it completed.
-std::vector<Achievement*> recordFinishedGame(const CurrentGameStatistics& game);
+/// Saves the game in the statistics and the histories.
+void recordFinishedGame(const CurrentGameStatistics& game);
+/// Tells the game services, then judges the achievements, once the game is recorded. Returns those it completed.
+std::vector<Achievement*> reportFinishedGame(const CurrentGameStatistics& game);
 /// Fills a new game-over screen in, lends it Mr. Bristlow and the recording buttons, and brings it on.
 void presentGameOverScreen(Node& screen, const GameSceneReferences& scene, CurrentGameStatistics& game);
 

@@ -48,6 +48,7 @@ void DefaultGameManager::gameOver()
 
     markCorrectRowOrColumn();
     scene().bristlowCharacterAnimationController->startGameOverCharacterAnimation();
+    reportFinishedGame(game);
     showGameOverScreen();
     Analytics::markEndGameAnalytics(game);
 }

@@ -58,15 +58,16 @@ void DefaultGameManager::createNextGrid(bool forceShowGridOnly, float flashCardA
     } else if (WorldDelegatorManager::manager().isWorldChangeRequired()) {
         changeWorld(flashCardAnimationDelayTime);
     } else {
-        startNewLevel(flashCardAnimationDelayTime);
+        startNewLevel();
     }
 }
 
-void DefaultGameManager::startNewLevel(float flashCardAnimationDelayTime)
+void DefaultGameManager::startNewLevel()
 {
     IlevelManager& levels = LevelDelegatorManager::manager();
     levels.levelUp();
-    createNextGrid(levels.forceShowGridOnlyOnLevelUp(), flashCardAnimationDelayTime);
+    // A new level closes the last one's card at once.
+    createNextGrid(levels.forceShowGridOnlyOnLevelUp(), 0);
 }
 
 void DefaultGameManager::changeWorld(float flashCardAnimationDelayTime)

@@ -74,8 +74,7 @@ void DefaultGameManager::receivedPlayerInput(const Swipe& swipe, bool playTapSou
 {
     if (!acceptGridButtonsInput_ || !swipe.liesIn(scene().currentGridInfo->currentGridNumbers()))
         return;
-    // Asked first: a stopped clock always has time left.
-    const bool isInTime = checkTimeLeft();
+    // The clock stops before it is read, so an answer in the frame it reaches 0 still counts.
     GameTimerDelegatorManager::manager().onReceivedPlayerInput();
     if (playTapSound)
         AudioManager::playButtonTap(TAP_VOLUME);
@@ -84,7 +83,7 @@ void DefaultGameManager::receivedPlayerInput(const Swipe& swipe, bool playTapSou
     if (scene().twoChancesPowerUp->isPowerUpCurrentlyInUse())
         scene().twoChancesPowerUp->opportunityUsedUp();
 
-    if (!isInTime)
+    if (!checkTimeLeft())
         timeUp();
     else if (judge(swipe))
         onUserCorrectAnswer(swipe);

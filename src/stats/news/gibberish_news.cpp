@@ -57,9 +57,13 @@ std::string getUniqueGreeting()
 
 std::vector<std::string> getUniqueFakeNews(std::size_t count)
 {
-    std::vector<std::string> jokes(FAKE_NEWS.begin(), FAKE_NEWS.end());
-    Random::shuffle(jokes);
-    jokes.resize(std::min(count, jokes.size()));
+    std::vector<std::string> left(FAKE_NEWS.begin(), FAKE_NEWS.end());
+    std::vector<std::string> jokes;
+    while (jokes.size() < count && !left.empty()) {
+        const auto joke = left.begin() + Random::range(0, static_cast<int>(left.size()));
+        jokes.push_back(std::move(*joke));
+        left.erase(joke);
+    }
     return jokes;
 }
 

@@ -62,18 +62,19 @@ NewsItem selectPossibleString(std::vector<std::string>& possibilities)
     return chosen;
 }
 
-/// The news as an item of the line, perhaps with a joke after it.
-std::string getAdditiveText(const NewsItem& news, std::vector<std::string>& possibleFakeNews, int jokeChance)
+} // namespace
+
+bool NewsTickerManager::getAdditiveText(const NewsItem& news, std::string& text, std::vector<std::string>* jokes,
+                                        int jokeChance)
 {
     if (!news || news->empty())
-        return {};
-    std::string text = START_SYMBOL + TextUtil::getSmallCapsText(*news) + DIVIDER_TEXT;
-    if (getProbabilityBooleanValue(jokeChance))
-        text += getAdditiveText(selectPossibleString(possibleFakeNews), possibleFakeNews, 0);
-    return text;
+        return false;
+    text += START_SYMBOL + TextUtil::getSmallCapsText(*news) + DIVIDER_TEXT;
+    // A joke comes with no pool of its own, so it neither draws a chance nor brings a second joke.
+    if (jokes && getProbabilityBooleanValue(jokeChance))
+        getAdditiveText(selectPossibleString(*jokes), text, nullptr, 0);
+    return true;
 }
-
-} // namespace
 
 bool NewsTickerManager::shouldNewsTickerRun()
 {
@@ -88,7 +89,7 @@ std::optional<std::string> NewsTickerManager::getTickerText()
     std::string items;
     for (const Source& source : SOURCES)
         if (getProbabilityBooleanValue(source.chance))
-            items += getAdditiveText(source.news(), jokes, JOKE_CHANCE);
+            getAdditiveText(source.news(), items, &jokes, JOKE_CHANCE);
     if (items.empty())
         return std::nullopt;
     const std::string welcome =

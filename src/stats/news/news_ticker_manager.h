@@ -3,6 +3,10 @@
 
 #include "stats/news/scrolling_text.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace bristlow {
 
 class NewsTickerManager : public Component {
@@ -18,6 +22,9 @@ public:
     static bool shouldNewsTickerRun();
     /// A greeting, then a random choice of news with jokes in between. Nothing when there is no news.
     static std::optional<std::string> getTickerText();
+    /// Appends the news as an item of the line and, by chance, a joke from `jokes` after it. False for no news.
+    static bool getAdditiveText(const std::optional<std::string>& news, std::string& text,
+                                std::vector<std::string>* jokes, int jokeChance);
 
 private:
     void onStart() override;

@@ -79,6 +79,33 @@ TEST(ShapeInfo, RoundsBetweenTheMinimumAndAllFourCorners)
     EXPECT_THAT(counts, ElementsAre(2, 3, 4));
 }
 
+TEST(ShapeInfo, RoundsEachCornerWithOneDrawFromTheCornersStillSharp)
+{
+    using Rectangle = RectangleShapeInfo;
+    // Left-top, right-top, right-bottom, left-bottom: the order the corners are drawn from.
+    const std::vector<OrAny<float> Rectangle::*> corners{
+        &Rectangle::leftTopCornerPercentageWidthRadius, &Rectangle::rightTopCornerPercentageWidthRadius,
+        &Rectangle::rightBottomCornerPercentageWidthRadius, &Rectangle::leftBottomCornerPercentageWidthRadius};
+    for (int rounded = 0; rounded <= 4; ++rounded) {
+        Random::seed(9);
+        std::vector expected = corners;
+        std::vector<OrAny<float> Rectangle::*> chosen;
+        for (int i = 0; i < rounded; ++i) {
+            const auto corner = expected.begin() + Random::range(0, static_cast<int>(expected.size()));
+            chosen.push_back(*corner);
+            expected.erase(corner);
+        }
+        const int next = Random::range(0, 1000);
+
+        Random::seed(9);
+        Rectangle shape;
+        shape.setRoundedCornersWithRoundedEdges(rounded);
+        for (const auto corner : corners)
+            EXPECT_EQ(shape.*corner, std::ranges::count(chosen, corner) ? 0.4f : 0.f) << rounded;
+        EXPECT_EQ(Random::range(0, 1000), next) << rounded;
+    }
+}
+
 TEST(ClockTimeInfo, KnowsRealTimesAndPrintsImpossibleOnesAsTheyAre)
 {
     for (const ClockTimeInfo& time : {ClockTimeInfo{0, 0}, {23, 59}})

@@ -85,10 +85,19 @@ TEST_F(GridAreaTest, TheArrangementShrinksToFitAndKeepsTheGridSquare)
     EXPECT_EQ(area.sizing.currentOperatorPercentageHeight, OPEN);
 
     space.setSizeDelta({1200, 800});
+    OperatorUI& panel = *panels.leftOperatorUI;
+    panel.setIsActive(false);
     GridUISizing::resizeCurrentOperatorBands(false, 0.5f);
     run(0.6f);
     EXPECT_NEAR(area.layout.gridLayoutParentContainer->size().x, 0.88 * 800, 0.01);
-    EXPECT_NEAR(area.sizing.leftOperatorContainer->opacity(), 0, 1e-5);
+    // Sizing moves the bands only: what a band shows is its panel's state.
+    EXPECT_EQ(area.sizing.leftOperatorContainer->opacity(), 1);
+    EXPECT_NEAR(panel.uiGraphics.front()->alpha(), 75.f / 255, 1e-6);
+    panel.setIsActive(true);
+    GridUISizing::resizeCurrentOperatorBands(true, 0.5f);
+    run(0.3f);
+    EXPECT_EQ(area.sizing.leftOperatorContainer->opacity(), 1);
+    EXPECT_EQ(panel.uiGraphics.front()->alpha(), 1);
 }
 
 TEST_F(GridAreaTest, ASceneWithoutSomeBandsSizesTheRest)

@@ -1,3 +1,4 @@
+#include "foundation/resources/prefab_resources_util.h"
 #include "grid/block/grid_block.h"
 #include "kit/kit.h"
 #include "rules/core/fixed_rule.h"
@@ -125,6 +126,40 @@ TEST_F(RuleDisplayTest, EveryPanelHasABlockForEachOfOneToThreeTargets)
         EXPECT_EQ(getRuleDisplayPrefab(kind, 4), nullptr);
     }
     EXPECT_THROW(instantiateGenericRuleDisplayGameObject({}, "No targets"), std::invalid_argument);
+}
+
+TEST_F(RuleDisplayTest, APatternPanelWithoutItsCountsOrItsPatternShowsWhatItHas)
+{
+    enum class Lacks { DISPLAY, COUNTS, PATTERN };
+    const GridBlockInfo pattern{0, 0, std::make_shared<NumericIntGridBlockContentInfo>(5),
+                                GridStyles::getDefaultGridStyle()};
+    for (const Lacks lacks : {Lacks::DISPLAY, Lacks::COUNTS, Lacks::PATTERN}) {
+        Handle<GridBlock> patternBlock;
+        registerTemplate(PrefabPaths::RULE_DISPLAY_PATTERN_SINGLE_PREFAB_PATH, [&](Node& parent) -> Node& {
+            Node& panel = parent.addChild("Pattern panel");
+            auto& texts = panel.add<RuleDisplayTextContainer>();
+            texts.ruleDisplayTextGUI = kit::label(panel, {});
+            Node& row = addTargetRow(panel, 2);
+            if (lacks == Lacks::DISPLAY)
+                return panel;
+            auto& display = panel.add<PatternMatchRuleDisplay>();
+            const auto blocks = row.findComponents<GridBlock>(Search::INCLUDE_INACTIVE);
+            if (lacks != Lacks::PATTERN)
+                display.patternGridBlock = patternBlock = *blocks[1];
+            if (lacks != Lacks::COUNTS)
+                display.countGridBlocks.emplace_back(blocks[0]);
+            return panel;
+        });
+        const Node& panel = instantiatePatternMatchRuleDisplayGameObject({{GridStyles::getDefaultGridStyle(), 3}},
+                                                                         "top\nThe rule", pattern);
+        EXPECT_EQ(panel.get<RuleDisplayTextContainer>()->ruleDisplayTextGUI->plainText(), "The rule");
+        const auto blocks = panel.findComponents<GridBlock>(Search::INCLUDE_INACTIVE);
+        EXPECT_EQ(blocks[0]->gridNumberDetails().has_value(), lacks == Lacks::PATTERN);
+        if (patternBlock) {
+            EXPECT_EQ(patternBlock->gridNumberDetails()->contentAs<NumericIntGridBlockContentInfo>()->gridContentNumber,
+                      5);
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/text/label.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/text/text_util.h"
@@ -154,6 +155,22 @@ TEST_F(BoxRuleTest, ALetterWithoutACaseChanceIsOfEitherCaseAndDoesNotSayWhich)
         EXPECT_THAT(cell.getFormattedText(), testing::HasSubstr(TextUtil::TEXT_FONT_WITHOUT_ZERO_DESCENDER_ASSET));
         const std::string glyphs = glyphsDrawnWith(chances);
         EXPECT_TRUE(std::ranges::any_of(glyphs, ::islower) && std::ranges::any_of(glyphs, ::isupper)) << glyphs;
+    }
+}
+
+TEST_F(BoxRuleTest, AChanceThatIsNotGivenDrawsNothing)
+{
+    // With the defaults only two things are drawn: letter or digit, and which one.
+    constexpr std::uint64_t SEED = 5;
+    constexpr int WIDE = 1 << 30;
+    for (int round = 0; round < 20; ++round) {
+        Random::seed(SEED + round);
+        (void)getCreationInfoHelper({});
+        const int next = Random::range(0, WIDE);
+        Random::seed(SEED + round);
+        (void)Random::range(0, WIDE);
+        (void)Random::range(0, WIDE);
+        EXPECT_EQ(Random::range(0, WIDE), next);
     }
 }
 

@@ -65,8 +65,15 @@ void GameTable::goHome()
 
 void GameTable::start()
 {
+    // A booster's head start can beat a best before any grid, and a world can be announced then too.
+    constexpr int MOST_INTERLUDES = 4;
     simulation_.runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
     simulation_.tap("start");
+    for (int interlude = 0; interlude < MOST_INTERLUDES; ++interlude) {
+        simulation_.runUntil([this] { return isGridWaiting() || simulation_.reachable("continue"); });
+        if (!tapIfReachable("continue"))
+            break;
+    }
     awaitGrid();
 }
 

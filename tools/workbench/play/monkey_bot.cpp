@@ -76,6 +76,11 @@ void pressBack(Simulation& simulation, Vec2 /*point*/)
     simulation.pressBack();
 }
 
+void pressConfirm(Simulation& simulation, Vec2 /*point*/)
+{
+    simulation.pressConfirm();
+}
+
 void dropFocus(Simulation& simulation, Vec2 /*point*/)
 {
     simulation.setFocus(false);
@@ -93,13 +98,14 @@ struct Move {
 };
 
 constexpr std::array MOVES{
-    Move{48, tap, Aim::BUTTON},
+    Move{45, tap, Aim::BUTTON},
     Move{10, doubleTap, Aim::BUTTON},
     Move{4, pressAndHold, Aim::BUTTON},
     Move{12, tap},
     Move{12, dragAway},
     Move{5, turnWheel},
     Move{5, pressBack},
+    Move{3, pressConfirm},
     Move{4, dropFocus},
 };
 
@@ -120,9 +126,11 @@ void changeCircumstances(Simulation& simulation)
 {
     ScriptedServices& services = simulation.scripted();
     services.ads.offerVideos(!oneIn(3));
-    services.ads.videoLoaded = !oneIn(3);
+    services.ads.present = !oneIn(3);
+    services.ads.videoLoaded = services.ads.present && !oneIn(3);
     services.connectivity.reachable = !oneIn(5);
     services.scores.signInSucceeds = !oneIn(3);
+    services.scores.shared = oneIn(2);
     services.screenRecorder.available |= oneIn(10);
     if (oneIn(4))
         services.social.addFriends({{"Ada", Random::range(0, 500)}, {"Ben", 9000}});

@@ -6,6 +6,7 @@
 #include "generation/worlds/worlds_manager.h"
 #include "services/social/player.h"
 #include "workbench/scene_catalogue.h"
+#include "workbench/scripted_services.h"
 #include "workbench/simulation.h"
 #include "workbench/staged_game.h"
 
@@ -26,9 +27,13 @@ StagedGame& playAWhile(Simulation& simulation, const std::string& worldId = MARA
     return game;
 }
 
+/// The price alone as on the desktop, which has no ad network; the others with a network that offers videos.
 SceneSetUp offer(CONTINUE_GAME_OPTIONS option)
 {
-    return [option](Simulation& simulation) { playAWhile(simulation).offerToContinue(option); };
+    return [option](Simulation& simulation) {
+        simulation.scripted().ads.present = option != CURRENCY_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE;
+        playAWhile(simulation).offerToContinue(option);
+    };
 }
 
 HighScoreScreenAnimation& highScore(Simulation& simulation)
@@ -73,7 +78,9 @@ const SceneEntry DIAMONDS_ONLY{"continue-diamonds", offer(CURRENCY_AVAILABLE_REW
 const SceneEntry NEITHER{"continue-neither", offer(CURRENCY_NOT_AVAILABLE_REWARDED_VIDEO_NOT_AVAILABLE_FORCE_SHOW)};
 const SceneEntry HIGH_SCORE{"high-score",
                             [](Simulation& simulation) { highScore(simulation).setUpScreenForUserHighScore(); }};
+// Only a board that others play on has such a best.
 const SceneEntry WEEKS_BEST{"high-score-week", [](Simulation& simulation) {
+                                simulation.scripted().scores.shared = true;
                                 highScore(simulation).setUpScreenForGameServicesHighScore(TimeScope::WEEK);
                             }};
 const SceneEntry FRIEND_BEATEN{"high-score-friend", beatAFriend};

@@ -16,6 +16,8 @@ public:
 
     virtual ~AdNetwork() = default;
 
+    /// False where the build has no network, so that no video will ever be ready and none should be offered.
+    virtual bool exists() const { return true; }
     virtual void initialise() = 0;
     /// Replaces the listener before it.
     virtual void setListener(Listener listener) = 0;

@@ -32,6 +32,9 @@ public:
 
     virtual void authenticate(std::function<void(bool success)> done) = 0;
     virtual bool isAuthenticated() const = 0;
+    /// Whether others' scores are on the board too. On a board of one player's own, every best is his and he is
+    /// always first, which says nothing.
+    virtual bool isShared() const = 0;
     virtual void reportScore(const std::string& leaderboardId, std::int64_t value) = 0;
     virtual void reportProgress(const std::string& achievementId, float percent) = 0;
     virtual void loadScores(const std::string& leaderboardId, TimeScope scope, int rows,

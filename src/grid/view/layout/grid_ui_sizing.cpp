@@ -2,8 +2,6 @@
 
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 
-#include <algorithm>
-
 namespace bristlow {
 namespace {
 
@@ -55,7 +53,6 @@ void GridUISizing::setAppropriateGridSize(float operatorPercentageHeight, float 
     const float margin = (1 - calculatedTotalWidth / space.x) / 2;
     anchor(aspectRatioParentFitterRectTransform, {margin, 0, 1 - margin, height / space.y});
     anchorBands();
-    fadeOperatorBands();
     if (markerManager)
         markerManager->setupCorrectGridSizes(*this);
 }
@@ -81,16 +78,6 @@ void GridUISizing::anchorBands()
     anchorAll(rowMarkers, {operators.x, 0, 1 - operators.x, grid.max.y});
     anchorAll(columnMarkers, {grid.min.x, 0, grid.max.x, 1 - operators.y});
     anchorAll(gridPlusButtonSizedContainers, {operators.x, 0, 1 - operators.x, 1 - operators.y});
-}
-
-/// A closing band still holds the last rule's symbol, for which it has no room.
-void GridUISizing::fadeOperatorBands()
-{
-    const float openness = (currentOperatorPercentageHeight - OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE) /
-                           (OPERATOR_CONTAINER_NORMAL_PERCENTAGE_SIZE - OPERATOR_CONTAINER_MIN_PERCENTAGE_SIZE);
-    for (const Handle<Node>& band : {leftOperatorContainer, rightOperatorContainer, topOperatorContainer})
-        if (band)
-            band->setOpacity(std::clamp(openness, 0.f, 1.f));
 }
 
 Sequence GridUISizing::changeGridSize(float percentageSize, float animationDuration)

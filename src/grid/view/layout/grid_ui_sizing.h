@@ -65,7 +65,6 @@ private:
     void onCreate() override { currentGridUISizingController = this; }
     void onStart() override { size(); }
     void anchorBands();
-    void fadeOperatorBands();
 };
 
 } // namespace bristlow

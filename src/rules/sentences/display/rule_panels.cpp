@@ -103,10 +103,15 @@ Node& instantiatePatternMatchRuleDisplayGameObject(const Results& targets, const
                                                    const GridBlockInfo& pattern)
 {
     Node& panel = emptyPanel(PanelKind::PATTERN, targets);
-    const auto& display = *panel.get<PatternMatchRuleDisplay>();
-    attachGridBlockInfoToUI(display.countGridBlocks, targets);
-    display.patternGridBlock->setGridNumberDetails(pattern);
-    display.patternGridBlock->onAppearOnStage();
+    // A panel without its counts or its pattern shows what it has.
+    if (const auto* display = panel.get<PatternMatchRuleDisplay>()) {
+        if (!display->countGridBlocks.empty())
+            attachGridBlockInfoToUI(display->countGridBlocks, targets);
+        if (display->patternGridBlock) {
+            display->patternGridBlock->setGridNumberDetails(pattern);
+            display->patternGridBlock->onAppearOnStage();
+        }
+    }
     attachRuleText(panel, sentence);
     return panel;
 }

@@ -92,6 +92,10 @@ void drawCharacter(BoxCell& cell, const CellChances& chances)
 
 OrAny<ALIGNMENT_STATUS> drawAlignment(const CellChances& chances)
 {
+    const auto isBound = [](std::optional<int> bound) { return bound >= 0; };
+    if (!isBound(chances.leftAlignProbabilityMax) && !isBound(chances.centerAlignProbabilityMax) &&
+        !isBound(chances.rightAlignProbabilityMax))
+        return {};
     const int draw = Random::range(0, 101);
     if (draw <= chances.leftAlignProbabilityMax)
         return ALIGNMENT_STATUS::LEFT;

@@ -31,9 +31,10 @@ char drawOtherCharacter()
 /// The second pool has words to spare, so some of the marked strings may stay out of the grid.
 WordPools drawStrings(char mark, int marked, int others)
 {
-    WordPools pools{.others = Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, mark)};
+    WordPools pools;
     for (int made = 0; made < marked; ++made)
         pools.counted.push_back(Words::createWordContainingSpecificLetter(mark, drawLength(), drawOtherCharacter));
+    pools.others = Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, mark);
     for (int made = 0; made < others; ++made)
         pools.others.push_back(Words::createWordWithLetterCount(drawLength(), drawOtherCharacter));
     return pools;

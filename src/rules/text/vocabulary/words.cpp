@@ -47,9 +47,12 @@ std::string createWordEndingWithSpecificLetter(char letter, int length)
 
 std::string createWordNotContainingSpecificLetter(char letter, int length)
 {
-    std::string others(Glyphs::ALL_LOWERCASE);
-    std::erase(others, letter);
-    return createWordWithLetterCount(length, [&] { return Random::pick(others); });
+    return createWordWithLetterCount(length, [letter] {
+        char drawn = drawLetter();
+        while (drawn == letter)
+            drawn = drawLetter();
+        return drawn;
+    });
 }
 
 /// Where a letter stands in a word: how to tell, and how to make such a word up.
@@ -221,12 +224,15 @@ std::string createWordWithLetterCount(int length, const CharacterSource& drawCha
 
 std::string createWordContainingSpecificLetter(char letter, int length, const CharacterSource& drawOther)
 {
-    std::string word = createWordWithLetterCount(length, drawOther);
-    // A coin is tossed for each place in turn; the last place is sure.
+    // Until the letter is placed a coin is tossed for each place in turn; the last place is sure.
+    std::string word;
+    bool isPlaced = false;
     for (int place = 0; place < length; ++place) {
-        if (place == length - 1 || Random::range(0, 2) == 0) {
-            word[place] = letter;
-            break;
+        if (!isPlaced && (Random::range(0, 2) == 0 || place == length - 1)) {
+            word += letter;
+            isPlaced = true;
+        } else {
+            word += drawOther();
         }
     }
     return word;

@@ -1,5 +1,6 @@
 #include "rules/visual/circles/circle_fill_rules.h"
 
+#include "foundation/util/util.h"
 #include "rules/sentences/circle_sentences.h"
 #include "rules/visual/circles/circle_making.h"
 
@@ -53,10 +54,17 @@ GridBlockMatrix CircleFillCountRule::generateGridBlockInfoMatrix(int numRows, in
     const ItemCounts pies(numRows, numColumns);
     const int share = drawShare(pies.total(), counted_ == EQUAL_TO ? 40 : 50, 60);
     Budget<bool> isCounted{{true, share}, {false, pies.total() - share}};
-    std::vector<NUMBER_STATUS> others{LESS_THAN, GREATER_THAN};
-    std::erase(others, counted_);
     return pies.fill<CirclesContent>(
-        styles, [&] { return alone(pieOf(drawFillAngle(isCounted.spend() ? counted_ : Random::pick(others)))); });
+        styles, [&] { return alone(pieOf(drawFillAngle(isCounted.spend() ? counted_ : drawOther()))); });
+}
+
+NUMBER_STATUS CircleFillCountRule::drawOther() const
+{
+    switch (counted_) {
+    case LESS_THAN: return GREATER_THAN;
+    case GREATER_THAN: return LESS_THAN;
+    default: return Util::getProbabilityBoolValue(50) ? GREATER_THAN : LESS_THAN;
+    }
 }
 
 int CircleFillCountRule::drawFillAngle(NUMBER_STATUS relation) const

@@ -25,6 +25,8 @@ private:
 
     /// Unless it is to be equal, far enough from the percentage to tell at a glance.
     int drawFillAngle(NUMBER_STATUS relation) const;
+    /// A pie of the kind not counted: for the equal rule, filled more or less.
+    NUMBER_STATUS drawOther() const;
 
     NUMBER_STATUS counted_;
     int percentageSizeForComparison_;

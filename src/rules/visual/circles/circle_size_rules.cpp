@@ -11,7 +11,8 @@ using enum CircleSize;
 Budget<CircleSize> drawSizeBudget(CircleSize favoured, int totalCount)
 {
     const int share = drawShare(totalCount, 50, 65);
-    return {{favoured, share}, {favoured == SMALL ? BIG : SMALL, totalCount - share}};
+    const int small = favoured == SMALL ? share : totalCount - share;
+    return {{SMALL, small}, {BIG, totalCount - small}};
 }
 
 } // namespace

@@ -27,10 +27,11 @@ int roundedCornersOf(const RectangleShapeInfo& square)
                      square.rightBottomCornerPercentageHeightRadius);
 }
 
-ConcentricRectangularShapeInfo drawSquare(ROUNDED_RECT_CORNER_TYPE corners)
+/// The form is drawn first, then the corners from what the budget has left.
+ConcentricRectangularShapeInfo drawSquare(Budget<ROUNDED_RECT_CORNER_TYPE>& corners)
 {
     RectangleShapeInfo square = filledOrBorderedSquare();
-    if (corners == ROUNDED)
+    if (corners.spend() == ROUNDED)
         square.setRoundedCornersWithMinimumRoundedEdges(CORNER_COUNT);
     return {{square}};
 }
@@ -87,7 +88,7 @@ GridBlockMatrix CornerCountRule::generateGridBlockInfoMatrix(int numRows, int nu
     const int share = drawShare(squares.total(), 40, 60);
     const int rounded = counted_ == SHARP && unit_ == Unit::SQUARES ? squares.total() - share : share;
     Budget<ROUNDED_RECT_CORNER_TYPE> corners{{ROUNDED, rounded}, {SHARP, squares.total() - rounded}};
-    GridBlockMatrix blocks = squares.fill<SquaresContent>(styles, [&] { return drawSquare(corners.spend()); });
+    GridBlockMatrix blocks = squares.fill<SquaresContent>(styles, [&] { return drawSquare(corners); });
     separatePairs(blocks);
     return blocks;
 }

@@ -10,10 +10,11 @@ using enum POLYGON_CLOSURE_STATUS;
 
 constexpr int FULL_TURN = 360;
 
-PolygonShapeInfo drawOutline(POLYGON_CLOSURE_STATUS status)
+/// The edges are drawn first, then whether the outline is left open.
+PolygonShapeInfo drawOutline(Budget<POLYGON_CLOSURE_STATUS>& statuses)
 {
     PolygonShapeInfo outline = PolygonShapeInfo::getBorderedPolygonShapeTemplate(Random::range(3, 7));
-    if (status == OPEN) {
+    if (statuses.spend() == OPEN) {
         const int length = Random::range(240, 330);
         const int start = Random::range(0, FULL_TURN - length + 1);
         outline.startAngle = start;
@@ -47,9 +48,9 @@ GridBlockMatrix OutlineCountRule::generateGridBlockInfoMatrix(int numRows, int n
 {
     const ItemCounts outlines = ItemCounts::oneOrTwo(numRows, numColumns);
     const int share = drawShare(outlines.total(), 50, 60);
-    Budget<POLYGON_CLOSURE_STATUS> statuses{{counted_, share},
-                                            {counted_ == CLOSED ? OPEN : CLOSED, outlines.total() - share}};
-    return outlines.fill<CirclesContent>(styles, [&] { return alone(drawOutline(statuses.spend())); });
+    const int closed = counted_ == CLOSED ? share : outlines.total() - share;
+    Budget<POLYGON_CLOSURE_STATUS> statuses{{CLOSED, closed}, {OPEN, outlines.total() - closed}};
+    return outlines.fill<CirclesContent>(styles, [&] { return alone(drawOutline(statuses)); });
 }
 
 } // namespace bristlow

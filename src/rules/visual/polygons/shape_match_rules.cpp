@@ -1,6 +1,5 @@
 #include "rules/visual/polygons/shape_match_rules.h"
 
-#include "foundation/util/util.h"
 #include "rules/sentences/display/rule_panels.h"
 #include "rules/sentences/polygon_sentences.h"
 #include "rules/visual/budgeted_fill.h"
@@ -20,11 +19,6 @@ constexpr std::array EDGES_OF_KINDS{3, DIAMOND_EDGES, 90};
 constexpr int SIZE_AMONG_THREE = 90;
 constexpr int INNER_SIZE = 35;
 
-bool tossCoin()
-{
-    return Util::getProbabilityBoolValue(50);
-}
-
 PolygonShapeInfo drawPolygon(int numEdges, OrAny<int> percentageSize)
 {
     PolygonShapeInfo polygon = filledOrBorderedPolygon(numEdges);
@@ -32,19 +26,49 @@ PolygonShapeInfo drawPolygon(int numEdges, OrAny<int> percentageSize)
     return polygon;
 }
 
-PatternShape selectRandomPolygonShapeInfo(bool isSquare, int percentageSize)
+/// Its form is drawn before its kind; any size will do.
+PolygonShapeInfo drawMatchInfo()
 {
-    if (!isSquare)
-        return drawPolygon(DIAMOND_EDGES, percentageSize);
-    RectangleShapeInfo square = filledOrBorderedSquare();
+    const SHAPE_FORM_TYPE form = selectShapeFormType();
+    PolygonShapeInfo match = polygonOfForm(Random::pick(EDGES_OF_KINDS), form);
+    match.percentageSize.reset();
+    return match;
+}
+
+PatternKind drawPatternKind()
+{
+    return Random::range(0, 2) == 0 ? PatternKind::DIAMOND : PatternKind::SQUARE;
+}
+
+PatternShape patternShapeOf(PatternKind kind, SHAPE_FORM_TYPE form, int percentageSize)
+{
+    if (kind == PatternKind::DIAMOND) {
+        PolygonShapeInfo diamond = polygonOfForm(DIAMOND_EDGES, form);
+        diamond.percentageSize = percentageSize;
+        return diamond;
+    }
+    RectangleShapeInfo square = squareOfForm(form);
     square.percentageSize = percentageSize;
     return square;
 }
 
-OuterInnerPolygonShapeInfo drawPattern(bool outerIsSquare)
+/// The form is drawn first, then the kind when it is left open.
+PatternShape selectRandomPolygonShapeInfo(std::optional<PatternKind> kind, int percentageSize)
 {
-    PatternShape outer = selectRandomPolygonShapeInfo(outerIsSquare, 100);
-    return {std::move(outer), selectRandomPolygonShapeInfo(tossCoin(), INNER_SIZE)};
+    const SHAPE_FORM_TYPE form = selectShapeFormType();
+    return patternShapeOf(kind ? *kind : drawPatternKind(), form, percentageSize);
+}
+
+OuterInnerPolygonShapeInfo drawPattern(PatternKind outerKind)
+{
+    PatternShape outer = selectRandomPolygonShapeInfo(outerKind, 100);
+    return {std::move(outer), selectRandomPolygonShapeInfo(std::nullopt, INNER_SIZE)};
+}
+
+OuterInnerPolygonShapeInfo drawSample(PatternKind outerKind, PatternKind innerKind)
+{
+    PatternShape outer = patternShapeOf(outerKind, selectShapeFormType(), 100);
+    return {std::move(outer), patternShapeOf(innerKind, selectShapeFormType(), INNER_SIZE)};
 }
 
 PatternShape inAnySize(PatternShape shape)
@@ -69,7 +93,7 @@ PolygonTypeInfoMatchCountMatchOperatorCombination::PolygonTypeInfoMatchCountMatc
     : PictureCountRule(gridStyles, resultStyles,
                        {POLYGON_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
                         ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      matchInfo_(drawPolygon(Random::pick(EDGES_OF_KINDS), std::nullopt))
+      matchInfo_(drawMatchInfo())
 {
     useChain(CircleTypeInfoMatchCountOperator{});
 }
@@ -105,7 +129,7 @@ OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::
     : PictureCountRule(1, 1,
                        {OUTER_INNER_POLYGON_TYPE_INFO_PATTERN_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID,
                         PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      outerIsSquare_(tossCoin()), sample_(drawPattern(outerIsSquare_))
+      outerKind_(drawPatternKind()), innerKind_(drawPatternKind()), sample_(drawSample(outerKind_, innerKind_))
 {
     useChain(OuterInnerPolygonTypeInfoMatchCountOperator{});
 }
@@ -128,7 +152,7 @@ Parameters OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::p
 GridBlockMatrix OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(
     int numRows, int numColumns, const Styles& styles)
 {
-    return ItemCounts(numRows, numColumns).fill<PatternContent>(styles, [&] { return drawPattern(outerIsSquare_); });
+    return ItemCounts(numRows, numColumns).fill<PatternContent>(styles, [&] { return drawPattern(outerKind_); });
 }
 
 GridBlockInfo

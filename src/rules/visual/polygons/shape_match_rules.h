@@ -26,6 +26,8 @@ public:
     int countOf(const OuterInnerPolygonShapeInfo& pattern, const Parameter& parameter) const override;
 };
 
+enum class PatternKind { DIAMOND, SQUARE };
+
 /// In one colour: a diamond or a square inside another, each filled or bordered.
 class OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination : public PictureCountRule {
 public:
@@ -41,7 +43,8 @@ private:
     GridBlockInfo getGridBlockInfoForRuleTextDisplay() const;
 
     /// The same throughout the grid.
-    bool outerIsSquare_;
+    PatternKind outerKind_;
+    PatternKind innerKind_;
     OuterInnerPolygonShapeInfo sample_;
 };
 

@@ -36,11 +36,14 @@ Budget<TRIANGLE_POINT_DIRECTION> drawDirectionBudget(TRIANGLE_POINT_DIRECTION co
 {
     std::vector others{UP, DOWN, LEFT, RIGHT};
     std::erase(others, counted);
-    const int share = drawShare(totalCount, 35, 50);
-    const int first = drawShare(totalCount, 0, 20);
-    const int second = drawShare(totalCount, 0, 20);
-    return {
-        {counted, share}, {others[0], first}, {others[1], second}, {others[2], totalCount - share - first - second}};
+    std::array<int, 4> shares{};
+    shares[codeOf(counted)] = drawShare(totalCount, 35, 50);
+    shares[codeOf(others[0])] = drawShare(totalCount, 0, 20);
+    shares[codeOf(others[1])] = drawShare(totalCount, 0, 20);
+    shares[codeOf(others[2])] =
+        totalCount - shares[codeOf(counted)] - shares[codeOf(others[0])] - shares[codeOf(others[1])];
+    // Offered in the order of the directions, whichever is counted.
+    return {{UP, shares[0]}, {DOWN, shares[1]}, {LEFT, shares[2]}, {RIGHT, shares[3]}};
 }
 
 } // namespace

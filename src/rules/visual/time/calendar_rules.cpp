@@ -12,14 +12,18 @@
 namespace bristlow {
 namespace {
 
-/// Different ones, in any order.
+/// Different ones, in the order they are drawn.
 template <class Period>
 Numbers drawPeriods(int count, Period first, Period last)
 {
-    Numbers numbers(codeOf(last) - codeOf(first) + 1);
-    std::iota(numbers.begin(), numbers.end(), codeOf(first));
-    Random::shuffle(numbers);
-    numbers.resize(std::min<std::size_t>(count, numbers.size()));
+    Numbers pool(codeOf(last) - codeOf(first) + 1);
+    std::iota(pool.begin(), pool.end(), codeOf(first));
+    Numbers numbers;
+    while (std::ssize(numbers) < count && !pool.empty()) {
+        const auto drawn = pool.begin() + Random::range(0, static_cast<int>(pool.size()));
+        numbers.push_back(*drawn);
+        pool.erase(drawn);
+    }
     return numbers;
 }
 
@@ -53,7 +57,8 @@ int drawEarlyPlace(int length)
 } // namespace
 
 AscDescDaysMatchOperatorCombination::AscDescDaysMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
-    : PlantedOrderRule(orderRuleTraits(ASC_DESC_DAYS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY))
+    : PlantedOrderRule(orderRuleTraits(ASC_DESC_DAYS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY),
+                       DirectionCoin::EVEN)
 {
     useChain(NumbersOrderOperator{});
 }
@@ -69,7 +74,8 @@ PlantedOrderRule::Ladder AscDescDaysMatchOperatorCombination::drawLadder(int len
 }
 
 AscDescMonthsMatchOperatorCombination::AscDescMonthsMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
-    : PlantedOrderRule(orderRuleTraits(ASC_DESC_MONTHS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY))
+    : PlantedOrderRule(orderRuleTraits(ASC_DESC_MONTHS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY),
+                       DirectionCoin::EVEN)
 {
     useChain(NumbersOrderOperator{});
 }
@@ -105,9 +111,11 @@ RuleSentence SpecificMonthMatchOperatorCombination::sentence() const
 
 Puzzle SpecificMonthMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
-    Numbers otherMonths = getMonthsAsInts(codeOf(MONTHS::DECEMBER));
-    monthToCompare_ = otherMonths.back();
-    otherMonths.pop_back();
+    Numbers otherMonths(codeOf(MONTHS::DECEMBER));
+    std::iota(otherMonths.begin(), otherMonths.end(), codeOf(MONTHS::JANUARY));
+    const auto asked = otherMonths.begin() + Random::range(0, static_cast<int>(otherMonths.size()));
+    monthToCompare_ = *asked;
+    otherMonths.erase(asked);
 
     const Swipe line = chooseLine(numRows, numColumns);
     const int place = drawEarlyPlace(line.length(numRows, numColumns));

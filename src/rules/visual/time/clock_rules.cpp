@@ -37,8 +37,10 @@ ClockTimeInfo drawRunningOrStoppedClock()
     using enum CLOCK_ANIMATIONS;
     constexpr std::array WAYS{ROTATING_INFINITE_CLOCKWISE, ROTATING_INFINITE_ANTI_CLOCKWISE, NONE, NONE};
     const CLOCK_ANIMATIONS way = Random::pick(WAYS);
+    // Every clock draws a pace; a stopped one then drops it.
+    const float pace = ANY_PACE.draw();
     if (way != NONE)
-        return dial(way, ANY_PACE.draw());
+        return dial(way, pace);
     ClockTimeInfo stopped = dial(NONE, 0);
     stopped.minutes = drawMinutesPastTheHour();
     stopped.hour = drawHourBeforeMidday();
@@ -104,7 +106,9 @@ Puzzle ClockSpeedRule::generateInfoWrapper(int numRows, int numColumns, const St
     const Swipe line = chooseLine(numRows, numColumns);
     const int place = Random::range(0, line.length(numRows, numColumns));
     const auto contentAt = [&](int row, int column) {
-        const float period = line.placeOf(row, column) == place ? race.oddOneOut : race.others.draw();
+        // The odd one out draws a pace like the others, then takes its own.
+        const float drawn = race.others.draw();
+        const float period = line.placeOf(row, column) == place ? race.oddOneOut : drawn;
         return clockContent(dial(CLOCK_ANIMATIONS::ROTATING_INFINITE_CLOCKWISE, period));
     };
     return puzzleOf(fillGrid(numRows, numColumns, styles, contentAt), line);

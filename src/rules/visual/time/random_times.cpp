@@ -51,9 +51,13 @@ ClockTimeInfo drawMorningOrEveningTime()
 
 ClockTimeInfo drawValidOrInvalidTime()
 {
-    const bool isValid = toss();
-    const bool hasRealHour = isValid || toss();
-    const bool hasRealMinutes = isValid || (!hasRealHour && toss());
+    if (toss()) {
+        const int minutes = drawMinutesPastTheHour();
+        return {.hour = Random::range(0, HOURS_PER_DAY), .minutes = minutes, .showAsText = true};
+    }
+    // Both coins are tossed; real minutes need an impossible hour, so that the time is wrong somewhere.
+    const bool hasRealHour = toss();
+    const bool hasRealMinutes = toss() && !hasRealHour;
     const int hour = hasRealHour ? Random::range(0, HOURS_PER_DAY) : HOURS_PER_DAY + Random::range(0, 2);
     const int minutes = hasRealMinutes ? drawMinutesPastTheHour() : HOUR + Random::range(1, 11);
     return {.hour = hour, .minutes = minutes, .showAsText = true};
@@ -80,12 +84,15 @@ std::vector<int> drawTimesInOrder(int count)
     constexpr int QUARTER = HOUR / 4;
     constexpr int DISTANCES = 9;
     const int middle = Random::range(4, 9) * HOUR;
-    std::vector<int> times(DISTANCES);
-    std::iota(times.begin(), times.end(), 0);
-    Random::shuffle(times);
-    times.resize(std::min(count, DISTANCES));
-    for (int& time : times)
-        time = middle + time * (toss() ? -QUARTER : QUARTER);
+    std::vector<int> distances(DISTANCES);
+    std::iota(distances.begin(), distances.end(), 0);
+    std::vector<int> times;
+    while (std::ssize(times) < count && !distances.empty()) {
+        const auto drawn = distances.begin() + Random::range(0, static_cast<int>(distances.size()));
+        const int distance = *drawn;
+        distances.erase(drawn);
+        times.push_back(middle + distance * (toss() ? -QUARTER : QUARTER));
+    }
     std::ranges::sort(times);
     return times;
 }

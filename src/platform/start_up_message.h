@@ -1,0 +1,11 @@
+// A message for the player from a game that cannot start: launched from a menu, it has no other way to be seen.
+#pragma once
+
+#include <string>
+
+namespace bristlow {
+
+/// A box on the desktop, until the player closes it. False where there is no desktop to show it on.
+bool showStartUpMessage(const std::string& title, const std::string& text);
+
+} // namespace bristlow
