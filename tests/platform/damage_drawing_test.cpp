@@ -62,6 +62,8 @@ private:
     void compare(const Bitmap& damaged, const Bitmap& whole)
     {
         constexpr int MOST_DIFFERENCE = 1;
+        if (damaged.pixels == whole.pixels)
+            return;
         const auto [kept, made] = std::ranges::mismatch(damaged.pixels, whole.pixels, [](auto a, auto b) {
             for (int shift = 0; shift < 32; shift += 8)
                 if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) >
