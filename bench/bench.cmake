@@ -7,3 +7,6 @@ target_link_libraries(bristlow-bench PRIVATE bristlow_workbench benchmark::bench
 add_executable(bare-window bench/bare_window.cpp)
 target_link_libraries(bare-window PRIVATE PkgConfig::PLATFORM)
 target_link_options(bare-window PRIVATE LINKER:--as-needed)
+
+add_executable(window-figures bench/window_figures.cpp)
+target_link_libraries(window-figures PRIVATE bristlow_workbench)

@@ -22,6 +22,10 @@ constexpr double LONGEST_FRAME_SECONDS = 0.25;
 /// Long enough for the pause menu to appear before the game stops running in the background.
 constexpr double SECONDS_BEFORE_SLEEP = 1;
 constexpr float SLEEP_SECONDS = 1;
+/// After this many frames with nothing to draw, the loop waits for input a while between frames. It still wakes in
+/// time for the routines, and anything that moves is drawn again at the full rate.
+constexpr int STILL_FRAMES_BEFORE_IDLING = 30;
+constexpr double IDLE_SECONDS = 0.2;
 
 Engine* running = nullptr;
 
@@ -60,6 +64,7 @@ Engine& Engine::current()
 void Engine::runFrame(float seconds, const std::vector<InputEvent>& events)
 {
     lastFrame = {};
+    ++drawingTotals.frames;
     scheduler.beginFrame(seconds);
     input.beginFrame();
     for (const InputEvent& event : events)
@@ -71,6 +76,7 @@ void Engine::runFrame(float seconds, const std::vector<InputEvent>& events)
     // Again, so that nothing made during this frame is seen before it has set itself up.
     scene.runStarts();
     draw();
+    stillFrames_ = lastFrame.drawn || !events.empty() ? 0 : stillFrames_ + 1;
     scene.runDestruction();
     tweener.sweep();
     preferences.endFrame(seconds);
@@ -83,15 +89,17 @@ void Engine::runUntilQuit()
     while (!isQuitting) {
         std::this_thread::sleep_until(nextStart);
         const bool asleep = isAsleep();
-        const auto events = ports.display->takeEvents(asleep ? SLEEP_SECONDS : 0);
+        const auto events = ports.display->takeEvents(asleep ? SLEEP_SECONDS : idleSeconds());
 
         const auto start = Clock::now();
         const double seconds = asleep ? 0 : std::min(Seconds(start - lastStart).count(), LONGEST_FRAME_SECONDS);
         runFrame(static_cast<float>(seconds), events);
+        // Getting the drawing ready is not time that the game should see pass.
+        const auto end = std::exchange(prepared_, false) ? Clock::now() : start;
 
         const auto period = Clock::duration(std::chrono::seconds(1)) / ports.display->targetFrameRate();
-        nextStart = std::max(nextStart + period, start);
-        lastStart = start;
+        nextStart = std::max(nextStart + period, end);
+        lastStart = end;
     }
 }
 
@@ -100,7 +108,7 @@ void Engine::handle(WindowEvent event)
     switch (event) {
     case WindowEvent::FOCUS_LOST: return setFocus(false);
     case WindowEvent::FOCUS_GAINED: return setFocus(true);
-    case WindowEvent::NEEDS_REDRAW: return scene.requestRedraw();
+    case WindowEvent::NEEDS_REDRAW: painter_.forget(); return scene.requestRedraw();
     case WindowEvent::CLOSE: isQuitting = true;
     }
 }
@@ -119,16 +127,39 @@ void Engine::setFocus(bool focused)
 void Engine::draw()
 {
     Display& display = *ports.display;
-    const bool smoothingChanged = std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased();
-    if (!scene.takeChanged() && !smoothingChanged)
+    if (std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased()) {
+        painter_.forget();
+        scene.requestRedraw();
+    }
+    if (!scene.takeChanged())
         return;
 
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    if (list.damage.isEmpty())
+        return;
     const auto start = Clock::now();
-    display.present(list);
-    lastFrame = {true, static_cast<int>(list.batches.size()), lastFrame.presentSeconds + secondsSince(start)};
-    if (!std::exchange(hasDrawn, true))
+    try {
+        display.present(list);
+    } catch (...) {
+        painter_.forget();
+        throw;
+    }
+    lastFrame = {true, static_cast<int>(list.batches.size()), lastFrame.presentSeconds + secondsSince(start),
+                 list.damage.share()};
+    ++drawingTotals.drawn;
+    drawingTotals.damagedShare += lastFrame.damagedShare;
+    if (!std::exchange(hasDrawn, true)) {
         logInfo("The first frame is on screen");
+        display.prepare();
+        prepared_ = true;
+    }
+}
+
+float Engine::idleSeconds() const
+{
+    if (stillFrames_ < STILL_FRAMES_BEFORE_IDLING)
+        return 0;
+    return static_cast<float>(std::min(IDLE_SECONDS, scheduler.secondsToNextRoutine().value_or(IDLE_SECONDS)));
 }
 
 bool Engine::isAsleep() const

@@ -19,6 +19,16 @@ public:
         bool drawn = false;
         int drawCalls = 0;
         double presentSeconds = 0;
+        /// Of the canvas, redrawn.
+        float damagedShare = 0;
+    };
+
+    /// Since the engine started.
+    struct DrawingTotals {
+        long frames = 0;
+        long drawn = 0;
+        /// Of the canvas, added up over the frames drawn.
+        double damagedShare = 0;
     };
 
     /// Only one can exist at a time.
@@ -42,6 +52,7 @@ public:
     Scene scene;
 
     FrameReport lastFrame;
+    DrawingTotals drawingTotals;
     bool hasDrawn = false;
     bool isQuitting = false;
 
@@ -53,9 +64,14 @@ private:
     void setFocus(bool focused);
     void draw();
     bool isAsleep() const;
+    /// How long to wait for input before the next frame, when nothing has moved for a while.
+    float idleSeconds() const;
 
     Painter painter_;
     bool drewAntiAliased_ = true;
+    int stillFrames_ = 0;
+    /// The display got ready for drawing during the last frame.
+    bool prepared_ = false;
     /// When the focus went, while it is gone.
     std::optional<double> inBackgroundSince_;
 };

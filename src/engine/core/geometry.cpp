@@ -24,6 +24,12 @@ Rect Rect::intersection(const Rect& other) const
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
 }
 
+Rect Rect::unionWith(const Rect& other) const
+{
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Transform Transform::of(Vec2 position, float degrees, Vec2 scale)
 {
     const Vec2 right = degrees == 0 ? Vec2{1, 0} : directionOf(degrees);

@@ -49,6 +49,8 @@ struct Rect {
     bool contains(Vec2 point) const;
     bool overlaps(const Rect& other) const;
     Rect intersection(const Rect& other) const;
+    /// The smallest rectangle around both.
+    Rect unionWith(const Rect& other) const;
 
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -37,6 +37,20 @@ double Scheduler::now(Clock clock) const
     return clock == Clock::SCALED ? elapsed : unscaledElapsed;
 }
 
+std::optional<double> Scheduler::secondsToNextRoutine() const
+{
+    std::optional<double> soonest;
+    for (const auto& routine : routines_) {
+        if (!routine->isPending() || (routine->clock == Clock::SCALED && scale <= 0))
+            continue;
+        const double left = routine->clock == Clock::FRAMES   ? 0
+                            : routine->clock == Clock::SCALED ? (routine->due - elapsed) / scale
+                                                              : routine->due - unscaledElapsed;
+        soonest = std::min(soonest.value_or(left), std::max(0., left));
+    }
+    return soonest;
+}
+
 bool Scheduler::isDue(const Routine::State& routine) const
 {
     return now(routine.clock) >= routine.due && (routine.clock != Clock::SCALED || scale > 0);

@@ -3,6 +3,7 @@
 
 #include "engine/core/time.h"
 
+#include <optional>
 #include <vector>
 
 namespace bristlow {
@@ -30,6 +31,8 @@ public:
     Routine schedule(const Trackable& owner, Routine::State::Clock clock, double wait, Action action);
     /// Routines scheduled meanwhile wait for the next frame at least.
     void runRoutines();
+    /// Real seconds until the next routine is due, if one is.
+    std::optional<double> secondsToNextRoutine() const;
 
 private:
     double now(Routine::State::Clock clock) const;

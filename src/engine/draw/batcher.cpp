@@ -1,6 +1,7 @@
 #include "engine/draw/batcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace bristlow {
@@ -13,6 +14,11 @@ constexpr int CLIP_STEP = -1;
 /// keeps that cheap.
 constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
 constexpr std::uint64_t FORGET_EVERY = 300;
+/// The rasteriser places corners on a grid of this many steps a pixel. What it samples from a texture still follows the
+/// exact corners, so there a finer grid keeps what is left undrawn within a unit of a channel.
+constexpr float STEPS_PER_PIXEL = 256;
+constexpr float STEPS_PER_TEXTURED_PIXEL = 4096;
+constexpr float STEPS_PER_TEXTURE = 65536;
 
 bool sameTransform(const Transform& first, const Transform& second)
 {
@@ -39,10 +45,22 @@ bool accepts(DrawList::Batch& batch, const std::shared_ptr<const Bitmap>& textur
     return batch.textures.front() ? texture && slotFor(batch, texture) != batch.textures.end() : !texture;
 }
 
+std::uint64_t stepsOf(float value, float steps)
+{
+    return static_cast<std::uint64_t>(std::llround(value * steps));
+}
+
 } // namespace
 
-void Batcher::clear()
+void Batcher::mixInto(std::uint64_t& hash, std::uint64_t value)
 {
+    constexpr std::uint64_t GOLDEN = 0x9E3779B97F4A7C15;
+    hash = (std::rotl(hash, 5) ^ value) * GOLDEN;
+}
+
+void Batcher::clear(float pixelsPerUnit)
+{
+    pixelsPerUnit_ = pixelsPerUnit;
     list_.vertices.clear();
     list_.batches.clear();
     levels_.clear();
@@ -54,19 +72,21 @@ void Batcher::clear()
     lastLevel_ = 0;
 }
 
-void Batcher::paint(const Mesh& mesh, const Transform& transform, float opacity)
+Batcher::Mark Batcher::paint(const Mesh& mesh, const Transform& transform, float opacity)
 {
-    Item item = addGeometry(mesh, transform, opacity);
+    auto [item, fingerprint] = addGeometry(mesh, transform, opacity);
     splitIfReaching(item.bounds);
     item.batch = batchFor(item.bounds, mesh.texture);
     if (mesh.texture)
         assignTexture(list_.batches[item.batch], mesh);
     place(item);
+    return {item.bounds, fingerprint};
 }
 
-void Batcher::pushClip(const Mesh& shape, const Transform& transform)
+Batcher::Mark Batcher::pushClip(const Mesh& shape, const Transform& transform)
 {
-    Item item = addGeometry(shape, transform, 1);
+    auto [item, fingerprint] = addGeometry(shape, transform, 1);
+    const Mark mark{item.bounds, fingerprint};
     item.isShape = true;
     // A clip within a shared one would let what it holds into the neighbours too.
     if (!clips_.empty() && clips_.back().shapes.size() > 1)
@@ -75,6 +95,7 @@ void Batcher::pushClip(const Mesh& shape, const Transform& transform)
         reopen(item);
     else
         openClip(item);
+    return mark;
 }
 
 void Batcher::popClip()
@@ -98,7 +119,7 @@ void Batcher::popClip()
     closed_ = std::move(clip);
 }
 
-const DrawList& Batcher::finish()
+DrawList& Batcher::finish()
 {
     // Now and then, forget the meshes of graphics that are gone or out of sight.
     if (++paintings_ % FORGET_EVERY == 0)
@@ -109,30 +130,50 @@ const DrawList& Batcher::finish()
         batch.firstIndex = total += batch.indexCount;
     list_.indices.resize(total);
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        const std::uint32_t target = list_.batches[item->batch].firstIndex -= item->indexCount;
+        DrawList::Batch& batch = list_.batches[item->batch];
+        batch.bounds = batch.bounds.unionWith(item->bounds);
+        const std::uint32_t target = batch.firstIndex -= item->indexCount;
         std::copy_n(indices_.begin() + item->firstIndex, item->indexCount, list_.indices.begin() + target);
     }
     return list_;
 }
 
-Batcher::Item Batcher::addGeometry(const Mesh& mesh, const Transform& transform, float opacity)
+// Where the corners fall on the rasteriser's grid, their colours and what they show of which texture.
+std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const
+{
+    const float stepsPerUnit = pixelsPerUnit_ * (texture ? STEPS_PER_TEXTURED_PIXEL : STEPS_PER_PIXEL);
+    std::uint64_t hash = std::bit_cast<std::uintptr_t>(texture);
+    for (const DrawList::Vertex& vertex : vertices) {
+        mixInto(hash, stepsOf(vertex.position.x, stepsPerUnit));
+        mixInto(hash, stepsOf(vertex.position.y, stepsPerUnit));
+        mixInto(hash, std::bit_cast<std::uint32_t>(vertex.color));
+        if (texture) {
+            mixInto(hash, stepsOf(vertex.uv.x, STEPS_PER_TEXTURE));
+            mixInto(hash, stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
+        }
+    }
+    return hash;
+}
+
+std::pair<Batcher::Item, std::uint64_t> Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
+                                                             float opacity)
 {
     const auto firstVertex = static_cast<std::uint32_t>(list_.vertices.size());
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
     for (std::uint32_t& index : std::span(indices_).subspan(firstIndex))
         index += firstVertex;
-    const auto item = [&](const Rect& bounds) {
-        return Item{bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())};
+    const auto item = [&](const Rect& bounds, std::uint64_t fingerprint) {
+        return std::pair{Item{bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())}, fingerprint};
     };
 
     // Most of a frame stands where it stood in the last one.
     Converted* kept = mesh.version == 0 ? nullptr : &converted_[&mesh];
     if (kept && kept->version == mesh.version && sameTransform(kept->transform, transform) &&
-        kept->opacity == opacity) {
+        kept->opacity == opacity && kept->pixelsPerUnit == pixelsPerUnit_) {
         kept->lastUsed = paintings_;
         list_.vertices.insert(list_.vertices.end(), kept->vertices.begin(), kept->vertices.end());
-        return item(kept->bounds);
+        return item(kept->bounds, kept->fingerprint);
     }
 
     // The hottest loop of a frame. Nearly every mesh has one colour, so that is converted only when it changes.
@@ -148,15 +189,15 @@ Batcher::Item Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
             bytes = premultiplied(color, opacity);
         }
         const Vec2 point = toCanvas.apply(vertex.position);
-        bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
-                  {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+        bounds = bounds.unionWith({point, point});
         *out++ = {point, vertex.uv, bytes};
     }
-    if (kept) {
-        const auto made = list_.vertices.begin() + firstVertex;
-        *kept = {mesh.version, transform, opacity, bounds, {made, list_.vertices.end()}, paintings_};
-    }
-    return item(bounds);
+    const auto made = std::span(list_.vertices).subspan(firstVertex);
+    const std::uint64_t fingerprint = fingerprintOf(made, mesh.texture.get());
+    if (kept)
+        *kept = {mesh.version, transform,     opacity, bounds, fingerprint, {made.begin(), made.end()},
+                 paintings_,   pixelsPerUnit_};
+    return item(bounds, fingerprint);
 }
 
 std::size_t Batcher::batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture)

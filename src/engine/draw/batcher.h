@@ -11,13 +11,24 @@ namespace bristlow {
 
 class Batcher {
 public:
-    void clear();
-    void paint(const Mesh& mesh, const Transform& transform, float opacity);
-    void pushClip(const Mesh& shape, const Transform& transform);
+    /// What one mesh put into the list: where on the canvas, and a summary of how it looks there.
+    struct Mark {
+        Rect bounds;
+        /// The same for two meshes that differ by less than the rasteriser can see.
+        std::uint64_t fingerprint = 0;
+    };
+
+    /// Adds a value to a fingerprint.
+    static void mixInto(std::uint64_t& hash, std::uint64_t value);
+
+    /// Starts a list for a picture of this density.
+    void clear(float pixelsPerUnit = 1);
+    Mark paint(const Mesh& mesh, const Transform& transform, float opacity);
+    Mark pushClip(const Mesh& shape, const Transform& transform);
     void popClip();
     bool isClipping() const { return !clips_.empty(); }
     /// Valid until the next `clear`.
-    const DrawList& finish();
+    DrawList& finish();
 
 private:
     struct Item {
@@ -54,11 +65,14 @@ private:
         Transform transform;
         float opacity = 0;
         Rect bounds;
+        std::uint64_t fingerprint = 0;
         std::vector<DrawList::Vertex> vertices;
         std::uint64_t lastUsed = 0;
+        float pixelsPerUnit = 0;
     };
 
-    Item addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
+    std::uint64_t fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const;
+    std::pair<Item, std::uint64_t> addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
     std::optional<std::size_t> insertBatchBeforeClosed(std::size_t lowest);
     void assignTexture(DrawList::Batch& batch, const Mesh& mesh);
@@ -83,6 +97,7 @@ private:
     int lastLevel_ = 0;
     std::unordered_map<const Mesh*, Converted> converted_;
     std::uint64_t paintings_ = 0;
+    float pixelsPerUnit_ = 1;
 };
 
 } // namespace bristlow

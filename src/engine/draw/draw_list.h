@@ -1,6 +1,7 @@
 // One frame as a single mesh in canvas units, cut into as few batches as its textures and clips allow.
 #pragma once
 
+#include "engine/draw/damage.h"
 #include "engine/draw/mesh.h"
 
 #include <array>
@@ -27,11 +28,15 @@ struct DrawList {
         std::array<std::shared_ptr<const Bitmap>, TEXTURES_PER_BATCH> textures;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// On the canvas, around all that the batch's triangles cover.
+        Rect bounds{CANVAS_SIZE, {}};
     };
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// What differs from the list painted before, by the same painter.
+    Damage damage;
 };
 
 } // namespace bristlow

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace bristlow {
@@ -34,8 +35,7 @@ std::optional<Rect> opaqueRect(const Mesh& mesh, const Transform& transform, flo
         if (vertex.color.a < 1)
             return std::nullopt;
         const Vec2 point = transform.apply(vertex.position);
-        rect = {{std::min(rect.min.x, point.x), std::min(rect.min.y, point.y)},
-                {std::max(rect.max.x, point.x), std::max(rect.max.y, point.y)}};
+        rect = rect.unionWith({point, point});
     }
     constexpr float TOLERANCE = 0.01;
     const auto atEdge = [&](float value, float low, float high) {
@@ -95,11 +95,66 @@ float largestScale(const Transform& transform)
 
 const DrawList& Painter::paint(const Node& root, float pixelsPerUnit)
 {
-    batcher_.clear();
-    painted_.clear();
+    if (pixelsPerUnit != pixelsPerUnit_)
+        forget();
     pixelsPerUnit_ = pixelsPerUnit;
-    paintNode(root, {root.toCanvas(), root.size(), root.opacity_, {{}, CANVAS_SIZE}});
-    return batcher_.finish();
+    startAgain();
+    const Rect canvas{{}, CANVAS_SIZE};
+    paintNode(root, {root.toCanvas(), root.size(), root.opacity_, canvas, canvas});
+    DrawList& list = batcher_.finish();
+    list.damage = compare();
+    return list;
+}
+
+void Painter::startAgain()
+{
+    batcher_.clear(pixelsPerUnit_);
+    painted_.clear();
+    records_.clear();
+}
+
+void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh)
+{
+    Record& made = records_.emplace_back(key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture);
+    Batcher::mixInto(made.fingerprint, context.clips);
+}
+
+// A change shows where the thing was and where it now is. Two things that swap places in the order of painting
+// change only where they overlap, which lies within the bounds of each.
+Damage Painter::compare()
+{
+    Damage damage = remembers_ ? Damage::none() : Damage();
+    remembers_ = true;
+    std::vector<bool> matched(lastRecords_.size());
+    std::size_t latest = 0;
+    for (const Record& now : records_) {
+        if (damage.isWhole())
+            break;
+        const auto found = lastPlaces_.find(now.key);
+        if (found == lastPlaces_.end() || matched[found->second]) {
+            damage.add(now.bounds);
+            continue;
+        }
+        const std::size_t place = found->second;
+        const Record& before = lastRecords_[place];
+        matched[place] = true;
+        if (before.fingerprint != now.fingerprint) {
+            damage.add(before.bounds);
+            damage.add(now.bounds);
+        } else if (place < latest) {
+            damage.add(now.bounds);
+        }
+        latest = std::max(latest, place);
+    }
+    for (std::size_t place = 0; place < lastRecords_.size() && !damage.isWhole(); ++place)
+        if (!matched[place])
+            damage.add(lastRecords_[place].bounds);
+
+    std::swap(records_, lastRecords_);
+    lastPlaces_.clear();
+    for (std::size_t place = 0; place < lastRecords_.size(); ++place)
+        lastPlaces_.emplace(lastRecords_[place].key, place);
+    return damage;
 }
 
 void Painter::paintNode(const Node& node, const Context& context)
@@ -124,11 +179,9 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
     if (mesh.indices.empty())
         return;
     const float opacity = context.opacity * graphic.alpha_;
-    if (!batcher_.isClipping() && hidesWholeCanvas(mesh, context.transform, opacity)) {
-        batcher_.clear();
-        painted_.clear();
-    }
-    batcher_.paint(mesh, snapped(mesh, context.transform), opacity);
+    if (!batcher_.isClipping() && hidesWholeCanvas(mesh, context.transform, opacity))
+        startAgain();
+    record(&graphic, batcher_.paint(mesh, snapped(mesh, context.transform), opacity), context, mesh);
     painted_.push_back(&graphic);
 }
 
@@ -152,8 +205,12 @@ bool Painter::isShown(const Node& node)
 inline Painter::Context Painter::contextOf(const Node& child, const Context& parent) const
 {
     const Rect frame = child.frameWithin(parent.size);
-    return {parent.transform * child.toParent(frame, parent.size), frame.size(), parent.opacity * child.opacity_,
-            parent.visible};
+    return {parent.transform * child.toParent(frame, parent.size),
+            frame.size(),
+            parent.opacity * child.opacity_,
+            parent.visible,
+            parent.reach,
+            parent.clips};
 }
 
 // Screens slide in over one another: two halves can hide what is beneath as well as one whole.
@@ -178,8 +235,7 @@ std::size_t Painter::visibleChildren(const Node& node, const Context& context)
             continue;
         cover.add(*covered);
         if (cover.isWhole()) {
-            batcher_.clear();
-            painted_.clear();
+            startAgain();
             return static_cast<std::size_t>(child - children.rbegin()) + 1;
         }
     }
@@ -198,7 +254,10 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
         if (!context.visible.overlaps(context.visible))
             return;
     }
-    batcher_.pushClip(shape, context.transform);
+    const Batcher::Mark mark = batcher_.pushClip(shape, context.transform);
+    record(&node, mark, context, shape);
+    context.reach = context.reach.intersection(mark.bounds);
+    Batcher::mixInto(context.clips, std::bit_cast<std::uintptr_t>(&node));
     paintChildren(node, context);
     batcher_.popClip();
 }

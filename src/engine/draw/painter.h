@@ -1,15 +1,20 @@
-// Walks the scene from back to front, and gathers what is on show into one draw list.
+// Walks the scene from back to front, and gathers what is on show into one draw list. It compares what it paints
+// with what it painted the time before, so that the list can say which parts of the canvas have changed.
 #pragma once
 
 #include "engine/draw/batcher.h"
 #include "engine/draw/graphic.h"
 
+#include <unordered_map>
+
 namespace bristlow {
 
 class Painter {
 public:
-    /// Valid until the next call.
+    /// Valid until the next call. The first list, and any after `forget`, damages the whole canvas.
     const DrawList& paint(const Node& root, float pixelsPerUnit);
+    /// For when the last picture is lost: the next list damages the whole canvas.
+    void forget() { remembers_ = false; }
     /// The graphics of the last painting, back to front. Valid until the end of that frame.
     const std::vector<Graphic*>& paintedGraphics() const { return painted_; }
 
@@ -20,6 +25,19 @@ private:
         float opacity = 1;
         /// Nothing outside this box on the canvas can be seen.
         Rect visible;
+        /// Nothing outside this box is painted: `visible`, and the bounds of every clip around.
+        Rect reach;
+        /// Names the clips around.
+        std::uint64_t clips = 0;
+    };
+
+    /// One graphic painted, or one clip's shape.
+    struct Record {
+        const void* key = nullptr;
+        Rect bounds;
+        std::uint64_t fingerprint = 0;
+        /// Held, so that no other bitmap can take its address before the next comparison.
+        std::shared_ptr<const Bitmap> texture;
     };
 
     void paintNode(const Node& node, const Context& context);
@@ -31,10 +49,18 @@ private:
     std::size_t visibleChildren(const Node& node, const Context& context);
     void paintClipped(const Node& node, const Rect& rect, Context context);
     Transform snapped(const Mesh& mesh, Transform transform) const;
+    void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh);
+    void startAgain();
+    Damage compare();
 
     Batcher batcher_;
     std::vector<Graphic*> painted_;
     float pixelsPerUnit_ = 1;
+    std::vector<Record> records_;
+    std::vector<Record> lastRecords_;
+    /// Where each key is in `lastRecords_`.
+    std::unordered_map<const void*, std::size_t> lastPlaces_;
+    bool remembers_ = false;
 };
 
 } // namespace bristlow

@@ -14,6 +14,8 @@ public:
     virtual std::vector<InputEvent> takeEvents(float seconds) = 0;
     virtual float pixelsPerUnit() const = 0;
     virtual void present(const DrawList& frame) = 0;
+    /// Once the first frame is on screen: gets ready for every way of drawing that later frames may need.
+    virtual void prepare() {}
     /// Draws the frame into a bitmap of the canvas at this density.
     virtual Bitmap capture(const DrawList& frame, float pixelsPerUnit) = 0;
 

@@ -1,12 +1,14 @@
 #include "platform/display/gl_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace bristlow {
 namespace {
 
 constexpr int SAMPLES = 4;
+constexpr int SCISSOR_MARGIN = 2;
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
@@ -33,17 +35,19 @@ in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
+// `reach`: how much of each texture its picture fills.
 constexpr const char* TEXTURED_SHADER = R"(#version 330 core
 uniform sampler2D pictures[4];
+uniform vec2 reach[4];
 flat in uint slot;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
-    if (slot == 0u) result = color * textureLod(pictures[0], uv, 0.0);
-    else if (slot == 1u) result = color * textureLod(pictures[1], uv, 0.0);
-    else if (slot == 2u) result = color * textureLod(pictures[2], uv, 0.0);
-    else result = color * textureLod(pictures[3], uv, 0.0);
+    if (slot == 0u) result = color * textureLod(pictures[0], uv * reach[0], 0.0);
+    else if (slot == 1u) result = color * textureLod(pictures[1], uv * reach[1], 0.0);
+    else if (slot == 2u) result = color * textureLod(pictures[2], uv * reach[2], 0.0);
+    else result = color * textureLod(pictures[3], uv * reach[3], 0.0);
 })";
 constexpr std::array<GLint, DrawList::TEXTURES_PER_BATCH> TEXTURE_UNITS{0, 1, 2, 3};
 
@@ -68,12 +72,34 @@ GLuint buildProgram(const char* fragmentShader)
     return program;
 }
 
+// A software driver builds its shaders anew for each mix of textures whose sides are or are not powers of two, so
+// no side is one: a texture is widened by copies of its edge instead.
+int paddedSide(int side)
+{
+    while (std::has_single_bit(static_cast<unsigned>(side)))
+        ++side;
+    return side;
+}
+
+std::vector<std::uint32_t> padded(const Bitmap& bitmap, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        const auto source =
+            bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(std::min(row, bitmap.height - 1)) * bitmap.width;
+        const auto target = pixels.begin() + static_cast<std::ptrdiff_t>(row) * width;
+        std::copy_n(source, bitmap.width, target);
+        std::fill(target + bitmap.width, target + width, *(source + bitmap.width - 1));
+    }
+    return pixels;
+}
+
 const void* byteOffset(std::size_t bytes)
 {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL's way
 }
 
-void bindVertexBuffers()
+GlRenderer::Buffers makeBuffers()
 {
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{};
@@ -90,6 +116,7 @@ void bindVertexBuffers()
     glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Corner), byteOffset(offsetof(Corner, texture)));
     for (const GLuint attribute : {0, 1, 2, 3})
         glEnableVertexAttribArray(attribute);
+    return {vertexArray, buffers[0]};
 }
 
 template <class T>
@@ -104,31 +131,147 @@ void clearTo(Color color, GLbitfield buffers)
     glClear(buffers);
 }
 
+bool overlap(const GlRenderer::Area& a, const GlRenderer::Area& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void scissor(const GlRenderer::Area& area)
+{
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
 } // namespace
 
-GlRenderer::GlRenderer() : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER))
+void clearWindow(int x, int y, int width, int height)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clearTo(WINDOW_GROUND, GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+GlRenderer::GlRenderer()
+    : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers()),
+      placeholder_(std::make_shared<const Bitmap>(1, 1, std::vector<std::uint32_t>{0xFFFFFFFF}))
 {
     glUseProgram(textured_);
     glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
-    bindVertexBuffers();
+    reachLocation_ = glGetUniformLocation(textured_, "reach");
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderer::render(const DrawList& list, int width, int height, bool antiAliased)
 {
-    resize(width, height, antiAliased);
-    glBindFramebuffer(GL_FRAMEBUFFER, (antiAliased ? multisampled_ : picture_).framebuffer);
+    if (resize(width, height, antiAliased))
+        kept_ = false;
+    drawn_ = areasToDraw(list.damage);
+    // Until it is done, the picture shows neither this list nor the one before.
+    kept_ = false;
     glViewport(0, 0, width, height);
-    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Another renderer may share the context.
+    glBindVertexArray(buffers_.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
     upload(GL_ARRAY_BUFFER, list.vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
-    drawBatches(list);
-    if (antiAliased) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Area& area : drawn_) {
+        if (antiAliased)
+            drawAndResolve(list, area);
+        else
+            draw(list, area);
     }
+    glDisable(GL_SCISSOR_TEST);
+    kept_ = true;
     dropStaleTextures();
+}
+
+void GlRenderer::draw(const DrawList& list, const Area& area)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    scissor(area);
+    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBatches(list, area);
+}
+
+// The samples next to the scissor's edge can come out a little unlike those of a whole repaint, so a few more are
+// drawn than are resolved. Each area is resolved before the next is drawn, which may reach into it.
+void GlRenderer::drawAndResolve(const DrawList& list, const Area& area)
+{
+    const Area wider{std::max(0, area.x - SCISSOR_MARGIN), std::max(0, area.y - SCISSOR_MARGIN),
+                     std::min(width_, area.x + area.width + SCISSOR_MARGIN) - std::max(0, area.x - SCISSOR_MARGIN),
+                     std::min(height_, area.y + area.height + SCISSOR_MARGIN) - std::max(0, area.y - SCISSOR_MARGIN)};
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
+    scissor(wider);
+    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBatches(list, wider);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    scissor(area);
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) const
+{
+    const Area whole{0, 0, width_, height_};
+    if (!kept_ || damage.isWhole())
+        return {whole};
+    std::vector<Area> areas;
+    long pixels = 0;
+    for (const Rect& rect : damage.rects()) {
+        const Area& area = areas.emplace_back(pixelsOf(rect));
+        pixels += static_cast<long>(area.width) * area.height;
+    }
+    if (static_cast<float>(pixels) > Damage::MOST_OF_CANVAS * static_cast<float>(width_) * static_cast<float>(height_))
+        return {whole};
+    return areas;
+}
+
+// Rounded outwards, with a pixel to spare for the samples that an edge touches.
+GlRenderer::Area GlRenderer::pixelsOf(const Rect& canvas) const
+{
+    const Vec2 scale{static_cast<float>(width_) / CANVAS_SIZE.x, static_cast<float>(height_) / CANVAS_SIZE.y};
+    const auto low = [](float value, int most) { return std::clamp(static_cast<int>(std::floor(value)) - 1, 0, most); };
+    const auto high = [](float value, int most) { return std::clamp(static_cast<int>(std::ceil(value)) + 1, 0, most); };
+    const int left = low(canvas.min.x * scale.x, width_);
+    const int bottom = low(canvas.min.y * scale.y, height_);
+    return {left, bottom, std::max(0, high(canvas.max.x * scale.x, width_) - left),
+            std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
+}
+
+// A software driver builds the code for each combination of target, shader, stencil and blending the first time that
+// it draws with it, which takes long enough to be seen. Every combination that a frame can use is drawn once here.
+void GlRenderer::prepare()
+{
+    if (width_ == 0)
+        return;
+    using Use = DrawList::Batch::Use;
+    DrawList list;
+    constexpr float SIDE = 8;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{SIDE, 0}, Vec2{0, SIDE}})
+        list.vertices.push_back({corner, corner / SIDE, {255, 255, 255, 255}, 0});
+    for (const Use use : {Use::PAINT, Use::PAINT, Use::PUSH_CLIP, Use::PAINT, Use::PAINT, Use::POP_CLIP}) {
+        const bool textured = list.batches.size() % 3 == 1;
+        list.batches.push_back({use, {textured ? placeholder_ : nullptr}, 0, 3, {{}, {SIDE, SIDE}}});
+    }
+    list.indices = {0, 1, 2};
+    const int width = width_;
+    const int height = height_;
+    const bool antiAliased = antiAliased_;
+    Damage part = Damage::none();
+    part.add({{}, {SIDE, SIDE}});
+    for (const bool smooth : {!antiAliased, antiAliased}) {
+        for (const Damage& damage : {Damage(), part}) {
+            list.damage = damage;
+            render(list, width, height, smooth);
+        }
+    }
+    copyToWindow(0, 0);
+    kept_ = false;
 }
 
 void GlRenderer::copyToWindow(int x, int y) const
@@ -170,41 +313,57 @@ void GlRenderer::Target::allocate(int width, int height, int samples)
         attach(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-void GlRenderer::resize(int width, int height, bool antiAliased)
+bool GlRenderer::resize(int width, int height, bool antiAliased)
 {
     if (width == width_ && height == height_ && antiAliased == antiAliased_)
-        return;
+        return false;
     width_ = width;
     height_ = height;
     antiAliased_ = antiAliased;
     picture_.allocate(width, height, 0);
     multisampled_.allocate(antiAliased ? width : 1, antiAliased ? height : 1, SAMPLES);
+    return true;
 }
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.
-void GlRenderer::drawBatches(const DrawList& list)
+// A clip that misses the area is still counted: what it holds misses the area too.
+void GlRenderer::drawBatches(const DrawList& list, const Area& area)
 {
     using Use = DrawList::Batch::Use;
     int depth = 0;
     for (const DrawList::Batch& batch : list.batches) {
         const bool paints = batch.use == Use::PAINT;
-        glColorMask(paints, paints, paints, paints);
-        (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, depth, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
-        glUseProgram(batch.textures.front() ? textured_ : flat_);
-        for (const GLint unit : TEXTURE_UNITS)
-            if (batch.textures[unit])
-                bindTexture(unit, batch.textures[unit]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        if (overlap(pixelsOf(batch.bounds), area))
+            drawBatch(batch, depth);
+        else
+            keepTextures(batch);
         if (!paints)
             depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
     }
     glColorMask(true, true, true, true);
 }
 
-void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
+void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth)
+{
+    using Use = DrawList::Batch::Use;
+    const bool paints = batch.use == Use::PAINT;
+    glColorMask(paints, paints, paints, paints);
+    (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
+    glUseProgram(batch.textures.front() ? textured_ : flat_);
+    // Every unit has a texture of the same kind, so that the driver needs one version of the shader for all batches.
+    if (batch.textures.front()) {
+        std::array<Vec2, DrawList::TEXTURES_PER_BATCH> reaches;
+        for (const GLint unit : TEXTURE_UNITS)
+            reaches[unit] = bindTexture(unit, batch.textures[unit] ? batch.textures[unit] : placeholder_);
+        glUniform2fv(reachLocation_, reaches.size(), &reaches.front().x);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+Vec2 GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     Texture& texture = textures_[bitmap.get()];
@@ -214,14 +373,31 @@ void GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bi
     glBindTexture(GL_TEXTURE_2D, texture.name);
     // An expired source is a new entry, or an old bitmap whose address has been given out again.
     if (!texture.source.expired())
-        return;
+        return texture.reach;
     texture.source = bitmap;
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 bitmap->pixels.data());
+    const int width = paddedSide(bitmap->width);
+    const int height = paddedSide(bitmap->height);
+    const auto upload = [&](const std::uint32_t* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    };
+    if (width == bitmap->width && height == bitmap->height)
+        upload(bitmap->pixels.data());
+    else
+        upload(padded(*bitmap, width, height).data());
+    texture.reach = {static_cast<float>(bitmap->width) / static_cast<float>(width),
+                     static_cast<float>(bitmap->height) / static_cast<float>(height)};
+    return texture.reach;
+}
+
+void GlRenderer::keepTextures(const DrawList::Batch& batch)
+{
+    for (const auto& bitmap : batch.textures)
+        if (const auto texture = textures_.find(bitmap.get()); bitmap && texture != textures_.end())
+            texture->second.lastUsed = frame_;
 }
 
 void GlRenderer::dropStaleTextures()

@@ -1,4 +1,5 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
+// The picture is kept between frames, and only the list's damage is drawn again into it.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -9,16 +10,39 @@
 
 namespace bristlow {
 
+/// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
+void clearWindow(int x, int y, int width, int height);
+
 class GlRenderer {
 public:
     /// Throws std::runtime_error when the driver rejects the shaders.
     GlRenderer();
 
-    /// Draws the canvas into a picture of this size.
+    /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height, bool antiAliased);
+    /// Once a picture has been drawn: readies the driver for every way of drawing that a frame may use, so that none
+    /// is first met in play. The next list is drawn whole.
+    void prepare();
+    /// The picture no longer shows the lists that came before, so the next is drawn whole.
+    void forget() { kept_ = false; }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
     Bitmap readPixels() const;
+
+    /// In pixels, from the lower-left corner.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// The vertex array, which holds the index buffer, and the vertex buffer.
+    struct Buffers {
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+    };
+    /// What the last `render` drew.
+    const std::vector<Area>& drawnAreas() const { return drawn_; }
 
 private:
     struct Target {
@@ -32,20 +56,36 @@ private:
         GLuint name = 0;
         std::weak_ptr<const Bitmap> source;
         std::int64_t lastUsed = 0;
+        /// How much of the texture the bitmap fills.
+        Vec2 reach{1, 1};
     };
 
-    void resize(int width, int height, bool antiAliased);
-    void drawBatches(const DrawList& list);
-    void bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
+    /// Whether the picture was made anew.
+    bool resize(int width, int height, bool antiAliased);
+    std::vector<Area> areasToDraw(const Damage& damage) const;
+    Area pixelsOf(const Rect& canvas) const;
+    void draw(const DrawList& list, const Area& area);
+    void drawAndResolve(const DrawList& list, const Area& area);
+    void drawBatches(const DrawList& list, const Area& area);
+    void drawBatch(const DrawList::Batch& batch, int depth);
+    /// Returns how much of the texture the bitmap fills.
+    Vec2 bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
+    void keepTextures(const DrawList::Batch& batch);
     void dropStaleTextures();
 
     GLuint flat_;
     GLuint textured_;
+    GLint reachLocation_ = 0;
+    Buffers buffers_;
+    /// Fills the units that a batch leaves empty.
+    std::shared_ptr<const Bitmap> placeholder_;
     Target picture_;
     Target multisampled_;
     int width_ = 0;
     int height_ = 0;
     bool antiAliased_ = false;
+    bool kept_ = false;
+    std::vector<Area> drawn_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;
 };

@@ -1,6 +1,7 @@
 #include "platform/display/sdl_display.h"
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/ports/pictures.h"
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"
@@ -9,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -103,9 +105,25 @@ Placement placeCanvas(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* windo
     return {scale, (area - CANVAS_SIZE * scale) / 2};
 }
 
+/// Shows the window at once, cleared to the canvas's ground where the canvas will be, while the rest gets ready.
+bool showGround(SDL_Window* window, WindowKind kind)
+{
+    if (kind == WindowKind::OFF_SCREEN)
+        return false;
+    const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window);
+    clearWindow(static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
+                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale));
+    SDL_ShowWindow(window);
+    SDL_GL_SwapWindow(window);
+    logInfo("The window is on screen");
+    return true;
+}
+
 class SdlDisplay : public Display {
 public:
-    explicit SdlDisplay(WindowKind kind) : video_(kind), window_(createWindow()), context_(createContext(window_.get()))
+    explicit SdlDisplay(WindowKind kind)
+        : video_(kind), window_(createWindow()), context_(createContext(window_.get())),
+          shown_(showGround(window_.get(), kind))
     {
     }
 
@@ -126,10 +144,10 @@ public:
     {
         const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
         render(frame, pixels.scale, isAntiAliased());
-        if (!std::exchange(shown_, true)) {
+        if (!std::exchange(hasIcon_, true))
             setIcon();
+        if (!std::exchange(shown_, true))
             SDL_ShowWindow(window_.get());
-        }
         renderer_.copyToWindow(static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y));
         SDL_GL_SwapWindow(window_.get());
     }
@@ -137,6 +155,7 @@ public:
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {
         render(frame, pixelsPerUnit, true);
+        renderer_.forget();
         return renderer_.readPixels();
     }
 
@@ -146,6 +165,15 @@ private:
     void render(const DrawList& frame, float scale, bool antiAliased)
     {
         renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
+    }
+
+    void prepare() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        renderer_.prepare();
+        glFinish();
+        logInfo("The drawing is ready in {:.0f} ms",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     void setIcon()
@@ -212,8 +240,9 @@ private:
     VideoSubsystem video_;
     CHandle<SDL_Window, SDL_DestroyWindow> window_;
     CHandle<void, SDL_GL_DeleteContext> context_;
+    bool shown_;
     GlRenderer renderer_;
-    bool shown_ = false;
+    bool hasIcon_ = false;
 };
 
 } // namespace
