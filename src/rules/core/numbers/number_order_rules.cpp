@@ -1,7 +1,6 @@
 #include "rules/core/numbers/number_order_rules.h"
 
 #include "engine/core/random.h"
-#include "foundation/util/util.h"
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/numbers/digit_place.h"
@@ -76,7 +75,8 @@ Puzzle OrderedLineNumberRule::generateInfoWrapper(int numRows, int numColumns, c
 {
     const Swipe line = chooseLine(numRows, numColumns);
     Numbers ordered = recipe().filler(line.length(numRows, numColumns), generatorInUse());
-    if (Util::getProbabilityBoolValue(50))
+    // An even coin turns the line round when it shows 1.
+    if (Random::range(0, 2) == 1)
         std::ranges::reverse(ordered);
     const auto contentAt = [&](int row, int column) {
         const std::optional<int> place = line.placeOf(row, column);
