@@ -123,6 +123,7 @@ TEST_F(ChancesTest, EachRuleTossesTheCoinItAlwaysHas)
         {"OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination", SIZE, "inner diamond", innerIsDiamond(),
          EVEN},
         {"AscDescTimeMatchOperatorCombination", 2, "planted upwards", runsUp, EVEN},
+        {"AscDescNumbersMatchOperatorCombination", 2, "planted upwards", runsUp, EVEN},
     };
     for (const Coin& coin : coins)
         EXPECT_NEAR(shareOfHeads(coin), coin.chance, TOLERANCE) << coin.rule << ", " << coin.toss;

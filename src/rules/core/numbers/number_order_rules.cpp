@@ -1,7 +1,6 @@
 #include "rules/core/numbers/number_order_rules.h"
 
 #include "engine/core/random.h"
-#include "foundation/util/util.h"
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/numbers/digit_place.h"
@@ -14,11 +13,11 @@
 namespace bristlow {
 namespace {
 
-/// Rising, or falling after a toss.
+/// Rising, or falling when an even coin shows 1.
 Numbers inTossedOrder(Numbers numbers)
 {
     std::ranges::sort(numbers);
-    if (Util::getProbabilityBoolValue(50))
+    if (Random::range(0, 2) == 1)
         std::ranges::reverse(numbers);
     return numbers;
 }
