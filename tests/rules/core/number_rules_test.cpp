@@ -375,7 +375,7 @@ TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestR
         const int place = Random::range(0, 3);
         Numbers line = GeneralNumberGenerator(1, 5, 0).generateRandomNumbers(3);
         std::ranges::sort(line);
-        if (Util::getProbabilityBoolValue(50))
+        if (Random::range(0, 2) == 1)
             std::ranges::reverse(line);
         GridBlockMatrix expected(3, 3);
         for (int row = 0; row < 3; ++row)
