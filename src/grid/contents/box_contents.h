@@ -1,15 +1,15 @@
 // Contents made of box cells: single characters side by side, or words one under the other.
 #pragma once
 
-#include "grid/contents/framed_area.h"
+#include "grid/contents/tiled_content.h"
 #include "grid/model/box_cell.h"
 
 namespace bristlow {
 
 /// Mirrored and upside-down cells turn over once the block is on stage.
-class NumberLetterBoxGridBlockContentInfo : public FramedContentOf<BoxCell> {
+class NumberLetterBoxGridBlockContentInfo : public TiledContentOf<BoxCell> {
 public:
-    using FramedContentOf::FramedContentOf;
+    using TiledContentOf::TiledContentOf;
 
     /// A box's outline, and the inset of its character, as a fraction of its width.
     float strokeWidthPercentage = 0.05f;

@@ -4,6 +4,7 @@
 #include "foundation/resources/prefab_resources_util.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/text_util.h"
+#include "grid/contents/content_area.h"
 #include "grid/contents/numeric_text_content_grid_block.h"
 
 #include <array>
@@ -69,7 +70,7 @@ Anchors NumericIntGridBlockContentInfo::textAnchors() const
 
 Anchors NumericIntResultGridBlockContentInfo::textAnchors() const
 {
-    return {0, 0.05, 1, 0.95};
+    return {0.07, 0.1, 0.93, 0.9};
 }
 
 std::string AscDescResultGridBlockContentInfo::getTextBasedOnNumericContent() const
@@ -104,7 +105,7 @@ std::string AlphaReverseOrderResultGridBlockContentInfo::getTextBasedOnNumericCo
 
 Anchors AlphaReverseOrderResultGridBlockContentInfo::textAnchors() const
 {
-    return {};
+    return WHOLE_CONTENT_AREA;
 }
 
 std::string DayTextGridBlockContentInfo::getTextBasedOnNumericContent() const

@@ -1,7 +1,7 @@
 // Contents made of circles, polygons, rectangles and triangles, drawn in the style's text colour.
 #pragma once
 
-#include "grid/contents/framed_area.h"
+#include "grid/contents/tiled_content.h"
 #include "grid/model/shape_info.h"
 
 namespace bristlow {
@@ -17,28 +17,29 @@ private:
 };
 
 /// Each rectangle grows, then rounds its corners.
-class RectangularShapeGridBlockContentInfo : public FramedContentOf<ConcentricRectangularShapeInfo> {
+class RectangularShapeGridBlockContentInfo : public TiledContentOf<ConcentricRectangularShapeInfo> {
 public:
-    using FramedContentOf::FramedContentOf;
+    using TiledContentOf::TiledContentOf;
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
 };
 
 /// Always filled and still.
-class TriangleShapeGridBlockContentInfo : public FramedContentOf<ConcentricTriangleShapeInfo> {
+class TriangleShapeGridBlockContentInfo : public TiledContentOf<ConcentricTriangleShapeInfo> {
 public:
-    using FramedContentOf::FramedContentOf;
+    using TiledContentOf::TiledContentOf;
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
+    Anchors contentArea() const override;
 };
 
 /// A shape inside a shape. On a filled outer shape the inner one reads as a hole.
-class OuterInnerPolygonShapePatternGridBlockContentInfo : public FramedContentOf<OuterInnerPolygonShapeInfo> {
+class OuterInnerPolygonShapePatternGridBlockContentInfo : public TiledContentOf<OuterInnerPolygonShapeInfo> {
 public:
     explicit OuterInnerPolygonShapePatternGridBlockContentInfo(std::vector<Item> items)
-        : FramedContentOf(std::move(items))
+        : TiledContentOf(std::move(items))
     {
         spacing = 5;
     }

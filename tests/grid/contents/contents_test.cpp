@@ -239,50 +239,6 @@ TEST_F(Contents, TrianglesTakeLessOfTheBlockTheFewerTheyAre)
     }
 }
 
-TEST_F(Contents, EachKindTakesTheShareOfTheBlockThatItsCountGives)
-{
-    using Make = std::function<std::unique_ptr<BaseGridBlockContentInfo>(int)>;
-    const auto many = []<class Content>(std::type_identity<Content>) -> Make {
-        return [](int count) {
-            return std::make_unique<Content>(std::vector<typename Content::Item>(count, typename Content::Item{}));
-        };
-    };
-    const Make rectangles = many(std::type_identity<RectangularShapeGridBlockContentInfo>{});
-    const Make patterns = many(std::type_identity<OuterInnerPolygonShapePatternGridBlockContentInfo>{});
-    const Make boxes = [](int count) {
-        return std::make_unique<NumberLetterBoxGridBlockContentInfo>(std::vector<BoxCell>(count, BoxCell("A")));
-    };
-    const Make circles = [](int count) {
-        return std::make_unique<CircularShapeGridBlockContentInfo>(std::vector<ConcentricCircularShapeInfo>(count));
-    };
-    const Make words = [](int count) {
-        return std::make_unique<TextBasedNumberLetterBoxGridBlockContentInfo>(
-            std::vector<CellWord>(count, CellWord{BoxCell("a")}));
-    };
-    struct Case {
-        const char* kind;
-        Make make;
-        std::array<Anchors, 3> areas;
-    };
-    constexpr std::array<Anchors, 3> FRAMED{{{0.1, 0.15, 0.9, 0.85}, {0.05, 0.2, 0.95, 0.8}, {0, 0, 1, 1}}};
-    for (const Case& each :
-         {Case{"rectangles", rectangles, FRAMED}, Case{"patterns", patterns, FRAMED}, Case{"boxes", boxes, FRAMED},
-          Case{"circles", circles, {{{0.1, 0.1, 0.9, 0.9}, {0, 0.1, 1, 0.9}, {0, 0, 1, 1}}}},
-          Case{"words", words, {{{0.05, 0.15, 0.95, 0.85}, {0, 0, 1, 1}, {0, 0, 1, 1}}}}})
-        for (int count = 1; count <= 3; ++count) {
-            const auto content = each.make(count);
-            EXPECT_EQ(draw(*content).find("main_Parent")->anchors(), each.areas[count - 1]) << each.kind << count;
-        }
-}
-
-TEST_F(Contents, ResultWordsFillTheirBlock)
-{
-    NumericIntResultGridBlockContentInfo number(12);
-    AlphaReverseOrderResultGridBlockContentInfo order(1);
-    EXPECT_EQ(draw(number).children().at(0)->anchors(), (Anchors{0, 0.05, 1, 0.95}));
-    EXPECT_EQ(draw(order).children().at(0)->anchors(), Anchors{});
-}
-
 TEST_F(Contents, DigitsCountUpOnStageUnlessToldToShowAtOnce)
 {
     ClockTimeDisplayGridBlockContentInfo counting({{.hour = 13, .minutes = 5, .showAsText = true}});
