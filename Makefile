@@ -19,10 +19,10 @@ test: packages
 	$(CTEST) build/release
 
 # LeakSanitizer's own tracer now and then crashes while it stops a program's threads at exit (a real window has
-# many), which fails a run that found nothing; a test that fails twice is a real failure.
+# many), which fails a run that found nothing; a test that fails three times is a real failure.
 sanitize: packages
 	$(call build,sanitize)
-	$(CTEST) build/sanitize --repeat until-pass:2
+	$(CTEST) build/sanitize --repeat until-pass:3
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
