@@ -115,7 +115,8 @@ void Painter::startAgain()
 
 void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh)
 {
-    Record& made = records_.emplace_back(key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture);
+    Record& made =
+        records_.emplace_back(Record{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture});
     Batcher::mixInto(made.fingerprint, context.clips);
 }
 

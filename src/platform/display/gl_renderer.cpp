@@ -155,7 +155,7 @@ void clearWindow(int x, int y, int width, int height)
 
 GlRenderer::GlRenderer()
     : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers()),
-      placeholder_(std::make_shared<const Bitmap>(1, 1, std::vector<std::uint32_t>{0xFFFFFFFF}))
+      placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
 {
     glUseProgram(textured_);
     glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());

@@ -8,6 +8,7 @@
 #include "services/localized.h"
 #include "session/api/running_game.h"
 
+#include <map>
 #include <utility>
 
 namespace bristlow {

@@ -10,6 +10,16 @@
 
 namespace bristlow {
 
+/// Whether List is a list that the items can make; false, not an error, for a type that is no list.
+template <class List, class... Items>
+constexpr bool isListOf()
+{
+    if constexpr (requires { typename List::value_type; })
+        return (std::constructible_from<typename List::value_type, Items> && ...);
+    else
+        return false;
+}
+
 /// Known when the recipe is written, or read off the grid's generator once that is chosen: the digit it was made for.
 template <class T>
 class FromGenerator {
@@ -23,8 +33,7 @@ public:
 
     /// The items of a list, such as the parameters of a chain.
     template <class... Items>
-    requires(sizeof...(Items) > 0 && (std::constructible_from<typename T::value_type, Items> && ...))
-        FromGenerator(Items... items)
+    requires(sizeof...(Items) > 0 && isListOf<T, Items...>()) FromGenerator(Items... items)
         : FromGenerator(T{std::move(items)...})
     {
     }
