@@ -6,10 +6,13 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -83,6 +86,32 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     throw std::runtime_error(std::strerror(errno));
 }
 
+/// Beside the file, as SQLite makes them while it writes.
+constexpr std::array SIDE_FILES{"-wal", "-shm"};
+
+bool isThere(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+bool anyOfTheThreeIsThere(const std::string& file)
+{
+    return isThere(file) || std::ranges::any_of(SIDE_FILES, [&](const char* suffix) { return isThere(file + suffix); });
+}
+
+/// SQLite refuses to open a side file through a link, and says only that the file cannot be opened.
+std::string refusedLink(const fs::path& file)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+        const std::string side = file.string() + suffix;
+        struct stat status {};
+        if (lstat(side.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            return fmt::format(" ({} is a link, which the game does not follow)", side);
+    }
+    return {};
+}
+
 /// Whether the write-ahead log holds anything.
 bool hasLog(const fs::path& file)
 {
@@ -128,10 +157,11 @@ SaveFileInUse inUse(const fs::path& folder)
 
 } // namespace
 
+/// The file alone is opened as it stands, its log ignored.
+enum class SqliteSaveFile::Access { READ_WRITE, READ_ONLY, FILE_ALONE };
+
 class SqliteSaveFile::Database {
 public:
-    enum class Access { READ_WRITE, READ_ONLY, FILE_ALONE };
-
     /// Writes nothing yet.
     Database(const fs::path& file, Access access)
     {
@@ -319,7 +349,10 @@ SaveFile::Contents SqliteSaveFile::load()
     try {
         switch (lookFor(file_)) {
         case Found::NOTHING: return {};
-        case Found::FILE: return {read()};
+        case Found::FILE: {
+            SavedEntries entries = read();
+            return {std::move(entries), std::nullopt, unreadable_};
+        }
         case Found::EMPTY_FILE:
             // SQLite would delete the log of an empty file, and with it all that is left.
             if (hasLog(file_))
@@ -376,55 +409,80 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
 {
     if (lookFor(file_) == Found::NOTHING)
         createPrivately(file_);
-    auto database = std::make_unique<Database>(file_, Database::Access::READ_WRITE);
+    auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
     database->verify();
     database->prepareForWriting();
     return database;
 }
 
-// Each file is looked at first as it stands, with nothing written and no side file made, and used only once it has
-// passed. On a full or read-only disk SQLite cannot make its side files; what has been saved is read all the same.
+// Each file is looked at first as SQLite will read it, with its log, with nothing written and no side file made but
+// the index of the log, and used only once it has passed. On a full or read-only disk SQLite cannot make its side
+// files; what has been saved is read all the same.
 SavedEntries SqliteSaveFile::read()
 {
-    Database(file_, Database::Access::FILE_ALONE).verify();
-    const bool mayWrite = !lock();
-    for (const auto access : {Database::Access::READ_WRITE, Database::Access::READ_ONLY}) {
-        if (access == Database::Access::READ_WRITE && !mayWrite)
-            continue;
+    const std::optional<Access> reads = judge();
+    if (!lock()) {
         try {
-            auto database = std::make_unique<Database>(file_, access);
+            auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
             database->verify();
             SavedEntries entries = database->readAll();
-            if (access == Database::Access::READ_WRITE) {
-                database->prepareForWriting();
-                database_ = std::move(database);
-            }
+            database->prepareForWriting();
+            database_ = std::move(database);
             return entries;
         } catch (const DamagedFile&) {
             throw;
         } catch (const std::runtime_error& error) {
-            logInfo("Opening the save file: {}", error.what());
+            logInfo("Opening the save file: {}{}", error.what(), refusedLink(file_));
         }
     }
-    if (hasLog(file_))
-        unreadable_ = "the latest changes to " + file_.string() + " cannot be read";
-    return Database(file_, Database::Access::FILE_ALONE).readAll();
+    if (!reads) {
+        unreadable_ = fmt::format("the latest changes to {} cannot be read{}", file_.string(), refusedLink(file_));
+        return {};
+    }
+    return Database(file_, *reads).readAll();
 }
 
+// Only where the file and its log cannot be read together does the file alone count: a fold cut short leaves the
+// file alone half written, and a log cut short can spoil a file that is whole without it.
+std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
+{
+    try {
+        Database(file_, Access::READ_ONLY).verify();
+        return Access::READ_ONLY;
+    } catch (const DamagedFile& damage) {
+        if (!hasLog(file_))
+            throw;
+        SavedEntries entries;
+        try {
+            Database alone(file_, Access::FILE_ALONE);
+            alone.verify();
+            entries = alone.readAll();
+        } catch (const std::runtime_error&) {
+            throw damage;
+        }
+        throw DamagedFile(fmt::format("{} with its log, and reads without it", damage.what()), std::move(entries));
+    } catch (const std::runtime_error& error) {
+        logInfo("Reading the save file: {}{}", error.what(), refusedLink(file_));
+    }
+    if (hasLog(file_))
+        return std::nullopt;
+    Database(file_, Access::FILE_ALONE).verify();
+    return Access::FILE_ALONE;
+}
+
+// Under a name that none of the three files has yet, so that nothing kept aside before is replaced.
 std::optional<std::string> SqliteSaveFile::moveAside()
 {
-    std::error_code error;
     std::string target = file_.string() + ".damaged";
-    for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
+    for (int number = 2; anyOfTheThreeIsThere(target); ++number)
         target = fmt::format("{}.damaged-{}", file_.string(), number);
 
-    fs::rename(file_, target, error);
-    if (error) {
-        unreadable_ = fmt::format("{} is damaged and cannot be moved: {}", file_.string(), error.message());
+    if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        unreadable_ = fmt::format("{} is damaged and cannot be moved: {}", file_.string(), std::strerror(errno));
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm"})
-        fs::rename(file_.string() + suffix, target + suffix, error);
+    for (const char* suffix : SIDE_FILES)
+        renameat2(AT_FDCWD, (file_.string() + suffix).c_str(), AT_FDCWD, (target + suffix).c_str(), RENAME_NOREPLACE);
     return target;
 }
 

@@ -28,12 +28,15 @@ public:
     void commit(const std::vector<Change>& changes) override;
 
 private:
+    enum class Access;
     class Database;
 
     /// Nothing once the folder is locked; else why it is not. Throws SaveFileInUse.
     std::optional<std::string> lock();
     void lockFolderAsEarlierBuildsDid();
     SavedEntries read();
+    /// How the file reads whole: nothing when its log is out of reach. Throws DamagedFile.
+    std::optional<Access> judge() const;
     void write(const std::vector<Change>& changes);
     std::unique_ptr<Database> openForWriting() const;
     std::optional<std::string> moveAside();
