@@ -1,6 +1,7 @@
 #include "platform/sqlite_save_file.h"
 
 #include "engine/core/log.h"
+#include "engine/core/private_files.h"
 #include "platform/c_handle.h"
 
 #include <fcntl.h>
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t OWNER_ONLY_FILE = 0600;
-constexpr int OWNER_ONLY_FOLDER = 0700;
 /// The log is folded into the file once it holds this many pages, and then cut back to this size: on a nearly
 /// full disk a long log would take the room that the next commit needs.
 constexpr int LOG_PAGES_BEFORE_FOLDING = 16;
@@ -288,10 +288,13 @@ private:
     CHandle<sqlite3, sqlite3_close_v2> connection_;
 };
 
-SqliteSaveFile::SqliteSaveFile(const fs::path& folder) : file_(fs::absolute(folder) / "prefs.db")
+SqliteSaveFile::SqliteSaveFile(const fs::path& folder)
+    : file_(fs::absolute(folder) / "prefs.db"), notPrivate_(makePrivateFolder(folder))
 {
-    g_mkdir_with_parents(folder.c_str(), OWNER_ONLY_FOLDER);
-    if (const auto why = lock())
+    unreadable_ = notPrivate_;
+    if (notPrivate_)
+        logWarning("The save file is not kept: {}", *notPrivate_);
+    else if (const auto why = lock())
         logWarning("{}", *why);
 }
 
@@ -345,7 +348,9 @@ void SqliteSaveFile::lockFolderAsEarlierBuildsDid()
 SaveFile::Contents SqliteSaveFile::load()
 {
     database_.reset();
-    unreadable_.reset();
+    unreadable_ = notPrivate_;
+    if (unreadable_)
+        return {{}, std::nullopt, unreadable_};
     try {
         switch (lookFor(file_)) {
         case Found::NOTHING: return {};

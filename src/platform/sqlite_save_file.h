@@ -44,6 +44,8 @@ private:
     std::filesystem::path file_;
     int lock_ = -1;
     int folderLock_ = -1;
+    /// Why the folder is not the player's alone, in which case nothing is read or written there.
+    std::optional<std::string> notPrivate_;
     std::unique_ptr<Database> database_;
     /// Why the file could not be read. A fresh game's values must then not be written over it.
     std::optional<std::string> unreadable_;

@@ -140,6 +140,9 @@ TEST_F(SqliteSave, ADamagedFileIsMovedAsideAndNeverReplacedByTheNext)
         [&] { std::ofstream(file) << std::string(5000, 'x'); },
         [&] { fs::resize_file(file, fs::file_size(file) / 2); },
     };
+    // What is left of one kept aside before, whose file has gone since.
+    const std::string leftover = file.string() + ".damaged-wal";
+    std::ofstream(leftover) << "a log kept aside";
     std::set<std::string> movedTo;
     for (const auto& damage : damages) {
         SqliteSaveFile(folder.path()).commit(allSetTo(1));
@@ -152,6 +155,8 @@ TEST_F(SqliteSave, ADamagedFileIsMovedAsideAndNeverReplacedByTheNext)
         movedTo.insert(*contents.damagedFileMovedTo);
     }
     EXPECT_EQ(movedTo.size(), 2);
+    EXPECT_FALSE(movedTo.contains(file.string() + ".damaged"));
+    EXPECT_EQ(bytesOf(leftover), "a log kept aside");
 }
 
 TEST_F(SqliteSave, ADamagedFileAndItsLogAreMovedAsideUntouched)
