@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,11 +113,26 @@ std::string refusedLink(const fs::path& file)
     return {};
 }
 
+/// The log, folded at its size limit, its index, and a commit's pages beyond it.
+constexpr std::uintmax_t ROOM_FOR_THE_LOG = 256 * 1024;
+
+bool hasRoomForTheLog(const fs::path& file)
+{
+    struct statvfs disk {};
+    return statvfs(file.parent_path().c_str(), &disk) != 0 ||
+           std::uintmax_t{disk.f_bavail} * disk.f_frsize >= ROOM_FOR_THE_LOG;
+}
+
+bool holdsAnything(const std::string& file)
+{
+    std::error_code nothing;
+    return fs::file_size(file, nothing) > 0 && !nothing;
+}
+
 /// Whether the write-ahead log holds anything.
 bool hasLog(const fs::path& file)
 {
-    std::error_code noLog;
-    return fs::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+    return holdsAnything(file.string() + "-wal");
 }
 
 enum class Found { NOTHING, EMPTY_FILE, FILE };
@@ -193,13 +209,34 @@ public:
             throwDamaged("it does not hold the game's table alone", readableEntries());
     }
 
-    /// Switches to the log, and makes the table if there is none yet.
-    void prepareForWriting()
+    /// Switches to the log where there is room for it, and makes the table if there is none yet.
+    void prepareForWriting(const fs::path& file)
     {
-        execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
-                            "PRAGMA journal_size_limit = {}; {}",
-                            LOG_PAGES_BEFORE_FOLDING, LOG_BYTES_KEPT, CREATE_TABLE)
-                    .c_str());
+        if (hasRoomForTheLog(file))
+            useTheLog();
+        else
+            useTheJournal();
+        execute(
+            fmt::format("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};"
+                        "{}",
+                        LOG_PAGES_BEFORE_FOLDING, LOG_BYTES_KEPT, CREATE_TABLE)
+                .c_str());
+    }
+
+    /// Back to the log once there is room for it again.
+    void useTheLogIfThereIsRoom(const fs::path& file)
+    {
+        if (!usesTheLog_ && hasRoomForTheLog(file))
+            useTheLog();
+    }
+
+    /// The journal holds only the pages that a commit changes, and is emptied after each; the log and its index
+    /// need more room.
+    void useTheJournal()
+    {
+        if (std::exchange(usesTheLog_, false))
+            logInfo("Saving with a journal until there is room for the log");
+        execute("PRAGMA journal_mode = TRUNCATE");
     }
 
     SavedEntries readAll()
@@ -247,6 +284,12 @@ public:
     }
 
 private:
+    void useTheLog()
+    {
+        execute("PRAGMA journal_mode = WAL");
+        usesTheLog_ = true;
+    }
+
     /// Closing would otherwise fold the log into the damaged file and delete it. Both are wanted for a repair.
     [[noreturn]] void throwDamaged(const std::string& reason, SavedEntries readable = {}) const
     {
@@ -286,6 +329,7 @@ private:
     bool step(const Statement& statement) { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
 
     CHandle<sqlite3, sqlite3_close_v2> connection_;
+    bool usesTheLog_ = false;
 };
 
 SqliteSaveFile::SqliteSaveFile(const fs::path& folder)
@@ -313,8 +357,11 @@ std::optional<std::string> SqliteSaveFile::lock()
         return std::nullopt;
     const std::string lockFile = file_.string() + ".lock";
     const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
-    if (descriptor < 0)
-        return fmt::format("{} cannot be locked against a second copy of the game: {}", lockFile, std::strerror(errno));
+    if (descriptor < 0) {
+        const std::string why = std::strerror(errno);
+        return fmt::format("{} cannot be locked against a second copy of the game: {}{}", lockFile, why,
+                           refusedLink(file_));
+    }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(descriptor);
@@ -380,20 +427,31 @@ void SqliteSaveFile::commit(const std::vector<Change>& changes)
         throw std::runtime_error(*unreadable_);
     if (const auto why = lock())
         throw std::runtime_error(*why);
+    if (database_)
+        database_->useTheLogIfThereIsRoom(file_);
     try {
         write(changes);
+        return;
     } catch (const std::runtime_error& error) {
         // On a full disk the log holds room that folding it in gives back.
         logInfo("Saving once more, after: {}", error.what());
+    }
+    try {
         if (database_)
             database_->foldLog();
-        try {
-            write(changes);
-        } catch (const std::runtime_error&) {
-            // The next try starts afresh.
-            database_.reset();
-            throw;
-        }
+        write(changes);
+        return;
+    } catch (const std::runtime_error& error) {
+        logInfo("Saving with a journal, after: {}", error.what());
+    }
+    try {
+        if (database_)
+            database_->useTheJournal();
+        write(changes);
+    } catch (const std::runtime_error& error) {
+        // The next try starts afresh.
+        database_.reset();
+        throw std::runtime_error(error.what() + refusedLink(file_));
     }
 }
 
@@ -416,7 +474,7 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
         createPrivately(file_);
     auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
     database->verify();
-    database->prepareForWriting();
+    database->prepareForWriting(file_);
     return database;
 }
 
@@ -431,7 +489,7 @@ SavedEntries SqliteSaveFile::read()
             auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
             database->verify();
             SavedEntries entries = database->readAll();
-            database->prepareForWriting();
+            database->prepareForWriting(file_);
             database_ = std::move(database);
             return entries;
         } catch (const DamagedFile&) {
@@ -440,7 +498,7 @@ SavedEntries SqliteSaveFile::read()
             logInfo("Opening the save file: {}{}", error.what(), refusedLink(file_));
         }
     }
-    if (!reads) {
+    if (!reads || reads == Access::READ_WRITE) {
         unreadable_ = fmt::format("the latest changes to {} cannot be read{}", file_.string(), refusedLink(file_));
         return {};
     }
@@ -469,6 +527,9 @@ std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
     } catch (const std::runtime_error& error) {
         logInfo("Reading the save file: {}{}", error.what(), refusedLink(file_));
     }
+    // A commit cut short in the journal is undone, as SQLite reads the file, by a copy that may write.
+    if (holdsAnything(file_.string() + "-journal"))
+        return Access::READ_WRITE;
     if (hasLog(file_))
         return std::nullopt;
     Database(file_, Access::FILE_ALONE).verify();

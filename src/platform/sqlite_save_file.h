@@ -35,7 +35,8 @@ private:
     std::optional<std::string> lock();
     void lockFolderAsEarlierBuildsDid();
     SavedEntries read();
-    /// How the file reads whole: nothing when its log is out of reach. Throws DamagedFile.
+    /// How the file can be read whole, only by a copy that may write when a commit is to be undone; nothing when its
+    /// log is out of reach. Throws DamagedFile.
     std::optional<Access> judge() const;
     void write(const std::vector<Change>& changes);
     std::unique_ptr<Database> openForWriting() const;

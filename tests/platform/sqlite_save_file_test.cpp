@@ -247,6 +247,28 @@ TEST_F(SqliteSave, ALogCutShortFallsBackToTheFileAloneAndIsKeptAside)
     EXPECT_EQ(contents.entries.at("more a rather long key 1"), SavedValue(7));
 }
 
+TEST_F(SqliteSave, ACommitCutShortInTheJournalIsUndoneAndNothingIsSetAside)
+{
+    // As a save on a nearly full disk keeps it: the file is half written, and its journal holds what it replaced.
+    SqliteSaveFile(folder.path()).commit(allSetTo(1, 3000));
+    if (const pid_t writer = fork(); writer == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = TRUNCATE; PRAGMA cache_size = 5; BEGIN;"
+                     "UPDATE prefs SET value = 'a value long enough to move every entry to another page'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    } else {
+        waitpid(writer, nullptr, 0);
+    }
+    ASSERT_GT(fs::file_size(file.string() + "-journal"), 0);
+
+    const auto contents = load();
+    EXPECT_FALSE(contents.damagedFileMovedTo);
+    EXPECT_EQ(contents.entries, entriesOf(allSetTo(1, 3000)));
+}
+
 TEST_F(SqliteSave, ALogThatCannotBeReadLeavesTheSaveUnreadUntilItCanBe)
 {
     commitAndDie({allSetTo(1), allSetTo(2, 10)});
