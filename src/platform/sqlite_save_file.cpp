@@ -20,6 +20,7 @@
 #include <cstring>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace bristlow {
 namespace {
@@ -508,6 +509,22 @@ SavedEntries SqliteSaveFile::read()
 // Only where the file and its log cannot be read together does the file alone count: a fold cut short leaves the
 // file alone half written, and a log cut short can spoil a file that is whole without it.
 std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
+{
+    std::vector<std::string> absent;
+    for (const char* suffix : SIDE_FILES)
+        if (!isThere(file_.string() + suffix))
+            absent.push_back(file_.string() + suffix);
+    try {
+        return judgeAsItStands();
+    } catch (const DamagedFile&) {
+        // Reading made them: a damaged file is kept aside as it was.
+        for (const std::string& made : absent)
+            unlink(made.c_str());
+        throw;
+    }
+}
+
+std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
 {
     try {
         Database(file_, Access::READ_ONLY).verify();

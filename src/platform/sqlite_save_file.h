@@ -38,6 +38,7 @@ private:
     /// How the file can be read whole, only by a copy that may write when a commit is to be undone; nothing when its
     /// log is out of reach. Throws DamagedFile.
     std::optional<Access> judge() const;
+    std::optional<Access> judgeAsItStands() const;
     void write(const std::vector<Change>& changes);
     std::unique_ptr<Database> openForWriting() const;
     std::optional<std::string> moveAside();

@@ -152,6 +152,8 @@ TEST_F(SqliteSave, ADamagedFileIsMovedAsideAndNeverReplacedByTheNext)
         EXPECT_TRUE(contents.entries.empty());
         ASSERT_TRUE(contents.damagedFileMovedTo);
         EXPECT_EQ(fs::file_size(*contents.damagedFileMovedTo), size);
+        for (const char* suffix : {"-wal", "-shm"})
+            EXPECT_FALSE(fs::exists(*contents.damagedFileMovedTo + suffix)) << "made by reading it";
         movedTo.insert(*contents.damagedFileMovedTo);
     }
     EXPECT_EQ(movedTo.size(), 2);
