@@ -120,7 +120,7 @@ keys "$save" >"$home/keys-before"
 run_sql "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM prefs; DROP TABLE prefs;
          ALTER TABLE loose RENAME TO prefs"
 expect_fresh_start "$save.damaged-2"
-keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "entries were lost"
+[[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A save that cannot be opened, until it can"
 cp "$save" "$home/before"
@@ -133,7 +133,7 @@ chmod 0600 "$save"
 await grep -qF "Starting again on the saved progress" "$log"
 await has_saved
 close "warning: The saved progress is not loaded"
-keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "entries were lost"
+[[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A link to nowhere"
 rm -f "$save"*
@@ -175,7 +175,7 @@ close "warning: The save file is damaged"
 cmp "$home/damaged" "$save.damaged" && cmp "$home/cut-log" "$save.damaged-wal" ||
     fail "the file and its cut log were not kept as they were"
 has_saved || fail "no new save took its place"
-keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "what the file alone holds was lost"
+[[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "what the file alone holds was lost"
 
 echo "A log that cannot be read, until it can"
 start
