@@ -179,10 +179,9 @@ has_saved || fail "no new save took its place"
 
 echo "A log that cannot be read, until it can"
 start
-await has_saved
+await test -s "$save-wal"
 kill -KILL "$pid"
 { wait "$pid"; } 2>/dev/null || true
-[[ -s $save-wal ]] || fail "no log was left"
 cp "$save" "$home/before"
 chmod 0000 "$save-wal"
 start "${as_a_player[@]}"
