@@ -12,12 +12,14 @@ namespace {
 using enum ALPHABET_LETTER_TYPE_STATUS;
 using WordQuery = WordList (*)(int count, int lettersInWordCount);
 
-Filler fromQueries(WordQuery counted, WordQuery others)
+/// Whichever kind a rule counts, the words with vowels make the first pool.
+Filler fromQueries(WordQuery withVowels, WordQuery withConsonants, ShareOf share)
 {
-    const auto drawPools = [=](int countedWords, int otherWords) {
-        return WordPools{counted(countedWords, Words::SHORT_WORD), others(otherWords, Words::SHORT_WORD)};
+    const auto drawPools = [=](int vowelWords, int consonantWords) {
+        return WordPools{withVowels(vowelWords, Words::SHORT_WORD), withConsonants(consonantWords, Words::SHORT_WORD)};
     };
-    return fromTwoPools(drawPools, inCapitalsWithLetterTypes);
+    return fromTwoPools(
+        {.drawPools = drawPools, .look = inCapitalsWithLetterTypes, .share = share, .drawsWordsPerBlock = true});
 }
 
 ParameterPtr lettersOfType(ALPHABET_LETTER_TYPE_STATUS type)
@@ -44,7 +46,7 @@ CountRecipe vowelCount()
 {
     return {.traits = smallGridTraits(VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants),
+            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants, ShareOf::FIRST_POOL),
             .counter = countAll(VOWEL)};
 }
 
@@ -52,7 +54,7 @@ CountRecipe consonantCount()
 {
     return {.traits = smallGridTraits(CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsContainingConsonants, Words::getWordsContainingVowels),
+            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants, ShareOf::SECOND_POOL),
             .counter = countAll(CONSONANT)};
 }
 
@@ -61,7 +63,7 @@ CountRecipe firstLetterVowelCount()
     return {.traits =
                 smallGridTraits(FIRST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getFirstLetterVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants),
+            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants, ShareOf::FIRST_POOL),
             .counter = countPicked<FirstLetterOperator>(VOWEL)};
 }
 
@@ -70,7 +72,7 @@ CountRecipe firstLetterConsonantCount()
     return {.traits =
                 smallGridTraits(FIRST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getFirstLetterConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsStartingWithConsonants, Words::getWordsStartingWithVowels),
+            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants, ShareOf::SECOND_POOL),
             .counter = countPicked<FirstLetterOperator>(CONSONANT)};
 }
 
@@ -78,7 +80,7 @@ CountRecipe lastLetterVowelCount()
 {
     return {.traits = smallGridTraits(LAST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getLastLetterVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants),
+            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants, ShareOf::FIRST_POOL),
             .counter = countPicked<LastLetterOperator>(VOWEL)};
 }
 
@@ -87,7 +89,7 @@ CountRecipe lastLetterConsonantCount()
     return {.traits =
                 smallGridTraits(LAST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getLastLetterConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsEndingWithConsonants, Words::getWordsEndingWithVowels),
+            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants, ShareOf::SECOND_POOL),
             .counter = countPicked<LastLetterOperator>(CONSONANT)};
 }
 
