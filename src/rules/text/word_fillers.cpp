@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "rules/text/operators/text_parameters.h"
 
-
 namespace bristlow {
 
 ContentPtr wordsContent(std::vector<CellWord> words)

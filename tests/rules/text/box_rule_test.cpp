@@ -156,21 +156,18 @@ TEST_F(BoxRuleTest, ATurnedGlyphIsPickedInTheOrderOfTheShortestListItMustBeIn)
         return chances;
     };
     const std::pair<CellChances, std::string_view> cases[]{
-        {turned(DIGIT, false, true), "75432"},
-        {turned(DIGIT, true, true), "2457"},
-        {turned(CAPITAL, true, false), "AFGJLRSTUVYNZ"},
-        {turned(CAPITAL, false, true), "ZSRPNLKJGFEDCB"},
-        {turned(CAPITAL, true, false, 0), "FGJLRSTVNZ"},
-        {turned(CAPITAL, true, true), "FGJLR"},
-        {turned(SMALL, false, true, 0), "srkhgfzc"},
-        {turned(SMALL, true, true), "yskhfaz"},
+        {turned(DIGIT, false, true), "75432"},           {turned(DIGIT, true, true), "2457"},
+        {turned(CAPITAL, true, false), "AFGJLRSTUVYNZ"}, {turned(CAPITAL, false, true), "ZSRPNLKJGFEDCB"},
+        {turned(CAPITAL, true, false, 0), "FGJLRSTVNZ"}, {turned(CAPITAL, true, true), "FGJLR"},
+        {turned(SMALL, false, true, 0), "srkhgfzc"},     {turned(SMALL, true, true), "yskhfaz"},
     };
     for (const auto& [chances, candidates] : cases) {
         for (int seed = 1; seed <= 10; ++seed) {
             Random::seed(seed);
             const std::string glyph = getCreationInfoHelper(chances).text();
             Random::seed(seed);
-            EXPECT_EQ(glyph, std::string(1, candidates[Random::range(0, static_cast<int>(candidates.size()))])) << candidates;
+            EXPECT_EQ(glyph, std::string(1, candidates[Random::range(0, static_cast<int>(candidates.size()))]))
+                << candidates;
         }
     }
 }

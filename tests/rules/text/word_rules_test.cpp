@@ -294,7 +294,7 @@ TEST_F(WordRulesTest, AWordGridDrawsItsPoolsThenEachBlocksColourBeforeItsPoolCoi
         const char mark = getPunctuations(1).front().mark;
         const auto other = []() -> char {
             const int kind = Random::range(0, 5);
-            return kind == 0 ? Random::pick(Glyphs::ALL_UPPERCASE)
+            return kind == 0   ? Random::pick(Glyphs::ALL_UPPERCASE)
                    : kind == 1 ? Random::pick(Glyphs::ALL_NUMBERS)
                                : Random::pick(Words::punctuation).mark;
         };

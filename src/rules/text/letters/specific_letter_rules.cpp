@@ -37,9 +37,9 @@ CountRecipe countAnywhere(ExistStatus counted, const RuleTraits& traits, Sentenc
     const char letter = Words::drawLetter();
     const auto drawPools = [letter](int containing, int others) {
         WordPools pools;
-        pools.first = poolOf(Words::getWordsContainingSpecificLetter(containing, Words::SHORT_WORD, letter), containing);
-        pools.second =
-            poolOf(Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, letter), others);
+        pools.first =
+            poolOf(Words::getWordsContainingSpecificLetter(containing, Words::SHORT_WORD, letter), containing);
+        pools.second = poolOf(Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, letter), others);
         return pools;
     };
     return {.traits = traits,

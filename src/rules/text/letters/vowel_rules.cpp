@@ -12,11 +12,22 @@ namespace {
 using enum ALPHABET_LETTER_TYPE_STATUS;
 using WordQuery = WordList (*)(int count, int lettersInWordCount);
 
+/// The words with a vowel, and with a consonant, somewhere or at one end.
+struct KindQueries {
+    WordQuery withVowels;
+    WordQuery withConsonants;
+};
+
+constexpr KindQueries ANYWHERE{Words::getWordsContainingVowels, Words::getWordsContainingConsonants};
+constexpr KindQueries AT_START{Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants};
+constexpr KindQueries AT_END{Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants};
+
 /// Whichever kind a rule counts, the words with vowels make the first pool.
-Filler fromQueries(WordQuery withVowels, WordQuery withConsonants, ShareOf share)
+Filler fromQueries(KindQueries queries, ShareOf share)
 {
     const auto drawPools = [=](int vowelWords, int consonantWords) {
-        return WordPools{withVowels(vowelWords, Words::SHORT_WORD), withConsonants(consonantWords, Words::SHORT_WORD)};
+        return WordPools{queries.withVowels(vowelWords, Words::SHORT_WORD),
+                         queries.withConsonants(consonantWords, Words::SHORT_WORD)};
     };
     return fromTwoPools(
         {.drawPools = drawPools, .look = inCapitalsWithLetterTypes, .share = share, .drawsWordsPerBlock = true});
@@ -46,7 +57,7 @@ CountRecipe vowelCount()
 {
     return {.traits = smallGridTraits(VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants, ShareOf::FIRST_POOL),
+            .filler = fromQueries(ANYWHERE, ShareOf::FIRST_POOL),
             .counter = countAll(VOWEL)};
 }
 
@@ -54,7 +65,7 @@ CountRecipe consonantCount()
 {
     return {.traits = smallGridTraits(CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants, ShareOf::SECOND_POOL),
+            .filler = fromQueries(ANYWHERE, ShareOf::SECOND_POOL),
             .counter = countAll(CONSONANT)};
 }
 
@@ -63,7 +74,7 @@ CountRecipe firstLetterVowelCount()
     return {.traits =
                 smallGridTraits(FIRST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getFirstLetterVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants, ShareOf::FIRST_POOL),
+            .filler = fromQueries(AT_START, ShareOf::FIRST_POOL),
             .counter = countPicked<FirstLetterOperator>(VOWEL)};
 }
 
@@ -72,7 +83,7 @@ CountRecipe firstLetterConsonantCount()
     return {.traits =
                 smallGridTraits(FIRST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getFirstLetterConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants, ShareOf::SECOND_POOL),
+            .filler = fromQueries(AT_START, ShareOf::SECOND_POOL),
             .counter = countPicked<FirstLetterOperator>(CONSONANT)};
 }
 
@@ -80,7 +91,7 @@ CountRecipe lastLetterVowelCount()
 {
     return {.traits = smallGridTraits(LAST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getLastLetterVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants, ShareOf::FIRST_POOL),
+            .filler = fromQueries(AT_END, ShareOf::FIRST_POOL),
             .counter = countPicked<LastLetterOperator>(VOWEL)};
 }
 
@@ -89,7 +100,7 @@ CountRecipe lastLetterConsonantCount()
     return {.traits =
                 smallGridTraits(LAST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getLastLetterConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants, ShareOf::SECOND_POOL),
+            .filler = fromQueries(AT_END, ShareOf::SECOND_POOL),
             .counter = countPicked<LastLetterOperator>(CONSONANT)};
 }
 
