@@ -65,12 +65,6 @@ OuterInnerPolygonShapeInfo drawPattern(PatternKind outerKind)
     return {std::move(outer), selectRandomPolygonShapeInfo(std::nullopt, INNER_SIZE)};
 }
 
-OuterInnerPolygonShapeInfo drawSample(PatternKind outerKind, PatternKind innerKind)
-{
-    PatternShape outer = patternShapeOf(outerKind, selectShapeFormType(), 100);
-    return {std::move(outer), patternShapeOf(innerKind, selectShapeFormType(), INNER_SIZE)};
-}
-
 PatternShape inAnySize(PatternShape shape)
 {
     shapeInfoOf(shape).percentageSize.reset();
@@ -92,15 +86,21 @@ PolygonTypeInfoMatchCountMatchOperatorCombination::PolygonTypeInfoMatchCountMatc
                                                                                                      int resultStyles)
     : PictureCountRule(gridStyles, resultStyles,
                        {POLYGON_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
-                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      matchInfo_(drawMatchInfo())
+                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY})
 {
     useChain(CircleTypeInfoMatchCountOperator{});
 }
 
+const PolygonShapeInfo& PolygonTypeInfoMatchCountMatchOperatorCombination::matchInfo() const
+{
+    if (!matchInfo_)
+        matchInfo_ = drawMatchInfo();
+    return *matchInfo_;
+}
+
 RuleSentence PolygonTypeInfoMatchCountMatchOperatorCombination::sentence() const
 {
-    return polygonKindSentence(matchInfo_.shapeForm, matchInfo_.numEdges().value());
+    return polygonKindSentence(matchInfo().shapeForm, matchInfo().numEdges().value());
 }
 
 GridBlockMatrix PolygonTypeInfoMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(int numRows,
@@ -129,7 +129,7 @@ OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::
     : PictureCountRule(1, 1,
                        {OUTER_INNER_POLYGON_TYPE_INFO_PATTERN_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID,
                         PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      outerKind_(drawPatternKind()), innerKind_(drawPatternKind()), sample_(drawSample(outerKind_, innerKind_))
+      outerKind_(drawPatternKind()), innerKind_(drawPatternKind())
 {
     useChain(OuterInnerPolygonTypeInfoMatchCountOperator{});
 }
@@ -144,23 +144,44 @@ RuleSentence OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination:
     return getOuterInnerPolygonTypeInfoPatternMatchCountMatchRowColumnTextCondition();
 }
 
+SHAPE_FORM_TYPE OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::outerForm() const
+{
+    if (!outerForm_)
+        outerForm_ = selectShapeFormType();
+    return *outerForm_;
+}
+
+SHAPE_FORM_TYPE OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::innerForm() const
+{
+    if (!innerForm_)
+        innerForm_ = selectShapeFormType();
+    return *innerForm_;
+}
+
 Parameters OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::parameters() const
 {
-    return {outerInnerParameter(inAnySize(sample_.outerShapeInfo), inAnySize(sample_.innerShapeInfo))};
+    PatternShape outer = inAnySize(patternShapeOf(outerKind_, outerForm(), 100));
+    return {outerInnerParameter(std::move(outer), inAnySize(patternShapeOf(innerKind_, innerForm(), INNER_SIZE)))};
 }
 
 GridBlockMatrix OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(
     int numRows, int numColumns, const Styles& styles)
 {
-    return ItemCounts(numRows, numColumns).fill<PatternContent>(styles, [&] { return drawPattern(outerKind_); });
+    styles_ = styles;
+    return ItemCounts::drawnOne(numRows, numColumns).fill<PatternContent>(styles, [&] {
+        return drawPattern(outerKind_);
+    });
 }
 
 GridBlockInfo
 OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::getGridBlockInfoForRuleTextDisplay() const
 {
-    const auto content = std::make_shared<PatternContent>(std::vector{sample_});
+    const GridStyle style = Random::pick(styles_);
+    PatternShape outer = patternShapeOf(outerKind_, outerForm(), 100);
+    const auto content = std::make_shared<PatternContent>(
+        std::vector{OuterInnerPolygonShapeInfo{std::move(outer), patternShapeOf(innerKind_, innerForm(), INNER_SIZE)}});
     content->runAppearAnimation = false;
-    return {0, 0, content, grid().at(0, 0).gridStyle};
+    return {0, 0, content, style};
 }
 
 } // namespace bristlow
