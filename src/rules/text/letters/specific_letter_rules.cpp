@@ -32,14 +32,23 @@ WordList poolOf(const WordList& drawn, int count)
     return pool;
 }
 
+WordList getContainingWords(int count, char letter)
+{
+    return poolOf(Words::getWordsContainingSpecificLetter(count, Words::SHORT_WORD, letter), count);
+}
+
+WordList getNotContainingWords(int count, char letter)
+{
+    return poolOf(Words::getWordsNotContainingSpecificLetter(count, Words::SHORT_WORD, letter), count);
+}
+
 CountRecipe countAnywhere(ExistStatus counted, const RuleTraits& traits, SentenceAbout sentence)
 {
     const char letter = Words::drawLetter();
     const auto drawPools = [letter](int containing, int others) {
         WordPools pools;
-        pools.first =
-            poolOf(Words::getWordsContainingSpecificLetter(containing, Words::SHORT_WORD, letter), containing);
-        pools.second = poolOf(Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, letter), others);
+        pools.first = getContainingWords(containing, letter);
+        pools.second = getNotContainingWords(others, letter);
         return pools;
     };
     return {.traits = traits,

@@ -144,24 +144,24 @@ RuleSentence OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination:
     return getOuterInnerPolygonTypeInfoPatternMatchCountMatchRowColumnTextCondition();
 }
 
-SHAPE_FORM_TYPE OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::outerForm() const
+const PatternShape& OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::outerMatchInfo() const
 {
-    if (!outerForm_)
-        outerForm_ = selectShapeFormType();
-    return *outerForm_;
+    if (!outerMatchInfo_)
+        outerMatchInfo_ = inAnySize(selectRandomPolygonShapeInfo(outerKind_, 100));
+    return *outerMatchInfo_;
 }
 
-SHAPE_FORM_TYPE OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::innerForm() const
+const PatternShape& OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::innerMatchInfo() const
 {
-    if (!innerForm_)
-        innerForm_ = selectShapeFormType();
-    return *innerForm_;
+    if (!innerMatchInfo_)
+        innerMatchInfo_ = inAnySize(selectRandomPolygonShapeInfo(innerKind_, INNER_SIZE));
+    return *innerMatchInfo_;
 }
 
 Parameters OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::parameters() const
 {
-    PatternShape outer = inAnySize(patternShapeOf(outerKind_, outerForm(), 100));
-    return {outerInnerParameter(std::move(outer), inAnySize(patternShapeOf(innerKind_, innerForm(), INNER_SIZE)))};
+    const PatternShape& outer = outerMatchInfo();
+    return {outerInnerParameter(outer, innerMatchInfo())};
 }
 
 GridBlockMatrix OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(
@@ -177,9 +177,10 @@ GridBlockInfo
 OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::getGridBlockInfoForRuleTextDisplay() const
 {
     const GridStyle style = Random::pick(styles_);
-    PatternShape outer = patternShapeOf(outerKind_, outerForm(), 100);
-    const auto content = std::make_shared<PatternContent>(
-        std::vector{OuterInnerPolygonShapeInfo{std::move(outer), patternShapeOf(innerKind_, innerForm(), INNER_SIZE)}});
+    PatternShape outer = patternShapeOf(outerKind_, shapeInfoOf(outerMatchInfo()).shapeForm, 100);
+    PatternShape inner = patternShapeOf(innerKind_, shapeInfoOf(innerMatchInfo()).shapeForm, INNER_SIZE);
+    const auto content =
+        std::make_shared<PatternContent>(std::vector{OuterInnerPolygonShapeInfo{std::move(outer), std::move(inner)}});
     content->runAppearAnimation = false;
     return {0, 0, content, style};
 }

@@ -45,15 +45,15 @@ private:
 
     /// The sample on show draws a colour of its own.
     GridBlockInfo getGridBlockInfoForRuleTextDisplay() const;
-    // The sample's forms, drawn when the judge or the panel first asks.
-    SHAPE_FORM_TYPE outerForm() const;
-    SHAPE_FORM_TYPE innerForm() const;
+    // The sample in any size, its form drawn when the judge or the panel first asks.
+    const PatternShape& outerMatchInfo() const;
+    const PatternShape& innerMatchInfo() const;
 
     /// The same throughout the grid.
     PatternKind outerKind_;
     PatternKind innerKind_;
-    mutable std::optional<SHAPE_FORM_TYPE> outerForm_;
-    mutable std::optional<SHAPE_FORM_TYPE> innerForm_;
+    mutable std::optional<PatternShape> outerMatchInfo_;
+    mutable std::optional<PatternShape> innerMatchInfo_;
     Styles styles_;
 };
 

@@ -47,10 +47,10 @@ auto ladderOf(Numbers numbers)
 
 /// Other months, then the asked one over the first whose coin holds, or over the last: each place is half as likely
 /// as the one before it, and the last takes what is left. The last slot tosses its coin too.
-Numbers drawLineWithMonth(int length, int asked, const Numbers& otherMonths)
+Numbers drawLineWithMonth(int length, int asked, const Numbers& monthsList)
 {
     Numbers line(length);
-    std::ranges::generate(line, [&] { return Random::pick(otherMonths); });
+    std::ranges::generate(line, [&] { return Random::pick(monthsList); });
     bool placed = false;
     for (int place = 0; place < length && !placed; ++place) {
         placed = Util::getProbabilityBoolValue(50) || place == length - 1;
@@ -120,18 +120,18 @@ Puzzle SpecificMonthMatchOperatorCombination::generateInfoWrapper(int numRows, i
     // The way, the grid's one colour, the asked month, the line's place, then the line.
     const SwipeDirection way = chooseDirection();
     const GridStyle style = Random::pick(styles);
-    Numbers otherMonths(codeOf(MONTHS::DECEMBER));
-    std::iota(otherMonths.begin(), otherMonths.end(), codeOf(MONTHS::JANUARY));
-    const auto asked = otherMonths.begin() + Random::range(0, static_cast<int>(otherMonths.size()));
+    Numbers monthsList(codeOf(MONTHS::DECEMBER));
+    std::iota(monthsList.begin(), monthsList.end(), codeOf(MONTHS::JANUARY));
+    const auto asked = monthsList.begin() + Random::range(0, static_cast<int>(monthsList.size()));
     monthToCompare_ = *asked;
-    otherMonths.erase(asked);
+    monthsList.erase(asked);
 
     const bool isRow = isAlongRow(way);
     const Swipe line{way, Random::range(0, isRow ? numRows : numColumns)};
-    const Numbers onLine = drawLineWithMonth(isRow ? numColumns : numRows, monthToCompare_, otherMonths);
+    const Numbers onLine = drawLineWithMonth(isRow ? numColumns : numRows, monthToCompare_, monthsList);
     const auto contentAt = [&](int row, int column) {
         const std::optional<int> place = line.placeOf(row, column);
-        return std::make_shared<MonthTextGridBlockContentInfo>(place ? onLine.at(*place) : Random::pick(otherMonths));
+        return std::make_shared<MonthTextGridBlockContentInfo>(place ? onLine.at(*place) : Random::pick(monthsList));
     };
     return puzzleOf(fillGridInOneStyle(numRows, numColumns, style, contentAt), line);
 }
