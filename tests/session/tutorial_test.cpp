@@ -209,6 +209,34 @@ TEST_F(Tutorial, TheSignsPulseEvenlyFromTheStartOfTheirPhaseUntilTheNext)
         EXPECT_EQ(growth, Vec2(1, 1));
 }
 
+TEST_F(Tutorial, TheWorkedLinesTakeNoSwipeThoughTheirArrowsAreLitOnlyTheNextButtonMovesOn)
+{
+    using enum SwipeDirection;
+    const struct {
+        TUTORIAL_PHASES phase;
+        Swipe line;
+    } lessons[]{{PHASE_5, {LEFT_TO_RIGHT, 1}}, {PHASE_6, {RIGHT_TO_LEFT, 0}}, {PHASE_7, {UP_TO_DOWN, 0}}};
+    stack().onTutorialShowButtonClick();
+    for (const auto& [phase, line] : lessons) {
+        goTo(phase);
+        const std::string arrow = "swipe" + line.name();
+        ASSERT_TRUE(reachable(arrow)) << arrow;
+        EXPECT_EQ(reachable(arrow)->findInParents<GridSwipeButton>()->buttonGraphics.front()->alpha(), 1) << arrow;
+        tap(arrow);
+        const auto& blocks = *stage().currentGridInfo->currentGridBlocks;
+        auto along = line.correctSwipeDirection() == UP_TO_DOWN ? blocks.column(*line.correctColNum())
+                                                                : blocks.row(*line.correctRowNum());
+        if (line.correctSwipeDirection() == RIGHT_TO_LEFT)
+            std::ranges::reverse(along);
+        drag(along.front()->node().screenRect().center(), along.back()->node().screenRect().center());
+        run(1.5f);
+        EXPECT_EQ(runningTutorial().currentPhase(), phase) << arrow;
+        EXPECT_FALSE(showsText("EXCELLENT") || showsText("TRY AGAIN")) << arrow;
+    }
+    tap("next");
+    EXPECT_TRUE(runUntil([] { return runningTutorial().currentPhase() == PHASE_8; }, 2));
+}
+
 TEST_F(Tutorial, ADragCountsAsInTheGameEvenFromTheArrowOfItsLine)
 {
     press("play");

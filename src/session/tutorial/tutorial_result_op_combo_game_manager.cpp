@@ -108,19 +108,23 @@ void TutorialResultOpComboGameManager::onGridReady(bool allowGridbuttonsInput)
 
 void TutorialResultOpComboGameManager::pulseOperatorSymbols()
 {
-    for (OperatorUI* panel : scene.currentGridInfo->operatorUIContainers->panels()) {
-        const Handle<OperatorUI> side = panel;
-        const Handle<Node> symbol = panel->operatorTextContainer->node();
-        symbol->setScale(side->symbolScale());
-        // The scale is worked out afresh at each step: the sample grid's own symbols arrive while they pulse.
-        const Tween pulse = makeTween(*this, PULSE_SECONDS, [side, symbol]() -> TweenStep {
-            return [side, symbol](float progress) {
-                if (side && symbol)
-                    symbol->setScale(side->symbolScale() * mix(1.f, PULSE_SCALE, progress));
-            };
-        });
-        pulsatingSequences_.push_back(pulse.ease(Ease::Linear).loops(FOREVER, LoopType::YOYO));
-    }
+    for (const OperatorUI* panel : scene.currentGridInfo->operatorUIContainers->panels())
+        pulsatingSequences_.push_back(getScaleUpDownAnimationSequence(*panel, PULSE_SECONDS));
+}
+
+Tween TutorialResultOpComboGameManager::getScaleUpDownAnimationSequence(const OperatorUI& panel, float duration)
+{
+    const Handle<const OperatorUI> side = &panel;
+    const Handle<Node> symbol = panel.operatorTextContainer->node();
+    symbol->setScale(panel.symbolScale());
+    // Worked out afresh at each step, since the sample grid's own symbols arrive while they pulse.
+    const Tween pulse = makeTween(*this, duration, [side, symbol]() -> TweenStep {
+        return [side, symbol](float progress) {
+            if (side && symbol)
+                symbol->setScale(side->symbolScale() * mix(1.f, PULSE_SCALE, progress));
+        };
+    });
+    return pulse.ease(Ease::Linear).loops(FOREVER, LoopType::YOYO);
 }
 
 void TutorialResultOpComboGameManager::killAllPulsatingSequences()
