@@ -25,6 +25,7 @@ sanitize: packages
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-includes
+	tools/check-kept
 
 format: packages
 	@clang-format -i $(SOURCES)
