@@ -22,6 +22,17 @@ Node& panelOn(Node& parent, const Anchors& anchors, Color color)
     return node;
 }
 
+/// Its setter forgets `update`.
+class CarelessSquare : public Graphic {
+public:
+    void setInset(float inset) { inset_ = inset; }
+
+private:
+    void fillMesh(Mesh& mesh, const Rect& rect) override { mesh.addRect(rect.inset(inset_), color()); }
+
+    float inset_ = 0;
+};
+
 /// Two triangles over one square, showing either or both; which it shows changes no corner.
 class HalfSquare : public Graphic {
 public:
@@ -73,6 +84,17 @@ TEST_F(Painting, AGraphicThatDrawsOtherTrianglesOfTheSameCornersIsDamaged)
         const Damage damage = painter.paint(sceneRoot(), 1).damage;
         EXPECT_TRUE(!damage.isWhole() && covers(damage, node.screenRect())) << static_cast<int>(half);
     }
+}
+
+TEST_F(Painting, AGraphicWhoseSetterSkipsUpdateIsAnError)
+{
+    auto& careless = sceneRoot().addChild("Careless", {0.2, 0.2, 0.4, 0.4}).add<CarelessSquare>();
+    auto& other = panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, BLACK_COLOR).add<Panel>(BLACK_COLOR);
+    step();
+    careless.setInset(5);
+    other.setColor(WHITE_COLOR);
+    step();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("Careless")));
 }
 
 } // namespace
