@@ -135,6 +135,7 @@ void Engine::draw()
         return;
 
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    paintings().emit(painter_.paintedGraphics());
     if (list.damage.isEmpty())
         return;
     const auto start = Clock::now();
@@ -165,6 +166,12 @@ float Engine::idleSeconds() const
 bool Engine::isAsleep() const
 {
     return inBackgroundSince_ && scheduler.unscaledElapsed - *inBackgroundSince_ > SECONDS_BEFORE_SLEEP;
+}
+
+Signal<const std::vector<Graphic*>&>& paintings()
+{
+    static Signal<const std::vector<Graphic*>&> signal;
+    return signal;
 }
 
 const Ports& ports()
