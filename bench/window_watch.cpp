@@ -121,6 +121,12 @@ int writeShot(Display* display, const char* file)
     return written ? 0 : 1;
 }
 
+/// Windows come and go while they are looked through; one that has gone is only passed over.
+int passOver(Display* /*display*/, XErrorEvent* /*error*/)
+{
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,6 +137,7 @@ int main(int argc, char** argv)
         std::fputs("There is no display\n", stderr);
         return 2;
     }
+    XSetErrorHandler(passOver);
     if (command == "play-button")
         return waitForPlayButton(display.get());
     if (command == "shot" && argc > 2)

@@ -317,14 +317,9 @@ void GlRenderer::prepare()
     const int width = width_;
     const int height = height_;
     const bool antiAliased = antiAliased_;
-    Damage part = Damage::none();
-    part.add({{}, {SIDE, SIDE}});
-    for (const bool smooth : {!antiAliased, antiAliased}) {
-        for (const Damage& damage : {Damage(), part}) {
-            list.damage = damage;
-            render(list, width, height, smooth);
-        }
-    }
+    list.damage = Damage::none();
+    list.damage.add({{}, {SIDE, SIDE}});
+    render(list, width, height, antiAliased);
     copyToWindow(0, 0);
     kept_ = false;
 }

@@ -21,8 +21,8 @@ public:
 
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height, bool antiAliased);
-    /// Once a picture has been drawn: readies the driver for every way of drawing that a frame may use, so that none
-    /// is first met in play. The next list is drawn whole.
+    /// Once a picture has been drawn: readies the driver for every way of drawing that a frame drawn as that one was
+    /// may use, so that none is first met in play. The next list is drawn whole.
     void prepare();
     /// The picture no longer shows the lists that came before, so the next is drawn whole.
     void forget() { kept_ = false; }

@@ -158,6 +158,31 @@ public:
 
     void present(const DrawList& frame) override
     {
+        show(frame);
+        // Only the way of drawing in use was got ready.
+        if (preparedAntiAliased_ && *preparedAntiAliased_ != isAntiAliased())
+            prepare();
+    }
+
+    Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
+    {
+        render(frame, pixelsPerUnit, true);
+        renderer_.forget();
+        return renderer_.readPixels();
+    }
+
+    std::optional<Bitmap> readWindow() const
+    {
+        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
+        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
+                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
+    }
+
+    void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+private:
+    void show(const DrawList& frame)
+    {
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(window_.get(), &width, &height);
@@ -188,23 +213,6 @@ public:
         }
     }
 
-    Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
-    {
-        render(frame, pixelsPerUnit, true);
-        renderer_.forget();
-        return renderer_.readPixels();
-    }
-
-    std::optional<Bitmap> readWindow() const
-    {
-        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
-                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
-    }
-
-    void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
-
-private:
     void render(const DrawList& frame, float scale, bool antiAliased)
     {
         renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
@@ -214,6 +222,7 @@ private:
     {
         const auto start = std::chrono::steady_clock::now();
         renderer_.prepare();
+        preparedAntiAliased_ = isAntiAliased();
         glFinish();
         logInfo("The drawing is ready in {:.0f} ms",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -287,6 +296,7 @@ private:
     GlRenderer renderer_;
     PartialPresenter presenter_{window_.get()};
     Placement lastPlacement_;
+    std::optional<bool> preparedAntiAliased_;
     bool hasIcon_ = false;
 };
 
