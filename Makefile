@@ -30,9 +30,11 @@ lint: packages
 format: packages
 	@clang-format -i $(SOURCES)
 
+# AGAINST=FOLDER measures another build in the same run, side by side; ROUNDS=N takes each window figure N times.
 bench: packages
 	$(call build,release)
-	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24 -noreset" bench/run build/release --builds
+	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24 -noreset" bench/run build/release --builds \
+		$(if $(AGAINST),--against $(AGAINST)) $(if $(ROUNDS),--rounds $(ROUNDS))
 
 fuzz:
 	@tools/install-packages clang libclang-rt-dev

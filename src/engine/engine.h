@@ -70,8 +70,6 @@ private:
     Painter painter_;
     bool drewAntiAliased_ = true;
     int stillFrames_ = 0;
-    /// The display got ready for drawing during the last frame.
-    bool prepared_ = false;
     /// When the focus went, while it is gone.
     std::optional<double> inBackgroundSince_;
 };
