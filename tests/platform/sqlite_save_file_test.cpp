@@ -324,6 +324,33 @@ TEST_F(SqliteSave, AFileOutOfReachIsReportedByNameAndNotWrittenOverUntilItCanBeR
     }
 }
 
+TEST_F(SqliteSave, ASideFileThatIsALinkIsRefusedByName)
+{
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+        SCOPED_TRACE(suffix);
+        SqliteSaveFile(folder.path()).commit({{"diamonds", 500}});
+        std::ofstream(elsewhere) << std::string(100, 'x');
+        const std::string side = file.string() + suffix;
+        fs::remove(side);
+        fs::create_symlink(elsewhere, side);
+        std::string told;
+        {
+            SqliteSaveFile save(folder.path());
+            told = save.load().unreadable.value_or("");
+            try {
+                save.commit({{"diamonds", 0}});
+            } catch (const std::runtime_error& error) {
+                told += error.what();
+            }
+        }
+        EXPECT_THAT(told, testing::HasSubstr(side + " is a link"));
+        EXPECT_EQ(bytesOf(elsewhere), std::string(100, 'x'));
+        fs::remove(side);
+        EXPECT_EQ(load().entries.at("diamonds"), SavedValue(500));
+    }
+}
+
 TEST_F(SqliteSave, TheOneCopyLockHoldsInAFolderThatCannotBeListed)
 {
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::owner_exec);

@@ -193,36 +193,45 @@ await grep -qF "Starting again on the saved progress" "$log"
 close "warning: The saved progress is not loaded"
 
 echo "A save folder that belongs to another user"
-chown nobody: "$(dirname "$save")"
-start
-await grep -qF "not loaded: $(dirname "$save") belongs to another user" "$log"
-await was_told "Progress not loaded"
-close "warning: The save file is not kept|warning: The saved progress is not loaded"
-chown "$(id -u):$(id -g)" "$(dirname "$save")"
+if chown nobody: "$(dirname "$save")" 2>/dev/null; then
+    start
+    await grep -qF "not loaded: $(dirname "$save") belongs to another user" "$log"
+    await was_told "Progress not loaded"
+    close "warning: The save file is not kept|warning: The saved progress is not loaded"
+    chown "$(id -u):$(id -g)" "$(dirname "$save")"
+else
+    echo "... cannot be had on this machine"
+fi
 
 echo "No home, and no name"
-shared=$(mktemp -d)
-chmod 1777 "$shared" "$home"
-cp "$XAUTHORITY" "$home/xauthority"
-chmod 0644 "$home/xauthority"
-nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
-    TMPDIR="$shared" XAUTHORITY="$home/xauthority")
-launch "${nameless[@]}" "$build/bristlow"
-own=$shared/bristlow-4242
-await test -s "$own/.local/share/bristlow/prefs.db"
-# The libraries under the game look for a home too.
-no_home="^$|GLib-WARNING.*(home directory|unknown user id)"
-close "$no_home"
-[[ $(stat -c '%a %u' "$own" "$own/.local/state/bristlow") == $'700 4242\n700 4242' ]] || fail "the folders are not private"
-[[ $(stat -c '%a' "$own/.local/state/bristlow/bristlow.log") == 600 ]] || fail "the log is open to others"
-rm -rf "$own"
-mkdir -p "$own/.local/share/bristlow"
-chown -R nobody: "$own"
-launch "${nameless[@]}" "$build/bristlow"
-close "$no_home|warning: The save file is not kept: .* belongs to another user|warning: The saved progress is not loaded|warning: No log file|warning: No usage records"
-[[ -z $(ls -A "$own/.local/share/bristlow") ]] || fail "the game wrote into another user's folder"
-rm -rf "$shared"
-chmod 0700 "$home"
+if ((EUID == 0)); then
+    shared=$(mktemp -d)
+    chmod 1777 "$shared" "$home"
+    cp "$XAUTHORITY" "$home/xauthority"
+    chmod 0644 "$home/xauthority"
+    nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
+        TMPDIR="$shared" XAUTHORITY="$home/xauthority")
+    launch "${nameless[@]}" "$build/bristlow"
+    own=$shared/bristlow-4242
+    await test -s "$own/.local/share/bristlow/prefs.db"
+    # The libraries under the game look for a home too.
+    no_home="^$|GLib-WARNING.*(home directory|unknown user id)"
+    close "$no_home"
+    [[ $(stat -c '%a %u' "$own" "$own/.local/state/bristlow") == $'700 4242\n700 4242' ]] ||
+        fail "the folders are not private"
+    [[ $(stat -c '%a' "$own/.local/state/bristlow/bristlow.log") == 600 ]] || fail "the log is open to others"
+    rm -rf "$own"
+    mkdir -p "$own/.local/share/bristlow"
+    chown -R nobody: "$own"
+    launch "${nameless[@]}" "$build/bristlow"
+    refused="warning: (The save file is not kept: .* belongs to another user|The saved progress is not loaded)"
+    close "$no_home|$refused|warning: (No log file|No usage records)"
+    [[ -z $(ls -A "$own/.local/share/bristlow") ]] || fail "the game wrote into another user's folder"
+    rm -rf "$shared"
+    chmod 0700 "$home"
+else
+    echo "... cannot be had on this machine"
+fi
 
 echo "Folders named relative to wherever the game starts"
 mkdir "$home/elsewhere"
