@@ -107,7 +107,10 @@ void Engine::handle(WindowEvent event)
     case WindowEvent::FOCUS_LOST: return setFocus(false);
     case WindowEvent::FOCUS_GAINED: return setFocus(true);
     case WindowEvent::NEEDS_REDRAW: painter_.forget(); return scene.requestRedraw();
-    case WindowEvent::CLOSE: isQuitting = true;
+    case WindowEvent::CLOSE:
+        isQuitting = true;
+        if (Application::onClose)
+            Application::onClose();
     }
 }
 

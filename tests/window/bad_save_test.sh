@@ -50,27 +50,42 @@ find_box() {
     [[ -n $box ]]
 }
 
-# expect_turned_away [COMMAND...]: a second copy says so on the desktop too, and ends once the player has read it.
-expect_turned_away() {
-    "$@" "$build/bristlow" 2>"$home/second" &
-    local second=$!
-    await find_box
-    xdotool key --window "$box" Return
-    wait "$second" && fail "two copies ran"
-    grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
+# expect_sent_forward [COMMAND...]: a second copy brings the running one's window back, and ends without a word.
+expect_sent_forward() {
+    xdotool windowunmap --sync "$window"
+    timeout "$PATIENCE_SECONDS" "$@" "$build/bristlow" >"$home/second" 2>&1 ||
+        fail "the second copy ended with $?: $(cat "$home/second")"
+    [[ ! -s $home/second ]] || fail "the second copy said: $(cat "$home/second")"
+    await find_window
 }
 
 echo "A second copy"
 start
-expect_turned_away
+expect_sent_forward
 close
 
 echo "A second copy, in a folder that cannot be listed"
 chmod 0300 "$(dirname "$save")"
 start "${as_a_player[@]}"
-expect_turned_away "${as_a_player[@]}"
+expect_sent_forward "${as_a_player[@]}"
 close
 chmod 0700 "$(dirname "$save")"
+
+echo "A second copy that cannot find the running one says so, until that one ends"
+mkdir -m 0700 "$home/runtime"
+start
+XDG_RUNTIME_DIR=$home/runtime "$build/bristlow" 2>"$home/second" &
+second=$!
+await find_box
+grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
+close
+wait "$second" && fail "the second copy ran"
+# The server takes the box down once its program has gone.
+for _ in {1..50}; do
+    find_box || break
+    sleep 0.1
+done
+! find_box || fail "the box outlived the running copy"
 
 echo "A truncated file, and random bytes"
 truncate --size 5000 "$save"

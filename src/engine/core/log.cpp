@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -30,6 +31,11 @@ spdlog::logger& logger()
         console->set_pattern("bristlow: %l: %v");
         spdlog::logger made("bristlow", console);
         made.flush_on(spdlog::level::info);
+        // BRISTLOW_LOG=debug puts the details that tests read into the log file.
+        if (const char* level = std::getenv("BRISTLOW_LOG"); level && std::string_view(level) == "debug") {
+            made.set_level(spdlog::level::debug);
+            made.flush_on(spdlog::level::debug);
+        }
         // A log that cannot be written is not worth a complaint for every line.
         made.set_error_handler([](const std::string&) {});
         return made;

@@ -137,9 +137,9 @@ bool showGround(SDL_Window* window, WindowKind kind)
 
 class SdlDisplay : public Display {
 public:
-    explicit SdlDisplay(WindowKind kind)
+    SdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
         : video_(kind), window_(createWindow()), context_(createContext(window_.get())),
-          shown_(showGround(window_.get(), kind))
+          shown_(showGround(window_.get(), kind)), comeForwardRequests_(std::move(requests))
     {
     }
 
@@ -151,6 +151,8 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (const auto ours = translate(event))
                 events.push_back(*ours);
+        if (comeForwardRequests_ && comeForwardRequests_->arrived())
+            comeForward();
         return events;
     }
 
@@ -179,6 +181,26 @@ public:
     }
 
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+    void comeForward()
+    {
+        SDL_Window* window = window_.get();
+        if (shown_)
+            SDL_ShowWindow(window);
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+        comeForwardRequests_->answer();
+    }
+
+    void toggleFullscreen() override
+    {
+        const bool isFullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            logWarning("The window cannot {} fullscreen: {}", isFullscreen ? "leave" : "go", SDL_GetError());
+        else
+            logInfo("The window is {}", isFullscreen ? "back in its frame" : "fullscreen");
+    }
 
 private:
     void show(const DrawList& frame)
@@ -278,13 +300,34 @@ private:
 
     static std::optional<InputEvent> translate(const SDL_KeyboardEvent& event)
     {
-        switch (event.repeat ? SDLK_UNKNOWN : event.keysym.sym) {
+        const SDL_Keycode key = event.keysym.sym;
+        const auto held = event.keysym.mod;
+        if (const auto arrow = translateArrow(key))
+            return arrow;
+        // Only the arrows repeat: a held Enter must not answer grid after grid.
+        if (event.repeat)
+            return std::nullopt;
+        if (key == SDLK_q && (held & KMOD_CTRL))
+            return WindowEvent::CLOSE;
+        switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::BACK;
         case SDLK_AC_HOME: return Key::HOME;
+        case SDLK_F11: return Key::FULLSCREEN;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
+        case SDLK_KP_ENTER: return (held & KMOD_ALT) ? Key::ALT_CONFIRM : Key::CONFIRM;
         case SDLK_SPACE: return Key::CONFIRM;
+        default: return std::nullopt;
+        }
+    }
+
+    static std::optional<InputEvent> translateArrow(SDL_Keycode key)
+    {
+        switch (key) {
+        case SDLK_UP: return Key::UP;
+        case SDLK_DOWN: return Key::DOWN;
+        case SDLK_LEFT: return Key::LEFT;
+        case SDLK_RIGHT: return Key::RIGHT;
         default: return std::nullopt;
         }
     }
@@ -298,13 +341,14 @@ private:
     Placement lastPlacement_;
     std::optional<bool> preparedAntiAliased_;
     bool hasIcon_ = false;
+    std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
 } // namespace
 
-std::shared_ptr<Display> makeSdlDisplay(WindowKind kind)
+std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
 {
-    return std::make_shared<SdlDisplay>(kind);
+    return std::make_shared<SdlDisplay>(kind, std::move(requests));
 }
 
 std::optional<Bitmap> readWindow(const Display& display)
