@@ -18,15 +18,14 @@ test: packages
 	$(call build,release)
 	$(CTEST) build/release
 
-# LeakSanitizer's own tracer now and then crashes while it stops a program's threads at exit (a real window has
-# many), which fails a run that found nothing; a test that fails three times is a real failure.
 sanitize: packages
 	$(call build,sanitize)
-	$(CTEST) build/sanitize --repeat until-pass:3
+	$(CTEST) build/sanitize
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-includes
+	tools/check-kept
 
 format: packages
 	@clang-format -i $(SOURCES)

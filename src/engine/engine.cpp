@@ -133,6 +133,7 @@ void Engine::draw()
         return;
 
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    paintings().emit(painter_.paintedGraphics());
     if (list.damage.isEmpty())
         return;
     const auto start = Clock::now();
@@ -163,6 +164,12 @@ float Engine::idleSeconds() const
 bool Engine::isAsleep() const
 {
     return inBackgroundSince_ && scheduler.unscaledElapsed - *inBackgroundSince_ > SECONDS_BEFORE_SLEEP;
+}
+
+Signal<const std::vector<Graphic*>&>& paintings()
+{
+    static Signal<const std::vector<Graphic*>&> signal;
+    return signal;
 }
 
 const Ports& ports()

@@ -74,4 +74,7 @@ private:
     std::optional<double> inBackgroundSince_;
 };
 
+/// Hears each painting of whichever engine runs, with the graphics painted, back to front.
+Signal<const std::vector<Graphic*>&>& paintings();
+
 } // namespace bristlow

@@ -41,8 +41,6 @@ public:
         GLuint vertexArray = 0;
         GLuint vertices = 0;
     };
-    /// What the last `render` drew.
-    const std::vector<Area>& drawnAreas() const { return drawn_; }
 
 private:
     struct Target {

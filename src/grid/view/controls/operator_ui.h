@@ -16,6 +16,8 @@ public:
     float mutedGraphicsAlpha = 75;
 
     void showSymbol(std::string_view symbol) const;
+    /// The symbol's own scale, from which it may be pulsed.
+    Vec2 symbolScale() const;
 
     /// By row or column.
     const SwipeButtons& operatorSwipeButtons() const { return operatorSwipeButtons_; }
@@ -26,7 +28,9 @@ public:
 
     bool isActive() const { return isActive_; }
     void setIsActive(bool active);
+    // Kept by design: nothing in the game calls it.
     void enableOperator() { applyState(true); }
+    // Kept by design: nothing in the game calls it.
     void disableOperator() { applyState(false); }
 
     // A disabled panel ignores both: its label still holds the symbol of an earlier rule.
