@@ -6,11 +6,13 @@
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"
 #include "platform/display/gl_renderer.h"
+#include "platform/display/partial_presenter.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@ namespace {
 constexpr float SHARE_OF_SCREEN_HEIGHT = 0.9;
 constexpr float SMALLEST_SCALE = 0.25;
 constexpr int ICON_SIDE = 128;
+constexpr const char* SOFTWARE_RASTERISER_THREADS = "2";
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -33,10 +36,21 @@ const char* onScreenDrivers()
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
+/// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush: for a frame
+/// that changed a little, waking them costs more than the drawing they share. One thread is cheapest at rest, but a
+/// screen sliding in whole then takes too long a frame; two keep those frames short. Set before the driver is loaded,
+/// and only where the player has not chosen; other drivers do not read it.
+void sizeSoftwareRasteriser()
+{
+    setenv("LP_NUM_THREADS", SOFTWARE_RASTERISER_THREADS, 0);
+}
+
 class VideoSubsystem {
 public:
     explicit VideoSubsystem(WindowKind kind)
     {
+        if (kind == WindowKind::ON_SCREEN)
+            sizeSoftwareRasteriser();
         // Left alone, SDL falls back to a driver that shows nothing. The environment still overrides this.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == WindowKind::ON_SCREEN ? onScreenDrivers() : "offscreen",
                                 kind == WindowKind::ON_SCREEN ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
@@ -93,6 +107,8 @@ SDL_GLContext createContext(SDL_Window* window)
 struct Placement {
     float scale = 1;
     Vec2 margin;
+
+    bool operator==(const Placement&) const = default;
 };
 
 Placement placeCanvas(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* window)
@@ -144,14 +160,10 @@ public:
 
     void present(const DrawList& frame) override
     {
-        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        render(frame, pixels.scale, isAntiAliased());
-        if (!std::exchange(hasIcon_, true))
-            setIcon();
-        if (!std::exchange(shown_, true))
-            SDL_ShowWindow(window_.get());
-        renderer_.copyToWindow(static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y));
-        SDL_GL_SwapWindow(window_.get());
+        show(frame);
+        // Only the way of drawing in use was got ready.
+        if (preparedAntiAliased_ && *preparedAntiAliased_ != isAntiAliased())
+            prepare();
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -159,6 +171,13 @@ public:
         render(frame, pixelsPerUnit, true);
         renderer_.forget();
         return renderer_.readPixels();
+    }
+
+    std::optional<Bitmap> readWindow() const
+    {
+        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
+        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
+                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
     }
 
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
@@ -184,6 +203,38 @@ public:
     }
 
 private:
+    void show(const DrawList& frame)
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
+        // The window changed size since the last frame: what it shows is no guide to what it needs.
+        const bool resized = std::exchange(lastPlacement_, pixels) != pixels;
+        if (resized)
+            renderer_.forget();
+        render(frame, pixels.scale, isAntiAliased());
+        if (!std::exchange(hasIcon_, true))
+            setIcon();
+        if (!std::exchange(shown_, true))
+            SDL_ShowWindow(window_.get());
+        const int x = static_cast<int>(pixels.margin.x);
+        const int y = static_cast<int>(pixels.margin.y);
+        if (presenter_.way() != PartialPresenter::Way::NONE && !renderer_.drewWhole()) {
+            presenter_.begin();
+            if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
+                return;
+            // The picture is whole and up to date: only the window is behind.
+        }
+        renderer_.copyToWindow(x, y);
+        SDL_GL_SwapWindow(window_.get());
+        // A software driver learns the window's new size only at a swap, and has just shown the frame at the old one.
+        if (resized) {
+            renderer_.copyToWindow(x, y);
+            SDL_GL_SwapWindow(window_.get());
+        }
+    }
+
     void render(const DrawList& frame, float scale, bool antiAliased)
     {
         renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
@@ -193,6 +244,7 @@ private:
     {
         const auto start = std::chrono::steady_clock::now();
         renderer_.prepare();
+        preparedAntiAliased_ = isAntiAliased();
         glFinish();
         logInfo("The drawing is ready in {:.0f} ms",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -285,6 +337,9 @@ private:
     CHandle<void, SDL_GL_DeleteContext> context_;
     bool shown_;
     GlRenderer renderer_;
+    PartialPresenter presenter_{window_.get()};
+    Placement lastPlacement_;
+    std::optional<bool> preparedAntiAliased_;
     bool hasIcon_ = false;
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
@@ -294,6 +349,12 @@ private:
 std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
 {
     return std::make_shared<SdlDisplay>(kind, std::move(requests));
+}
+
+std::optional<Bitmap> readWindow(const Display& display)
+{
+    const auto* ours = dynamic_cast<const SdlDisplay*>(&display);
+    return ours ? ours->readWindow() : std::nullopt;
 }
 
 } // namespace bristlow

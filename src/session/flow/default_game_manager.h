@@ -46,6 +46,7 @@ public:
     void endBeforeClosing() override;
 
     /// Closing it leads on to the game-over panel.
+    // Kept by design: nothing in the game calls it.
     void showCompletedObjectivesScreen(const std::vector<Achievement*>& completedAchievements);
 
 protected:
