@@ -1,8 +1,11 @@
 // A grid played from the keyboard: the arrows choose a line, and Enter swipes it as a drag along it would.
 #include "foundation/audio/audio_manager.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
+#include "session/flow/default_game_manager.h"
 #include "session/input/line_chooser.h"
 #include "session_test.h"
+#include "stats/achievements/achievement_manager.h"
+#include "stats/screens/objectives_screens.h"
 
 namespace bristlow {
 namespace {
@@ -84,6 +87,34 @@ TEST_F(KeyboardPlay, NothingIsSwipedWhileTheGridWaitsForNothingOrSomethingCovers
     pressConfirm();
     run(0.5f);
     EXPECT_EQ(game().numGridsCleared(), 0);
+}
+
+TEST_F(KeyboardPlay, EnterTakesTheOfferThatCanBeTakenAndEscapeDeclinesIt)
+{
+    play();
+    for (const Key key : {CONFIRM, BACK}) {
+        promiseContinueOffer();
+        const int wallet = InGameCurrencyGlobal::currentCurrencyCount();
+        swipe(wrongAnswer().value());
+        ASSERT_TRUE(await("noThanks"));
+        press(key);
+        if (key == CONFIRM) {
+            EXPECT_TRUE(runUntil([this] { return isGridWaiting(); }));
+            EXPECT_LT(InGameCurrencyGlobal::currentCurrencyCount(), wallet);
+        }
+    }
+    EXPECT_TRUE(await("restart"));
+}
+
+TEST_F(KeyboardPlay, EscapeClosesTheCompletedObjectivesAsTheirButtonDoes)
+{
+    play();
+    dynamic_cast<DefaultGameManager&>(GameManagerDelegatorManager::manager())
+        .showCompletedObjectivesScreen({AchievementManager::currentAchievementManager->allAchievements().front()});
+    ASSERT_TRUE(await("close"));
+    pressBack();
+    EXPECT_FALSE(sceneRoot().findComponent<CompletedObjectivesScreen>());
+    EXPECT_TRUE(await("restart"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game from the keyboard alone. First Enter, or Space, presses Play and the start button, and a game left
 # alone runs on to its end; then a first story game goes from the opening screen through the tutorial, a continue
-# offer and a pause, to its game over and back home.
+# offer and a pause, to its game over and back home, and Ctrl+Q quits.
 source "$(dirname "$0")/desktop.sh"
 
 # The game tells its log what the keys did, and which line fits each grid.
@@ -103,16 +103,25 @@ mkdir -p "$(dirname "$save")"
 # Diamonds enough for the offer to continue.
 "$build/bristlow-workbench" --data-dir "$(dirname "$save")" show aids >/dev/null
 launch "$build/bristlow"
+# Outside a game Alt+Enter toggles fullscreen, as F11 does everywhere. Without a window manager the window stays as it
+# is, so it is the game's own word that tells.
+key alt+Return
+await grep -qF "The window is fullscreen" "$log"
+key alt+Return
+await grep -qF "The window is back in its frame" "$log"
 press_for play
-# The tutorial: three grids to answer, four pages to read, two more grids, a last page and its end.
-for step in grid grid grid next next next next grid grid next finish; do
-    if [[ $step == grid ]]; then
+# The tutorial: each grid answered, each page read on with Enter, to its end. A stray Enter on a grid only asks for
+# another try.
+tutorial_step() {
+    if has_next_grid; then
         next_grid
         swipe "$fits"
     else
-        press_for "$step"
+        key Return
     fi
-done
+    (($(count "presses finish") > 0))
+}
+await tutorial_step
 
 press_for start
 for _ in 1 2 3 4; do
@@ -134,6 +143,12 @@ await is_game_over
 
 key Escape
 press_for play
+key F11 alt+Return F11
+is_framed_again() {
+    (($(count "The window is back in its frame") == 2))
+}
+await is_framed_again
+(($(count "The window is fullscreen") == 2)) || fail "Alt+Enter toggled fullscreen in a game"
 key ctrl+q
 wait "$pid" || fail "exit status $?"
 ! grep -qv "^$" "$home/err" || fail "the program complained"

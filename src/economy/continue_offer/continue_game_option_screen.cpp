@@ -6,7 +6,7 @@
 #include "engine/input/main_button.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
-#include "screens/navigation/android_back_button.h"
+#include "screens/navigation/back_key_button.h"
 #include "screens/widgets/peek_button.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
@@ -60,16 +60,6 @@ void ContinueGameOptionScreen::onCreate()
     videoAdButton->clicked.connect(*this, [this] { onUserTappedRewardedVideoOption(); });
     useCurrencyButton->clicked.connect(*this, [this] { onUserTappedCurrencyUseOption(); });
     userDeclinedButton->clicked.connect(*this, onUserTappedDeclineOption);
-}
-
-void ContinueGameOptionScreen::onStart()
-{
-    AndroidBackButton::registerGameObjectForBackButtonHandling(node());
-}
-
-void ContinueGameOptionScreen::onDestroy()
-{
-    AndroidBackButton::deregisterGameObjectForBackButtonHandling(node());
 }
 
 void ContinueGameOptionScreen::setUpScreenElements(const InGameCurrencyLocal& localCurrencyManager,
@@ -176,6 +166,7 @@ Node& buildContinueGameOptionScreen(Node& parent)
 
     for (const Handle<Button>& choice : {screen.videoAdButton, screen.useCurrencyButton, screen.userDeclinedButton})
         choice->node().add<MainButton>();
+    screen.userDeclinedButton->node().add<BackKeyButton>();
 
     PeekButton& peek = buildPeekButton(root);
     peek.toggled.connect(hideContainer, [&hideContainer](bool peeking) { hideContainer.setActive(!peeking); });

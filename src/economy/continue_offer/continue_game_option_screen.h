@@ -4,15 +4,13 @@
 #include "economy/api/continue_game_options.h"
 #include "engine/scene/node.h"
 #include "foundation/localization/base_screen_localizer.h"
-#include "screens/api/back_button_handler.h"
 
 namespace bristlow {
 
 class Button;
 class InGameCurrencyLocal;
 
-/// The back key declines.
-class ContinueGameOptionScreen : public Component, public IAndroidBackButtonHandler {
+class ContinueGameOptionScreen : public Component {
 public:
     Handle<Button> videoAdButton;
     Handle<Button> useCurrencyButton;
@@ -34,13 +32,8 @@ public:
     void onUserTappedCurrencyUseOption() const;
     static void onUserTappedDeclineOption();
 
-    void handleAndroidBackButtonPress() override { onUserTappedDeclineOption(); }
-    bool removeHandlerAfterBackButtonHandled() const override { return true; }
-
 private:
     void onCreate() override;
-    void onStart() override;
-    void onDestroy() override;
     void layOutChoices() const;
     void setCurrencyAmountText() const;
     void setContinueOptionCountText(const InGameCurrencyLocal& localCurrencyManager) const;

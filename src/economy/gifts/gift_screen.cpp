@@ -11,6 +11,7 @@
 #include "foundation/util/util.h"
 #include "grid/model/grid_style.h"
 #include "kit/kit.h"
+#include "screens/navigation/back_key_button.h"
 #include "screens/navigation/screen_slides.h"
 
 namespace bristlow {
@@ -82,6 +83,7 @@ Node& buildGiftScreen(Node& parent, const GiftWording& wording)
     screen.closeButton = kit::iconButton(
         content,
         {.anchors = box(596, 122, 84, 84), .icon = "close", .color = palette::PAPER, .iconColor = palette::INK});
+    screen.closeButton->node().add<BackKeyButton>();
 
     Label& claimed = kit::headline(
         content, {.anchors = box(160, 890, 400, 92), .key = "gift.claimed", .size = 56, .color = wording.color});

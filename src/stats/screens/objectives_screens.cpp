@@ -4,7 +4,7 @@
 #include "engine/input/main_button.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
-#include "screens/navigation/menu_closer.h"
+#include "screens/navigation/back_key_button.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "session/api/running_game.h"
 #include "stats/screens/achievement_display_container.h"
@@ -31,6 +31,7 @@ ObjectivesCard buildCard(Node& screen, float top, const char* titleKey)
                                              .iconColor = palette::INK,
                                              .name = "close"});
     close.node().add<MainButton>();
+    close.node().add<BackKeyButton>();
     return {rows, close};
 }
 
@@ -80,7 +81,7 @@ Node& buildObjectivesScreen(Node& parent)
     auto& screen = root.add<ObjectivesScreen>();
     const ObjectivesCard card = buildCard(root, 220, "objectives");
     screen.verticalGroupLayoutContainer = card.rows;
-    closeWith(root, card.closeButton, [&screen] { screen.onCloseButtonClick(); });
+    card.closeButton.clicked.connect(screen, [&screen] { screen.onCloseButtonClick(); });
     return root;
 }
 
@@ -94,7 +95,7 @@ Node& buildCompletedObjectivesScreen(Node& parent)
         root.addChild("Mr. Bristlow's Place", kit::box(0, 40, 720, CARD_TOP - 40));
     const ObjectivesCard card = buildCard(root, CARD_TOP, "completed");
     screen.verticalGroupLayoutContainer = card.rows;
-    closeWith(root, card.closeButton, [&screen] { screen.onCloseButtonClick(); });
+    card.closeButton.clicked.connect(screen, [&screen] { screen.onCloseButtonClick(); });
     return root;
 }
 

@@ -81,6 +81,12 @@ void pressConfirm(Simulation& simulation, Vec2 /*point*/)
     simulation.pressConfirm();
 }
 
+void pressArrow(Simulation& simulation, Vec2 /*point*/)
+{
+    constexpr std::array ARROWS{Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT};
+    simulation.press(Random::pick(ARROWS));
+}
+
 void dropFocus(Simulation& simulation, Vec2 /*point*/)
 {
     simulation.setFocus(false);
@@ -101,11 +107,12 @@ constexpr std::array MOVES{
     Move{45, tap, Aim::BUTTON},
     Move{10, doubleTap, Aim::BUTTON},
     Move{4, pressAndHold, Aim::BUTTON},
-    Move{12, tap},
+    Move{9, tap},
     Move{12, dragAway},
     Move{5, turnWheel},
     Move{5, pressBack},
     Move{3, pressConfirm},
+    Move{3, pressArrow},
     Move{4, dropFocus},
 };
 
