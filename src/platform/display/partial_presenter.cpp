@@ -85,16 +85,15 @@ PartialPresenter::PartialPresenter(SDL_Window* window)
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !epoxy_has_glx(info.info.x11.display))
         return;
     ::Display* display = info.info.x11.display;
+    if (!epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer"))
+        return;
     display_ = display;
     window_ = info.info.x11.window;
-    way_ = epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer") ? Way::COPY_SUB_BUFFER
-                                                                                                : Way::FRONT_BUFFER;
 }
 
-void PartialPresenter::begin() const
+void PartialPresenter::begin()
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDrawBuffer(way_ == Way::FRONT_BUFFER ? GL_FRONT : GL_BACK);
 }
 
 bool PartialPresenter::show(const std::vector<Area>& areas, int width, int height) const
@@ -103,13 +102,9 @@ bool PartialPresenter::show(const std::vector<Area>& areas, int width, int heigh
     const RefusalsNoted refusals(display);
     // The back buffer is of the size drawn for, and a copy from beyond it is refused.
     bool shown = isSize(display, window_, width, height);
-    if (way_ == Way::FRONT_BUFFER) {
-        glFlush();
-        glDrawBuffer(GL_BACK);
-    } else if (shown) {
+    if (shown)
         for (const Area& area : areas)
             glXCopySubBufferMESA(display, window_, area.x, area.y, area.width, area.height);
-    }
     if (refusals.anyRefused()) {
         logWarning("The window system refused to show part of a frame");
         shown = false;

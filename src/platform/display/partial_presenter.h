@@ -21,29 +21,21 @@ public:
         int height = 0;
     };
 
-    enum class Way {
-        /// Only whole swaps.
-        NONE,
-        /// The areas are drawn into the back buffer, and copied from there to the window.
-        COPY_SUB_BUFFER,
-        /// The areas are drawn straight into the window.
-        FRONT_BUFFER,
-    };
-
     explicit PartialPresenter(SDL_Window* window);
 
-    Way way() const { return way_; }
-    /// Points OpenGL's default framebuffer at where the areas are to be drawn.
-    void begin() const;
-    /// Shows the areas drawn since `begin` into a window of this size. False when the window is no longer that size or
+    /// Only where X11 and the driver can copy part of the back buffer to the window. Drawing straight into the window
+    /// instead shows nothing with a software driver, so elsewhere the window is presented whole.
+    bool isAvailable() const { return display_ != nullptr; }
+    /// Makes the window's back buffer the one drawn into, for the areas to be copied from.
+    static void begin();
+    /// Copies the areas drawn since `begin` to a window of this size. False when the window is no longer that size or
     /// the window system refused: then it has to be presented whole. An error of the window system never ends the game.
     bool show(const std::vector<Area>& areas, int width, int height) const;
 
-    /// What the window shows in this area, as the screen has it; none where the window is not on an X11 screen.
+    /// What the window shows in this area, as the screen has it; none where parts cannot be shown.
     std::optional<Bitmap> read(const Area& area) const;
 
 private:
-    Way way_ = Way::NONE;
     /// X11's, kept as plain values so that its headers stay in the .cpp file.
     void* display_ = nullptr;
     unsigned long window_ = 0;

@@ -225,8 +225,8 @@ private:
             SDL_ShowWindow(window_.get());
         const int x = static_cast<int>(pixels.margin.x);
         const int y = static_cast<int>(pixels.margin.y);
-        if (presenter_.way() != PartialPresenter::Way::NONE && !renderer_.drewWhole()) {
-            presenter_.begin();
+        if (presenter_.isAvailable() && !renderer_.drewWhole()) {
+            PartialPresenter::begin();
             if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
                 return;
             // The picture is whole and up to date: only the window is behind.
