@@ -88,8 +88,9 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     throw std::runtime_error(std::strerror(errno));
 }
 
-/// Beside the file, as SQLite makes them while it writes.
-constexpr std::array SIDE_FILES{"-wal", "-shm"};
+/// Beside the file, as SQLite makes them while it writes. They go where the file goes: a journal left beside the next
+/// file would be played back into it.
+constexpr std::array SIDE_FILES{"-wal", "-shm", "-journal"};
 
 bool isThere(const std::string& path)
 {
@@ -97,7 +98,7 @@ bool isThere(const std::string& path)
     return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
-bool anyOfTheThreeIsThere(const std::string& file)
+bool anyOfThemIsThere(const std::string& file)
 {
     return isThere(file) || std::ranges::any_of(SIDE_FILES, [&](const char* suffix) { return isThere(file + suffix); });
 }
@@ -553,11 +554,11 @@ std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
     return Access::FILE_ALONE;
 }
 
-// Under a name that none of the three files has yet, so that nothing kept aside before is replaced.
+// Under a name that neither the file nor a side file has yet, so that nothing kept aside before is replaced.
 std::optional<std::string> SqliteSaveFile::moveAside()
 {
     std::string target = file_.string() + ".damaged";
-    for (int number = 2; anyOfTheThreeIsThere(target); ++number)
+    for (int number = 2; anyOfThemIsThere(target); ++number)
         target = fmt::format("{}.damaged-{}", file_.string(), number);
 
     if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {

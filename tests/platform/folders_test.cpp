@@ -139,6 +139,12 @@ TEST(Folders, APrivateFolderIsThePlayersAloneOrRefused)
          [](const fs::path& folder) { fs::create_directory(folder), fs::permissions(folder, fs::perms::all); },
          nullptr},
         {"a link", [&](const fs::path& folder) { fs::create_directory_symlink(top, folder); }, "is not a folder"},
+        {"its group may write above/it",
+         [](const fs::path& folder) {
+             fs::create_directory(folder.parent_path());
+             fs::permissions(folder.parent_path(), fs::perms::owner_all | fs::perms::group_all);
+         },
+         nullptr},
         {"others may write above/it",
          [](const fs::path& folder) {
              fs::create_directory(folder.parent_path());

@@ -271,6 +271,21 @@ TEST_F(SqliteSave, ACommitCutShortInTheJournalIsUndoneAndNothingIsSetAside)
     EXPECT_EQ(contents.entries, entriesOf(allSetTo(1, 3000)));
 }
 
+TEST_F(SqliteSave, ADamagedFileTakesItsJournalAlongSoThatNothingIsPlayedBackIntoTheNext)
+{
+    std::ofstream(file, std::ios::binary) << std::string(5000, 'x');
+    const std::string journal("\0a journal that was emptied", 27);
+    std::ofstream(file.string() + "-journal", std::ios::binary) << journal;
+
+    SqliteSaveFile save(folder.path());
+    const auto movedTo = save.load().damagedFileMovedTo;
+    ASSERT_TRUE(movedTo);
+    EXPECT_TRUE(bytesOf(*movedTo + "-journal") == journal);
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+    save.commit({{"fresh", 1}});
+    EXPECT_EQ(save.load().entries, SavedEntries({{"fresh", 1}}));
+}
+
 TEST_F(SqliteSave, ALogThatCannotBeReadLeavesTheSaveUnreadUntilItCanBe)
 {
     commitAndDie({allSetTo(1), allSetTo(2, 10)});

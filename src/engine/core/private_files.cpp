@@ -23,7 +23,8 @@ bool isTrusted(uid_t owner)
 }
 
 /// Another user who may write into a folder could put something else in place of what the game keeps there. A
-/// shared folder such as /tmp lets each user replace only their own.
+/// shared folder such as /tmp lets each user replace only their own. A folder its group may write is taken as the
+/// player's choice: where each user has a group of their own, that is the usual way.
 std::optional<std::string> whoElseMayChange(const fs::path& folder)
 {
     struct stat link {};
@@ -32,7 +33,7 @@ std::optional<std::string> whoElseMayChange(const fs::path& folder)
         return fmt::format("{} cannot be looked at: {}", folder.string(), std::strerror(errno));
     if (!isTrusted(link.st_uid) || !isTrusted(status.st_uid))
         return fmt::format("{} belongs to another user", folder.string());
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) && !(status.st_mode & S_ISVTX))
+    if ((status.st_mode & S_IWOTH) && !(status.st_mode & S_ISVTX))
         return fmt::format("other users may change {}", folder.string());
     return std::nullopt;
 }

@@ -66,7 +66,12 @@ public:
     }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
-    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoSubsystem()
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // So that a window opened later in the same program can be on screen.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
 };
 
 int whole(float value)
