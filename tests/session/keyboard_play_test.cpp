@@ -1,8 +1,10 @@
 // A grid played from the keyboard: the arrows choose a line, and Enter swipes it as a drag along it would.
 #include "foundation/audio/audio_manager.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
+#include "services/game_services/leaderboard.h"
 #include "session/flow/default_game_manager.h"
 #include "session/input/line_chooser.h"
+#include "session/progress/score_manager.h"
 #include "session_test.h"
 #include "stats/achievements/achievement_manager.h"
 #include "stats/screens/objectives_screens.h"
@@ -104,6 +106,20 @@ TEST_F(KeyboardPlay, EnterTakesTheOfferThatCanBeTakenAndEscapeDeclinesIt)
         }
     }
     EXPECT_TRUE(await("restart"));
+}
+
+TEST_F(KeyboardPlay, EscapeLeavesACelebrationAsItsButtonDoes)
+{
+    play();
+    LeaderboardsManager::getScoreLeaderboardForGameModeAndDifficultyLevel(GAME_MODE::STORY_MODE,
+                                                                          DifficultyLevel::DEFAULT)
+        ->overallAllTimeHighScore = PlatformScore{.value = 10};
+    ScoreDelegatorManager::manager().addToScore(100);
+    swipe(rightAnswer());
+    ASSERT_TRUE(await("continue"));
+    pressBack();
+    EXPECT_TRUE(runUntil([this] { return isGridWaiting(); }));
+    EXPECT_FALSE(reachable("continue"));
 }
 
 TEST_F(KeyboardPlay, EscapeClosesTheCompletedObjectivesAsTheirButtonDoes)

@@ -6,6 +6,7 @@
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
+#include "screens/navigation/back_key_button.h"
 #include "session/api/running_game.h"
 
 #include <utility>
@@ -91,6 +92,7 @@ CelebrationFrame buildCelebrationFrame(Node& parent, const CelebrationFrame::Opt
     Button& button =
         kit::textButton(stage.node(), {.anchors = onStage(170, 390, 380, 100), .key = options.buttonKey, .size = 38});
     button.node().add<MainButton>();
+    button.node().add<BackKeyButton>();
     return {root, sky, headline, place, stage, button};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/main_button.h"
 #include "kit/kit.h"
+#include "screens/navigation/back_key_button.h"
 #include "session/scene/game_stage.h"
 
 namespace bristlow {
@@ -104,6 +105,7 @@ Button& buildBonusHelp(Node& parent)
     Button& ok = kit::textButton(
         card, {.anchors = kit::box(182, 276, 240, 88, CARD), .key = "ok", .color = palette::TEAL, .name = "bonusOk"});
     ok.node().add<MainButton>();
+    ok.node().add<BackKeyButton>();
     return ok;
 }
 
