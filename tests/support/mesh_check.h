@@ -8,7 +8,7 @@ namespace bristlow {
 
 class MeshCheck {
 public:
-    /// Enough to go through a screen in a few frames, few enough to leave the tests' pace alone.
+    /// Few enough to leave the tests' pace alone; each painting takes the next ones in turn.
     static constexpr std::size_t GRAPHICS_PER_PAINTING = 8;
 
     void check(const std::vector<Graphic*>& painted);

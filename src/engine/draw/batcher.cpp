@@ -20,6 +20,14 @@ constexpr float STEPS_PER_PIXEL = 256;
 constexpr float STEPS_PER_TEXTURED_PIXEL = 4096;
 constexpr float STEPS_PER_TEXTURE = 65536;
 
+std::uint64_t trianglesOf(std::span<const std::uint32_t> indices)
+{
+    std::uint64_t hash = 0;
+    for (const std::uint32_t index : indices)
+        Batcher::mixInto(hash, index);
+    return hash;
+}
+
 bool sameTransform(const Transform& first, const Transform& second)
 {
     return first.xAxis == second.xAxis && first.yAxis == second.yAxis && first.origin == second.origin;
@@ -138,10 +146,8 @@ DrawList& Batcher::finish()
     return list_;
 }
 
-// Where the corners fall on the rasteriser's grid, their colours, what they show of which texture, and which
-// triangles join them.
-std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices, std::span<const std::uint32_t> indices,
-                                     const Bitmap* texture) const
+// Where the corners fall on the rasteriser's grid, their colours and what they show of which texture.
+std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const
 {
     const float stepsPerUnit = pixelsPerUnit_ * (texture ? STEPS_PER_TEXTURED_PIXEL : STEPS_PER_PIXEL);
     std::uint64_t hash = std::bit_cast<std::uintptr_t>(texture);
@@ -154,8 +160,6 @@ std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices,
             mixInto(hash, stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
         }
     }
-    for (const std::uint32_t index : indices)
-        mixInto(hash, index);
     return hash;
 }
 
@@ -197,10 +201,13 @@ std::pair<Batcher::Item, std::uint64_t> Batcher::addGeometry(const Mesh& mesh, c
         *out++ = {point, vertex.uv, bytes};
     }
     const auto made = std::span(list_.vertices).subspan(firstVertex);
-    const std::uint64_t fingerprint = fingerprintOf(made, mesh.indices, mesh.texture.get());
+    // Which triangles join the corners matters too. A mesh that moves keeps its triangles, so they are summed up once.
+    const std::uint64_t triangles = kept && kept->version == mesh.version ? kept->triangles : trianglesOf(mesh.indices);
+    std::uint64_t fingerprint = fingerprintOf(made, mesh.texture.get());
+    mixInto(fingerprint, triangles);
     if (kept)
-        *kept = {mesh.version, transform,     opacity, bounds, fingerprint, {made.begin(), made.end()},
-                 paintings_,   pixelsPerUnit_};
+        *kept = {mesh.version, transform,      opacity,  bounds, fingerprint, {made.begin(), made.end()},
+                 paintings_,   pixelsPerUnit_, triangles};
     return item(bounds, fingerprint);
 }
 
