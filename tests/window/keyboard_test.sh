@@ -45,12 +45,13 @@ last_word() {
     { grep -F "$1" "$log" 2>/dev/null || true; } | tail -n 1 | sed 's/.* //'
 }
 
-# press_for BUTTON: Enter, as often as it takes, until it has pressed that button.
+# press_for BUTTON: Enter, as often as it takes, until it has pressed that button. Each press gets time enough to be
+# seen, so that no spare one reaches the grid that the button brings on.
 press_for() {
     local done=$(($(count "presses $1") + 1))
     enter_has_pressed() {
         key Return
-        local deadline=$((SECONDS + 2))
+        local deadline=$((SECONDS + 5))
         until (($(count "presses $1") >= done)); do
             ((SECONDS < deadline)) || return 1
             sleep 0.1
