@@ -134,7 +134,7 @@ void Engine::draw()
     if (!scene.takeChanged())
         return;
 
-    const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit(), display.isAntiAliased());
     if (list.damage.isEmpty())
         return;
     const auto start = Clock::now();
@@ -185,7 +185,7 @@ void Application::quit()
 Bitmap Application::captureFrame(float scale)
 {
     Painter painter;
-    const DrawList& list = painter.paint(sceneRoot(), scale);
+    const DrawList& list = painter.paint(sceneRoot(), scale, ports().display->isAntiAliased());
     const auto start = Clock::now();
     Bitmap picture = ports().display->capture(list, scale);
     Engine::current().lastFrame.presentSeconds += secondsSince(start);

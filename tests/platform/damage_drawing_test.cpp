@@ -38,12 +38,12 @@ public:
         if (tamper) {
             DrawList changed = frame;
             tamper(changed);
-            damaged_.render(changed, width, height, isAntiAliased());
+            damaged_.render(changed, width, height);
         } else {
-            damaged_.render(frame, width, height, isAntiAliased());
+            damaged_.render(frame, width, height);
         }
         whole_.forget();
-        whole_.render(frame, width, height, isAntiAliased());
+        whole_.render(frame, width, height);
         ++frames;
         damagedShare += frame.damage.share();
         compare(damaged_.readPixels(), whole_.readPixels());

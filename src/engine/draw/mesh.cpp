@@ -1,6 +1,82 @@
 #include "engine/draw/mesh.h"
 
+#include <algorithm>
+
 namespace bristlow {
+namespace {
+
+/// How far a sharp corner's fringe may reach out along its mitre, in half pixels; beyond it the tip is cut short.
+constexpr float MOST_MITRE_SQUARED = 4;
+
+float dot(Vec2 a, Vec2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+float cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Positive when the band's outline runs anticlockwise.
+float turnOf(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, std::size_t count)
+{
+    float area = 0;
+    for (std::size_t i = 1; i < count; ++i)
+        area += cross(oneEdge[i] - otherEdge[i - 1], otherEdge[i] - oneEdge[i - 1]);
+    return area < 0 ? -1 : 1;
+}
+
+} // namespace
+
+/// A closed outline whose inside lies on its left (on its right if `turn` is negative), with no point twice in a row.
+/// The edge from point k to the next is smoothed or not.
+struct Mesh::Loop {
+    std::vector<Vec2> points;
+    std::vector<bool> smoothed;
+    float turn = 1;
+
+    /// Adds a point unless it repeats the last; returns where it is.
+    std::size_t add(Vec2 point, bool smoothAfter, float tolerance)
+    {
+        if (points.empty() || (point - points.back()).length() > tolerance) {
+            points.push_back(point);
+            smoothed.push_back(smoothAfter);
+        } else {
+            smoothed.back() = smoothAfter;
+        }
+        return points.size() - 1;
+    }
+
+    /// Drops a last point that repeats the first; returns whether it did.
+    bool close(float tolerance)
+    {
+        if (points.size() < 2 || (points.back() - points.front()).length() > tolerance)
+            return false;
+        points.pop_back();
+        smoothed.pop_back();
+        return true;
+    }
+
+    /// The outward normal of the edge from point k.
+    Vec2 normal(std::size_t k) const
+    {
+        const Vec2 way = points[(k + 1) % points.size()] - points[k];
+        return Vec2{way.y, -way.x} * (turn / way.length());
+    }
+
+    /// How far, and which way, point k moves for each unit that its smoothed edges move outwards.
+    Vec2 mitre(std::size_t k) const
+    {
+        const std::size_t before = (k + points.size() - 1) % points.size();
+        if (!smoothed[before])
+            return smoothed[k] ? normal(k) : Vec2{};
+        if (!smoothed[k])
+            return normal(before);
+        const Vec2 mean = (normal(before) + normal(k)) / 2;
+        return mean / std::max(dot(mean, mean), 1 / MOST_MITRE_SQUARED);
+    }
+};
 
 void Mesh::clear()
 {
@@ -8,6 +84,7 @@ void Mesh::clear()
     indices.clear();
     texture.reset();
     version = 0;
+    fringe = 0;
 }
 
 void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
@@ -18,6 +95,10 @@ void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 
 void Mesh::addQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color)
 {
+    if (fringe > 0) {
+        const Vec2 corners[]{a, b, c, d};
+        return addConvexPolygon(corners, color);
+    }
     addQuad({a, color}, {b, color}, {c, color}, {d, color});
 }
 
@@ -30,6 +111,8 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 
 void Mesh::addRect(const Rect& rect, Color color)
 {
+    if (!texture)
+        return addQuad(rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}, color);
     // A texture's first row is its top.
     const auto corner = [&](float x, float y) { return Vertex{rect.at({x, y}), color, {x, 1 - y}}; };
     addQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
@@ -37,11 +120,27 @@ void Mesh::addRect(const Rect& rect, Color color)
 
 void Mesh::addConvexPolygon(std::span<const Vec2> points, Color color)
 {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
+    if (fringe <= 0 || points.size() < 3) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vec2 point : points)
+            vertices.push_back({point, color});
+        for (std::uint32_t corner = 2; corner < points.size(); ++corner)
+            indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+        return;
+    }
+    Loop loop;
     for (const Vec2 point : points)
-        vertices.push_back({point, color});
-    for (std::uint32_t corner = 2; corner < points.size(); ++corner)
-        indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+        loop.add(point, true, fringe / 1000);
+    loop.close(fringe / 1000);
+    float area = 0;
+    for (std::size_t k = 0; k < loop.points.size(); ++k)
+        area += cross(loop.points[k], loop.points[(k + 1) % loop.points.size()]);
+    loop.turn = area < 0 ? -1 : 1;
+
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    addFringe(loop, color);
+    for (std::uint32_t corner = 2; corner < loop.points.size(); ++corner)
+        indices.insert(indices.end(), {first, first + 2 * corner - 2, first + 2 * corner});
 }
 
 void Mesh::addLine(Vec2 from, Vec2 to, float width, Color color)
@@ -50,7 +149,96 @@ void Mesh::addLine(Vec2 from, Vec2 to, float width, Color color)
     if (way == Vec2{})
         return;
     const Vec2 side = Vec2{-way.y, way.x} * (width / 2 / way.length());
-    addQuad(from - side, to - side, to + side, from + side, color);
+    const Vec2 oneEdge[]{from - side, to - side};
+    const Vec2 otherEdge[]{from + side, to + side};
+    addBand(oneEdge, otherEdge, color);
+}
+
+void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, Color color, bool smoothEnds)
+{
+    const std::size_t count = std::min(oneEdge.size(), otherEdge.size());
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    if (fringe <= 0) {
+        for (std::size_t i = 1; i < count; ++i)
+            addQuad({oneEdge[i - 1], color}, {oneEdge[i], color}, {otherEdge[i], color}, {otherEdge[i - 1], color});
+        return;
+    }
+    if (count < 2)
+        return;
+
+    // The outline runs along one edge and back along the other; a ring has one loop for each edge instead.
+    const float tolerance = fringe / 1000;
+    const bool ring = count > 2 && (oneEdge[count - 1] - oneEdge[0]).length() <= tolerance &&
+                      (otherEdge[count - 1] - otherEdge[0]).length() <= tolerance;
+    const std::size_t points = ring ? count - 1 : count;
+    std::vector<std::size_t> onePlaces(count);
+    std::vector<std::size_t> otherPlaces(count);
+    Loop outer;
+    Loop inner;
+    outer.turn = inner.turn = turnOf(oneEdge, otherEdge, count);
+    Loop& back = ring ? inner : outer;
+    for (std::size_t i = 0; i < points; ++i)
+        onePlaces[i] = outer.add(oneEdge[i], !ring && i + 1 == points ? smoothEnds : true, tolerance);
+    for (std::size_t i = points; i-- > 0;)
+        otherPlaces[i] = back.add(otherEdge[i], !ring && i == 0 ? smoothEnds : true, tolerance);
+    // Both edges may end on one point, as at a tapered tip.
+    if (!ring && outer.close(tolerance)) {
+        for (std::size_t& place : otherPlaces)
+            place = place == outer.points.size() ? 0 : place;
+    }
+    if (ring) {
+        onePlaces[count - 1] = onePlaces[0];
+        otherPlaces[count - 1] = otherPlaces[0];
+        if (outer.close(tolerance))
+            std::ranges::replace(onePlaces, outer.points.size(), std::size_t{0});
+        if (inner.close(tolerance))
+            std::ranges::replace(otherPlaces, inner.points.size(), std::size_t{0});
+        for (std::size_t& place : otherPlaces)
+            place += outer.points.size();
+    }
+    addFringe(outer, color);
+    if (ring)
+        addFringe(inner, color);
+
+    // A band thinner than a pixel has no solid part: it fades from its middle, as faint as it is thin.
+    for (std::size_t i = 0; i < count; ++i) {
+        Vertex& one = vertices[first + 2 * onePlaces[i]];
+        Vertex& other = vertices[first + 2 * otherPlaces[i]];
+        const float width = (oneEdge[i] - otherEdge[i]).length() / fringe;
+        if (width >= 1 || &one == &other)
+            continue;
+        one.position = other.position = (oneEdge[i] + otherEdge[i]) / 2;
+        one.color.a = other.color.a = color.a * width / (width / 2 + 0.5f);
+    }
+    for (std::size_t i = 1; i < count; ++i) {
+        const auto corner = [&](const std::vector<std::size_t>& places, std::size_t at) {
+            return first + 2 * static_cast<std::uint32_t>(places[at]);
+        };
+        const std::uint32_t a = corner(onePlaces, i - 1);
+        const std::uint32_t b = corner(onePlaces, i);
+        const std::uint32_t c = corner(otherPlaces, i);
+        const std::uint32_t d = corner(otherPlaces, i - 1);
+        indices.insert(indices.end(), {a, b, c, c, d, a});
+    }
+}
+
+// Each point of the loop as a solid vertex half a pixel in and a clear one half a pixel out, in pairs.
+void Mesh::addFringe(const Loop& loop, Color color)
+{
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const float half = fringe / 2;
+    for (std::size_t k = 0; k < loop.points.size(); ++k) {
+        const Vec2 mitre = loop.points.size() > 1 ? loop.mitre(k) * half : Vec2{};
+        vertices.push_back({loop.points[k] - mitre, color});
+        vertices.push_back({loop.points[k] + mitre, color.withAlpha(0)});
+    }
+    for (std::size_t k = 0; k < loop.points.size() && loop.points.size() > 1; ++k) {
+        if (!loop.smoothed[k])
+            continue;
+        const auto here = first + 2 * static_cast<std::uint32_t>(k);
+        const auto next = first + 2 * static_cast<std::uint32_t>((k + 1) % loop.points.size());
+        indices.insert(indices.end(), {here, next, next + 1, next + 1, here + 1, here});
+    }
 }
 
 } // namespace bristlow

@@ -1,7 +1,5 @@
 #include "grid/primitives/ui_spiral.h"
 
-#include "grid/primitives/outline.h"
-
 #include <algorithm>
 
 namespace bristlow {
@@ -34,9 +32,15 @@ float UISpiral::taperAt(int step, int steps) const
 
 void UISpiral::fillMesh(Mesh& mesh, const Rect& rect)
 {
+    const StripEdges strip = edges(rect);
+    mesh.addBand(strip.one, strip.other, color(), false);
+}
+
+StripEdges UISpiral::edges(const Rect& rect) const
+{
     const int quarters = endAngle_ / 90;
     if (quarters == 0 || degreeIncrements_ <= 0)
-        return;
+        return {};
 
     const float reach = (quarters % 2 != 0 ? rect.height() : rect.width()) / 2;
     const float radiusPerDegree = std::abs(reach / (quarters * 90.f));
@@ -45,15 +49,14 @@ void UISpiral::fillMesh(Mesh& mesh, const Rect& rect)
     const int steps = (endAngle_ - startAngle_) / degreeIncrements_ + 1;
     const Vec2 center = rect.at(normalizedCenter_);
 
-    std::vector<Vec2> outer;
-    std::vector<Vec2> inner;
+    StripEdges strip;
     for (int step = 0; step < steps; ++step) {
         const auto angle = static_cast<float>(endAngle_ - step * degreeIncrements_);
         const float radius = radiusPerDegree * angle;
-        outer.push_back(center + directionOf(angle) * radius);
-        inner.push_back(center + directionOf(angle) * (std::abs(radius) - width + taper * taperAt(step, steps)));
+        strip.one.push_back(center + directionOf(angle) * radius);
+        strip.other.push_back(center + directionOf(angle) * (std::abs(radius) - width + taper * taperAt(step, steps)));
     }
-    addStrip(mesh, outer, inner, color());
+    return strip;
 }
 
 } // namespace bristlow

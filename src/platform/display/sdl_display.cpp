@@ -143,7 +143,7 @@ public:
     void present(const DrawList& frame) override
     {
         const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        render(frame, pixels.scale, isAntiAliased());
+        render(frame, pixels.scale);
         if (!std::exchange(hasIcon_, true))
             setIcon();
         if (!std::exchange(shown_, true))
@@ -154,7 +154,7 @@ public:
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {
-        render(frame, pixelsPerUnit, true);
+        render(frame, pixelsPerUnit);
         renderer_.forget();
         return renderer_.readPixels();
     }
@@ -162,9 +162,9 @@ public:
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 private:
-    void render(const DrawList& frame, float scale, bool antiAliased)
+    void render(const DrawList& frame, float scale)
     {
-        renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
+        renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale));
     }
 
     void prepare() override
