@@ -38,12 +38,12 @@ TEST_F(Rendering, ClipsNestAndEndAndAFadedOutlineStaysHollow)
     EXPECT_EQ(rgbAt(frame, {0.5, 0.1}), 0);
 }
 
-// The stencil takes a smoothed shape at its true edge: what the clip holds reaches neither into the shape's fringe
-// nor stops short of it.
+// The stencil takes a smoothed shape at its true edge, however faint the shape: what the clip holds reaches neither
+// into the shape's fringe nor stops short of it.
 TEST_F(Rendering, AClipOfASmoothedShapeEndsAtItsTrueEdge)
 {
     kit::panel(sceneRoot(), {}, BLACK_COLOR);
-    Node& disc = kit::disc(sceneRoot(), {0.5, 0.5, 0.5, 0.5}, BLACK_COLOR).node();
+    Node& disc = kit::disc(sceneRoot(), {0.5, 0.5, 0.5, 0.5}, BLACK_COLOR.withAlpha(0.4f)).node();
     disc.setSizeDelta({360.6, 360.6}).setClip(Clip::GRAPHIC);
     kit::panel(disc, {}, WHITE_COLOR);
 
