@@ -6,6 +6,8 @@
 #include "platform/display/sdl_display.h"
 #include "support/fixtures.h"
 
+#include <ranges>
+
 namespace bristlow {
 namespace {
 
@@ -175,8 +177,9 @@ TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
     Painter painter;
     const auto last = [&] {
         const DrawList& list = painter.paint(sceneRoot(), 1);
-        // The last solid corner: each of a smoothed shape's comes before its clear twin on the rim.
-        const DrawList::Vertex& corner = list.vertices[list.vertices.size() - 2];
+        // The last solid corner, before the clear ones on the rim of a smoothed shape.
+        const DrawList::Vertex& corner = *std::ranges::find_if(
+            list.vertices | std::views::reverse, [](const DrawList::Vertex& vertex) { return vertex.color[3] > 0; });
         return std::tuple{list.vertices.size(), corner.position, corner.color};
     };
     const auto [count, corner, red] = last();

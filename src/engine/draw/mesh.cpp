@@ -1,6 +1,7 @@
 #include "engine/draw/mesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bristlow {
 namespace {
@@ -11,6 +12,11 @@ constexpr float MOST_MITRE_SQUARED = 4;
 float dot(Vec2 a, Vec2 b)
 {
     return a.x * b.x + a.y * b.y;
+}
+
+float squared(Vec2 a)
+{
+    return dot(a, a);
 }
 
 float cross(Vec2 a, Vec2 b)
@@ -36,10 +42,19 @@ struct Mesh::Loop {
     std::vector<bool> smoothed;
     float turn = 1;
 
+    /// Empty, keeping its room: meshes are filled many times a frame, from loops kept for the purpose.
+    Loop& reset()
+    {
+        points.clear();
+        smoothed.clear();
+        turn = 1;
+        return *this;
+    }
+
     /// Adds a point unless it repeats the last; returns where it is.
     std::size_t add(Vec2 point, bool smoothAfter, float tolerance)
     {
-        if (points.empty() || (point - points.back()).length() > tolerance) {
+        if (points.empty() || squared(point - points.back()) > tolerance * tolerance) {
             points.push_back(point);
             smoothed.push_back(smoothAfter);
         } else {
@@ -51,7 +66,7 @@ struct Mesh::Loop {
     /// Drops a last point that repeats the first; returns whether it did.
     bool close(float tolerance)
     {
-        if (points.size() < 2 || (points.back() - points.front()).length() > tolerance)
+        if (points.size() < 2 || squared(points.back() - points.front()) > tolerance * tolerance)
             return false;
         points.pop_back();
         smoothed.pop_back();
@@ -62,7 +77,7 @@ struct Mesh::Loop {
     Vec2 normal(std::size_t k) const
     {
         const Vec2 way = points[(k + 1) % points.size()] - points[k];
-        return Vec2{way.y, -way.x} * (turn / way.length());
+        return Vec2{way.y, -way.x} * (turn / std::sqrt(squared(way)));
     }
 
     /// How far, and which way, point k moves for each unit that its smoothed edges move outwards.
@@ -128,7 +143,8 @@ void Mesh::addConvexPolygon(std::span<const Vec2> points, Color color)
             indices.insert(indices.end(), {first, first + corner - 1, first + corner});
         return;
     }
-    Loop loop;
+    thread_local Loop kept;
+    Loop& loop = kept.reset();
     for (const Vec2 point : points)
         loop.add(point, true, fringe / 1000);
     loop.close(fringe / 1000);
@@ -140,7 +156,7 @@ void Mesh::addConvexPolygon(std::span<const Vec2> points, Color color)
     const auto first = static_cast<std::uint32_t>(vertices.size());
     addFringe(loop, color);
     for (std::uint32_t corner = 2; corner < loop.points.size(); ++corner)
-        indices.insert(indices.end(), {first, first + 2 * corner - 2, first + 2 * corner});
+        indices.insert(indices.end(), {first, first + corner - 1, first + corner});
 }
 
 void Mesh::addLine(Vec2 from, Vec2 to, float width, Color color)
@@ -171,10 +187,13 @@ void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdg
     const bool ring = count > 2 && (oneEdge[count - 1] - oneEdge[0]).length() <= tolerance &&
                       (otherEdge[count - 1] - otherEdge[0]).length() <= tolerance;
     const std::size_t points = ring ? count - 1 : count;
-    std::vector<std::size_t> onePlaces(count);
-    std::vector<std::size_t> otherPlaces(count);
-    Loop outer;
-    Loop inner;
+    thread_local std::vector<std::size_t> onePlaces;
+    thread_local std::vector<std::size_t> otherPlaces;
+    thread_local std::array<Loop, 2> kept;
+    onePlaces.assign(count, 0);
+    otherPlaces.assign(count, 0);
+    Loop& outer = kept[0].reset();
+    Loop& inner = kept[1].reset();
     outer.turn = inner.turn = turnOf(oneEdge, otherEdge, count);
     Loop& back = ring ? inner : outer;
     for (std::size_t i = 0; i < points; ++i)
@@ -193,51 +212,55 @@ void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdg
             std::ranges::replace(onePlaces, outer.points.size(), std::size_t{0});
         if (inner.close(tolerance))
             std::ranges::replace(otherPlaces, inner.points.size(), std::size_t{0});
-        for (std::size_t& place : otherPlaces)
-            place += outer.points.size();
     }
+    // From places on the loops to the solid vertices there.
+    for (std::size_t& place : onePlaces)
+        place += first;
+    for (std::size_t& place : otherPlaces)
+        place += first + (ring ? 2 * outer.points.size() : 0);
     addFringe(outer, color);
     if (ring)
         addFringe(inner, color);
 
     // A band thinner than a pixel has no solid part: it fades from its middle, as faint as it is thin.
     for (std::size_t i = 0; i < count; ++i) {
-        Vertex& one = vertices[first + 2 * onePlaces[i]];
-        Vertex& other = vertices[first + 2 * otherPlaces[i]];
-        const float width = (oneEdge[i] - otherEdge[i]).length() / fringe;
+        Vertex& one = vertices[onePlaces[i]];
+        Vertex& other = vertices[otherPlaces[i]];
+        const float width = std::sqrt(squared(oneEdge[i] - otherEdge[i])) / fringe;
         if (width >= 1 || &one == &other)
             continue;
         one.position = other.position = (oneEdge[i] + otherEdge[i]) / 2;
         one.color.a = other.color.a = color.a * width / (width / 2 + 0.5f);
     }
     for (std::size_t i = 1; i < count; ++i) {
-        const auto corner = [&](const std::vector<std::size_t>& places, std::size_t at) {
-            return first + 2 * static_cast<std::uint32_t>(places[at]);
-        };
-        const std::uint32_t a = corner(onePlaces, i - 1);
-        const std::uint32_t b = corner(onePlaces, i);
-        const std::uint32_t c = corner(otherPlaces, i);
-        const std::uint32_t d = corner(otherPlaces, i - 1);
+        const auto a = static_cast<std::uint32_t>(onePlaces[i - 1]);
+        const auto b = static_cast<std::uint32_t>(onePlaces[i]);
+        const auto c = static_cast<std::uint32_t>(otherPlaces[i]);
+        const auto d = static_cast<std::uint32_t>(otherPlaces[i - 1]);
         indices.insert(indices.end(), {a, b, c, c, d, a});
     }
 }
 
-// Each point of the loop as a solid vertex half a pixel in and a clear one half a pixel out, in pairs.
+// Each point of the loop as a solid vertex half a pixel in, then each as a clear one half a pixel out: one colour
+// after the other, which the painter converts once each.
 void Mesh::addFringe(const Loop& loop, Color color)
 {
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    const auto count = static_cast<std::uint32_t>(loop.points.size());
     const float half = fringe / 2;
-    for (std::size_t k = 0; k < loop.points.size(); ++k) {
-        const Vec2 mitre = loop.points.size() > 1 ? loop.mitre(k) * half : Vec2{};
-        vertices.push_back({loop.points[k] - mitre, color});
-        vertices.push_back({loop.points[k] + mitre, color.withAlpha(0)});
+    const Color clear = color.withAlpha(0);
+    vertices.resize(vertices.size() + 2 * count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const Vec2 mitre = count > 1 ? loop.mitre(k) * half : Vec2{};
+        vertices[first + k] = {loop.points[k] - mitre, color};
+        vertices[first + count + k] = {loop.points[k] + mitre, clear};
     }
-    for (std::size_t k = 0; k < loop.points.size() && loop.points.size() > 1; ++k) {
+    for (std::uint32_t k = 0; k < count && count > 1; ++k) {
         if (!loop.smoothed[k])
             continue;
-        const auto here = first + 2 * static_cast<std::uint32_t>(k);
-        const auto next = first + 2 * static_cast<std::uint32_t>((k + 1) % loop.points.size());
-        indices.insert(indices.end(), {here, next, next + 1, next + 1, here + 1, here});
+        const std::uint32_t here = first + k;
+        const std::uint32_t next = first + (k + 1) % count;
+        indices.insert(indices.end(), {here, next, next + count, next + count, here + count, here});
     }
 }
 

@@ -19,8 +19,8 @@ std::optional<std::array<Vec2, 4>> solidQuad(const Mesh& mesh)
         return std::nullopt;
     std::array<Vec2, CORNERS> corners;
     for (std::size_t i = 0; i < CORNERS; ++i) {
-        const Vertex& solid = mesh.vertices[i * perCorner];
-        const Vertex& rim = mesh.vertices[i * perCorner + perCorner - 1];
+        const Vertex& solid = mesh.vertices[i];
+        const Vertex& rim = mesh.vertices[i + CORNERS * (perCorner - 1)];
         if (solid.color.a < 1 || (perCorner == 2 && rim.color.a > 0))
             return std::nullopt;
         corners[i] = (solid.position + rim.position) / 2;
@@ -295,13 +295,15 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
     batcher_.popClip();
 }
 
-// In steps of a few per cent, so that a pulse or a pop fills a mesh again only now and then.
+// In steps of a fifth, so that a pulse or a pop fills a mesh again only now and then; and never for less than a
+// quarter of the size, where an edge is too small to see.
 float Painter::fringeFor(const Transform& transform) const
 {
-    constexpr float STEPS_PER_DOUBLING = 16;
+    constexpr float STEPS_PER_DOUBLING = 4;
+    constexpr float SMALLEST_SCALE = 0.25;
     if (!smooth_)
         return 0;
-    const float exact = 1 / (pixelsPerUnit_ * largestScale(transform));
+    const float exact = 1 / (pixelsPerUnit_ * std::max(largestScale(transform), SMALLEST_SCALE));
     return std::exp2(std::round(std::log2(exact) * STEPS_PER_DOUBLING) / STEPS_PER_DOUBLING);
 }
 
