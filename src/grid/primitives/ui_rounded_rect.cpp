@@ -43,9 +43,10 @@ void UIRoundedRect::fillMesh(Mesh& mesh, const Rect& rect)
     const bool stroked = stroke > 0 && strokeColor_.a > 0;
     std::vector<Vec2> inner = roundedOutline(upright, arcs, stroke);
     if (color().a > 0) {
-        // Beneath a solid stroke the fill reaches into it, so that no ground shows between their two fringes.
+        // Beneath a solid stroke the fill reaches half a pixel into it, so that no ground shows between their two
+        // fringes, and no more, so that little of it shows through a faded stroke.
         const bool beneath = stroked && strokeColor_.a >= 1;
-        const float reach = std::max(stroke / 2, stroke - mesh.fringe);
+        const float reach = std::max(stroke / 2, stroke - mesh.fringe / 2);
         mesh.addConvexPolygon(beneath ? roundedOutline(upright, arcs, reach) : inner, color());
     }
     if (stroked) {

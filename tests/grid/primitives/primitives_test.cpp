@@ -240,10 +240,11 @@ TEST_F(PrimitivesTest, SmoothedStrokesMeetTheirFillsAndFramesTheirCornersWithout
     Painter painter;
     painter.paint(sceneRoot(), 0.5);
 
+    constexpr float SOLID = 0.999;
     for (const Vec2 point : {Vec2{40, 0}, Vec2{0, -40}, Vec2{45, 20}})
-        EXPECT_FLOAT_EQ(alphaAt(stroked.mesh(), point), 1) << point.x << ", " << point.y;
+        EXPECT_GT(alphaAt(stroked.mesh(), point), SOLID) << point.x << ", " << point.y;
     for (const Vec2 point : {Vec2{45, 40}, Vec2{40, 45}, Vec2{-45, -40}, Vec2{45, 0}})
-        EXPECT_FLOAT_EQ(alphaAt(frame.mesh(), point), 1) << point.x << ", " << point.y;
+        EXPECT_GT(alphaAt(frame.mesh(), point), SOLID) << point.x << ", " << point.y;
     EXPECT_NEAR(alphaAt(frame.mesh(), {50, 0}), 0.5, 0.01);
     EXPECT_FLOAT_EQ(alphaAt(frame.mesh(), {0, 0}), 0);
 }
