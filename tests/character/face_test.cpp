@@ -21,6 +21,18 @@ TEST_F(FaceTest, KeepsHisProportionsAndStandsOnTheBottomOfAnyContainer)
     }
 }
 
+TEST_F(FaceTest, HasNoMouthBeforeTheFirstSwapEvenWhenMoodsChange)
+{
+    ASSERT_TRUE(face.mouthAnimationController->currentShowingContainer);
+    EXPECT_THAT(mouthsOnShow(), testing::IsEmpty());
+    face.killAllSequences(false);
+    EXPECT_THAT(mouthsOnShow(), testing::IsEmpty());
+
+    face.mouthAnimationController->showMouthOfExpressionType(Mouth::WOW, 0.3f);
+    run(0.5f);
+    EXPECT_THAT(mouthsOnShow(), ElementsAre(Mouth::WOW));
+}
+
 TEST_F(FaceTest, OverlappingSwapsNeverShowTwoMouths)
 {
     auto& mouths = *face.mouthAnimationController;
@@ -128,6 +140,7 @@ TEST_F(FaceTest, EveryExpressionEndsWithItsMouthAndCanBeUndone)
                                           {Face::SMIRK_RIGHT_LEFT, Mouth::SMIRK_LEFT},
                                           {Face::SMIRK_INVERTED_LEFT_RIGHT, Mouth::SMIRK_RIGHT_INVERTED},
                                           {Face::SMIRK_INVERTED_RIGHT_LEFT, Mouth::SMIRK_LEFT_INVERTED}};
+    face.resetToDefault(0, Mouth::NORMAL_GRIN).complete();
     const std::vector<Rect> rest = pose();
 
     for (const Face type : EnumHelper::getAllEnumValues<Face>()) {
@@ -161,15 +174,26 @@ TEST_F(FaceTest, TheEndlessTwirlWaitsForTheGlanceAndMirrors)
     }
 }
 
-TEST_F(FaceTest, EyesCaughtShutOpenAgainWithTheNextBlink)
+TEST_F(FaceTest, ABlinkKeepsANarrowedEyeNarrowButOpensOneThatACutBlinkLeftShut)
 {
-    face.showHugeGrin(0).complete();
-    face.animateWithProperties({});
-    step();
-    EXPECT_EQ(part("Eyelid").opacity(), 1);
+    auto& eyes = *face.eyeScalingAnimationController;
+    const Node& left = part("LeftEye");
+    face.killAllSequences(false);
+    eyes.scaleBothEyes({1.3f, 0.5f}, 0).complete();
+    eyes.blinkBothEyes(1, {});
+    run(1.65f);
+    EXPECT_LT(left.scale().y, 0.4f);
+    run(0.5f);
+    EXPECT_THAT(left.scale(), isNear({1.3f, 0.5f}));
+
+    eyes.resetToDefaultBothEyes(0).complete();
+    const Sequence cut = eyes.blinkBothEyes(FOREVER, {});
+    run(1.6f);
+    cut.kill();
+    ASSERT_LT(left.scale().y, 0.9f);
+    eyes.blinkBothEyes(1, {});
     run(2.2f);
-    EXPECT_EQ(part("Eyelid").opacity(), 0);
-    EXPECT_THAT(part("LeftEye").scale(), isNear({1, 1}));
+    EXPECT_THAT(left.scale(), isNear({1, 1}));
 }
 
 } // namespace

@@ -229,9 +229,9 @@ TEST_F(AidsTest, AGameTakesOneUnitAndSpendsAFreeOneFirst)
         table.clearGrids(1);
         EXPECT_EQ(reachable(nameOf(aid)), nullptr);
         EXPECT_EQ(count.color(), GREY) << "also once the aid is dimmed";
-        // Dimmed with the rest, the grey figure would all but vanish on its gold badge.
-        EXPECT_EQ(shownOpacity(count.node()), 1);
-        EXPECT_LT(shownOpacity(*aidOf(aid).powerupButton->face->children().front()), 0.5f);
+        for (const Node* part : {&count.node(), &aidOf(aid).countDisplayBorder->node(),
+                                 aidOf(aid).powerupButton->face->children().front()})
+            EXPECT_FLOAT_EQ(shownOpacity(*part), 0.3f) << part->name();
     }
     quit();
     EXPECT_EQ(owned(TIME_FREEZE), 2);

@@ -185,6 +185,31 @@ TEST_F(ShopTest, TheTileOfTheCategoryOnShowFadesWithItsTitle)
     expectFaded(std::nullopt);
 }
 
+TEST_F(ShopTest, TheTilesPicturesShrinkAsTheTilesFoldAndGrowAsTheyOpen)
+{
+    open({"boosters"});
+    const auto icons = sceneRoot().findComponents<BoostMainScreenIconGUI>();
+    ASSERT_FALSE(icons.empty());
+    const Node& picture = *icons.front()->layoutGroupTopHalf;
+    const auto height = [&] { return picture.isActive() ? picture.screenRect().height() : 0.f; };
+    const float full = height();
+    ASSERT_GT(full, 0);
+
+    const auto follow = [&](std::string_view button, bool folding) {
+        tap(button);
+        std::vector<float> heights;
+        for (int frame = 0; frame < 90; ++frame, step())
+            heights.push_back(height());
+        EXPECT_TRUE(folding ? std::ranges::is_sorted(heights, std::greater{}) : std::ranges::is_sorted(heights));
+        // Not a jump: some frames show the picture part grown.
+        EXPECT_TRUE(std::ranges::any_of(heights, [&](float each) { return each > 0.2f * full && each < 0.8f * full; }));
+        return heights.back();
+    };
+    EXPECT_EQ(follow(boosterCategory(BOOST_SCORE).titleKey, true), 0);
+    EXPECT_FALSE(picture.isActiveSelf());
+    EXPECT_NEAR(follow("expand", false), full, 0.01f);
+}
+
 TEST_F(ShopTest, QuickTapsLeaveNoStrayPage)
 {
     open({"boosters"});

@@ -119,11 +119,14 @@ TEST_F(WalletTest, TheGamesCounterFollowsTheFlyingDiamond)
     EXPECT_EQ(shown(), "2") << "a new flight finishes the last one";
     EXPECT_TRUE(diamonds->currencyClaimedIndicatorContainer->isActive());
     const Node& indicator = *diamonds->currencyClaimedIndicatorContainer;
-    run(0.4f);
-    const Rect hovering = indicator.screenRect();
-    run(0.18f);
-    EXPECT_GT(indicator.screenRect().center().y, hovering.center().y);
-    EXPECT_GT(indicator.screenRect().size().y, hovering.size().y / 4) << "it is still to be seen in flight";
+    run(0.3f);
+    const Anchors hovering = indicator.anchors();
+    EXPECT_LT(indicator.scale().x, 0.9f) << "it shrinks while it hovers";
+    run(0.15f);
+    EXPECT_EQ(indicator.anchors(), hovering);
+    run(0.15f);
+    EXPECT_NE(indicator.anchors(), hovering);
+    EXPECT_NEAR(indicator.scale().x, 0, 0.01f) << "and is gone before it flies";
     run(0.5f);
     EXPECT_FALSE(indicator.isActive());
 

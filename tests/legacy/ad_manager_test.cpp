@@ -69,16 +69,18 @@ TEST_F(BackupAdManagerTest, AnUnfinishedVideoIsApologisedForAndNeverPays)
     EXPECT_EQ(rewards, 0);
 }
 
-TEST_F(BackupAdManagerTest, GivesUpFetchingAfterFiveRetries)
+TEST_F(BackupAdManagerTest, FetchesAgainAfterEveryAnswerButAVideoReady)
 {
     scripted().ads.videoLoads = 0;
     for (int i = 0; i < 20; ++i)
         scripted().ads.say("fetch_failed");
-    EXPECT_EQ(scripted().ads.videoLoads, 5);
+    EXPECT_EQ(scripted().ads.videoLoads, 20);
 
     scripted().ads.say("available");
-    scripted().ads.say("fetch_failed");
-    EXPECT_EQ(scripted().ads.videoLoads, 6);
+    EXPECT_EQ(scripted().ads.videoLoads, 20);
+    scripted().ads.say("");
+    scripted().ads.say("click");
+    EXPECT_EQ(scripted().ads.videoLoads, 22);
 }
 
 TEST_F(BackupAdManagerTest, ABannerGetsRoomUntilItsTimeIsUp)

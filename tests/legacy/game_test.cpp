@@ -549,7 +549,7 @@ TEST_F(EarliestGame, HasNoTimeWithoutTheBooster)
     EXPECT_LT(stats().totalTimePlayed(), 12);
 }
 
-TEST_F(EarliestGame, HasTheGameOverPanelBeneathTheFriendsBoard)
+TEST_F(EarliestGame, EndsOnTheFriendsBoardAloneWithNoGameOverPanelBeneathIt)
 {
     logInWithFriends({{"Ann", 1}});
     startEarlyGame();
@@ -559,7 +559,9 @@ TEST_F(EarliestGame, HasTheGameOverPanelBeneathTheFriendsBoard)
     run(2);
     table.tapIfReachable("no");
     tapWhenReachable("close");
-    await("restart");
+    run(2);
+    EXPECT_TRUE(IRunningGame::isInState(GAME_STATE::GAME_OVER));
+    EXPECT_FALSE(reachable("restart"));
 }
 
 TEST_F(EarliestGame, APlanEndsAndRefusesANegativeLevel)

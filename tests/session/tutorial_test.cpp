@@ -1,10 +1,16 @@
 #include "app/start_up.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
+#include "grid/view/controls/operator_ui.h"
+#include "services/localized.h"
 #include "session/session_test.h"
 #include "session/tutorial/tutorial_delegator_game_manager.h"
+#include "session/tutorial/tutorial_rule_display.h"
+#include "session/tutorial/tutorial_texts.h"
 #include "workbench/scripted_services.h"
 #include "workbench/tutorial_pupil.h"
+
+#include <regex>
 
 namespace bristlow {
 namespace {
@@ -15,6 +21,28 @@ using testing::IsEmpty;
 
 constexpr std::array ALL_PHASES{PHASE_1, PHASE_2, PHASE_3, PHASE_4,  PHASE_5, PHASE_6,
                                 PHASE_7, PHASE_8, PHASE_9, PHASE_10, PHASE_11};
+
+const std::string GAP = "<line-height=60%>\n\n<line-height=80%>";
+
+std::string formA(const std::string& key)
+{
+    return "<line-height=80%><nobr>" + localized(key + ".line1") + "</nobr>" + GAP + localized(key + ".line2");
+}
+
+std::string formB(const std::string& key)
+{
+    return "<line-height=80%>" + localized(key + ".line1") + GAP + localized(key + ".line2");
+}
+
+std::string formC(const std::string& key)
+{
+    return localized(key + ".line1") + GAP + localized(key + ".line2");
+}
+
+std::string equation(const char* key, const char* worked)
+{
+    return "<line-height=80%>" + localized(key, {worked});
+}
 
 class Tutorial : public SessionTest {
 protected:
@@ -50,6 +78,26 @@ protected:
         const Vec2 place = reachable(button)->screenRect().center();
         for (const double end = Time::elapsed() + seconds; Time::elapsed() < end;)
             tap(place);
+    }
+    static std::string dialogueText()
+    {
+        const auto dialogues = sceneRoot().findComponents<TutorialRuleDisplay>();
+        return dialogues.empty() ? "" : dialogues.back()->ruleTextGUI->text();
+    }
+    static std::string hintText()
+    {
+        const Label& hint = *stage().swipeOrUseGridButtonHelpTextGUI;
+        return hint.node().isActive() ? hint.text() : "";
+    }
+    /// The operator symbols' scales, each as a share of the symbol's own.
+    static std::vector<Vec2> symbolGrowth()
+    {
+        std::vector<Vec2> growth;
+        for (const OperatorUI* panel : stage().currentGridInfo->operatorUIContainers->panels()) {
+            const Vec2 scale = panel->operatorTextContainer->node().scale();
+            growth.push_back({scale.x / panel->symbolScale().x, scale.y / panel->symbolScale().y});
+        }
+        return growth;
     }
     void expectAWorkingGame()
     {
@@ -92,6 +140,101 @@ TEST_F(Tutorial, TheFirstPlayRunsEveryPhaseAndThenTheGameAndTheNextOneSkipsIt)
     press("play");
     EXPECT_FALSE(isOpen());
     expectAWorkingGame();
+}
+
+TEST_F(Tutorial, EachPhaseSetsItsTextsInItsOwnFormAndAddsNothingOfItsOwn)
+{
+    const std::string swipeHint = localized("tutorial.phase1.helptext");
+    const std::string twoHints = "<line-height=75%>" + localized("tutorial2.phase6.helptext.line1") +
+                                 "<line-height=60%>\n\n<line-height=75%>" +
+                                 localized("tutorial2.phase6.helptext.line2");
+    const struct {
+        TUTORIAL_PHASES phase;
+        std::string dialogue;
+        std::string hint;
+    } script[]{
+        {PHASE_1, formA("tutorial.phase1.ruletext"), swipeHint},
+        {PHASE_2, formA("tutorial.phase2.ruletext"), swipeHint},
+        {PHASE_3, formA("tutorial.phase3.ruletext"), swipeHint},
+        {PHASE_4, formB("tutorial2.phase1.ruletext"), ""},
+        {PHASE_5, equation("tutorial2.phase2.ruletext.line1", "2 + 1 + 1 = 4"), ""},
+        {PHASE_6, equation("tutorial2.phase3.ruletext.line1", "3 - 4 - 1 = -2"),
+         "<line-height=75%>" + localized("tutorial2.phase3.helptext")},
+        {PHASE_7, equation("tutorial2.phase4.ruletext.line1", "1 x 2 x 3 = 6"), ""},
+        {PHASE_8, formA("tutorial2.phase5.ruletext"), "<line-height=80%>" + swipeHint},
+        {PHASE_9, formA("tutorial2.phase6.ruletext"), twoHints},
+        {PHASE_10, formC("tutorial.phase4.ruletext"), ""},
+        {PHASE_11, formB("tutorial2.phase7.ruletext"), ""},
+    };
+    const std::regex counter(R"(\d+ */ *\d+)");
+    std::vector<std::string> shownBefore;
+    stack().onTutorialShowButtonClick();
+    for (const auto& [phase, dialogue, hint] : script) {
+        goTo(phase);
+        const int number = static_cast<int>(phase) + 1;
+        EXPECT_EQ(dialogueText(), dialogue) << number;
+        EXPECT_EQ(hintText(), hint) << number;
+        EXPECT_TRUE(stage().livesContainer->isActive()) << number;
+        for (const std::string& text : visibleTexts())
+            EXPECT_FALSE(std::regex_search(text, counter)) << text;
+        if (phase == PHASE_11) {
+            // It only hides what was there: the grid, the shop and the hint.
+            const std::string said = plainTextOf(dialogueText());
+            for (const std::string& text : visibleTexts()) {
+                if (text != said && text != "Got it!" && !std::regex_match(text, std::regex(R"(\d\d:\d\d)"))) {
+                    EXPECT_THAT(shownBefore, Contains(text));
+                }
+            }
+        }
+        shownBefore = visibleTexts();
+    }
+}
+
+TEST_F(Tutorial, TheSignsPulseEvenlyFromTheStartOfTheirPhaseUntilTheNext)
+{
+    constexpr float QUARTER_PULSE = 0.75f / 4;
+    stack().onTutorialShowButtonClick();
+    goTo(PHASE_3);
+    tap("swipeD0");
+    ASSERT_TRUE(runUntil([] { return runningTutorial().currentPhase() == PHASE_4; }));
+    run(QUARTER_PULSE);
+    for (const Vec2 growth : symbolGrowth()) {
+        EXPECT_NEAR(growth.x, 1.1f, 0.01f);
+        EXPECT_NEAR(growth.y, 1.1f, 0.01f);
+    }
+    waitForTheTutorial(*this);
+    tap("next");
+    run(1);
+    for (const Vec2 growth : symbolGrowth())
+        EXPECT_EQ(growth, Vec2(1, 1));
+}
+
+TEST_F(Tutorial, TheWorkedLinesTakeNoSwipeThoughTheirArrowsAreLitOnlyTheNextButtonMovesOn)
+{
+    using enum SwipeDirection;
+    const struct {
+        TUTORIAL_PHASES phase;
+        Swipe line;
+    } lessons[]{{PHASE_5, {LEFT_TO_RIGHT, 1}}, {PHASE_6, {RIGHT_TO_LEFT, 0}}, {PHASE_7, {UP_TO_DOWN, 0}}};
+    stack().onTutorialShowButtonClick();
+    for (const auto& [phase, line] : lessons) {
+        goTo(phase);
+        const std::string arrow = "swipe" + line.name();
+        ASSERT_TRUE(reachable(arrow)) << arrow;
+        EXPECT_EQ(reachable(arrow)->findInParents<GridSwipeButton>()->buttonGraphics.front()->alpha(), 1) << arrow;
+        tap(arrow);
+        const auto& blocks = *stage().currentGridInfo->currentGridBlocks;
+        auto along = line.correctSwipeDirection() == UP_TO_DOWN ? blocks.column(*line.correctColNum())
+                                                                : blocks.row(*line.correctRowNum());
+        if (line.correctSwipeDirection() == RIGHT_TO_LEFT)
+            std::ranges::reverse(along);
+        drag(along.front()->node().screenRect().center(), along.back()->node().screenRect().center());
+        run(1.5f);
+        EXPECT_EQ(runningTutorial().currentPhase(), phase) << arrow;
+        EXPECT_FALSE(showsText("EXCELLENT") || showsText("TRY AGAIN")) << arrow;
+    }
+    tap("next");
+    EXPECT_TRUE(runUntil([] { return runningTutorial().currentPhase() == PHASE_8; }, 2));
 }
 
 TEST_F(Tutorial, ADragCountsAsInTheGameEvenFromTheArrowOfItsLine)
@@ -242,15 +385,43 @@ TEST_F(Tutorial, OneHelpTextIsOpenAtATimeAndTheTimerRunsOutQuietly)
     EXPECT_EQ(audio().timesPlayed("clock_tick"), 0);
 }
 
+TEST_F(Tutorial, TheHelpTextsSayWhatTheyAreGivenWithoutTitlesOfTheirOwn)
+{
+    const std::map<POWERUP_TYPE, const char*> descriptions{{POWERUP_TYPE::TIME_FREEZE, "tutorial.powerup.infinite"},
+                                                           {POWERUP_TYPE::TIME_ADD, "tutorial.powerup.bonus"},
+                                                           {POWERUP_TYPE::TWO_HINT, "tutorial.powerup.hints"},
+                                                           {POWERUP_TYPE::TWO_SWIPE, "tutorial.powerup.chances"}};
+    stack().onTutorialShowButtonClick();
+    goTo(PHASE_10);
+    const auto aids = sceneRoot().findComponents<TutorialHelpTextGUI>(Search::INCLUDE_INACTIVE);
+    ASSERT_EQ(aids.size(), descriptions.size());
+    for (const TutorialHelpTextGUI* aid : aids) {
+        const int given = StatisticsManager::getInitialPowerUpCountGivenToUserOneTimeAtStart(aid->powerUpType);
+        EXPECT_EQ(aid->descriptionTextGUI->text(), "<line-height=85%>" + localized(descriptions.at(aid->powerUpType)));
+        EXPECT_EQ(aid->otherInfoTextGUI->text(),
+                  "<b><#F07672FF>" + localized("tutorial.helptextgui.count") + ":</b></color> " +
+                      localized("tutorial.helptextgui.line1", {std::to_string(given)}) + "\n\n<#F07672FF>" +
+                      localized("tutorial.helptextgui.limit") + ":</color> " + localized("tutorial.helptextgui.line2"));
+    }
+    const TutorialLocalizer& pieces = *sceneRoot().findComponent<TutorialLocalizer>();
+    EXPECT_EQ(pieces.timerHelpTextGUI->text(), localized("tutorial.timerHelp"));
+    EXPECT_EQ(pieces.livesHelpTextGUI->text(), "<b><line-height=80%>" + localized("tutorial.livesHelp.line1") +
+                                                   "<line-height=70%></b>\n\n<line-height=80%><size=90%>" +
+                                                   localized("tutorial.livesHelp.line2"));
+    EXPECT_EQ(pieces.diamondsHelpTextGUI->text(), "<b><line-height=80%>" + localized("tutorial.diamondsHelp.line1"));
+}
+
 TEST_F(Tutorial, TheShortTutorialEndsWithTheShop)
 {
     stack().onTutorialShowButtonClick();
     stage().currentGameManager = std::make_unique<TutorialGameManager>(stage());
     goTo(PHASE_12);
+    EXPECT_EQ(dialogueText(), formB("tutorial.phase5.ruletext"));
     press("shop.aids");
     press("close");
     run(1);
     goTo(PHASE_13);
+    EXPECT_EQ(dialogueText(), formB("tutorial.phase6.ruletext"));
     tap("finish");
     run(1);
     EXPECT_FALSE(isOpen());

@@ -224,7 +224,11 @@ TEST_F(StatisticsScreens, ARowIsColouredByItsProgress)
     for (const auto& [progress, color] : cases) {
         SCOPED_TRACE(progress);
         const Row& row = *instantiate(buildAchievementRow, sceneRoot()).get<Row>();
+        Node& strip = *row.progressRedBackgroundGameObject;
+        strip.setAnchorMax({0.7f, 0.5f});
         row.assembleContainer(progress, "Goal", "1 / 2");
+        EXPECT_EQ(strip.anchors().max, (progress == 0 ? Vec2{0.7f, 1} : Vec2{0.7f, 0.5f}));
+        EXPECT_EQ(strip.isActive(), progress < 100);
         EXPECT_EQ(row.backgroundGraphic->color(), color);
         EXPECT_EQ(row.progressBarGraphic->node().isActive(), progress > 0);
         EXPECT_FLOAT_EQ(row.progressBarGraphic->node().anchors().max.x, progress / 100);

@@ -10,8 +10,6 @@ namespace {
 constexpr Anchors LEFT_EYE_RANGE{0, 0, 0.6f, 1};
 constexpr Anchors RIGHT_EYE_RANGE{0.4f, 0, 1, 1};
 constexpr Vec2 EYE_AT_REST{1, 1};
-/// No expression leaves an eye that is meant to be open any narrower.
-constexpr float NARROWEST_OPEN_EYE = 0.79f;
 } // namespace
 
 Sequence EyeboxMovementController::moveEyeboxContainer(Vec2 normalizedCenterPosition, float duration)
@@ -124,21 +122,26 @@ Sequence IndividualEyeAnimationController::resetToDefaultBothEyes(float duration
 
 Sequence IndividualEyeAnimationController::scaleEye(Node& eye, Vec2 scale, float duration, float startDelay, int loops)
 {
-    return makeSequence(*this).appendInterval(startDelay).append(tweenScale(eye, scale, duration)).loops(loops);
+    // Once an expression sizes the eye, a blink cut short before is no longer what it opens to.
+    std::optional<Vec2>& caught = caughtInBlink(eye);
+    return makeSequence(*this)
+        .appendInterval(startDelay)
+        .append(tweenScale(eye, scale, duration).onStart([&caught] { caught.reset(); }))
+        .loops(loops);
 }
 
 Sequence IndividualEyeAnimationController::blinkEye(Node& eye, int loops, const Blink& blink)
 {
-    // An eye caught in a blink or a grin must not take that for its open size.
-    const Vec2 openScale = eye.scale().y < NARROWEST_OPEN_EYE ? EYE_AT_REST : eye.scale();
-    const Tween closing = tweenValue(
-        eye, [openScale] { return openScale; }, [&eye](Vec2 scale) { eye.setScale(scale); }, blink.closedScale,
-        blink.blinkDuration);
+    // A narrowed eye keeps its narrowing; only an eye that a cut-short blink left part shut opens fully again.
+    std::optional<Vec2>& caught = caughtInBlink(eye);
+    const Vec2 openScale = caught.value_or(eye.scale());
     return makeSequence(*this)
         .appendInterval(blink.blinkInterval)
-        .append(closing)
+        .appendCallback([&caught, openScale] { caught = openScale; })
+        .append(tweenScale(eye, blink.closedScale, blink.blinkDuration))
         .appendInterval(blink.blinkPauseDelay)
         .append(tweenScale(eye, openScale, blink.blinkDuration))
+        .appendCallback([&caught] { caught.reset(); })
         .loops(loops);
 }
 

@@ -3,6 +3,8 @@
 
 #include "character/rig/rig_part.h"
 
+#include <optional>
+
 namespace bristlow {
 
 class EyeboxMovementController : public RigPart {
@@ -79,6 +81,15 @@ private:
     Sequence blinkEye(Node& eye, int loops, const Blink& blink);
     Sequence winkEye(Node& eye, const Blink& blink) { return blinkEye(eye, 1, blink); }
     Sequence scaleEye(Node& eye, Vec2 scale, float duration, float startDelay, int loops);
+
+    std::optional<Vec2>& caughtInBlink(const Node& eye)
+    {
+        return &eye == &*leftEye ? leftCaughtInBlink_ : rightCaughtInBlink_;
+    }
+
+    /// While a blink has the eye closing or shut: the scale it reopens to.
+    std::optional<Vec2> leftCaughtInBlink_;
+    std::optional<Vec2> rightCaughtInBlink_;
 };
 
 } // namespace bristlow

@@ -24,6 +24,7 @@ Sequence MouthAnimationController::showMouthOfExpressionType(MouthExpressionType
             .append(activateMouthSequence(*next->mouth, next->minimizedScale))
             .append(scaleMouth(*next->mouth, next->maximizedScale, duration));
         currentShowingContainer = next;
+        swapped_ = true;
     }
     return swap;
 }
@@ -39,17 +40,16 @@ void MouthAnimationController::showChosenMouthIfNoneShows()
 {
     const bool noneShows = std::ranges::none_of(
         allContainers, [](const MouthContainer& container) { return container.mouth->isActiveSelf(); });
-    if (noneShows && currentShowingContainer)
+    if (noneShows && swapped_ && currentShowingContainer)
         activateMouth(*currentShowingContainer->mouth, currentShowingContainer->maximizedScale);
 }
 
 void MouthAnimationController::onCreate()
 {
+    // Even a mouth chosen in the template waits, hidden, for the first swap.
     for (const MouthContainer& container : allContainers)
         container.mouth->setScale(container.minimizedScale);
     deactivateMouths();
-    if (currentShowingContainer)
-        activateMouth(*currentShowingContainer->mouth, currentShowingContainer->maximizedScale);
 }
 
 void MouthAnimationController::onStart()

@@ -39,10 +39,12 @@ public:
     Sequence showMouthOfExpressionType(MouthExpressionType expressionType, float duration);
     std::optional<MouthContainer> getMouthContainerOfType(MouthExpressionType expressionType) const;
     /// A swap cut short between its two mouths leaves none: this brings in, full size, the one it was going to.
+    /// Before the first swap the face has no mouth, and keeps none.
     void showChosenMouthIfNoneShows();
 
     std::vector<MouthContainer> allContainers;
-    /// The choice of the last swap, from the moment it is built. One set in the template shows from the start.
+    /// The choice of the last swap, from the moment it is built. One set in the template is only what the first swap
+    /// shrinks away: no mouth shows before it.
     std::optional<MouthContainer> currentShowingContainer;
 
 private:
@@ -53,6 +55,8 @@ private:
     Sequence deactivateAllMouthsSequence();
     void activateMouth(Node& mouth, Vec2 scale);
     void deactivateMouths();
+
+    bool swapped_ = false;
 };
 
 } // namespace bristlow

@@ -156,10 +156,9 @@ void BasePowerUp::toggleEnableDisablePowerup()
         node().setOpacity(opacity);
         return;
     }
-    // The count keeps its badge at full strength: dimmed with the rest, its grey would vanish on the gold.
-    const Node* badge = countDisplayBorder ? &countDisplayBorder->node() : nullptr;
+    // The count and its badge fade with the rest: the whole aid reads as used up.
     for (Node* part : face->children())
-        part->setOpacity(part == badge ? 1 : opacity);
+        part->setOpacity(opacity);
 }
 
 void BasePowerUp::runBonusClaimedAnimation()

@@ -96,8 +96,8 @@ void InGameCurrencyLocal::runCurrencyAddedAnimationSequence()
     const Anchors dropped{rest.min.x, DROPPED_BOTTOM, rest.max.x, DROPPED_TOP};
     currentSequence_ = makeSequence(*this);
     currentSequence_.append(tweenAnchors(indicator, dropped, DROP_SECONDS).ease(Ease::OutBounce))
-        .appendInterval(HOVER_SECONDS)
-        .append(tweenAnchors(indicator, LANDING_PLACE, FLIGHT_SECONDS).ease(Ease::OutBounce))
+        .append(tweenAnchors(indicator, LANDING_PLACE, FLIGHT_SECONDS).ease(Ease::OutBounce).delay(HOVER_SECONDS))
+        // Without the flight's delay: the indicator shrinks away while it hovers.
         .join(tweenScale(indicator, 0.f, FLIGHT_SECONDS).ease(Ease::OutBounce).onComplete([&indicator] {
             indicator.setActive(false);
         }))

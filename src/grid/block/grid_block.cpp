@@ -5,7 +5,6 @@
 #include "foundation/resources/prefab_paths.h"
 #include "foundation/settings/settings.h"
 #include "grid/block/color_blind_symbols.h"
-#include "grid/contents/box_contents.h"
 #include "grid/primitives/ui_rounded_rect.h"
 #include "kit/palette.h"
 
@@ -13,6 +12,8 @@ namespace bristlow {
 namespace {
 
 constexpr float CORNER_RADIUS = 0.14f;
+/// The parent of the content container: all of the block but a rim, so that no content runs into a rounded corner.
+constexpr Anchors BLOCK_CONTENT_AREA{0.07f, 0.07f, 0.93f, 0.93f};
 // The colour-blind symbol sits on a tab in the top left corner, which takes up the block's own corner. So it reads
 // as a marking of the block and never as one more shape among its content. Sizes are fractions of the block's height.
 constexpr float TAB_HEIGHT = 0.25f;
@@ -25,9 +26,6 @@ constexpr float TAB_INNER_RADIUS = 0.4f;
 constexpr float TAB_SQUARE_RADIUS = 0.001f;
 constexpr Anchors SYMBOL_ON_TAB{0.13f, 0.2f, 0.87f, 0.8f};
 constexpr float SYMBOL_ASPECT_RATIO = 3;
-constexpr Anchors CONTENT_BELOW_SYMBOL{0.1f, 0.02f, 0.9f, 1 - TAB_HEIGHT};
-/// Words are short of width, not of height.
-constexpr Anchors WORDS_BELOW_SYMBOL{0, 0.02f, 1, 1 - TAB_HEIGHT};
 constexpr int CORNER_SEGMENTS = 8;
 constexpr Vec2 SHADOW_SHIFT{0, -0.045f};
 constexpr Color SHADOW_COLOR = palette::INK.withAlpha(0.16f);
@@ -69,11 +67,15 @@ void GridBlock::setUIProperties()
 {
     if (gridNumberDetails_) {
         const GridStyle& style = gridNumberDetails_->gridStyle;
-        showColorBlindSymbol(style);
+        const bool symbolShown = showColorBlindSymbol(style);
+        // A content may have stretched the area for its predecessor.
+        if (contentArea)
+            contentArea->setAnchors(BLOCK_CONTENT_AREA);
         if (contentContainer) {
             contentContainer->destroyChildren();
             if (content())
                 content()->addGridBlockContentUIElements(*contentContainer, style);
+            placeContent(symbolShown);
         }
         if (textBackground)
             textBackground->setColor(style.backgroundColor);
@@ -81,7 +83,7 @@ void GridBlock::setUIProperties()
     worldCoordinates_ = node().screenRect();
 }
 
-void GridBlock::showColorBlindSymbol(const GridStyle& style)
+bool GridBlock::showColorBlindSymbol(const GridStyle& style)
 {
     // A template may leave out any of these parts; the block then goes without what that part shows.
     const bool shown = useColorBlindMode_ && Settings::isColorBlindMode() && !style.colorBlindSymbol().empty() &&
@@ -90,18 +92,26 @@ void GridBlock::showColorBlindSymbol(const GridStyle& style)
         colorblindModeSymbolContainerParent->destroyChildren();
     if (colorblindModeContainer)
         colorblindModeContainer->setActive(shown);
-    const bool showsWords = dynamic_cast<TextBasedNumberLetterBoxGridBlockContentInfo*>(content()) != nullptr;
-    const Anchors belowSymbol = showsWords ? WORDS_BELOW_SYMBOL : CONTENT_BELOW_SYMBOL;
-    if (contentContainer)
-        contentContainer->setAnchors(shown ? belowSymbol : Anchors{});
     if (!shown)
-        return;
+        return false;
 
     const Node& symbol = instantiate(style.colorBlindSymbol(), *colorblindModeSymbolContainerParent);
     for (Graphic* graphic : symbol.findComponents<Graphic>(Search::INCLUDE_INACTIVE))
         graphic->setColor(style.textColor);
     if (auto* tab = colorblindModeSymbolContainerParent->parent()->get<UIRoundedRect>())
         tab->setColor(style.textColor.withAlpha(TAB_OPACITY));
+    return true;
+}
+
+void GridBlock::placeContent(bool belowSymbol)
+{
+    Anchors whole;
+    if (belowSymbol) {
+        // Measured in the area as the content left it, so that a stretched area still stops at the tab.
+        const Anchors area = contentArea ? contentArea->anchors() : Anchors{};
+        whole.max.y = (1 - TAB_HEIGHT - area.min.y) / (area.max.y - area.min.y);
+    }
+    contentContainer->setAnchors(whole);
 }
 
 void GridBlock::onAppearOnStage()
@@ -136,7 +146,8 @@ Node& buildGridBlock(Node& parent)
     auto& block = root.add<GridBlock>();
     addTile(root.addChild("Shadow", Anchors{}.shifted(SHADOW_SHIFT)), SHADOW_COLOR);
     block.textBackground = addTile(root.addChild("Background"), palette::BLUE);
-    block.contentContainer = root.addChild("Content");
+    block.contentArea = root.addChild("ContentArea", BLOCK_CONTENT_AREA);
+    block.contentContainer = block.contentArea->addChild("Content");
 
     Node& strip = root.addChild("ColorBlindStrip", TAB_STRIP);
     strip.setActive(false);

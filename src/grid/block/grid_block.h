@@ -13,7 +13,9 @@ class GridBlock : public Component {
 public:
     static constexpr float MUTED_ALPHA = 0.35f;
 
-    /// Fills the block, but for the strip that a colour-blind symbol takes while one is shown.
+    /// The block but a rim clear of its rounded corners; a content may stretch it, and each drawing sets it back.
+    Handle<Node> contentArea;
+    /// Fills the content area, but for the strip that a colour-blind symbol takes while one is shown.
     Handle<Node> contentContainer;
     Handle<Graphic> textBackground;
     Handle<Node> colorblindModeContainer;
@@ -38,7 +40,9 @@ public:
 private:
     void onDestroy() override;
     BaseGridBlockContentInfo* content() const;
-    void showColorBlindSymbol(const GridStyle& style);
+    /// Whether one is shown.
+    bool showColorBlindSymbol(const GridStyle& style);
+    void placeContent(bool belowSymbol);
     void fadeTo(float opacity, float duration);
 
     std::optional<GridBlockInfo> gridNumberDetails_;

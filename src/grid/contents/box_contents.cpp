@@ -4,7 +4,6 @@
 #include "engine/tween/node_tweens.h"
 #include "foundation/text/text_util.h"
 #include "grid/contents/block_label.h"
-#include "grid/contents/content_area.h"
 #include "grid/primitives/ui_rounded_rect.h"
 
 namespace bristlow {
@@ -68,8 +67,7 @@ void TextBasedNumberLetterBoxGridBlockContentInfo::addGridBlockContentUIElements
     if (gridBlockContentCreationInfo.empty())
         return;
 
-    const Anchors area =
-        gridBlockContentCreationInfo.size() == 1 ? Anchors{0.07, 0.15, 0.93, 0.85} : WHOLE_CONTENT_AREA;
+    const Anchors area = gridBlockContentCreationInfo.size() == 1 ? Anchors{0.05, 0.15, 0.95, 0.85} : Anchors{};
     Node& lines = parentContentContainer.addChild("main_Parent", area);
     lines.add<VerticalLayout>(StackOptions{.spacing = spacing});
     for (const CellWord& word : gridBlockContentCreationInfo) {

@@ -3,7 +3,6 @@
 #include "foundation/resources/prefab_resources_util.h"
 #include "grid/contents/block_label.h"
 #include "grid/contents/clock_time_display_ui.h"
-#include "grid/contents/content_area.h"
 
 namespace bristlow {
 namespace {
@@ -51,13 +50,15 @@ void ClockTimeDisplayGridBlockContentInfo::draw(const Item& time, Node& cell, co
         }));
 }
 
-Anchors ClockTimeDisplayGridBlockContentInfo::contentArea() const
+void ClockTimeDisplayGridBlockContentInfo::stretchContentArea(Node& parentContentContainer) const
 {
-    // Times stacked one above another need all the height the block has.
+    // Two or more times need nearly all the height the block has; a single dial keeps clear of the corners.
     constexpr float STACKED_RIM = 0.01f;
-    if (gridBlockContentCreationInfo.size() < 2)
-        return WHOLE_CONTENT_AREA;
-    return {WHOLE_CONTENT_AREA.min.x, STACKED_RIM, WHOLE_CONTENT_AREA.max.x, 1 - STACKED_RIM};
+    Node* area = parentContentContainer.parent();
+    if (gridBlockContentCreationInfo.size() < 2 || !area)
+        return;
+    const Anchors wide = area->anchors();
+    area->setAnchors({wide.min.x, STACKED_RIM, wide.max.x, 1 - STACKED_RIM});
 }
 
 } // namespace bristlow

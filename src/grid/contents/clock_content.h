@@ -20,7 +20,8 @@ public:
 
 private:
     void draw(const Item& time, Node& cell, const GridStyle& style) override;
-    Anchors contentArea() const override;
+    Anchors contentArea() const override { return {}; }
+    void stretchContentArea(Node& parentContentContainer) const override;
 };
 
 /// Counts the label up from midnight to the time.

@@ -4,7 +4,6 @@
 #include "foundation/resources/prefab_resources_util.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/text_util.h"
-#include "grid/contents/content_area.h"
 #include "grid/contents/numeric_text_content_grid_block.h"
 
 #include <array>
@@ -70,7 +69,7 @@ Anchors NumericIntGridBlockContentInfo::textAnchors() const
 
 Anchors NumericIntResultGridBlockContentInfo::textAnchors() const
 {
-    return {0.07, 0.1, 0.93, 0.9};
+    return {0, 0.05, 1, 0.95};
 }
 
 std::string AscDescResultGridBlockContentInfo::getTextBasedOnNumericContent() const
@@ -105,7 +104,7 @@ std::string AlphaReverseOrderResultGridBlockContentInfo::getTextBasedOnNumericCo
 
 Anchors AlphaReverseOrderResultGridBlockContentInfo::textAnchors() const
 {
-    return WHOLE_CONTENT_AREA;
+    return {};
 }
 
 std::string DayTextGridBlockContentInfo::getTextBasedOnNumericContent() const

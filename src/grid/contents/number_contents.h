@@ -29,7 +29,7 @@ public:
     virtual std::string getTextBasedOnNumericContent() const;
 
 protected:
-    /// Where the text stands in the block, unless it must leave room for a colour-blind symbol.
+    /// Where the text stands in the block's content area, unless it must leave room for a colour-blind symbol.
     virtual Anchors textAnchors() const;
 };
 

@@ -1,6 +1,5 @@
 #include "grid/contents/shape_contents.h"
 
-#include "grid/contents/content_area.h"
 #include "grid/contents/shape_animations.h"
 #include "grid/contents/shape_drawing.h"
 
@@ -37,9 +36,10 @@ void CircularShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const
 
 Anchors CircularShapeGridBlockContentInfo::contentArea() const
 {
-    if (std::ssize(gridBlockContentCreationInfo) == 1)
+    const auto count = std::ssize(gridBlockContentCreationInfo);
+    if (count == 1)
         return {0.1, 0.1, 0.9, 0.9};
-    return std::ssize(gridBlockContentCreationInfo) <= maxColumns ? Anchors{0.07, 0.1, 0.93, 0.9} : WHOLE_CONTENT_AREA;
+    return count <= maxColumns ? Anchors{0, 0.1, 1, 0.9} : Anchors{};
 }
 
 void RectangularShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const GridStyle& style)
@@ -53,15 +53,6 @@ void TriangleShapeGridBlockContentInfo::draw(const Item& item, Node& cell, const
 {
     for (const TriangleShapeInfo& shape : item.concentricTriangleShapeInfo)
         drawTriangle(cell, shape, style.textColor);
-}
-
-Anchors TriangleShapeGridBlockContentInfo::contentArea() const
-{
-    // Triangles point away from the block's corners, so a full block of them may reach its edge.
-    const auto count = std::ssize(gridBlockContentCreationInfo);
-    if (count == 1)
-        return {0.1, 0.15, 0.9, 0.85};
-    return count <= maxColumns ? Anchors{0.05, 0.2, 0.95, 0.8} : Anchors{0, 0, 1, 1};
 }
 
 void OuterInnerPolygonShapePatternGridBlockContentInfo::draw(const Item& item, Node& cell, const GridStyle& style)

@@ -32,7 +32,6 @@ public:
 
 private:
     void draw(const Item& item, Node& cell, const GridStyle& style) override;
-    Anchors contentArea() const override;
 };
 
 /// A shape inside a shape. On a filled outer shape the inner one reads as a hole.

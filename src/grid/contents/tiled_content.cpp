@@ -1,7 +1,6 @@
 #include "grid/contents/tiled_content.h"
 
 #include "engine/scene/layout.h"
-#include "grid/contents/content_area.h"
 
 #include <algorithm>
 
@@ -14,6 +13,7 @@ void TiledContent::addGridBlockContentUIElements(Node& parentContentContainer, c
     if (count == 0)
         return;
 
+    stretchContentArea(parentContentContainer);
     Node& rows = parentContentContainer.addChild("main_Parent", contentArea());
     rows.add<VerticalLayout>(StackOptions{.spacing = spacing});
     drawing_ = rows;
@@ -55,7 +55,7 @@ Anchors TiledContent::contentArea() const
 {
     if (itemCount() == 1)
         return {0.1, 0.15, 0.9, 0.85};
-    return itemCount() <= maxColumns ? Anchors{0.07, 0.2, 0.93, 0.8} : WHOLE_CONTENT_AREA;
+    return itemCount() <= maxColumns ? Anchors{0.05, 0.2, 0.95, 0.8} : Anchors{};
 }
 
 } // namespace bristlow

@@ -33,6 +33,8 @@ protected:
     virtual void drawItem(int index, Node& cell, const GridStyle& style) = 0;
     /// The part of the container that the rows take.
     virtual Anchors contentArea() const;
+    /// Before the rows are made: a content may widen the block's content area, the container's parent.
+    virtual void stretchContentArea(Node& /*parentContentContainer*/) const {}
 
 private:
     std::vector<Tween> tweens_;

@@ -151,10 +151,8 @@ void AdManager_bk::HandleShowResultForRewardedVideos(const std::string& state)
 {
     const std::optional<AdShowResult> result = Network::codeOf(state);
     if (result == INCENTIVIZED_RESULT_COMPLETE) {
-        failedFetchesInARow_ = 0;
         endVideo(true);
     } else if (result == INCENTIVIZED_RESULT_INCOMPLETE) {
-        failedFetchesInARow_ = 0;
         endVideo(false);
         apologise("The Video Ad needs to be viewed completely to gain the reward.");
     } else if (result == SHOW_FAILED) {
@@ -162,16 +160,15 @@ void AdManager_bk::HandleShowResultForRewardedVideos(const std::string& state)
         apologise("Something seems to have gone wrong. The Video Ad doesn't seem to be available. Please try again. "
                   "Apologies for the inconvenience.");
     } else if (result == AVAILABLE_FETCH_SCUCCESS) {
-        failedFetchesInARow_ = 0;
         SynchronousNotificationCenter::dispatchNotification(AdManager::REWARDED_VIDEO_AD_AVAILABLE_NOTIFICATION);
     } else if (result == FETCH_FAILED) {
-        ++failedFetchesInARow_;
         SynchronousNotificationCenter::dispatchNotification(AdManager::REWARDED_VIDEO_AD_FETCH_FAILED_NOTIFICATION);
     }
 
     if (result)
         counters().markRewardedVideoResult(*result);
-    if (result != AVAILABLE_FETCH_SCUCCESS && failedFetchesInARow_ <= Network::MAX_FAILED_FETCHES_IN_A_ROW)
+    // Every answer but a video ready asks for the next one; the network calls back later, never from inside a fetch.
+    if (result != AVAILABLE_FETCH_SCUCCESS)
         fetchRewardedVideoAd();
 }
 

@@ -58,7 +58,6 @@ private:
     Action onRewardedVideoCompletedViewing_;
     bool areAdsEnabled_ = true;
     bool isBannerAdCurrentlyDisplayed_ = false;
-    int failedFetchesInARow_ = 0;
     float currentDurationBannerAdIsVisible_ = 0;
     float correctHeightSetTimeLapsed_ = 0;
 };

@@ -80,7 +80,9 @@ void BaseGameManager::showScreenAfterGame(const std::vector<Achievement*>& compl
 {
     const bool isBoardDue = edition_.isLoggedIn() && highScores_.isAtleastOneHighScoreScreenDisplayedOnce();
     if (isBoardDue && (completed.empty() || edition_.prefersFriendsBoard)) {
-        showGameOverScreen();
+        // The earliest game ends on the friends' board alone.
+        if (!edition_.prefersFriendsBoard)
+            showGameOverScreen();
         ScreenChangeHandler::screenChangeHandler->showFacebookLeaderboardScreen();
     } else if (!completed.empty()) {
         interlude_ = instantiate(PrefabPaths::COMPLETED_OBJECTIVES_SCREEN_PREFAB_PATH, node());

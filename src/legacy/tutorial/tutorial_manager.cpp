@@ -91,7 +91,7 @@ void TutorialManager::onCloseButtonClick()
 {
     AudioManager::playButtonTap();
     markTutorialCompleted();
-    ScreenChangeHandler::screenChangeHandler->closeScreen(PrefabPaths::TUTORIAL_MAIN_PREFAB_PATH);
+    ScreenChangeHandler::screenChangeHandler->onTutorialCloseButtonClick();
 }
 
 TutorialScreenCreator* TutorialManager::page(int index) const

@@ -16,6 +16,15 @@ GridBlockMatrix fillGrid(int numRows, int numColumns, const Styles& styles, cons
     return grid;
 }
 
+GridBlockMatrix fillGridInOneStyle(int numRows, int numColumns, const GridStyle& style, const ContentAt& contentAt)
+{
+    GridBlockMatrix grid(numRows, numColumns);
+    for (int row = 0; row < numRows; ++row)
+        for (int column = 0; column < numColumns; ++column)
+            grid.at(row, column) = {row, column, contentAt(row, column), style};
+    return grid;
+}
+
 GridBlockMatrix getGridBlockInfoObjectsMatrixWithNumericContent(const Numbers& numbers, int numRows, int numColumns,
                                                                 const Styles& styles)
 {

@@ -11,6 +11,8 @@ using ContentAt = std::function<ContentPtr(int row, int column)>;
 
 /// Goes through the grid in reading order. Each block draws its own style, so a style may be missing altogether.
 GridBlockMatrix fillGrid(int numRows, int numColumns, const Styles& styles, const ContentAt& contentAt);
+/// The same, with no draw for any block's style.
+GridBlockMatrix fillGridInOneStyle(int numRows, int numColumns, const GridStyle& style, const ContentAt& contentAt);
 /// The numbers are in reading order; there must be one for each block.
 GridBlockMatrix getGridBlockInfoObjectsMatrixWithNumericContent(const Numbers& numbers, int numRows, int numColumns,
                                                                 const Styles& styles);

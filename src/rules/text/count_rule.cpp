@@ -14,9 +14,8 @@ GridBlockMatrix BaseNumberLetterMixCountMatchOperatorCombination::generateGridBl
                                                                                               int numColumns,
                                                                                               const Styles& styles)
 {
-    const std::vector<ContentPtr> contents = recipe_.filler(numRows * numColumns);
-    return fillGrid(numRows, numColumns, styles,
-                    [&](int row, int column) { return contents.at(row * numColumns + column); });
+    const BlockFiller nextContent = recipe_.filler(numRows * numColumns);
+    return fillGrid(numRows, numColumns, styles, [&](int, int) { return nextContent(); });
 }
 
 } // namespace bristlow

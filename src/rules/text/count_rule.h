@@ -5,8 +5,10 @@
 
 namespace bristlow {
 
-/// Makes the contents of a grid of so many blocks, in reading order.
-using Filler = std::function<std::vector<ContentPtr>(int blockCount)>;
+/// Makes the next block's content, in reading order, once that block has drawn its colour.
+using BlockFiller = std::function<ContentPtr()>;
+/// Draws what a grid of so many blocks shares, then hands out its blocks.
+using Filler = std::function<BlockFiller(int blockCount)>;
 
 struct Counter {
     OperatorPtr chain;

@@ -3,8 +3,6 @@
 #include "engine/core/random.h"
 #include "rules/text/operators/text_parameters.h"
 
-#include <algorithm>
-
 namespace bristlow {
 
 ContentPtr wordsContent(std::vector<CellWord> words)
@@ -48,30 +46,29 @@ ContentPtr inCapitalsWithLetterTypes(const std::string& word)
         {inCase(Words::convertStringIntoGridBlockCreationInfo(word, true), ALPHABET_CASE_STATUS::UPPERCASE)});
 }
 
-Filler fromTwoPools(PoolSource drawPools, WordLook look)
+Filler fromTwoPools(TwoPools recipe)
 {
-    return [drawPools = std::move(drawPools), look = std::move(look)](int blockCount) {
+    return [recipe = std::move(recipe)](int blockCount) -> BlockFiller {
+        if (recipe.drawsWordsPerBlock)
+            for (int block = 0; block < blockCount; ++block)
+                Random::range(1, 2);
         const int share = drawCountedShare(blockCount);
-        const WordPools pools = drawPools(share, blockCount - share);
-        std::size_t nextCounted = 0;
-        std::size_t nextOther = 0;
-        std::vector<ContentPtr> contents;
-        while (std::ssize(contents) < blockCount) {
-            const bool takesCounted =
-                nextCounted < pools.counted.size() && (nextOther == pools.others.size() || Random::range(0, 2) == 0);
-            contents.push_back(look(takesCounted ? pools.counted[nextCounted++] : pools.others.at(nextOther++)));
-        }
-        return contents;
+        const bool firstHasShare = recipe.share == ShareOf::FIRST_POOL;
+        WordPools pools =
+            recipe.drawPools(firstHasShare ? share : blockCount - share, firstHasShare ? blockCount - share : share);
+        return [pools = std::move(pools), look = recipe.look, nextFirst = std::size_t{0},
+                nextSecond = std::size_t{0}]() mutable {
+            const bool firstLasts = nextFirst < pools.first.size();
+            const bool secondLasts = nextSecond < pools.second.size();
+            const bool takesSecond = secondLasts && (!firstLasts || Random::range(0, 2) == 1);
+            return look(takesSecond ? pools.second[nextSecond++] : pools.first.at(nextFirst++));
+        };
     };
 }
 
 Filler blockByBlock(std::function<ContentPtr()> drawBlock)
 {
-    return [drawBlock = std::move(drawBlock)](int blockCount) {
-        std::vector<ContentPtr> contents(blockCount);
-        std::ranges::generate(contents, drawBlock);
-        return contents;
-    };
+    return [drawBlock = std::move(drawBlock)](int) -> BlockFiller { return drawBlock; };
 }
 
 } // namespace bristlow

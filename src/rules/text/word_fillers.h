@@ -21,17 +21,28 @@ ContentPtr inCapitals(const std::string& word);
 /// Each cell also knows whether it is a vowel.
 ContentPtr inCapitalsWithLetterTypes(const std::string& word);
 
-/// Words with the property that a rule counts, and words meant to lack it.
+/// A grid's two pools of words. A coin of 0 takes the next word of the first, a 1 that of the second.
 struct WordPools {
-    WordList counted;
-    WordList others;
+    WordList first;
+    WordList second;
 };
 
-using PoolSource = std::function<WordPools(int countedWords, int otherWords)>;
+using PoolSource = std::function<WordPools(int firstWords, int secondWords)>;
 
-/// Asks for a good half of counted words. A coin toss picks each block's pool for as long as both last.
-Filler fromTwoPools(PoolSource drawPools, WordLook look = inCapitals);
-/// Every block draws for itself, so words may repeat.
+/// The pool that the drawn share, a good half of the blocks, goes to.
+enum class ShareOf { FIRST_POOL, SECOND_POOL };
+
+struct TwoPools {
+    PoolSource drawPools;
+    WordLook look = inCapitals;
+    ShareOf share = ShareOf::FIRST_POOL;
+    /// Whether each block first draws its number of words, one at most, before the share is drawn.
+    bool drawsWordsPerBlock = false;
+};
+
+/// A coin toss picks each block's pool, after its colour, for as long as both pools last.
+Filler fromTwoPools(TwoPools recipe);
+/// Every block draws for itself, after its colour, so words may repeat.
 Filler blockByBlock(std::function<ContentPtr()> drawBlock);
 
 } // namespace bristlow

@@ -26,6 +26,14 @@ ItemCounts ItemCounts::oneOrTwo(int numRows, int numColumns)
     return items;
 }
 
+ItemCounts ItemCounts::drawnOne(int numRows, int numColumns)
+{
+    ItemCounts items(numRows, numColumns);
+    for (int& count : items.counts_)
+        count = Random::range(1, 2);
+    return items;
+}
+
 int ItemCounts::total() const
 {
     return std::reduce(counts_.begin(), counts_.end());

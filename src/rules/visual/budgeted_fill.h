@@ -40,6 +40,8 @@ public:
     ItemCounts(int numRows, int numColumns, int itemsPerBlock = 1) : counts_(numRows, numColumns, itemsPerBlock) {}
     /// One or two in each block of a 2 x 2 grid, whose blocks have the room; else one.
     static ItemCounts oneOrTwo(int numRows, int numColumns);
+    /// One in each block, though each block draws for it.
+    static ItemCounts drawnOne(int numRows, int numColumns);
 
     int total() const;
 

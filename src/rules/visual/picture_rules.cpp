@@ -7,17 +7,25 @@ namespace bristlow {
 
 Puzzle PlantedOrderRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
-    const Swipe line = chooseLine(numRows, numColumns);
-    const int length = line.length(numRows, numColumns);
+    // The way, the grid's one colour, its look, the line's place, then the ladder and which way it runs.
+    const SwipeDirection way = chooseDirection();
+    const GridStyle style = Random::pick(styles);
+    drawGridLook();
+    const bool isRow = isAlongRow(way);
+    const Swipe line{way, Random::range(0, isRow ? numRows : numColumns)};
+    const int length = isRow ? numColumns : numRows;
     const Ladder contentOfStep = drawLadder(length);
     const bool runsUp = drawRunsUp();
     const auto contentAt = [&](int row, int column) {
         const std::optional<int> place = line.placeOf(row, column);
-        if (!place)
-            return contentOfStep(Random::range(0, length));
+        if (!place || lineSteps_ == LineSteps::DRAWN_AND_REPLACED) {
+            const int drawn = Random::range(0, length);
+            if (!place)
+                return contentOfStep(drawn);
+        }
         return contentOfStep(runsUp ? *place : length - 1 - *place);
     };
-    return puzzleOf(fillGrid(numRows, numColumns, {Random::pick(styles)}, contentAt), line);
+    return puzzleOf(fillGridInOneStyle(numRows, numColumns, style, contentAt), line);
 }
 
 bool PlantedOrderRule::drawRunsUp() const

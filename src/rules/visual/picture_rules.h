@@ -22,11 +22,15 @@ private:
 /// How a planted line's direction is drawn: by the weighted chance, which runs up 51 times in 101, or by an even coin.
 enum class DirectionCoin { WEIGHTED, EVEN };
 
+/// Whether a block of the planted line draws a step like any other block before it takes its own.
+enum class LineSteps { TAKEN, DRAWN_AND_REPLACED };
+
 /// In one colour: a line runs up or down a ladder of contents, and every other block takes any of its steps.
 class PlantedOrderRule : public OperatorCombination {
 public:
-    explicit PlantedOrderRule(const RuleTraits& traits, DirectionCoin coin = DirectionCoin::WEIGHTED)
-        : OperatorCombination(1, 1), traits_(traits), coin_(coin)
+    explicit PlantedOrderRule(const RuleTraits& traits, DirectionCoin coin = DirectionCoin::WEIGHTED,
+                              LineSteps lineSteps = LineSteps::TAKEN)
+        : OperatorCombination(1, 1), traits_(traits), coin_(coin), lineSteps_(lineSteps)
     {
     }
 
@@ -36,6 +40,8 @@ protected:
     /// Makes a new content for a step from 0 to the line's length less one. The steps must be strictly ordered.
     using Ladder = std::function<ContentPtr(int step)>;
 
+    /// What the whole grid shares, drawn after its colour and before the line's place.
+    virtual void drawGridLook() {}
     virtual Ladder drawLadder(int length) const = 0;
 
 private:
@@ -44,6 +50,7 @@ private:
 
     RuleTraits traits_;
     DirectionCoin coin_;
+    LineSteps lineSteps_;
 };
 
 } // namespace bristlow

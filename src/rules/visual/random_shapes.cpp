@@ -30,9 +30,4 @@ PolygonShapeInfo filledOrBorderedPolygon(int numEdges)
     return polygonOfForm(numEdges, selectShapeFormType());
 }
 
-RectangleShapeInfo filledOrBorderedSquare()
-{
-    return squareOfForm(selectShapeFormType());
-}
-
 } // namespace bristlow

@@ -12,6 +12,5 @@ PolygonShapeInfo polygonOfForm(int numEdges, SHAPE_FORM_TYPE form);
 RectangleShapeInfo squareOfForm(SHAPE_FORM_TYPE form);
 
 PolygonShapeInfo filledOrBorderedPolygon(int numEdges);
-RectangleShapeInfo filledOrBorderedSquare();
 
 } // namespace bristlow

@@ -335,7 +335,8 @@ void ScreenChangeHandler::runTutorialSceneAppearAnimation()
 
 void ScreenChangeHandler::onTutorialCloseButtonClick()
 {
-    if (!settlesOn(TUTORIAL_SCREEN_PREFAB))
+    // The old page tutorial closes this way too; with neither way into a game set, it simply leaves the stack.
+    if (!settlesOn(TUTORIAL_SCREEN_PREFAB) && currentScreens_.back().path != TUTORIAL_MAIN_PREFAB_PATH)
         return;
     const bool fromPlayButton = std::exchange(isMoveToWorldSelectionFromTutorial_, false);
     const bool fromWorld = std::exchange(isMoveToMainGameSceneFromResultOpComboTutorial_, false);

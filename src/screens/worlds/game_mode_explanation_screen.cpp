@@ -3,15 +3,9 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/resources/prefab_resources_util.h"
 #include "kit/kit.h"
-#include "screens/navigation/android_back_button.h"
 #include "screens/navigation/screen_change_handler.h"
 
 namespace bristlow {
-
-void GameModeExplanationScreen::onCreate()
-{
-    AndroidBackButton::registerGameObjectForBackButtonHandling(node());
-}
 
 void GameModeExplanationScreen::onExplanationScreenClose() const
 {

@@ -1,24 +1,19 @@
-// The pop-up that explains a game mode or the difficulty levels. It is no part of the stack, and closes itself.
+// The pop-up that explains a game mode or the difficulty levels. It is no part of the stack and leaves the back key to
+// the screen beneath; only its own button closes it.
 #pragma once
 
 #include "engine/scene/node.h"
-#include "screens/api/back_button_handler.h"
 
 namespace bristlow {
 
 class Label;
 
-class GameModeExplanationScreen : public Component, public IAndroidBackButtonHandler {
+class GameModeExplanationScreen : public Component {
 public:
     Handle<Label> titleGUI;
     Handle<Label> explanationTextGUI;
 
     void onExplanationScreenClose() const;
-    void handleAndroidBackButtonPress() override { onExplanationScreenClose(); }
-    bool removeHandlerAfterBackButtonHandled() const override { return true; }
-
-private:
-    void onCreate() override;
 };
 
 /// Its button is named "ok".

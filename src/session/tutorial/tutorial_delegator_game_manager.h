@@ -37,16 +37,14 @@ public:
     Handle<MainGameColorThemeController> theme;
     Handle<Node> gridContainer;
     Handle<Button> quitTutorialButton;
-    Handle<Label> stepTextGUI;
+    Handle<Node> livesContainer;
 
     // These are hidden until a phase calls for them.
     Handle<Label> swipeOrUseGridButtonHelpTextGUI;
     Handle<TutorialHelpTextGUIManager> helpTextGUIManager;
     Handle<ResultHelpPanel> resultHelpContainer;
-    Handle<Node> livesContainer;
     Handle<Node> currencyContainer;
     Handle<Node> boosterShopItemsContainer;
-    Handle<Node> summaryContainer;
 
     /// It may be replaced until the scene starts.
     std::unique_ptr<TutorialGameManager> currentGameManager;

@@ -2,6 +2,7 @@
 
 #include "character/entry/main_game_scene_animation.h"
 #include "character/face/bristlow_character_overall_animation_controller.h"
+#include "economy/aids/base_power_up.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
 #include "foundation/audio/audio_manager.h"
@@ -22,8 +23,7 @@
 #include "session/tutorial/tutorial_delegator_game_manager.h"
 #include "session/tutorial/tutorial_help_text_gui_manager.h"
 #include "session/tutorial/tutorial_rule_display.h"
-
-#include <fmt/core.h>
+#include "session/tutorial/tutorial_texts.h"
 
 #include <array>
 
@@ -150,10 +150,9 @@ void TutorialGameManager::moveToNextPhase()
 
 void TutorialGameManager::beginStep()
 {
-    scene.stepTextGUI->setText(fmt::format("{} / {}", step_ + 1, phaseOrder().size()));
     // From one counting grid to the next, the way to swipe stays in view.
     if (currentPhase() != PHASE_2 && currentPhase() != PHASE_3)
-        showHint({});
+        showHint(false);
     startPhase(currentPhase());
 }
 
@@ -162,20 +161,21 @@ void TutorialGameManager::startPhase(TUTORIAL_PHASES phase)
     switch (phase) {
     case PHASE_1:
         scene.bristlowCharacterAnimationController->runMainGameCharacterAnimationsForTimerStart();
-        showGrid(TUTORIAL_RULE_DISPLAY_TEXT_ONLY_PREFAB, twoLines("tutorial.phase1.ruletext"),
+        showGrid(TUTORIAL_RULE_DISPLAY_TEXT_ONLY_PREFAB, dialogueText(DialogueForm::A, "tutorial.phase1.ruletext"),
                  std::make_shared<Tutorial_3x3_EmptyBlocksCountMatchOperatorCombination>(), 3);
+        setHintText(localized("tutorial.phase1.helptext"));
         break;
     case PHASE_2:
-        showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, twoLines("tutorial.phase2.ruletext"),
+        showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, dialogueText(DialogueForm::A, "tutorial.phase2.ruletext"),
                  std::make_shared<Tutorial_3x3_EmptyBlocksCountMatchOperatorCombination_II>(), 3);
         break;
     case PHASE_3:
-        showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, twoLines("tutorial.phase3.ruletext"),
+        showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, dialogueText(DialogueForm::A, "tutorial.phase3.ruletext"),
                  std::make_shared<Tutorial_3x3_FilledCircleTypeCountMatchOperatorCombination>(), 3);
         break;
     case PHASE_10: startPhase10(); break;
     case PHASE_12: startPhase12(); break;
-    default: conclude(twoLines("tutorial.phase6.ruletext"));
+    default: conclude(dialogueText(DialogueForm::B, "tutorial.phase6.ruletext"));
     }
 }
 
@@ -183,9 +183,9 @@ void TutorialGameManager::startPhase10()
 {
     whenDone(*this, scene.gridAnimationController->closeCorrectFlashCard(CARD_SECONDS),
              [this] { scene.gridAnimationController->markAnswer(*scene.currentGridInfo, AT_ONCE); });
-    showDialogue(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB, twoLines("tutorial.phase4.ruletext"), nullptr);
+    showDialogue(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB,
+                 dialogueText(DialogueForm::C, "tutorial.phase4.ruletext"), nullptr);
     scene.currencyContainer->setActive(true);
-    scene.livesContainer->setActive(true);
     scene.sceneAnimationController->runPowerUpButtonsAppearAnimation(AIDS_APPEAR_SECONDS);
     whenDone(*this, scene.sceneAnimationController->runGameTimerAppearAnimation(TIMER_APPEAR_SECONDS),
              [this] { startTimer(); });
@@ -205,7 +205,7 @@ void TutorialGameManager::startPhase12()
     scene.boosterShopItemsContainer->setActive(true);
     scene.timer->endTimer();
     scene.timer->node().setActive(false);
-    explain(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB, twoLines("tutorial.phase5.ruletext"));
+    explain(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB, dialogueText(DialogueForm::B, "tutorial.phase5.ruletext"));
 }
 
 void TutorialGameManager::conclude(const std::string& text)
@@ -213,22 +213,19 @@ void TutorialGameManager::conclude(const std::string& text)
     scene.helpTextGUIManager->hideAllHelpTextGUIs();
     scene.gridContainer->setActive(false);
     scene.boosterShopItemsContainer->setActive(false);
-    scene.summaryContainer->setActive(true);
     explain(TUTORIAL_RULE_DISPLAY_END_TUTORIAL_PREFAB, text);
 }
 
 // --- Dialogues and grids ---
 
-std::string TutorialGameManager::twoLines(const std::string& key)
-{
-    return fmt::format("<size=88%><b><#4F6D8FFF>{}</color></b></size>\n{}", localized(key + ".line1"),
-                       localized(key + ".line2"));
-}
-
-void TutorialGameManager::showHint(const std::string& text) const
+void TutorialGameManager::setHintText(const std::string& text) const
 {
     scene.swipeOrUseGridButtonHelpTextGUI->setText(text);
-    scene.swipeOrUseGridButtonHelpTextGUI->node().setActive(!text.empty());
+}
+
+void TutorialGameManager::showHint(bool shown) const
+{
+    scene.swipeOrUseGridButtonHelpTextGUI->node().setActive(shown);
 }
 
 Sequence TutorialGameManager::showDialogue(const char* path, const std::string& text, const OperatorCombination* rule)
@@ -276,9 +273,10 @@ void TutorialGameManager::onGridReady(bool allowGridbuttonsInput)
     setAcceptGridButtonsInput(allowGridbuttonsInput);
     dialogue_->enableButton();
     if (allowGridbuttonsInput)
-        showHint(localized("tutorial.phase1.helptext"));
+        showHint(true);
     else
         scene.currentGridInfo->muteAllGridSwipeButtons();
+    BasePowerUp::allowPowerUpUsage = false;
 }
 
 // --- The player's answer ---
@@ -295,6 +293,7 @@ void TutorialGameManager::receivedPlayerInput(const Swipe& swipe, bool byButton)
     if (!acceptGridButtonsInput_ || !swipe.liesIn(grid.currentGridNumbers()))
         return;
     setAcceptGridButtonsInput(false);
+    BasePowerUp::allowPowerUpUsage = false;
     if (byButton)
         AudioManager::playButtonTap(TAP_VOLUME);
     else

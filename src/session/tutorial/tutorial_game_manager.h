@@ -61,16 +61,15 @@ protected:
     virtual void startPhase(TUTORIAL_PHASES phase);
     virtual void onGridReady(bool allowGridbuttonsInput);
 
-    /// The texts of "<key>.line1" and "<key>.line2", as a heading over a sentence.
-    static std::string twoLines(const std::string& key);
     /// A phase without a grid of its own: its button works once the dialogue has arrived.
     void explain(const char* dialoguePath, const std::string& text);
     /// Replaces the dialogue and then the grid. A button works once the grid is ready.
     void showGrid(const char* dialoguePath, const std::string& text, RulePtr rule, int size, bool allowInput = true);
-    /// The last dialogue, over a summary in place of the grid.
+    /// The last dialogue, alone on the stage.
     void conclude(const std::string& text);
-    /// An empty text hides the hint.
-    void showHint(const std::string& text) const;
+    /// The hint under the grid. A grid that takes swipes shows it when it is ready.
+    void setHintText(const std::string& text) const;
+    void showHint(bool shown) const;
 
     TutorialDelegatorGameManager& scene;
 

@@ -64,19 +64,19 @@ Label& addPieceTopic(TutorialHelpTextGUIManager& manager, const TopicLook& look,
 
 void addAidTopic(TutorialHelpTextGUIManager& manager, BasePowerUp& aid, float left, float width)
 {
-    constexpr Vec2 BODY{640, 240};
+    constexpr Vec2 BODY{640, 272};
     auto& help = manager.node().addChild("Topic").add<TutorialHelpTextGUI>();
     help.powerUpType = aid.getPowerUpType();
     Node& body = addTopic(manager,
                           {.name = std::string(nameOf(help.powerUpType)),
                            .target = box(left, StageBand::AIDS - 30, width, CANVAS_SIZE.y - StageBand::AIDS + 30),
                            .pointerCenter = {left + 46, StageBand::AIDS + 14},
-                           .body = box(40, 872, BODY.x, BODY.y)},
+                           .body = box(40, 840, BODY.x, BODY.y)},
                           {.helpText = help, .powerUp = aid});
     help.titleTextGUI =
         kit::label(body, {.anchors = box(22, 22, 596, 48, BODY), .size = 34, .color = palette::GOLD, .bold = true});
     help.descriptionTextGUI = addLines(body, box(22, 72, 596, 48, BODY), 28);
-    help.otherInfoTextGUI = addLines(body, box(22, 136, 596, 80, BODY), 25);
+    help.otherInfoTextGUI = addLines(body, box(22, 132, 596, 116, BODY), 25);
     // The tutorial's aids have no units, but should look as they do in a first game.
     aid.countDisplayGUI->setText(std::to_string(BasePowerUp::DEFAULT_START_MAX_COUNT));
 }

@@ -8,6 +8,7 @@
 #include "services/localized.h"
 #include "session/tutorial/result_help_panel.h"
 #include "session/tutorial/tutorial_delegator_game_manager.h"
+#include "session/tutorial/tutorial_texts.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,9 @@ constexpr std::array PHASE_ORDER{PHASE_1, PHASE_2, PHASE_3, PHASE_4,  PHASE_5, P
 
 constexpr float PULSE_SECONDS = 0.75f;
 constexpr float PULSE_SCALE = 1.4f;
+constexpr int EQUATION_LINES = 80;
+constexpr int HINT_LINES = 75;
+constexpr int SWIPE_HINT_LINES = 80;
 constexpr float MARKER_SECONDS = 0.5f;
 /// Of each worked line.
 constexpr float VISIBLE_DURATION = 8;
@@ -56,8 +60,10 @@ void TutorialResultOpComboGameManager::startPhase(TUTORIAL_PHASES phase)
 {
     switch (phase) {
     case PHASE_4:
-        showGrid(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB, twoLines("tutorial2.phase1.ruletext"),
+        showGrid(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB,
+                 dialogueText(DialogueForm::B, "tutorial2.phase1.ruletext"),
                  std::make_shared<Tutorial_3x3_Sample_ResultMatchOperatorCombination>(), 3, false);
+        pulseOperatorSymbols();
         break;
     case PHASE_5:
         killAllPulsatingSequences();
@@ -66,22 +72,29 @@ void TutorialResultOpComboGameManager::startPhase(TUTORIAL_PHASES phase)
         break;
     case PHASE_6:
         explainDirection("tutorial2.phase3.ruletext.line1", {RIGHT_TO_LEFT, 0});
-        showHint(localized("tutorial2.phase3.helptext"));
+        setHintText(closeLines(HINT_LINES, localized("tutorial2.phase3.helptext")));
+        showHint(true);
         break;
     case PHASE_7: explainDirection("tutorial2.phase4.ruletext.line1", {UP_TO_DOWN, 0}); break;
     case PHASE_8:
-        showGrid(TUTORIAL_RULE_DISPLAY_SINGLE_RESULT_PREFAB, twoLines("tutorial2.phase5.ruletext"),
+        showGrid(TUTORIAL_RULE_DISPLAY_SINGLE_RESULT_PREFAB, dialogueText(DialogueForm::A, "tutorial2.phase5.ruletext"),
                  std::make_shared<Tutorial_3x3_ResultMatchOperatorCombination>(), 3);
+        setHintText(closeLines(SWIPE_HINT_LINES, localized("tutorial.phase1.helptext")));
         break;
     case PHASE_9:
-        showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, twoLines("tutorial2.phase6.ruletext"),
+        showGrid(TUTORIAL_RULE_DISPLAY_DOUBLE_RESULT_PREFAB, dialogueText(DialogueForm::A, "tutorial2.phase6.ruletext"),
                  std::make_shared<Tutorial_4x4_ResultMatchOperatorCombination>(), 4);
+        setHintText(closeLines(HINT_LINES, localized("tutorial2.phase6.helptext.line1")) + "<line-height=60%>\n\n" +
+                    closeLines(HINT_LINES, localized("tutorial2.phase6.helptext.line2")));
         break;
     case PHASE_10:
         postPhase9();
         TutorialGameManager::startPhase(phase);
         break;
-    case PHASE_11: conclude(twoLines("tutorial2.phase7.ruletext")); break;
+    case PHASE_11:
+        postPhase9();
+        conclude(dialogueText(DialogueForm::B, "tutorial2.phase7.ruletext"));
+        break;
     default: TutorialGameManager::startPhase(phase);
     }
 }
@@ -89,36 +102,44 @@ void TutorialResultOpComboGameManager::startPhase(TUTORIAL_PHASES phase)
 void TutorialResultOpComboGameManager::onGridReady(bool allowGridbuttonsInput)
 {
     TutorialGameManager::onGridReady(allowGridbuttonsInput);
-    if (currentPhase() == PHASE_4) {
-        pulseOperatorSymbols();
-    } else if (currentPhase() == PHASE_9) {
-        showHint(localized("tutorial2.phase6.helptext.line1") + "\n" + localized("tutorial2.phase6.helptext.line2"));
+    if (currentPhase() == PHASE_9)
         showResultInSequence();
-    }
 }
 
 void TutorialResultOpComboGameManager::pulseOperatorSymbols()
 {
-    for (const OperatorUI* panel : scene.currentGridInfo->operatorUIContainers->panels()) {
-        Node& symbol = panel->operatorTextContainer->node();
-        pulsatingSequences_.push_back(
-            tweenScale(symbol, symbol.scale() * PULSE_SCALE, PULSE_SECONDS).loops(FOREVER, LoopType::YOYO));
-    }
+    for (const OperatorUI* panel : scene.currentGridInfo->operatorUIContainers->panels())
+        pulsatingSequences_.push_back(getScaleUpDownAnimationSequence(*panel, PULSE_SECONDS));
+}
+
+Tween TutorialResultOpComboGameManager::getScaleUpDownAnimationSequence(const OperatorUI& panel, float duration)
+{
+    const Handle<const OperatorUI> side = &panel;
+    const Handle<Node> symbol = panel.operatorTextContainer->node();
+    symbol->setScale(panel.symbolScale());
+    // Worked out afresh at each step, since the sample grid's own symbols arrive while they pulse.
+    const Tween pulse = makeTween(*this, duration, [side, symbol]() -> TweenStep {
+        return [side, symbol](float progress) {
+            if (side && symbol)
+                symbol->setScale(side->symbolScale() * mix(1.f, PULSE_SCALE, progress));
+        };
+    });
+    return pulse.ease(Ease::Linear).loops(FOREVER, LoopType::YOYO);
 }
 
 void TutorialResultOpComboGameManager::killAllPulsatingSequences()
 {
     for (const Tween& pulse : std::exchange(pulsatingSequences_, {}))
         pulse.kill();
-    // Draws the symbols afresh, at their own size.
-    scene.currentGridInfo->setOperatorUIContainerProperties();
+    for (const OperatorUI* panel : scene.currentGridInfo->operatorUIContainers->panels())
+        panel->operatorTextContainer->node().setScale(panel->symbolScale());
 }
 
 void TutorialResultOpComboGameManager::explainDirection(const char* key, const Swipe& line)
 {
     const GridInfo& grid = *scene.currentGridInfo;
     explain(TUTORIAL_RULE_DISPLAY_NEXT_PHASE_BUTTON_PREFAB,
-            localized(key, {equationOf(*grid.operatorCombination, line)}));
+            closeLines(EQUATION_LINES, localized(key, {equationOf(*grid.operatorCombination, line)})));
     grid.operatorUIContainers->showMuted();
     grid.operatorUIContainers->panelFor(line.correctSwipeDirection())->showUnmuted();
     markOnly(line);

@@ -6,6 +6,8 @@
 
 namespace bristlow {
 
+class OperatorUI;
+
 class TutorialResultOpComboGameManager final : public TutorialGameManager {
 public:
     static constexpr const char* RESULT_OPCOMBO_TUTORIAL_VIEW_COUNT_KEY = "RESULT_OPCOMBO_TUTORIAL_VIEW_COUNT_KEY";
@@ -22,6 +24,8 @@ private:
     void onGridReady(bool allowGridbuttonsInput) override;
 
     void pulseOperatorSymbols();
+    /// Up to 1.4 times the symbol's own scale and back, without end.
+    Tween getScaleUpDownAnimationSequence(const OperatorUI& panel, float duration);
     void killAllPulsatingSequences();
     /// Works this line of the sample grid out, in the text of `key`.
     void explainDirection(const char* key, const Swipe& line);

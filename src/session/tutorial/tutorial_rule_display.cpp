@@ -88,6 +88,7 @@ void TutorialRuleDisplay::runNextButtonAnimation(float duration) const
 {
     if (nextImageTransform)
         tweenAnchors(*nextImageTransform, nextImageTransform->anchors().shifted(ARROW_TRAVEL), duration)
+            .ease(Ease::Linear)
             .loops(FOREVER, LoopType::YOYO);
 }
 

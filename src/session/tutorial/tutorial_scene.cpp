@@ -44,10 +44,7 @@ void addTopBar(const GameStage& stage, TutorialDelegatorGameManager& scene)
     kit::headline(
         stage.leftHUD,
         {.anchors = inHUD(156, 18, 188, 54), .key = "tutorial.tutorial", .size = 34, .color = palette::WHITE});
-    scene.stepTextGUI = kit::number(
-        stage.rightHUD,
-        {.anchors = inHUD(20, 16, 130, 54), .size = 36, .color = palette::WHITE, .align = Align::LEFT, .bold = true});
-    scene.livesContainer = hidden(kit::icon(stage.rightHUD, inHUD(165, 20, 46, 46), "favorite").node());
+    scene.livesContainer = kit::icon(stage.rightHUD, inHUD(165, 20, 46, 46), "favorite").node();
     scene.currencyContainer = hidden(stage.diamonds.node());
 }
 
@@ -80,20 +77,6 @@ Node& addShopItems(const GameStage& stage)
     };
     add("shop.aids", "storefront", CommonButtonHandlers::onStoreTradeAidsButtonClick);
     add("shop.boost", "rocket_launch", CommonButtonHandlers::onBoostersMainScreenButtonClick);
-    return list;
-}
-
-Node& addSummary(const GameStage& stage)
-{
-    Node& list = addList(stage, "Summary");
-    const auto add = [&](const std::string& topic, const char* icon, Color color) {
-        const std::string key = "tutorial.summary." + topic;
-        dressRow(list.addChild(topic).setPreferredSize(ROW), icon, color, key + ".heading", key + ".text");
-    };
-    add("rule", "menu_book", palette::BLUE);
-    add("colours", "palette", palette::RED);
-    add("swipe", "swipe", palette::TEAL);
-    add("brackets", "data_array", palette::INK);
     return list;
 }
 
@@ -132,7 +115,6 @@ Node& buildTutorialScene(Node& parent)
     scene.resultHelpContainer =
         buildResultHelpPanel(stage.container, kit::box(0, StageBand::TIMER, 720, StageBand::GRID - StageBand::TIMER));
     scene.boosterShopItemsContainer = addShopItems(stage);
-    scene.summaryContainer = addSummary(stage);
     scene.helpTextGUIManager = buildTutorialHelpTexts(stage);
     return stage.root;
 }

@@ -1,4 +1,4 @@
-// What the tutorial's help texts say.
+// What the tutorial says: the forms of its dialogues and hints, and its help texts.
 #pragma once
 
 #include "economy/api/powerup_type.h"
@@ -8,6 +8,20 @@
 namespace bristlow {
 
 class Label;
+
+/// How a dialogue sets "<key>.line1" above "<key>.line2", with a narrow blank line between.
+enum class DialogueForm {
+    /// The first line is kept whole.
+    A,
+    /// Both lines are set close.
+    B,
+    /// Only the second line is set close.
+    C,
+};
+
+std::string dialogueText(DialogueForm form, const std::string& key);
+/// One text whose lines are set close, at this share of their height.
+std::string closeLines(int percent, const std::string& text);
 
 /// The help text of one aid.
 class TutorialHelpTextGUI : public HelpTextGUI {
@@ -22,7 +36,7 @@ private:
     void onStart() override;
 };
 
-/// The help texts of the other pieces, each a title over a sentence.
+/// The help texts of the other pieces.
 class TutorialLocalizer : public BaseScreenLocalizer {
 public:
     Handle<Label> timerHelpTextGUI;

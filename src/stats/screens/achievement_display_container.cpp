@@ -69,6 +69,9 @@ void AchievementDisplayContainer::assembleContainer(float progressPercentage,
     Node& bar = progressBarGraphic->node();
     Node& strip = *progressRedBackgroundGameObject;
     bar.setActive(progressPercentage > 0);
+    // Nothing done yet: the red strip stands to its full height, whatever the template gave it.
+    if (progressPercentage <= 0)
+        strip.setAnchorMax({strip.anchors().max.x, 1});
     if (progressPercentage >= Achievement::COMPLETE) {
         strip.setActive(false);
         tickSignContainer->setActive(true);

@@ -64,6 +64,38 @@ TEST_F(GridBlockTest, WithoutASymbolTheContentHasTheWholeBlock)
     }
 }
 
+TEST_F(GridBlockTest, ContentKeepsClearOfTheCornersAndOfTheTabWhenStackedTimesStretchIt)
+{
+    const auto stacked =
+        std::make_shared<ClockTimeDisplayGridBlockContentInfo>(std::vector{ClockTimeInfo{3, 0}, ClockTimeInfo{7, 20}});
+    stacked->maxColumns = 1;
+    GridBlock& block = addBlock(red);
+    const Rect outline = block.node().screenRect();
+    const auto share = [&](const Node& node) {
+        const auto of = [&](Vec2 point) {
+            return Vec2{(point.x - outline.min.x) / outline.width(), (point.y - outline.min.y) / outline.height()};
+        };
+        const Rect rect = node.screenRect();
+        return Anchors{of(rect.min), of(rect.max)};
+    };
+    constexpr Anchors INSET{0.07, 0.07, 0.93, 0.93};
+    const auto near = [](const Anchors& a, const Anchors& b) {
+        return (a.min - b.min).length() < 1e-4f && (a.max - b.max).length() < 1e-4f;
+    };
+
+    for (bool colorBlind : {false, true}) {
+        Settings::setIsColorBlindMode(colorBlind);
+        block.setGridNumberDetails({0, 0, numberContent(7), red});
+        const float belowTab = colorBlind ? 0.75f : 0.93f;
+        EXPECT_TRUE(near(share(*block.contentContainer), {0.07, 0.07, 0.93, belowTab})) << colorBlind;
+
+        block.setGridNumberDetails({0, 0, stacked, red});
+        EXPECT_TRUE(near(share(*block.contentContainer), {0.07, 0.01, 0.93, colorBlind ? 0.75f : 0.99f}));
+        block.setGridNumberDetails({0, 0, numberContent(7), red});
+        EXPECT_TRUE(near(share(*block.contentArea), INSET)) << "a number after the times";
+    }
+}
+
 TEST_F(GridBlockTest, ABlockMadeWithoutSomeOfItsPartsDrawsWhatItHas)
 {
     Node& node = sceneRoot().addChild("BareBlock");

@@ -18,9 +18,11 @@ const GridStyle& STYLE = GridStyles::getDefaultGridStyle();
 
 class Contents : public GameTest {
 protected:
+    /// Into a container inside a content area, as in a block.
     static Node& draw(BaseGridBlockContentInfo& content)
     {
-        Node& container = sceneRoot().addChild("container", {0.5, 0.5, 0.5, 0.5}).setSizeDelta({200, 200});
+        Node& area = sceneRoot().addChild("area", {0.5, 0.5, 0.5, 0.5}).setSizeDelta({200, 200});
+        Node& container = area.addChild("container");
         content.addGridBlockContentUIElements(container, STYLE);
         return container;
     }
@@ -216,27 +218,72 @@ TEST_F(Contents, ADialRunsForwardToItsTimeOrKeepsTurning)
     EXPECT_NEAR(dials.at(1)->minuteHandRectTransform->rotation(), 90, 8);
 }
 
-TEST_F(Contents, StackedTimesTakeTheBlocksWholeHeight)
+TEST_F(Contents, EachKindTakesTheShareOfTheContentAreaThatItsCountGives)
+{
+    using Make = std::function<std::unique_ptr<BaseGridBlockContentInfo>(int)>;
+    const auto many = []<class Content>(std::type_identity<Content>) -> Make {
+        return [](int count) {
+            return std::make_unique<Content>(std::vector<typename Content::Item>(count, typename Content::Item{}));
+        };
+    };
+    const Make boxes = [](int count) {
+        return std::make_unique<NumberLetterBoxGridBlockContentInfo>(std::vector<BoxCell>(count, BoxCell("A")));
+    };
+    const Make words = [](int count) {
+        return std::make_unique<TextBasedNumberLetterBoxGridBlockContentInfo>(
+            std::vector<CellWord>(count, CellWord{BoxCell("a")}));
+    };
+    struct Case {
+        const char* kind;
+        Make make;
+        std::array<Anchors, 3> areas;
+    };
+    constexpr std::array<Anchors, 3> FRAMED{{{0.1, 0.15, 0.9, 0.85}, {0.05, 0.2, 0.95, 0.8}, {0, 0, 1, 1}}};
+    for (const Case& each :
+         {Case{"rectangles", many(std::type_identity<RectangularShapeGridBlockContentInfo>{}), FRAMED},
+          Case{"triangles", many(std::type_identity<TriangleShapeGridBlockContentInfo>{}), FRAMED},
+          Case{"patterns", many(std::type_identity<OuterInnerPolygonShapePatternGridBlockContentInfo>{}), FRAMED},
+          Case{"boxes", boxes, FRAMED},
+          Case{"circles",
+               many(std::type_identity<CircularShapeGridBlockContentInfo>{}),
+               {{{0.1, 0.1, 0.9, 0.9}, {0, 0.1, 1, 0.9}, {0, 0, 1, 1}}}},
+          Case{"words", words, {{{0.05, 0.15, 0.95, 0.85}, {0, 0, 1, 1}, {0, 0, 1, 1}}}},
+          Case{"times", many(std::type_identity<ClockTimeDisplayGridBlockContentInfo>{}), {}}})
+        for (int count = 1; count <= 3; ++count) {
+            const auto content = each.make(count);
+            EXPECT_EQ(draw(*content).find("main_Parent")->anchors(), each.areas[count - 1]) << each.kind << count;
+        }
+}
+
+TEST_F(Contents, TwoTimesOrMoreStretchTheContentAreaToTheBlocksWholeHeight)
 {
     ClockTimeDisplayGridBlockContentInfo one({{3, 0}});
     ClockTimeDisplayGridBlockContentInfo two({{3, 0}, {7, 20}});
     two.maxColumns = 1;
-    EXPECT_GT(draw(one).find("main_Parent")->anchors().min.y, 0.05f);
-    const Anchors stacked = draw(two).find("main_Parent")->anchors();
-    EXPECT_FLOAT_EQ(stacked.min.y, 0.01f);
-    EXPECT_FLOAT_EQ(stacked.max.y, 0.99f);
+    constexpr Anchors INSET{0.07, 0.07, 0.93, 0.93};
+
+    for (auto* content : {&one, &two}) {
+        Node& area = sceneRoot().addChild("area", INSET);
+        content->addGridBlockContentUIElements(area.addChild("container"), STYLE);
+        EXPECT_EQ(area.anchors(), content == &one ? INSET : Anchors(0.07, 0.01, 0.93, 0.99));
+    }
 }
 
-TEST_F(Contents, TrianglesTakeLessOfTheBlockTheFewerTheyAre)
+TEST_F(Contents, NumbersAndResultsStandWhereTheirKindPutsThem)
 {
+    NumericIntGridBlockContentInfo number(7);
+    NumericIntResultGridBlockContentInfo result(12);
+    OddEvenResultGridBlockContentInfo word(4);
+    DayTextGridBlockContentInfo day(3);
+    AlphaReverseOrderResultGridBlockContentInfo order(1);
     struct Case {
-        int count;
-        Anchors area;
+        BaseGridBlockContentInfo* content;
+        Anchors text;
     };
-    for (const Case& each : {Case{1, {0.1, 0.15, 0.9, 0.85}}, Case{2, {0.05, 0.2, 0.95, 0.8}}, Case{3, {0, 0, 1, 1}}}) {
-        TriangleShapeGridBlockContentInfo content(std::vector<ConcentricTriangleShapeInfo>(each.count));
-        EXPECT_EQ(draw(content).find("main_Parent")->anchors(), each.area) << each.count;
-    }
+    for (const Case& each :
+         {Case{&number, {0.15, 0.225, 0.85, 0.775}}, Case{&result, {0, 0.05, 1, 0.95}}, Case{&word, {0, 0.05, 1, 0.95}},
+          Case{&day, {0.15, 0.225, 0.85, 0.775}}, Case{&order, {0, 0, 1, 1}}})
+        EXPECT_EQ(draw(*each.content).children().at(0)->anchors(), each.text);
 }
 
 TEST_F(Contents, DigitsCountUpOnStageUnlessToldToShowAtOnce)

@@ -266,6 +266,19 @@ TEST_F(GridAreaTest, ASideThatTheRuleDoesNotUseHasNoButtonsAndNeverShowsAnOldSym
     EXPECT_EQ(symbol.alpha(), 0);
 }
 
+TEST_F(GridAreaTest, ARowOnlyOrColumnOnlyRuleKeepsEverySideItHasAnOperatorFor)
+{
+    // The restriction is told in the rule's sentence and by the verdict; the arrows stay as for any rule.
+    for (const RuleKind kind : {RuleKind::ROW_ONLY, RuleKind::COLUMN_ONLY}) {
+        grid.operatorCombination = findRuleByClassName("EvenCountMatchOperatorCombination")->build({.kind = kind});
+        ASSERT_EQ(grid.operatorCombination->getOperatorCombinationType(), kind);
+        layOut(3, 3);
+        grid.setOperatorUIContainerProperties();
+        for (const char* arrow : {"swipeL0", "swipeR0", "swipeD0"})
+            EXPECT_TRUE(reachable(arrow)) << static_cast<int>(kind) << " " << arrow;
+    }
+}
+
 TEST_F(GridAreaTest, APanelsSeeThroughPartStaysSeeThroughInEveryState)
 {
     OperatorUI& panel = *panels.leftOperatorUI;

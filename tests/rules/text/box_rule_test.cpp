@@ -143,6 +143,35 @@ TEST_F(BoxRuleTest, OnlyGlyphsThatShowItAreTurnedOver)
     EXPECT_EQ(getCreationInfoHelper(bothWays).emptyStatus, EMPTY_STATUS::EMPTY) << "no capital vowel will do";
 }
 
+TEST_F(BoxRuleTest, ATurnedGlyphIsPickedInTheOrderOfTheShortestListItMustBeIn)
+{
+    // Each of these chances draws nothing but the glyph's place among those that fit.
+    constexpr CellChances DIGIT{.letterProbabilityMax = 0};
+    constexpr CellChances CAPITAL{.letterProbabilityMax = 100, .lowercaseProbability = 0};
+    constexpr CellChances SMALL{.letterProbabilityMax = 100, .lowercaseProbability = 100};
+    const auto turned = [](CellChances chances, bool inverted, bool mirrored, std::optional<int> vowel = {}) {
+        chances.invertedProbability = inverted ? 100 : 0;
+        chances.mirroredProbability = mirrored ? 100 : 0;
+        chances.vowelProbability = vowel;
+        return chances;
+    };
+    const std::pair<CellChances, std::string_view> cases[]{
+        {turned(DIGIT, false, true), "75432"},           {turned(DIGIT, true, true), "2457"},
+        {turned(CAPITAL, true, false), "AFGJLRSTUVYNZ"}, {turned(CAPITAL, false, true), "ZSRPNLKJGFEDCB"},
+        {turned(CAPITAL, true, false, 0), "FGJLRSTVNZ"}, {turned(CAPITAL, true, true), "FGJLR"},
+        {turned(SMALL, false, true, 0), "srkhgfzc"},     {turned(SMALL, true, true), "yskhfaz"},
+    };
+    for (const auto& [chances, candidates] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const std::string glyph = getCreationInfoHelper(chances).text();
+            Random::seed(seed);
+            EXPECT_EQ(glyph, std::string(1, candidates[Random::range(0, static_cast<int>(candidates.size()))]))
+                << candidates;
+        }
+    }
+}
+
 TEST_F(BoxRuleTest, ALetterWithoutACaseChanceIsOfEitherCaseAndDoesNotSayWhich)
 {
     for (const std::optional<int> chance : {std::optional<int>{}, std::optional<int>{-1}}) {

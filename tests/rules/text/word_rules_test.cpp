@@ -1,7 +1,11 @@
 // The letter and word rules, recounted from what the player sees: the words as shown and the sentence as shown.
+#include "engine/core/random.h"
 #include "engine/text/label.h"
+#include "foundation/util/util.h"
 #include "rules/rule_test.h"
 #include "rules/text/operators/text_parameters.h"
+#include "rules/text/vocabulary/glyphs.h"
+#include "rules/text/vocabulary/words.h"
 
 #include <cctype>
 
@@ -52,6 +56,68 @@ bool isPalindrome(Text word)
 bool isPlural(Text word)
 {
     return word.ends_with('S') || word.ends_with("MEN") || word == "FEET" || word == "MICE";
+}
+
+/// As stored, whatever the case shown.
+std::string storedIn(const GridBlockInfo& block)
+{
+    std::string stored;
+    for (const BoxCell& cell : wordsOf(block).front())
+        stored += cell.text();
+    return stored;
+}
+
+/// The words of a 3 x 3 grid of one colour, in reading order.
+WordList builtWords(std::string_view stem, int seed)
+{
+    Random::seed(seed);
+    const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(ruleNamed(stem)), {3, {}});
+    WordList words;
+    for (const GridBlockInfo& block : recipe.operatorCombination->grid())
+        words.push_back(storedIn(block));
+    return words;
+}
+
+constexpr int BLOCKS = 9;
+
+void drawOneColour()
+{
+    Random::range(0, 1);
+}
+
+/// Each block's number of words, which can only be one.
+void drawWordCounts()
+{
+    for (int block = 0; block < BLOCKS; ++block)
+        Random::range(1, 2);
+}
+
+int drawShare()
+{
+    return Random::range(BLOCKS / 2, static_cast<int>(BLOCKS * 0.68));
+}
+
+/// Which pool each block takes its word from: after its colour, a coin while both pools last; 0 is the first.
+std::vector<int> drawPoolCoins(std::size_t firstWords, std::size_t secondWords)
+{
+    std::vector<int> pools;
+    std::array<std::size_t, 2> left{firstWords, secondWords};
+    for (int block = 0; block < BLOCKS; ++block) {
+        drawOneColour();
+        const int pool = left[0] > 0 && left[1] > 0 ? Random::range(0, 2) : left[0] > 0 ? 0 : 1;
+        --left[pool];
+        pools.push_back(pool);
+    }
+    return pools;
+}
+
+WordList fillFrom(const WordList& first, const WordList& second)
+{
+    WordList words;
+    std::array<std::size_t, 2> next{};
+    for (const int pool : drawPoolCoins(first.size(), second.size()))
+        words.push_back((pool == 0 ? first : second).at(next[pool]++));
+    return words;
 }
 
 class WordRulesTest : public RuleTest {
@@ -177,6 +243,161 @@ TEST_F(WordRulesTest, AGoodHalfOfTheWordsAreOfTheCountedKind)
             counts[built.grid().size()].insert(std::ranges::count_if(built.grid(), rule.second, shownIn));
         });
         EXPECT_EQ(counts, (std::map<int, std::set<long>>{{4, {2}}, {9, {4, 5}}})) << rule.first;
+    }
+}
+
+TEST_F(WordRulesTest, AWordGridDrawsItsPoolsThenEachBlocksColourBeforeItsPoolCoin)
+{
+    using namespace Words;
+    const auto vowelsFirst = [](WordList (*withVowels)(int, int), WordList (*withConsonants)(int, int), bool share) {
+        return [=] {
+            drawOneColour();
+            drawWordCounts();
+            const int shared = drawShare();
+            const WordList first = withVowels(share ? shared : BLOCKS - shared, SHORT_WORD);
+            return fillFrom(first, withConsonants(share ? BLOCKS - shared : shared, SHORT_WORD));
+        };
+    };
+    const auto palindromesFirst = [](bool share) {
+        return [=] {
+            drawOneColour();
+            const int shared = drawShare();
+            const WordList palindromes = getPalindromeWords(share ? shared : BLOCKS - shared);
+            return fillFrom(palindromes, getNonPalindromeConfusingWords(share ? BLOCKS - shared : shared, palindromes));
+        };
+    };
+    const auto singularsFirst = [](bool share) {
+        return [=] {
+            drawOneColour();
+            const int shared = drawShare();
+            const std::vector<Noun> nouns = getSingularPluralWords(6);
+            WordList singulars;
+            WordList plurals;
+            for (int word = 0; word < BLOCKS; ++word) {
+                if (word < (share ? shared : BLOCKS - shared))
+                    singulars.emplace_back(Random::pick(nouns).singular);
+                else
+                    plurals.emplace_back(Random::pick(nouns).plural);
+            }
+            return fillFrom(singulars, plurals);
+        };
+    };
+    const auto firstLetter = [] {
+        const char letter = drawLetter();
+        drawOneColour();
+        drawWordCounts();
+        const int shared = drawShare();
+        const WordList starting = getWordsStartingWithSpecificLetter(shared, SHORT_WORD, letter);
+        return fillFrom(starting, getTwoOrThreeLetterWords(BLOCKS - shared));
+    };
+    const auto marks = [] {
+        const char mark = getPunctuations(1).front().mark;
+        const auto other = []() -> char {
+            const int kind = Random::range(0, 5);
+            return kind == 0   ? Random::pick(Glyphs::ALL_UPPERCASE)
+                   : kind == 1 ? Random::pick(Glyphs::ALL_NUMBERS)
+                               : Random::pick(Words::punctuation).mark;
+        };
+        drawOneColour();
+        const int shared = drawShare();
+        WordList marked;
+        for (int made = 0; made < shared; ++made)
+            marked.push_back(createWordContainingSpecificLetter(mark, Random::range(2, 5), other));
+        WordList unmarked = getWordsNotContainingSpecificLetter(BLOCKS - shared, SHORT_WORD, mark);
+        for (int made = 0; made < BLOCKS - shared; ++made)
+            unmarked.push_back(createWordWithLetterCount(Random::range(2, 5), other));
+        return fillFrom(marked, unmarked);
+    };
+    const std::pair<const char*, std::function<WordList()>> cases[]{
+        {"VowelCount", vowelsFirst(getWordsContainingVowels, getWordsContainingConsonants, true)},
+        {"ConsonantCount", vowelsFirst(getWordsContainingVowels, getWordsContainingConsonants, false)},
+        {"FirstLetterConsonantCount", vowelsFirst(getWordsStartingWithVowels, getWordsStartingWithConsonants, false)},
+        {"LastLetterVowelCount", vowelsFirst(getWordsEndingWithVowels, getWordsEndingWithConsonants, true)},
+        {"FirstLetterSpecificLetterCount", firstLetter},
+        {"PalindromeCount", palindromesFirst(true)},
+        {"NonPalindromeCount", palindromesFirst(false)},
+        {"SingularWordCount", singularsFirst(true)},
+        {"PluralWordCount", singularsFirst(false)},
+        {"PunctuationCount", marks},
+    };
+    for (const auto& [stem, replay] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            EXPECT_EQ(builtWords(stem, seed), replay()) << stem << " " << seed;
+        }
+    }
+}
+
+TEST_F(WordRulesTest, ASpecificLetterPoolIsShuffledWithoutTakingFromTheGamesDraws)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        const char letter = Words::drawLetter();
+        drawOneColour();
+        drawWordCounts();
+        const int containing = drawShare();
+        WordList first = Words::getWordsContainingSpecificLetter(containing, Words::SHORT_WORD, letter);
+        WordList second = Words::getWordsNotContainingSpecificLetter(BLOCKS - containing, Words::SHORT_WORD, letter);
+        const std::vector<int> pools = drawPoolCoins(first.size(), second.size());
+
+        const WordList built = builtWords("SpecificLetterCount", seed);
+        std::array<WordList, 2> taken;
+        for (int block = 0; block < BLOCKS; ++block) {
+            EXPECT_EQ(built[block].find(letter) == std::string::npos, pools[block] == 1) << seed << " " << block;
+            taken[pools[block]].push_back(built[block]);
+        }
+        for (WordList* words : {&first, &second, &taken[0], &taken[1]})
+            std::ranges::sort(*words);
+        EXPECT_EQ(taken[0], first) << seed;
+        EXPECT_EQ(taken[1], second) << seed;
+    }
+}
+
+TEST_F(WordRulesTest, ABlockOfItsOwnDrawsItsColourFirst)
+{
+    const auto eachBlock = [](std::function<std::string()> drawWord) {
+        return [=] {
+            drawOneColour();
+            WordList words;
+            for (int block = 0; block < BLOCKS; ++block) {
+                drawOneColour();
+                words.push_back(drawWord());
+            }
+            return words;
+        };
+    };
+    const auto mixedCase = [] {
+        const std::string word(Random::pick(Words::twoLetterWords));
+        for (std::size_t letter = 0; letter < word.size(); ++letter)
+            Random::range(0, 2);
+        return word;
+    };
+    const auto shortWord = [] {
+        const int wordCount = Random::range(1, 2);
+        return Words::getTwoOrThreeLetterWords(wordCount).front();
+    };
+    const auto mostlyPalindromes = [] {
+        drawOneColour();
+        const int shared = drawShare();
+        const WordList palindromes = Words::getPalindromeWords(shared);
+        const WordList lookAlikes = Words::getNonPalindromeConfusingWords(BLOCKS - shared, palindromes);
+        WordList words;
+        for (int block = 0; block < BLOCKS; ++block) {
+            drawOneColour();
+            words.push_back(Random::pick(Util::getProbabilityBoolValue(60) ? palindromes : lookAlikes));
+        }
+        return words;
+    };
+    const std::pair<const char*, std::function<WordList()>> cases[]{
+        {"UpperCaseLetterCount", eachBlock(mixedCase)},
+        {"TotalLettersCount", eachBlock(shortWord)},
+        {"BlocksWithPalindromeCount", mostlyPalindromes},
+    };
+    for (const auto& [stem, replay] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            EXPECT_EQ(builtWords(stem, seed), replay()) << stem << " " << seed;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
+#include "engine/core/random.h"
 #include "engine/text/label.h"
+#include "foundation/util/util.h"
 #include "rules/sentences/circle_sentences.h"
 #include "rules/visual/circles/circle_making.h"
 #include "rules/visual/circles/circle_order_rules.h"
@@ -173,6 +175,68 @@ TEST_F(CircleRulesTest, PiesKeepWellClearOfThePercentage)
     ASSERT_EQ(angles.size(), 2u);
     EXPECT_THAT(bounds(angles.at(50), 180), ElementsAre(72, 144, 216, 288));
     EXPECT_THAT(bounds(angles.at(75), 270), ElementsAre(162, 233, 306, 360));
+}
+
+TEST_F(CircleRulesTest, PiesDrawTheirKindAfterTheirColourAndThePercentageWhenFirstNeeded)
+{
+    using enum NUMBER_STATUS;
+    struct Angles {
+        int equal;
+        int moreFrom, moreTo;
+        int lessFrom, lessTo;
+    };
+    const std::map<int, Angles> ANGLES{{50, {180, 216, 288, 72, 144}}, {75, {270, 306, 360, 162, 233}}};
+    struct Case {
+        const char* className;
+        NUMBER_STATUS counted;
+        int leastShare;
+    };
+    const Case cases[]{{"CircleFillSizeEqualCountMatchOperatorCombination", EQUAL_TO, 3},
+                       {"CircleFillSizeGreaterThanMatchOperatorCombination", GREATER_THAN, 4},
+                       {"CircleFillSizeLessThanMatchOperatorCombination", LESS_THAN, 4}};
+    for (const Case& test : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const RulePtr rule = gridOf(test.className, 3);
+            std::vector<int> built;
+            std::ranges::transform(rule->grid(), std::back_inserter(built), degreesIn);
+
+            Random::seed(seed);
+            Random::range(0, 1);
+            const int share = Random::range(test.leastShare, 5);
+            std::optional<int> percentage;
+            const auto angles = [&] {
+                // The equal rule picks from a list of one.
+                if (!percentage)
+                    percentage = test.counted == EQUAL_TO   ? 50 + Random::range(0, 1)
+                                 : Random::range(0, 2) == 0 ? 50
+                                                            : 75;
+                return ANGLES.at(*percentage);
+            };
+            // More is listed before less, whichever is counted.
+            std::vector<std::pair<NUMBER_STATUS, int>> left;
+            if (test.counted == EQUAL_TO)
+                left = {{EQUAL_TO, share}, {STATUS_UNKNOWN, 9 - share}};
+            else
+                left = {{GREATER_THAN, test.counted == GREATER_THAN ? share : 9 - share},
+                        {LESS_THAN, test.counted == LESS_THAN ? share : 9 - share}};
+            std::vector<int> expected;
+            for (int block = 0; block < 9; ++block) {
+                Random::range(0, 1);
+                std::erase_if(left, [](const auto& kind) { return kind.second == 0; });
+                auto& [kind, count] = left.at(Random::range(0, static_cast<int>(left.size())));
+                --count;
+                NUMBER_STATUS relation = kind;
+                if (relation == STATUS_UNKNOWN)
+                    relation = Util::getProbabilityBoolValue(50) ? GREATER_THAN : LESS_THAN;
+                const Angles range = angles();
+                expected.push_back(relation == EQUAL_TO       ? range.equal
+                                   : relation == GREATER_THAN ? Random::range(range.moreFrom, range.moreTo + 1)
+                                                              : Random::range(range.lessFrom, range.lessTo + 1));
+            }
+            EXPECT_EQ(built, expected) << test.className << " " << seed;
+        }
+    }
 }
 
 TEST_F(CircleRulesTest, OtherPercentagesHaveAWordingAndAKeyOfTheirOwn)

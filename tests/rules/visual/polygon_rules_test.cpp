@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "grid/block/grid_block.h"
 #include "grid/primitives/ui_triangle.h"
 #include "rules/sentences/display/rule_panels.h"
@@ -10,6 +11,15 @@ namespace bristlow {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int BLOCKS = 9;
+constexpr int WIDE = 1 << 30;
+
+/// A form drawn from the list the kind and pattern rules share.
+SHAPE_FORM_TYPE drawForm()
+{
+    return Random::range(0, 2) == 0 ? SHAPE_FORM_TYPE::BORDERED_ONLY : SHAPE_FORM_TYPE::FILLED_ONLY;
+}
 
 class PolygonRulesTest : public ShapeRuleTest {
 protected:
@@ -201,6 +211,118 @@ TEST_F(PolygonRulesTest, OnceDrawnPatternsAreJudgedByTheSampleOnShow)
             const auto matches = std::ranges::count(swipe.blocksOf(rule->grid()), sample, lookOf);
             ASSERT_EQ(rule->accepts(swipe), matches == numberOf(rule->targets().front()));
         }
+    }
+}
+
+TEST_F(PolygonRulesTest, ASquareDrawsItsFormFromFilledAndBorderedAfterItsColourThenItsCorners)
+{
+    for (const auto& [className, roundedIsShare] :
+         {std::pair{"RoundedCornersContainingShapesCountMatchOperatorCombination", true},
+          std::pair{"SharpCornersContainingShapesCountMatchOperatorCombination", false},
+          std::pair{"SharpCornersTotalCountMatchOperatorCombination", true}}) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const RulePtr rule = gridOf(className, 3);
+            std::vector<std::pair<SHAPE_FORM_TYPE, bool>> built;
+            for (const GridBlockInfo& block : rule->grid()) {
+                const RectangleShapeInfo& square = block.contentAs<RectangularShapeGridBlockContentInfo>()
+                                                       ->gridBlockContentCreationInfo.front()
+                                                       .concentricRectangleShapeInfo.front();
+                built.emplace_back(square.shapeForm, square.leftTopCornerPercentageWidthRadius > 0);
+            }
+
+            Random::seed(seed);
+            Random::range(0, 1);
+            const int share = Random::range(3, 5);
+            std::vector<std::pair<bool, int>> left{{true, roundedIsShare ? share : BLOCKS - share},
+                                                   {false, roundedIsShare ? BLOCKS - share : share}};
+            std::vector<std::pair<SHAPE_FORM_TYPE, bool>> expected;
+            for (int block = 0; block < BLOCKS; ++block) {
+                Random::range(0, 1);
+                const auto form =
+                    Random::range(0, 2) == 0 ? SHAPE_FORM_TYPE::FILLED_ONLY : SHAPE_FORM_TYPE::BORDERED_ONLY;
+                std::erase_if(left, [](const auto& kind) { return kind.second == 0; });
+                auto& [rounded, count] = left.at(Random::range(0, static_cast<int>(left.size())));
+                --count;
+                if (rounded) {
+                    // All four corners, one at a time from those still sharp.
+                    Random::range(4, 5);
+                    for (int sharp = 4; sharp > 0; --sharp)
+                        Random::range(0, sharp);
+                }
+                expected.emplace_back(form, rounded);
+            }
+            EXPECT_EQ(built, expected) << className << " " << seed;
+        }
+    }
+}
+
+TEST_F(PolygonRulesTest, TheKindToCountIsDrawnWhenTheTargetsAreFirstCounted)
+{
+    const std::map<int, std::string> KINDS{{3, "Triangles"}, {4, "Diamonds"}, {90, "Circles"}};
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        const RulePtr rule = gridOf("PolygonTypeInfoMatchCountMatchOperatorCombination", 3);
+        std::vector<SHAPE_FORM_TYPE> built;
+        for (const GridBlockInfo& block : rule->grid())
+            for (const CircularShapeInfo& shape : shapesIn(block))
+                built.push_back(shape.shapeForm);
+
+        Random::seed(seed);
+        Random::range(0, 1);
+        std::vector<SHAPE_FORM_TYPE> expected;
+        for (int block = 0; block < BLOCKS; ++block) {
+            Random::range(0, 1);
+            for (int kind = 0; kind < 3; ++kind)
+                expected.push_back(drawForm());
+        }
+        Random::range(0, 3); // The way,
+        Random::range(0, 3); // and the line.
+        const SHAPE_FORM_TYPE form = drawForm();
+        const int edges = std::array{3, 4, 90}[Random::range(0, 3)];
+        EXPECT_EQ(built, expected) << seed;
+        const char* formWord = form == SHAPE_FORM_TYPE::FILLED_ONLY ? "Filled" : "Solid Border";
+        EXPECT_EQ(wordingOf(*rule), fmt::format("Total Count of {} {} ", formWord, KINDS.at(edges))) << seed;
+    }
+}
+
+TEST_F(PolygonRulesTest, APatternGridDrawsItsCountsFirstAndTheSampleDrawsItsFormsWhenJudgedAndItsColourWhenShown)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::seed(seed);
+        const RulePtr rule = gridOf("OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination", 3);
+        std::vector<decltype(lookOf(rule->grid().at(0, 0)))> built;
+        std::ranges::transform(rule->grid(), std::back_inserter(built), lookOf);
+        Node& panel = rule->instantiateRuleDisplayGameObject();
+        const int afterPanel = Random::range(0, WIDE);
+        panel.destroy();
+
+        // Diamonds come first in the index of a pattern's shape, squares second.
+        Random::seed(seed);
+        const std::size_t outerKind = Random::range(0, 2);
+        const std::size_t innerKind = Random::range(0, 2);
+        Random::range(0, 1);
+        for (int block = 0; block < BLOCKS; ++block)
+            Random::range(1, 2);
+        decltype(built) expected;
+        for (int block = 0; block < BLOCKS; ++block) {
+            Random::range(0, 1);
+            const SHAPE_FORM_TYPE outer = drawForm();
+            const SHAPE_FORM_TYPE inner = drawForm();
+            expected.emplace_back(outerKind, outer, static_cast<std::size_t>(Random::range(0, 2)), inner);
+        }
+        EXPECT_EQ(built, expected) << seed;
+
+        // After the way and the line, the sample's outer form, then its inner one.
+        Random::range(0, 3);
+        Random::range(0, 3);
+        const SHAPE_FORM_TYPE outerForm = drawForm();
+        const auto sample = std::tuple{outerKind, outerForm, innerKind, drawForm()};
+        EXPECT_EQ(numberOf(rule->targets().front()),
+                  std::ranges::count(rule->answer().blocksOf(rule->grid()), sample, lookOf))
+            << seed;
+        Random::range(0, 1); // The sample's colour, when the panel is shown.
+        EXPECT_EQ(Random::range(0, WIDE), afterPanel) << seed;
     }
 }
 

@@ -1,7 +1,10 @@
 // The clock, time and calendar rules are held against what a player sees on the dials and reads in the blocks.
+#include "engine/core/random.h"
 #include "engine/text/label.h"
+#include "foundation/util/util.h"
 #include "grid/block/grid_block.h"
 #include "grid/contents/clock_time_display_ui.h"
+#include "grid/contents/shape_contents.h"
 #include "rules/rule_test.h"
 #include "rules/visual/time/clock_operators.h"
 #include "rules/visual/time/random_times.h"
@@ -35,6 +38,89 @@ int placeAmong(const std::vector<std::string>& names, const GridBlockInfo& block
     const auto name = std::ranges::find(names, word);
     EXPECT_NE(name, names.end()) << word;
     return static_cast<int>(name - names.begin());
+}
+
+int dayOrMonthIn(const GridBlockInfo& block)
+{
+    return block.contentAs<NumericIntGridBlockContentInfo>()->gridContentNumber;
+}
+
+int edgesIn(const GridBlockInfo& block)
+{
+    return *block.contentAs<CircularShapeGridBlockContentInfo>()
+                ->gridBlockContentCreationInfo.front()
+                .concentricCirclesShapeInfo.front()
+                .numEdges();
+}
+
+using Values = std::vector<int>;
+
+/// A 3 x 3 grid of one colour, as its rule builds it: what each block shows, in reading order, and the answer.
+std::pair<Values, std::string> built(std::string_view className, int seed,
+                                     const std::function<int(const GridBlockInfo&)>& valueOf)
+{
+    Random::seed(seed);
+    const RulePtr rule = sampleGrid(*findRuleByClassName(className), {3, {}}).operatorCombination;
+    Values values;
+    for (const GridBlockInfo& block : rule->grid())
+        values.push_back(valueOf(block));
+    return {values, rule->answer().name()};
+}
+
+constexpr int SIDE = 3;
+
+/// The colour the theme offers, then the way to swipe among all three.
+SwipeDirection drawColourAndWay()
+{
+    Random::range(0, 1);
+    return static_cast<SwipeDirection>(Random::range(0, 3));
+}
+
+/// So many different values of a pool, in the order drawn.
+Values drawDifferent(int count, Values pool)
+{
+    Values drawn;
+    while (std::ssize(drawn) < count) {
+        const auto at = pool.begin() + Random::range(0, static_cast<int>(pool.size()));
+        drawn.push_back(*at);
+        pool.erase(at);
+    }
+    return drawn;
+}
+
+Values between(int first, int last)
+{
+    Values values(last - first + 1);
+    std::iota(values.begin(), values.end(), first);
+    return values;
+}
+
+struct PlantedLadder {
+    /// What the whole grid shares, after its colour.
+    std::function<void()> drawLook = [] {};
+    /// The line's values, lowest first.
+    std::function<Values()> drawValues;
+    bool evenCoin = true;
+    bool lineDrawsToo = false;
+};
+
+/// The way, the one colour, the look, the line's place, its values and its direction, then each block in turn.
+std::pair<Values, std::string> replayPlanted(const PlantedLadder& ladder)
+{
+    const SwipeDirection way = drawColourAndWay();
+    Random::range(0, 1);
+    ladder.drawLook();
+    const Swipe line{way, Random::range(0, SIDE)};
+    const Values values = ladder.drawValues();
+    const bool runsUp = ladder.evenCoin ? Random::range(0, 2) == 0 : Util::getProbabilityBoolValue(50);
+    Values grid;
+    for (int row = 0; row < SIDE; ++row)
+        for (int column = 0; column < SIDE; ++column) {
+            const std::optional<int> place = line.placeOf(row, column);
+            const int drawn = !place || ladder.lineDrawsToo ? Random::range(0, SIDE) : 0;
+            grid.push_back(values.at(!place ? drawn : runsUp ? *place : SIDE - 1 - *place));
+        }
+    return {grid, line.name()};
 }
 
 class TimeRulesTest : public RuleTest {
@@ -199,6 +285,113 @@ TEST_F(TimeRulesTest, TheMonthNamedByItsOrdinalStandsOnceInTheGrid)
         EXPECT_EQ(std::ranges::count_if(rule.grid(), isNamed), 1);
         return std::ranges::any_of(line, isNamed);
     });
+}
+
+TEST_F(TimeRulesTest, APlantedLineDrawsItsWayAndColourFirstAndNoBlockDrawsAColour)
+{
+    const auto sorted = [](Values values) {
+        std::ranges::sort(values);
+        return values;
+    };
+    const auto times = [&] {
+        const int hour = Random::range(4, 9);
+        Values pool = between(0, 8);
+        Values minutes;
+        for (int time = 0; time < SIDE; ++time) {
+            const int step = drawDifferent(1, pool).front();
+            std::erase(pool, step);
+            minutes.push_back(hour * 60 + (Util::getProbabilityBoolValue(50) ? -15 : 15) * step);
+        }
+        return sorted(minutes);
+    };
+    const auto edges = [] {
+        const int fewest = Random::range(3, 6);
+        return between(fewest, fewest + SIDE - 1);
+    };
+    const std::tuple<const char*, PlantedLadder, std::function<int(const GridBlockInfo&)>> cases[]{
+        {"AscDescDaysMatchOperatorCombination",
+         {.drawValues = [&] { return sorted(drawDifferent(SIDE, between(1, 6))); }},
+         dayOrMonthIn},
+        {"AscDescMonthsMatchOperatorCombination",
+         {.drawValues = [&] { return sorted(drawDifferent(SIDE, between(1, 12))); }},
+         dayOrMonthIn},
+        // The clock style comes before the line's place.
+        {"AscDescTimeMatchOperatorCombination",
+         {.drawLook = [] { Random::range(0, 2); }, .drawValues = times},
+         [](const GridBlockInfo& block) { return clockOf(block).totalMinutes(); }},
+        // Every block draws its edges, the planted ones too.
+        {"NumEdgesAscDescOrderMatchOperatorCombination",
+         {.drawValues = edges, .evenCoin = false, .lineDrawsToo = true},
+         edgesIn},
+    };
+    for (const auto& [className, ladder, valueOf] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            const auto grid = built(className, seed, valueOf);
+            Random::seed(seed);
+            EXPECT_EQ(grid, replayPlanted(ladder)) << className << " " << seed;
+        }
+    }
+}
+
+TEST_F(TimeRulesTest, TheAskedMonthIsDrawnAfterTheWayAndColourAndTheLineBeforeItsPlace)
+{
+    for (int seed = 1; seed <= 20; ++seed) {
+        const auto grid = built("SpecificMonthMatchOperatorCombination", seed, dayOrMonthIn);
+        Random::seed(seed);
+        const SwipeDirection way = drawColourAndWay();
+        Random::range(0, 1);
+        Values others = between(1, 12);
+        const int asked = others.at(Random::range(0, 12));
+        std::erase(others, asked);
+        const Swipe line{way, Random::range(0, SIDE)};
+        Values onLine;
+        for (int place = 0; place < SIDE; ++place)
+            onLine.push_back(others.at(Random::range(0, 11)));
+        // The coin is tossed on the last place too, though that place takes the month whatever it shows.
+        for (int place = 0; place < SIDE; ++place)
+            if (Util::getProbabilityBoolValue(50) || place == SIDE - 1) {
+                onLine[place] = asked;
+                break;
+            }
+        Values expected;
+        for (int row = 0; row < SIDE; ++row)
+            for (int column = 0; column < SIDE; ++column) {
+                const std::optional<int> place = line.placeOf(row, column);
+                expected.push_back(place ? onLine[*place] : others.at(Random::range(0, 11)));
+            }
+        EXPECT_EQ(grid, std::pair(expected, line.name())) << seed;
+    }
+}
+
+TEST_F(TimeRulesTest, TheOddClockIsPlacedBeforeTheGridAndTheWayComesLast)
+{
+    const std::tuple<const char*, float, float, float> cases[]{
+        {"FastestMovingClockMatchOperatorCombination", 1.5f, 3.f, 0.5f},
+        {"SlowestMovingClockMatchOperatorCombination", 0.5f, 1.5f, 3.f},
+    };
+    for (const auto& [className, least, most, odd] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            const auto grid = built(className, seed, [](const GridBlockInfo& block) {
+                return static_cast<int>(std::lround(clockOf(block).clockAnimationDuration * 1000));
+            });
+            Random::seed(seed);
+            Random::range(0, 1);
+            const int oddRow = Random::range(0, SIDE);
+            const int oddColumn = Random::range(0, SIDE);
+            Random::range(0, 1);
+            Values expected;
+            for (int row = 0; row < SIDE; ++row)
+                for (int column = 0; column < SIDE; ++column) {
+                    Random::range(0, 1);
+                    const float drawn = Random::rangeFloat(least, most);
+                    const float period = row == oddRow && column == oddColumn ? odd : drawn;
+                    expected.push_back(static_cast<int>(std::lround(period * 1000)));
+                }
+            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+            const Swipe line{way, isAlongRow(way) ? oddRow : oddColumn};
+            EXPECT_EQ(grid, std::pair(expected, line.name())) << className << " " << seed;
+        }
+    }
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(WorldSelectionTest, StartsOneStoryAtTheChosenDifficultyAndLeaves)
     EXPECT_FALSE(screen);
 }
 
-TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
+TEST_F(WorldSelectionTest, ExplainsAModeInAPopUpThatLeavesTheBackKeyToTheScreen)
 {
     openAt(BASIC_WORLD_ID);
     tap("helpBURST_MODE");
@@ -166,14 +166,11 @@ TEST_F(WorldSelectionTest, ExplainsAModeAndClosesOnTheBackKey)
     tap("helpINFINITY_MODE");
     pressBack();
     run(1.5f);
-    EXPECT_FALSE(reachable("ok"));
-    ASSERT_TRUE(canTap("nextWorld")) << "the back key closes the pop-up, not the screen beneath";
-
-    tap("nextWorld");
-    pressBack();
-    run(1.5f);
-    EXPECT_FALSE(screen);
+    EXPECT_FALSE(screen) << "the back key closes the screen, as if no pop-up were open";
     EXPECT_FALSE(WorldSelectionScreenColorThemeController::currentColorThemeController);
+    tap("ok");
+    step();
+    EXPECT_FALSE(reachable("ok"));
 }
 
 } // namespace

@@ -27,12 +27,15 @@ const SceneEntry SCENES[]{
     {"tutorial-colours", tutorialAt(PHASE_2)},
     {"tutorial-circles", tutorialAt(PHASE_3)},
     {"tutorial-signs", tutorialAt(PHASE_4)},
+    {"tutorial-adding", tutorialAt(PHASE_5)},
     {"tutorial-subtracting", tutorialAt(PHASE_6)},
+    {"tutorial-multiplying", tutorialAt(PHASE_7)},
     {"tutorial-sum", tutorialAt(PHASE_8)},
     {"tutorial-two-sums", tutorialAt(PHASE_9)},
     {"tutorial-aid-help", tutorialAt(PHASE_10, "help.TWO_HINT")},
     {"tutorial-lives-help", tutorialAt(PHASE_10, "help.lives")},
     {"tutorial-timer-help", tutorialAt(PHASE_10, "help.timer")},
+    {"tutorial-diamonds-help", tutorialAt(PHASE_10, "help.diamonds")},
     {"tutorial-end", tutorialAt(PHASE_11)},
 };
 

@@ -21,7 +21,12 @@ void OperatorUI::showSymbol(std::string_view symbol) const
         return;
     operatorTextContainer->setText(std::string(symbol));
     operatorTextContainer->setFixedSize(symbol == "X" ? LETTER_SIZE : SIGN_SIZE);
-    operatorTextContainer->node().setScale({symbol == "-" ? HYPHEN_STRETCH : 1, 1});
+    operatorTextContainer->node().setScale(symbolScale());
+}
+
+Vec2 OperatorUI::symbolScale() const
+{
+    return {operatorTextContainer && operatorTextContainer->text() == "-" ? HYPHEN_STRETCH : 1, 1};
 }
 
 void OperatorUI::setOperatorSwipeButtons(SwipeButtons buttons)

@@ -16,6 +16,8 @@ public:
     float mutedGraphicsAlpha = 75;
 
     void showSymbol(std::string_view symbol) const;
+    /// The symbol's own scale, from which it may be pulsed.
+    Vec2 symbolScale() const;
 
     /// By row or column.
     const SwipeButtons& operatorSwipeButtons() const { return operatorSwipeButtons_; }

@@ -84,15 +84,12 @@ Puzzle OrderedLineNumberRule::generateInfoWrapper(int numRows, int numColumns, c
     const Numbers ordered = recipe().filler(isRow ? numColumns : numRows, generatorInUse());
 
     // Every other block repeats one of the line's numbers.
-    GridBlockMatrix grid(numRows, numColumns);
-    for (int row = 0; row < numRows; ++row) {
-        for (int column = 0; column < numColumns; ++column) {
-            const std::optional<int> place = line.placeOf(row, column);
-            grid.at(row, column) = {row, column, numberContent(place ? ordered.at(*place) : Random::pick(ordered)),
-                                    style};
-        }
-    }
-    return puzzleOf(std::move(grid), line);
+    return puzzleOf(fillGridInOneStyle(numRows, numColumns, style,
+                                       [&](int row, int column) {
+                                           const std::optional<int> place = line.placeOf(row, column);
+                                           return numberContent(place ? ordered.at(*place) : Random::pick(ordered));
+                                       }),
+                    line);
 }
 
 } // namespace bristlow

@@ -5,6 +5,8 @@
 #include "foundation/util/util.h"
 #include "rules/text/vocabulary/glyphs.h"
 
+#include <algorithm>
+
 namespace bristlow {
 namespace {
 
@@ -16,11 +18,13 @@ struct GlyphSet {
     std::string_view mirrored;
     std::string_view vowels;
     std::string_view consonants;
+    /// Only some capitals look right again when turned over both ways.
+    std::string_view neverBothWays;
 };
 
 constexpr GlyphSet DIGITS{ALL_NUMBERS, INVERTED_ALLOWED_NUMBERS, MIRRORED_ALLOWED_NUMBERS};
-constexpr GlyphSet CAPITALS{ALL_UPPERCASE, INVERTED_ALLOWED_UPPERCASE, MIRRORED_ALLOWED_UPPERCASE, VOWELS_UPPERCASE,
-                            CONSONANTS_UPPERCASE};
+constexpr GlyphSet CAPITALS{ALL_UPPERCASE,    INVERTED_ALLOWED_UPPERCASE, MIRRORED_ALLOWED_UPPERCASE,
+                            VOWELS_UPPERCASE, CONSONANTS_UPPERCASE,       INVERTED_MIRRORED_EXCLUSION_LIST};
 constexpr GlyphSet SMALL_LETTERS{ALL_LOWERCASE, INVERTED_ALLOWED_LOWERCASE, MIRRORED_ALLOWED_LOWERCASE,
                                  VOWELS_LOWERCASE, CONSONANTS_LOWERCASE};
 
@@ -30,23 +34,37 @@ Status drawStatus(int percentage, Status hit, Status miss)
     return Util::getProbabilityBoolValue(percentage) ? hit : miss;
 }
 
+/// The glyphs that every list holds, in the order of the shortest one (the first of those as short).
+std::string getCommonSubsetPossibleValues(const std::vector<std::string_view>& lists)
+{
+    const std::string_view shortest =
+        *std::ranges::min_element(lists, {}, [](std::string_view list) { return list.size(); });
+    std::string common;
+    for (const char glyph : shortest)
+        if (std::ranges::all_of(lists, [glyph](std::string_view list) { return contains(list, glyph); }))
+            common += glyph;
+    return common;
+}
+
 /// One that suits the cell's flips and its letter type; empty if there is none.
-std::string drawGlyph(const GlyphSet& set, const BoxCell& cell)
+std::string drawGlyph(const GlyphSet& set, const BoxCell& cell, bool hasLetterType)
 {
     const bool isInverted = cell.invertedYAxisStatus == INVERTED_Y_AXIS_STATUS::UPSIDE_DOWN;
     const bool isMirrored = cell.mirroredXAxisStatus == MIRRORED_X_AXIS_STATUS::MIRRORED;
-    std::string candidates(set.all);
-    const auto keep = [&](std::string_view allowed) {
-        std::erase_if(candidates, [&](char glyph) { return !contains(allowed, glyph); });
-    };
+    std::vector<std::string_view> lists;
     if (isInverted)
-        keep(set.inverted);
+        lists.push_back(set.inverted);
     if (isMirrored)
-        keep(set.mirrored);
-    if (cell.letterTypeStatus)
-        keep(cell.letterTypeStatus == ALPHABET_LETTER_TYPE_STATUS::VOWEL ? set.vowels : set.consonants);
+        lists.push_back(set.mirrored);
+    if (!isInverted && !isMirrored)
+        lists.push_back(set.all);
+    if (hasLetterType && !cell.letterTypeStatus)
+        lists.push_back(set.all);
+    else if (hasLetterType)
+        lists.push_back(cell.letterTypeStatus == ALPHABET_LETTER_TYPE_STATUS::VOWEL ? set.vowels : set.consonants);
+    std::string candidates = getCommonSubsetPossibleValues(lists);
     if (isInverted && isMirrored)
-        std::erase_if(candidates, [](char glyph) { return contains(INVERTED_MIRRORED_EXCLUSION_LIST, glyph); });
+        std::erase_if(candidates, [&](char glyph) { return contains(set.neverBothWays, glyph); });
     return candidates.empty() ? "" : std::string(1, Random::pick(candidates));
 }
 
@@ -54,12 +72,12 @@ std::string getLetterString(const BoxCell& cell)
 {
     const bool isSmall =
         cell.caseStatus ? cell.caseStatus == ALPHABET_CASE_STATUS::LOWERCASE : Random::range(0, 2) == 0;
-    return drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell);
+    return drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell, true);
 }
 
 std::string getNumberString(const BoxCell& cell)
 {
-    return drawGlyph(DIGITS, cell);
+    return drawGlyph(DIGITS, cell, false);
 }
 
 void drawLetter(BoxCell& cell, const CellChances& chances)

@@ -33,10 +33,10 @@ WordPools drawStrings(char mark, int marked, int others)
 {
     WordPools pools;
     for (int made = 0; made < marked; ++made)
-        pools.counted.push_back(Words::createWordContainingSpecificLetter(mark, drawLength(), drawOtherCharacter));
-    pools.others = Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, mark);
+        pools.first.push_back(Words::createWordContainingSpecificLetter(mark, drawLength(), drawOtherCharacter));
+    pools.second = Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, mark);
     for (int made = 0; made < others; ++made)
-        pools.others.push_back(Words::createWordWithLetterCount(drawLength(), drawOtherCharacter));
+        pools.second.push_back(Words::createWordWithLetterCount(drawLength(), drawOtherCharacter));
     return pools;
 }
 
@@ -53,7 +53,7 @@ CountRecipe punctuationCount()
     const char mark = selectedPunctuation.mark;
     return {.traits = smallGridTraits(PUNCTUATION_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getPunctuationCountMatchRowColumnTextCondition(selectedPunctuation.name),
-            .filler = fromTwoPools(std::bind_front(drawStrings, mark), widelySpaced),
+            .filler = fromTwoPools({.drawPools = std::bind_front(drawStrings, mark), .look = widelySpaced}),
             .counter = {chainOf(SpecificLetterCountOperator{}), {letterParameter(mark, ExistStatus::THE_LETTER)}}};
 }
 

@@ -5,6 +5,8 @@
 #include "rules/text/text_rule_ids.h"
 #include "rules/text/word_fillers.h"
 
+#include <random>
+
 namespace bristlow {
 namespace {
 
@@ -15,16 +17,43 @@ using SentenceAbout = RuleSentence (*)(char letter);
 /// The end of a word that a rule looks at.
 enum class WordEnd { FIRST, LAST };
 
+/// So many words, the drawn ones over and over, shuffled by a generator of the pool's own: it takes nothing from
+/// the game's draws, and the game stays the same for the same seed.
+WordList poolOf(const WordList& drawn, int count)
+{
+    if (drawn.empty())
+        return {};
+    WordList pool;
+    for (int position = 0; position < count; ++position)
+        pool.push_back(drawn[position % drawn.size()]);
+    std::mt19937_64 ownGenerator;
+    for (std::size_t last = pool.size() - 1; last > 0; --last)
+        std::swap(pool[last], pool[ownGenerator() % (last + 1)]);
+    return pool;
+}
+
+WordList getContainingWords(int count, char letter)
+{
+    return poolOf(Words::getWordsContainingSpecificLetter(count, Words::SHORT_WORD, letter), count);
+}
+
+WordList getNotContainingWords(int count, char letter)
+{
+    return poolOf(Words::getWordsNotContainingSpecificLetter(count, Words::SHORT_WORD, letter), count);
+}
+
 CountRecipe countAnywhere(ExistStatus counted, const RuleTraits& traits, SentenceAbout sentence)
 {
     const char letter = Words::drawLetter();
     const auto drawPools = [letter](int containing, int others) {
-        return WordPools{Words::getWordsContainingSpecificLetter(containing, Words::SHORT_WORD, letter),
-                         Words::getWordsNotContainingSpecificLetter(others, Words::SHORT_WORD, letter)};
+        WordPools pools;
+        pools.first = getContainingWords(containing, letter);
+        pools.second = getNotContainingWords(others, letter);
+        return pools;
     };
     return {.traits = traits,
             .sentence = sentence(letter),
-            .filler = fromTwoPools(drawPools),
+            .filler = fromTwoPools({.drawPools = drawPools, .drawsWordsPerBlock = true}),
             .counter = {chainOf(SpecificLetterCountOperator{}), {letterParameter(letter, counted)}}};
 }
 
@@ -51,7 +80,8 @@ CountRecipe countAtEnd(WordEnd end, ExistStatus counted, std::string_view id, Se
         isFirst ? OperatorPtr(chainOf(FirstLetterOperator{}, count)) : chainOf(LastLetterOperator{}, count);
     return {.traits = smallGridTraits(id, HARD),
             .sentence = sentence(letter),
-            .filler = fromTwoPools(drawPools, setupProperFontCase(end)),
+            .filler =
+                fromTwoPools({.drawPools = drawPools, .look = setupProperFontCase(end), .drawsWordsPerBlock = true}),
             .counter = {chain, {EMPTY_OBJECT, letterParameter(letter, counted)}}};
 }
 

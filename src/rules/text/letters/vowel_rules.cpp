@@ -12,12 +12,25 @@ namespace {
 using enum ALPHABET_LETTER_TYPE_STATUS;
 using WordQuery = WordList (*)(int count, int lettersInWordCount);
 
-Filler fromQueries(WordQuery counted, WordQuery others)
+/// The words with a vowel, and with a consonant, somewhere or at one end.
+struct KindQueries {
+    WordQuery withVowels;
+    WordQuery withConsonants;
+};
+
+constexpr KindQueries ANYWHERE{Words::getWordsContainingVowels, Words::getWordsContainingConsonants};
+constexpr KindQueries AT_START{Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants};
+constexpr KindQueries AT_END{Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants};
+
+/// Whichever kind a rule counts, the words with vowels make the first pool.
+Filler fromQueries(KindQueries queries, ShareOf share)
 {
-    const auto drawPools = [=](int countedWords, int otherWords) {
-        return WordPools{counted(countedWords, Words::SHORT_WORD), others(otherWords, Words::SHORT_WORD)};
+    const auto drawPools = [=](int vowelWords, int consonantWords) {
+        return WordPools{queries.withVowels(vowelWords, Words::SHORT_WORD),
+                         queries.withConsonants(consonantWords, Words::SHORT_WORD)};
     };
-    return fromTwoPools(drawPools, inCapitalsWithLetterTypes);
+    return fromTwoPools(
+        {.drawPools = drawPools, .look = inCapitalsWithLetterTypes, .share = share, .drawsWordsPerBlock = true});
 }
 
 ParameterPtr lettersOfType(ALPHABET_LETTER_TYPE_STATUS type)
@@ -44,7 +57,7 @@ CountRecipe vowelCount()
 {
     return {.traits = smallGridTraits(VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsContainingVowels, Words::getWordsContainingConsonants),
+            .filler = fromQueries(ANYWHERE, ShareOf::FIRST_POOL),
             .counter = countAll(VOWEL)};
 }
 
@@ -52,7 +65,7 @@ CountRecipe consonantCount()
 {
     return {.traits = smallGridTraits(CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsContainingConsonants, Words::getWordsContainingVowels),
+            .filler = fromQueries(ANYWHERE, ShareOf::SECOND_POOL),
             .counter = countAll(CONSONANT)};
 }
 
@@ -61,7 +74,7 @@ CountRecipe firstLetterVowelCount()
     return {.traits =
                 smallGridTraits(FIRST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getFirstLetterVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsStartingWithVowels, Words::getWordsStartingWithConsonants),
+            .filler = fromQueries(AT_START, ShareOf::FIRST_POOL),
             .counter = countPicked<FirstLetterOperator>(VOWEL)};
 }
 
@@ -70,7 +83,7 @@ CountRecipe firstLetterConsonantCount()
     return {.traits =
                 smallGridTraits(FIRST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getFirstLetterConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsStartingWithConsonants, Words::getWordsStartingWithVowels),
+            .filler = fromQueries(AT_START, ShareOf::SECOND_POOL),
             .counter = countPicked<FirstLetterOperator>(CONSONANT)};
 }
 
@@ -78,7 +91,7 @@ CountRecipe lastLetterVowelCount()
 {
     return {.traits = smallGridTraits(LAST_LETTER_VOWEL_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getLastLetterVowelCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsEndingWithVowels, Words::getWordsEndingWithConsonants),
+            .filler = fromQueries(AT_END, ShareOf::FIRST_POOL),
             .counter = countPicked<LastLetterOperator>(VOWEL)};
 }
 
@@ -87,7 +100,7 @@ CountRecipe lastLetterConsonantCount()
     return {.traits =
                 smallGridTraits(LAST_LETTER_CONSONANT_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getLastLetterConsonantCountMatchRowColumnTextCondition(),
-            .filler = fromQueries(Words::getWordsEndingWithConsonants, Words::getWordsEndingWithVowels),
+            .filler = fromQueries(AT_END, ShareOf::SECOND_POOL),
             .counter = countPicked<LastLetterOperator>(CONSONANT)};
 }
 

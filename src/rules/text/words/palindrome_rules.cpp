@@ -19,22 +19,14 @@ WordPools drawPalindromes(int palindromes, int lookAlikes)
     return {models, Words::getNonPalindromeConfusingWords(lookAlikes, models)};
 }
 
-WordPools drawLookAlikes(int lookAlikes, int palindromes)
-{
-    WordPools pools = drawPalindromes(palindromes, lookAlikes);
-    std::swap(pools.counted, pools.others);
-    return pools;
-}
-
-std::vector<ContentPtr> fillMostlyWithPalindromes(int blockCount)
+BlockFiller fillMostlyWithPalindromes(int blockCount)
 {
     constexpr int PALINDROME_PERCENTAGE = 60;
     const int share = drawCountedShare(blockCount);
-    const WordPools pools = drawPalindromes(share, blockCount - share);
-    return blockByBlock([&] {
+    return [pools = drawPalindromes(share, blockCount - share)] {
         return inCapitals(
-            Random::pick(Util::getProbabilityBoolValue(PALINDROME_PERCENTAGE) ? pools.counted : pools.others));
-    })(blockCount);
+            Random::pick(Util::getProbabilityBoolValue(PALINDROME_PERCENTAGE) ? pools.first : pools.second));
+    };
 }
 
 } // namespace
@@ -43,7 +35,7 @@ CountRecipe palindromeCount()
 {
     return {.traits = smallGridTraits(PALINDROME_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL),
             .sentence = getPalindromeCountMatchRowColumnTextCondition(),
-            .filler = fromTwoPools(drawPalindromes),
+            .filler = fromTwoPools({.drawPools = drawPalindromes}),
             .counter = {chainOf(PalindromeCountOperator{}), {numberParameter(IS_A_PALINDROME)}}};
 }
 
@@ -51,7 +43,8 @@ CountRecipe nonPalindromeCount()
 {
     return {.traits = smallGridTraits(NON_PALINDROME_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL),
             .sentence = getNonPalindromeCountMatchRowColumnTextCondition(),
-            .filler = fromTwoPools(drawLookAlikes),
+            // The look-alikes get the good half, but the palindromes are still the first pool.
+            .filler = fromTwoPools({.drawPools = drawPalindromes, .share = ShareOf::SECOND_POOL}),
             .counter = {chainOf(PalindromeCountOperator{}), {numberParameter(NOT_A_PALINDROME)}}};
 }
 

@@ -12,17 +12,21 @@ namespace {
 using Words::Noun;
 using Form = std::string_view Noun::*;
 
-WordPools drawForms(Form counted, Form other, int countedWords, int otherWords)
+/// Whichever form a rule counts, the singulars make the first pool.
+WordPools drawForms(int singulars, int plurals)
 {
     // Fewer nouns than blocks, so that a noun is often there in both forms.
-    const std::vector<Noun> nouns = Words::getSingularPluralWords((countedWords + otherWords) * 3 / 4);
+    const std::vector<Noun> nouns = Words::getSingularPluralWords((singulars + plurals) * 3 / 4);
     const auto draw = [&](Form form, int count) {
         WordList words;
         while (std::ssize(words) < count)
             words.emplace_back(Random::pick(nouns).*form);
         return words;
     };
-    return {draw(counted, countedWords), draw(other, otherWords)};
+    WordPools pools;
+    pools.first = draw(&Noun::singular, singulars);
+    pools.second = draw(&Noun::plural, plurals);
+    return pools;
 }
 
 /// No singular is spelt like a plural, so the one list serves every grid.
@@ -35,11 +39,12 @@ ParameterPtr getListOfMatchWords(Form form)
     return std::make_shared<TextBasedNumberLetterBoxOperatorComboAdditionInfo>(std::move(words));
 }
 
-CountRecipe countForm(Form counted, Form other, std::string_view id, RuleSentence sentence)
+CountRecipe countForm(Form counted, std::string_view id, RuleSentence sentence)
 {
+    const ShareOf share = counted == &Noun::singular ? ShareOf::FIRST_POOL : ShareOf::SECOND_POOL;
     return {.traits = smallGridTraits(id, PerceivedDifficulty::NORMAL),
             .sentence = std::move(sentence),
-            .filler = fromTwoPools(std::bind_front(drawForms, counted, other)),
+            .filler = fromTwoPools({.drawPools = drawForms, .share = share}),
             .counter = {chainOf(WordsMatchCountOperator{}), {getListOfMatchWords(counted)}}};
 }
 
@@ -47,13 +52,13 @@ CountRecipe countForm(Form counted, Form other, std::string_view id, RuleSentenc
 
 CountRecipe singularWordCount()
 {
-    return countForm(&Noun::singular, &Noun::plural, SINGULAR_WORD_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+    return countForm(&Noun::singular, SINGULAR_WORD_COUNT_MATCH_OPERATOR_COMBINATION_ID,
                      getSingularWordCountMatchRowColumnTextCondition());
 }
 
 CountRecipe pluralWordCount()
 {
-    return countForm(&Noun::plural, &Noun::singular, PLURAL_WORD_COUNT_MATCH_OPERATOR_COMBINATION_ID,
+    return countForm(&Noun::plural, PLURAL_WORD_COUNT_MATCH_OPERATOR_COMBINATION_ID,
                      getPluralWordCountMatchRowColumnTextCondition());
 }
 

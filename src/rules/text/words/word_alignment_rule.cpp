@@ -26,9 +26,9 @@ ContentPtr drawAlignedWords(int mostWords)
     return wordsContent(std::move(words));
 }
 
-std::vector<ContentPtr> fillWithAlignedWords(int blockCount)
+BlockFiller fillWithAlignedWords(int blockCount)
 {
-    return blockByBlock(std::bind_front(drawAlignedWords, blockCount > MOST_ROOMY_BLOCKS ? 1 : 2))(blockCount);
+    return std::bind_front(drawAlignedWords, blockCount > MOST_ROOMY_BLOCKS ? 1 : 2);
 }
 
 } // namespace

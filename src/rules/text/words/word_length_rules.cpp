@@ -24,13 +24,20 @@ std::string drawWordOfLength(int length)
     return (length == 2 ? Words::getTwoLetterWords(1) : Words::getThreeLetterWords(1)).front();
 }
 
+/// A block asks for its number of words, which can only be one.
+ContentPtr drawShortWord()
+{
+    const int wordCount = Random::range(1, 2);
+    return inCapitals(Words::getTwoOrThreeLetterWords(wordCount).front());
+}
+
 } // namespace
 
 CountRecipe totalLettersCount()
 {
     return {.traits = smallGridTraits(TOTAL_LETTERS_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::HARD),
             .sentence = getTotalLettersCountMatchRowColumnTextCondition(),
-            .filler = blockByBlock([] { return inCapitals(Words::getTwoOrThreeLetterWords(1).front()); }),
+            .filler = blockByBlock(drawShortWord),
             .counter = {chainOf(AllLettersCountOperator{})}};
 }
 

@@ -28,48 +28,59 @@ CircleFillCountRule::CircleFillCountRule(int gridStyles, int resultStyles, std::
     : PictureCountRule(gridStyles, resultStyles,
                        {id, counter.counted() == EQUAL_TO ? PerceivedDifficulty::NORMAL : PerceivedDifficulty::HARD,
                         ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      counted_(counter.counted()),
-      percentageSizeForComparison_(counted_ == EQUAL_TO ? 50 : Random::pick(std::array{50, 75}))
+      counted_(counter.counted())
 {
     useChain(counter);
+}
+
+int CircleFillCountRule::percentageSizeForComparison() const
+{
+    if (!percentageSizeForComparison_)
+        percentageSizeForComparison_ =
+            counted_ == EQUAL_TO ? Random::pick(std::array{50}) : Random::pick(std::array{50, 75});
+    return *percentageSizeForComparison_;
 }
 
 RuleSentence CircleFillCountRule::sentence() const
 {
     switch (counted_) {
-    case LESS_THAN: return getCircleFillSizeLessThanCountMatchRowColumnTextCondition(percentageSizeForComparison_);
+    case LESS_THAN: return getCircleFillSizeLessThanCountMatchRowColumnTextCondition(percentageSizeForComparison());
     case GREATER_THAN:
-        return getCircleFillSizeGreaterThanCountMatchRowColumnTextCondition(percentageSizeForComparison_);
-    default: return getCircleFillSizeEqualCountMatchRowColumnTextCondition(percentageSizeForComparison_);
+        return getCircleFillSizeGreaterThanCountMatchRowColumnTextCondition(percentageSizeForComparison());
+    default: return getCircleFillSizeEqualCountMatchRowColumnTextCondition(percentageSizeForComparison());
     }
 }
 
 Parameters CircleFillCountRule::parameters() const
 {
-    return {numberParameter(angleOf(percentageSizeForComparison_))};
+    return {numberParameter(angleOf(percentageSizeForComparison()))};
 }
 
 GridBlockMatrix CircleFillCountRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
 {
     const ItemCounts pies(numRows, numColumns);
     const int share = drawShare(pies.total(), counted_ == EQUAL_TO ? 40 : 50, 60);
-    Budget<bool> isCounted{{true, share}, {false, pies.total() - share}};
-    return pies.fill<CirclesContent>(
-        styles, [&] { return alone(pieOf(drawFillAngle(isCounted.spend() ? counted_ : drawOther()))); });
+    const int others = pies.total() - share;
+    if (counted_ == EQUAL_TO) {
+        Budget<bool> isEqual{{true, share}, {false, others}};
+        return pies.fill<CirclesContent>(
+            styles, [&] { return alone(pieOf(drawFillAngle(isEqual.spend() ? EQUAL_TO : drawMoreOrLess()))); });
+    }
+    // More comes first among the kinds left, whichever of the two is counted.
+    const bool countsMore = counted_ == GREATER_THAN;
+    Budget<NUMBER_STATUS> relations{{GREATER_THAN, countsMore ? share : others},
+                                    {LESS_THAN, countsMore ? others : share}};
+    return pies.fill<CirclesContent>(styles, [&] { return alone(pieOf(drawFillAngle(relations.spend()))); });
 }
 
-NUMBER_STATUS CircleFillCountRule::drawOther() const
+NUMBER_STATUS CircleFillCountRule::drawMoreOrLess()
 {
-    switch (counted_) {
-    case LESS_THAN: return GREATER_THAN;
-    case GREATER_THAN: return LESS_THAN;
-    default: return Util::getProbabilityBoolValue(50) ? GREATER_THAN : LESS_THAN;
-    }
+    return Util::getProbabilityBoolValue(50) ? GREATER_THAN : LESS_THAN;
 }
 
 int CircleFillCountRule::drawFillAngle(NUMBER_STATUS relation) const
 {
-    const auto angleAt = [&](int offset) { return angleOf(percentageSizeForComparison_ + offset); };
+    const auto angleAt = [&](int offset) { return angleOf(percentageSizeForComparison() + offset); };
     switch (relation) {
     case LESS_THAN: return Random::range(angleAt(-FARTHEST), angleAt(-NEAREST) + 1);
     case GREATER_THAN: return Random::range(angleAt(NEAREST), angleAt(FARTHEST) + 1);

@@ -25,11 +25,13 @@ private:
 
     /// Unless it is to be equal, far enough from the percentage to tell at a glance.
     int drawFillAngle(NUMBER_STATUS relation) const;
-    /// A pie of the kind not counted: for the equal rule, filled more or less.
-    NUMBER_STATUS drawOther() const;
+    /// A pie that the equal rule does not count.
+    static NUMBER_STATUS drawMoreOrLess();
+    /// Drawn when it is first needed, whether by the grid, the judge or the sentence.
+    int percentageSizeForComparison() const;
 
     NUMBER_STATUS counted_;
-    int percentageSizeForComparison_;
+    mutable std::optional<int> percentageSizeForComparison_;
 };
 
 } // namespace bristlow

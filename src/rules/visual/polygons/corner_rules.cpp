@@ -27,10 +27,11 @@ int roundedCornersOf(const RectangleShapeInfo& square)
                      square.rightBottomCornerPercentageHeightRadius);
 }
 
-/// The form is drawn first, then the corners from what the budget has left.
+/// The form is drawn first, filled before bordered in the list, then the corners from what the budget has left.
 ConcentricRectangularShapeInfo drawSquare(Budget<ROUNDED_RECT_CORNER_TYPE>& corners)
 {
-    RectangleShapeInfo square = filledOrBorderedSquare();
+    RectangleShapeInfo square =
+        squareOfForm(Random::pick(std::array{SHAPE_FORM_TYPE::FILLED_ONLY, SHAPE_FORM_TYPE::BORDERED_ONLY}));
     if (corners.spend() == ROUNDED)
         square.setRoundedCornersWithMinimumRoundedEdges(CORNER_COUNT);
     return {{square}};

@@ -84,7 +84,8 @@ GridBlockMatrix NumEdgesTotalCountMatchOperatorCombination::generateGridBlockInf
 
 NumEdgesAscDescOrderMatchOperatorCombination::NumEdgesAscDescOrderMatchOperatorCombination(int, int)
     : PlantedOrderRule(orderRuleTraits(NUM_EDGES_ASC_DESC_ORDER_MATCH_OPERATOR_COMBINATION_ID,
-                                       PerceivedDifficulty::EASY, ROW_COLUMN_COUNT_PLAYER_FRIENDLY))
+                                       PerceivedDifficulty::EASY, ROW_COLUMN_COUNT_PLAYER_FRIENDLY),
+                       DirectionCoin::WEIGHTED, LineSteps::DRAWN_AND_REPLACED)
 {
     useChain(PolygonEdgeCountOperator{}, NumbersOrderOperator{});
 }

@@ -65,12 +65,6 @@ OuterInnerPolygonShapeInfo drawPattern(PatternKind outerKind)
     return {std::move(outer), selectRandomPolygonShapeInfo(std::nullopt, INNER_SIZE)};
 }
 
-OuterInnerPolygonShapeInfo drawSample(PatternKind outerKind, PatternKind innerKind)
-{
-    PatternShape outer = patternShapeOf(outerKind, selectShapeFormType(), 100);
-    return {std::move(outer), patternShapeOf(innerKind, selectShapeFormType(), INNER_SIZE)};
-}
-
 PatternShape inAnySize(PatternShape shape)
 {
     shapeInfoOf(shape).percentageSize.reset();
@@ -92,15 +86,21 @@ PolygonTypeInfoMatchCountMatchOperatorCombination::PolygonTypeInfoMatchCountMatc
                                                                                                      int resultStyles)
     : PictureCountRule(gridStyles, resultStyles,
                        {POLYGON_TYPE_INFO_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
-                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      matchInfo_(drawMatchInfo())
+                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY})
 {
     useChain(CircleTypeInfoMatchCountOperator{});
 }
 
+const PolygonShapeInfo& PolygonTypeInfoMatchCountMatchOperatorCombination::matchInfo() const
+{
+    if (!matchInfo_)
+        matchInfo_ = drawMatchInfo();
+    return *matchInfo_;
+}
+
 RuleSentence PolygonTypeInfoMatchCountMatchOperatorCombination::sentence() const
 {
-    return polygonKindSentence(matchInfo_.shapeForm, matchInfo_.numEdges().value());
+    return polygonKindSentence(matchInfo().shapeForm, matchInfo().numEdges().value());
 }
 
 GridBlockMatrix PolygonTypeInfoMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(int numRows,
@@ -129,7 +129,7 @@ OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::
     : PictureCountRule(1, 1,
                        {OUTER_INNER_POLYGON_TYPE_INFO_PATTERN_MATCH_COUNT_MATCH_OPERATOR_COMBINATION_ID,
                         PerceivedDifficulty::HARD, ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      outerKind_(drawPatternKind()), innerKind_(drawPatternKind()), sample_(drawSample(outerKind_, innerKind_))
+      outerKind_(drawPatternKind()), innerKind_(drawPatternKind())
 {
     useChain(OuterInnerPolygonTypeInfoMatchCountOperator{});
 }
@@ -144,23 +144,45 @@ RuleSentence OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination:
     return getOuterInnerPolygonTypeInfoPatternMatchCountMatchRowColumnTextCondition();
 }
 
+const PatternShape& OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::outerMatchInfo() const
+{
+    if (!outerMatchInfo_)
+        outerMatchInfo_ = inAnySize(selectRandomPolygonShapeInfo(outerKind_, 100));
+    return *outerMatchInfo_;
+}
+
+const PatternShape& OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::innerMatchInfo() const
+{
+    if (!innerMatchInfo_)
+        innerMatchInfo_ = inAnySize(selectRandomPolygonShapeInfo(innerKind_, INNER_SIZE));
+    return *innerMatchInfo_;
+}
+
 Parameters OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::parameters() const
 {
-    return {outerInnerParameter(inAnySize(sample_.outerShapeInfo), inAnySize(sample_.innerShapeInfo))};
+    const PatternShape& outer = outerMatchInfo();
+    return {outerInnerParameter(outer, innerMatchInfo())};
 }
 
 GridBlockMatrix OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::generateGridBlockInfoMatrix(
     int numRows, int numColumns, const Styles& styles)
 {
-    return ItemCounts(numRows, numColumns).fill<PatternContent>(styles, [&] { return drawPattern(outerKind_); });
+    styles_ = styles;
+    return ItemCounts::drawnOne(numRows, numColumns).fill<PatternContent>(styles, [&] {
+        return drawPattern(outerKind_);
+    });
 }
 
 GridBlockInfo
 OuterInnerPolygonTypeInfoPatternMatchCountMatchOperatorCombination::getGridBlockInfoForRuleTextDisplay() const
 {
-    const auto content = std::make_shared<PatternContent>(std::vector{sample_});
+    const GridStyle style = Random::pick(styles_);
+    PatternShape outer = patternShapeOf(outerKind_, shapeInfoOf(outerMatchInfo()).shapeForm, 100);
+    PatternShape inner = patternShapeOf(innerKind_, shapeInfoOf(innerMatchInfo()).shapeForm, INNER_SIZE);
+    const auto content =
+        std::make_shared<PatternContent>(std::vector{OuterInnerPolygonShapeInfo{std::move(outer), std::move(inner)}});
     content->runAppearAnimation = false;
-    return {0, 0, content, grid().at(0, 0).gridStyle};
+    return {0, 0, content, style};
 }
 
 } // namespace bristlow

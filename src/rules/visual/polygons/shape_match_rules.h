@@ -13,10 +13,13 @@ public:
 
 private:
     RuleSentence sentence() const override;
-    Parameters parameters() const override { return {circleParameter(matchInfo_)}; }
+    Parameters parameters() const override { return {circleParameter(matchInfo())}; }
     GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
 
-    PolygonShapeInfo matchInfo_;
+    /// Its form, then its kind, drawn when the judge or the sentence first asks.
+    const PolygonShapeInfo& matchInfo() const;
+
+    mutable std::optional<PolygonShapeInfo> matchInfo_;
 };
 
 /// The patterns whose two shapes both fit an `outerInnerParameter`.
@@ -40,12 +43,18 @@ private:
     Parameters parameters() const override;
     GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
 
+    /// The sample on show draws a colour of its own.
     GridBlockInfo getGridBlockInfoForRuleTextDisplay() const;
+    // The sample in any size, its form drawn when the judge or the panel first asks.
+    const PatternShape& outerMatchInfo() const;
+    const PatternShape& innerMatchInfo() const;
 
     /// The same throughout the grid.
     PatternKind outerKind_;
     PatternKind innerKind_;
-    OuterInnerPolygonShapeInfo sample_;
+    mutable std::optional<PatternShape> outerMatchInfo_;
+    mutable std::optional<PatternShape> innerMatchInfo_;
+    Styles styles_;
 };
 
 } // namespace bristlow

@@ -45,13 +45,19 @@ auto ladderOf(Numbers numbers)
     return [numbers](int step) { return std::make_shared<Content>(numbers.at(step)); };
 }
 
-/// Each place is half as likely as the one before it, and the last takes what is left.
-int drawEarlyPlace(int length)
+/// Other months, then the asked one over the first whose coin holds, or over the last: each place is half as likely
+/// as the one before it, and the last takes what is left. The last slot tosses its coin too.
+Numbers drawLineWithMonth(int length, int asked, const Numbers& monthsList)
 {
-    int place = 0;
-    while (place < length - 1 && !Util::getProbabilityBoolValue(50))
-        ++place;
-    return place;
+    Numbers line(length);
+    std::ranges::generate(line, [&] { return Random::pick(monthsList); });
+    bool placed = false;
+    for (int place = 0; place < length && !placed; ++place) {
+        placed = Util::getProbabilityBoolValue(50) || place == length - 1;
+        if (placed)
+            line[place] = asked;
+    }
+    return line;
 }
 
 } // namespace
@@ -111,19 +117,23 @@ RuleSentence SpecificMonthMatchOperatorCombination::sentence() const
 
 Puzzle SpecificMonthMatchOperatorCombination::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
-    Numbers otherMonths(codeOf(MONTHS::DECEMBER));
-    std::iota(otherMonths.begin(), otherMonths.end(), codeOf(MONTHS::JANUARY));
-    const auto asked = otherMonths.begin() + Random::range(0, static_cast<int>(otherMonths.size()));
+    // The way, the grid's one colour, the asked month, the line's place, then the line.
+    const SwipeDirection way = chooseDirection();
+    const GridStyle style = Random::pick(styles);
+    Numbers monthsList(codeOf(MONTHS::DECEMBER));
+    std::iota(monthsList.begin(), monthsList.end(), codeOf(MONTHS::JANUARY));
+    const auto asked = monthsList.begin() + Random::range(0, static_cast<int>(monthsList.size()));
     monthToCompare_ = *asked;
-    otherMonths.erase(asked);
+    monthsList.erase(asked);
 
-    const Swipe line = chooseLine(numRows, numColumns);
-    const int place = drawEarlyPlace(line.length(numRows, numColumns));
+    const bool isRow = isAlongRow(way);
+    const Swipe line{way, Random::range(0, isRow ? numRows : numColumns)};
+    const Numbers onLine = drawLineWithMonth(isRow ? numColumns : numRows, monthToCompare_, monthsList);
     const auto contentAt = [&](int row, int column) {
-        const int month = line.placeOf(row, column) == place ? monthToCompare_ : Random::pick(otherMonths);
-        return std::make_shared<MonthTextGridBlockContentInfo>(month);
+        const std::optional<int> place = line.placeOf(row, column);
+        return std::make_shared<MonthTextGridBlockContentInfo>(place ? onLine.at(*place) : Random::pick(monthsList));
     };
-    return puzzleOf(fillGrid(numRows, numColumns, styles, contentAt), line);
+    return puzzleOf(fillGridInOneStyle(numRows, numColumns, style, contentAt), line);
 }
 
 } // namespace bristlow

@@ -103,15 +103,19 @@ RuleSentence ClockSpeedRule::sentence() const
 Puzzle ClockSpeedRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
     const Race& race = wantsFastest() ? FASTEST_RACE : SLOWEST_RACE;
-    const Swipe line = chooseLine(numRows, numColumns);
-    const int place = Random::range(0, line.length(numRows, numColumns));
+    const int oddRow = Random::range(0, numRows);
+    const int oddColumn = Random::range(0, numColumns);
+    Random::range(0, 1); // Which of the block's clocks, and it holds one.
     const auto contentAt = [&](int row, int column) {
         // The odd one out draws a pace like the others, then takes its own.
         const float drawn = race.others.draw();
-        const float period = line.placeOf(row, column) == place ? race.oddOneOut : drawn;
+        const float period = row == oddRow && column == oddColumn ? race.oddOneOut : drawn;
         return clockContent(dial(CLOCK_ANIMATIONS::ROTATING_INFINITE_CLOCKWISE, period));
     };
-    return puzzleOf(fillGrid(numRows, numColumns, styles, contentAt), line);
+    GridBlockMatrix blocks = fillGrid(numRows, numColumns, styles, contentAt);
+    // Its row and its column both hold the odd one out, so the way alone picks the line.
+    const SwipeDirection way = chooseDirection();
+    return puzzleOf(std::move(blocks), {way, isAlongRow(way) ? oddRow : oddColumn});
 }
 
 } // namespace bristlow

@@ -113,10 +113,16 @@ RuleSentence AscDescTimeMatchOperatorCombination::sentence() const
     return getAscDescTimeMatchRowColumnTextCondition();
 }
 
+void AscDescTimeMatchOperatorCombination::drawGridLook()
+{
+    clocksStyle_ = getClockStyleToUse();
+}
+
 PlantedOrderRule::Ladder AscDescTimeMatchOperatorCombination::drawLadder(int length) const
 {
-    const CLOCK_STYLE style = getClockStyleToUse();
-    return [style, times = drawTimesInOrder(length)](int step) { return timeContent(times.at(step), style); };
+    return [style = clocksStyle_, times = drawTimesInOrder(length)](int step) {
+        return timeContent(times.at(step), style);
+    };
 }
 
 } // namespace bristlow

@@ -3,6 +3,7 @@
 
 #include "rules/visual/picture_rules.h"
 #include "rules/visual/time/clock_operators.h"
+#include "rules/visual/time/random_times.h"
 
 namespace bristlow {
 
@@ -54,7 +55,10 @@ public:
 
 private:
     RuleSentence sentence() const override;
+    void drawGridLook() override;
     Ladder drawLadder(int length) const override;
+
+    CLOCK_STYLE clocksStyle_ = CLOCK_STYLE::TEXT_ONLY;
 };
 
 } // namespace bristlow
