@@ -6,8 +6,6 @@
 #include "platform/display/sdl_display.h"
 #include "support/fixtures.h"
 
-#include <ranges>
-
 namespace bristlow {
 namespace {
 
@@ -178,8 +176,9 @@ TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
     const auto last = [&] {
         const DrawList& list = painter.paint(sceneRoot(), 1);
         // The last solid corner, before the clear ones on the rim of a smoothed shape.
-        const DrawList::Vertex& corner = *std::ranges::find_if(
-            list.vertices | std::views::reverse, [](const DrawList::Vertex& vertex) { return vertex.color[3] > 0; });
+        const DrawList::Vertex& corner =
+            *std::find_if(list.vertices.rbegin(), list.vertices.rend(),
+                          [](const DrawList::Vertex& vertex) { return vertex.color[3] > 0; });
         return std::tuple{list.vertices.size(), corner.position, corner.color};
     };
     const auto [count, corner, red] = last();
