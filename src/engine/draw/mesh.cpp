@@ -73,22 +73,25 @@ struct Mesh::Loop {
         return true;
     }
 
-    /// The outward normal of the edge from point k.
-    Vec2 normal(std::size_t k) const
+    /// The outward normal of each edge, in `normals`.
+    void findNormals(std::vector<Vec2>& normals) const
     {
-        const Vec2 way = points[(k + 1) % points.size()] - points[k];
-        return Vec2{way.y, -way.x} * (turn / std::sqrt(squared(way)));
+        normals.resize(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const Vec2 way = points[(k + 1) % points.size()] - points[k];
+            normals[k] = Vec2{way.y, -way.x} * (turn / std::sqrt(squared(way)));
+        }
     }
 
     /// How far, and which way, point k moves for each unit that its smoothed edges move outwards.
-    Vec2 mitre(std::size_t k) const
+    Vec2 mitre(std::size_t k, const std::vector<Vec2>& normals) const
     {
         const std::size_t before = (k + points.size() - 1) % points.size();
         if (!smoothed[before])
-            return smoothed[k] ? normal(k) : Vec2{};
+            return smoothed[k] ? normals[k] : Vec2{};
         if (!smoothed[k])
-            return normal(before);
-        const Vec2 mean = (normal(before) + normal(k)) / 2;
+            return normals[before];
+        const Vec2 mean = (normals[before] + normals[k]) / 2;
         return mean / std::max(dot(mean, mean), 1 / MOST_MITRE_SQUARED);
     }
 };
@@ -249,9 +252,12 @@ void Mesh::addFringe(const Loop& loop, Color color)
     const auto count = static_cast<std::uint32_t>(loop.points.size());
     const float half = fringe / 2;
     const Color clear = color.withAlpha(0);
+    thread_local std::vector<Vec2> normals;
+    if (count > 1)
+        loop.findNormals(normals);
     vertices.resize(vertices.size() + 2 * count);
     for (std::uint32_t k = 0; k < count; ++k) {
-        const Vec2 mitre = count > 1 ? loop.mitre(k) * half : Vec2{};
+        const Vec2 mitre = count > 1 ? loop.mitre(k, normals) * half : Vec2{};
         vertices[first + k] = {loop.points[k] - mitre, color};
         vertices[first + count + k] = {loop.points[k] + mitre, clear};
     }
