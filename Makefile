@@ -18,22 +18,23 @@ test: packages
 	$(call build,release)
 	$(CTEST) build/release
 
-# LeakSanitizer's own tracer now and then crashes while it stops a program's threads at exit (a real window has
-# many), which fails a run that found nothing; a test that fails three times is a real failure.
 sanitize: packages
 	$(call build,sanitize)
-	$(CTEST) build/sanitize --repeat until-pass:3
+	$(CTEST) build/sanitize
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-includes
+	tools/check-kept
 
 format: packages
 	@clang-format -i $(SOURCES)
 
+# AGAINST=FOLDER measures another build in the same run, side by side; ROUNDS=N takes each window figure N times.
 bench: packages
 	$(call build,release)
-	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24 -noreset" bench/run build/release --builds
+	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24 -noreset" bench/run build/release --builds \
+		$(if $(AGAINST),--against $(AGAINST)) $(if $(ROUNDS),--rounds $(ROUNDS))
 
 fuzz:
 	@tools/install-packages clang libclang-rt-dev

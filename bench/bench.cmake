@@ -10,3 +10,7 @@ target_link_options(bare-window PRIVATE LINKER:--as-needed)
 
 add_executable(window-figures bench/window_figures.cpp)
 target_link_libraries(window-figures PRIVATE bristlow_workbench)
+
+add_executable(window-watch bench/window_watch.cpp)
+target_link_libraries(window-watch PRIVATE PkgConfig::PLATFORM)
+target_link_options(window-watch PRIVATE LINKER:--as-needed)

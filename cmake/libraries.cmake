@@ -9,4 +9,4 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer epoxy pangocairo librsvg-2.0 gdk-pixbuf-2.0 sqlite3 nettle libnotify)
+    sdl2 SDL2_mixer x11 epoxy pangocairo librsvg-2.0 gdk-pixbuf-2.0 sqlite3 nettle libnotify)

@@ -22,8 +22,10 @@ endforeach()
 
 # Decodes the picture that sharing wrote.
 target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
-# Asks the mixer what it is playing.
+# Asks the mixer what it is playing, and changes a window's size behind the game's back.
 target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
+find_package(X11 REQUIRED)
+target_link_libraries(platform_tests PRIVATE X11::X11)
 
 # These drive the real programs in a real window. Without -noreset the server restarts whenever its last client
 # leaves, and a program that connects in that moment finds no display.
@@ -39,3 +41,7 @@ endforeach()
 add_test(NAME packaging.install COMMAND ${XVFB_RUN} ${PROJECT_SOURCE_DIR}/tests/packaging/install_test.sh
          ${PROJECT_BINARY_DIR})
 set_tests_properties(packaging.install PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+
+# The game's own window, read back from the screen.
+add_test(NAME platform.window COMMAND ${XVFB_RUN} $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=WindowDrawing.*)
+set_tests_properties(platform.window PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)

@@ -33,7 +33,7 @@ Ports desktopPorts()
     ports.saveFile = std::make_shared<SqliteSaveFile>(dataFolder());
     // The fonts load while the window opens.
     auto typesetter = std::async(std::launch::async, makePangoTypesetter);
-    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN);
+    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN, ComeForwardRequests::listen(dataFolder()));
     ports.typesetter = typesetter.get();
     ports.pictures = makeRsvgPictures();
     ports.audio = makeSdlAudio();
@@ -67,15 +67,20 @@ void play()
         logInfo("Starting again on the saved progress");
 }
 
-/// Launched from a menu, a game that only wrote to standard error would seem to do nothing.
-void tellOfSecondCopy(const SaveFileInUse& error)
+/// The running copy comes forward, and this one ends quietly. Where it cannot, a box says so, for a game launched from
+/// a menu that only wrote to standard error would seem to do nothing; the box goes when the running copy ends.
+int turnAwaySecondCopy(const SaveFileInUse& error)
 {
+    if (askRunningCopyToComeForward(dataFolder())) {
+        logInfo("{}: it has come forward", error.what());
+        return 0;
+    }
     writeLog(LogLevel::ERROR, error.what());
-    const auto text = [](std::string_view key, const LocalizationManager::Replacements& replacements = {}) {
-        return LocalizationManager::getLocalizedText(EnglishLanguage, key, replacements);
-    };
+    const auto text = [](std::string_view key) { return LocalizationManager::getLocalizedText(EnglishLanguage, key); };
     logInfo("Telling the player: {}", text("saveFile.inUse"));
-    showStartUpMessage(text("saveFile.inUse"), text("saveFile.inUse.detail", {dataFolder().string()}));
+    showStartUpMessage(text("saveFile.inUse"), text("saveFile.inUse.detail"),
+                       [] { return isRunningCopyThere(dataFolder()); });
+    return 1;
 }
 
 int run(int argc, char** argv)
@@ -104,8 +109,7 @@ int main(int argc, char** argv)
     try {
         return bristlow::run(argc, argv);
     } catch (const bristlow::SaveFileInUse& error) {
-        bristlow::tellOfSecondCopy(error);
-        return 1;
+        return bristlow::turnAwaySecondCopy(error);
     } catch (const std::exception& error) {
         bristlow::writeLog(bristlow::LogLevel::ERROR, error.what());
         return 1;

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/window_keys.h"
 #include "character/character_screen_templates.h"
 #include "character/outfit/bristlow_character_customization_manager.h"
 #include "economy/continue_offer/continue_game_option_manager.h"
@@ -8,6 +9,7 @@
 #include "economy/gifts/reward_manager.h"
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
+#include "engine/application.h"
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
 #include "foundation/localization/localization_manager.h"
@@ -90,6 +92,11 @@ void installHooks()
     // foundation
     LocalizationManager::onLanguageUsed = Analytics::markLanguageUsed;
 
+    Application::onClose = [] {
+        if (IRunningGame::current)
+            IRunningGame::current->endBeforeClosing();
+    };
+
     // device services
     SaveFileNotices::isGameInProgress = [] { return IRunningGame::isInState(GAME_STATE::GAME_IN_PROGRESS); };
 
@@ -118,6 +125,7 @@ Node& buildManagers(Node& parent)
 
     // device services
     managers.add<AndroidBackButton>();
+    managers.add<WindowKeys>();
     addDeviceServices(managers);
 
     // worlds

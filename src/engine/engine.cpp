@@ -94,12 +94,10 @@ void Engine::runUntilQuit()
         const auto start = Clock::now();
         const double seconds = asleep ? 0 : std::min(Seconds(start - lastStart).count(), LONGEST_FRAME_SECONDS);
         runFrame(static_cast<float>(seconds), events);
-        // Getting the drawing ready is not time that the game should see pass.
-        const auto end = std::exchange(prepared_, false) ? Clock::now() : start;
 
         const auto period = Clock::duration(std::chrono::seconds(1)) / ports.display->targetFrameRate();
-        nextStart = std::max(nextStart + period, end);
-        lastStart = end;
+        nextStart = std::max(nextStart + period, start);
+        lastStart = start;
     }
 }
 
@@ -109,7 +107,10 @@ void Engine::handle(WindowEvent event)
     case WindowEvent::FOCUS_LOST: return setFocus(false);
     case WindowEvent::FOCUS_GAINED: return setFocus(true);
     case WindowEvent::NEEDS_REDRAW: painter_.forget(); return scene.requestRedraw();
-    case WindowEvent::CLOSE: isQuitting = true;
+    case WindowEvent::CLOSE:
+        isQuitting = true;
+        if (Application::onClose)
+            Application::onClose();
     }
 }
 
@@ -135,6 +136,7 @@ void Engine::draw()
         return;
 
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit(), display.isAntiAliased());
+    paintings().emit(painter_.paintedGraphics());
     if (list.damage.isEmpty())
         return;
     const auto start = Clock::now();
@@ -150,8 +152,8 @@ void Engine::draw()
     drawingTotals.damagedShare += lastFrame.damagedShare;
     if (!std::exchange(hasDrawn, true)) {
         logInfo("The first frame is on screen");
+        // The game's time goes on meanwhile, so that the opening keeps its own timing.
         display.prepare();
-        prepared_ = true;
     }
 }
 
@@ -165,6 +167,12 @@ float Engine::idleSeconds() const
 bool Engine::isAsleep() const
 {
     return inBackgroundSince_ && scheduler.unscaledElapsed - *inBackgroundSince_ > SECONDS_BEFORE_SLEEP;
+}
+
+Signal<const std::vector<Graphic*>&>& paintings()
+{
+    static Signal<const std::vector<Graphic*>&> signal;
+    return signal;
 }
 
 const Ports& ports()

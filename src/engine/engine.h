@@ -70,10 +70,11 @@ private:
     Painter painter_;
     bool drewAntiAliased_ = true;
     int stillFrames_ = 0;
-    /// The display got ready for drawing during the last frame.
-    bool prepared_ = false;
     /// When the focus went, while it is gone.
     std::optional<double> inBackgroundSince_;
 };
+
+/// Hears each painting of whichever engine runs, with the graphics painted, back to front.
+Signal<const std::vector<Graphic*>&>& paintings();
 
 } // namespace bristlow

@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 
+#include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -32,8 +33,9 @@ fs::path homeFolder()
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
         fs::path(found->pw_dir).is_absolute())
         return found->pw_dir;
-    // Nowhere better: at least the same place whatever the working folder.
-    return fs::temp_directory_path();
+    // Nowhere better: the player's own folder in the shared one, the same whatever the working folder. The game's
+    // files are made there only once it is the player's and no one else's.
+    return fs::temp_directory_path() / fmt::format("bristlow-{}", getuid());
 }
 
 fs::path xdgFolder(const char* variable, const fs::path& underHome)

@@ -1,20 +1,26 @@
 #include "platform/sqlite_save_file.h"
 
 #include "engine/core/log.h"
+#include "engine/core/private_files.h"
 #include "platform/c_handle.h"
 
 #include <fcntl.h>
 #include <glib.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace bristlow {
 namespace {
@@ -22,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t OWNER_ONLY_FILE = 0600;
-constexpr int OWNER_ONLY_FOLDER = 0700;
 /// The log is folded into the file once it holds this many pages, and then cut back to this size: on a nearly
 /// full disk a long log would take the room that the next commit needs.
 constexpr int LOG_PAGES_BEFORE_FOLDING = 16;
@@ -83,11 +88,52 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     throw std::runtime_error(std::strerror(errno));
 }
 
+/// Beside the file, as SQLite makes them while it writes.
+constexpr std::array SIDE_FILES{"-wal", "-shm"};
+
+bool isThere(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+bool anyOfTheThreeIsThere(const std::string& file)
+{
+    return isThere(file) || std::ranges::any_of(SIDE_FILES, [&](const char* suffix) { return isThere(file + suffix); });
+}
+
+/// SQLite refuses to open a side file through a link, and says only that the file cannot be opened.
+std::string refusedLink(const fs::path& file)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+        const std::string side = file.string() + suffix;
+        struct stat status {};
+        if (lstat(side.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            return fmt::format(" ({} is a link, which the game does not follow)", side);
+    }
+    return {};
+}
+
+/// The log, folded at its size limit, its index, and a commit's pages beyond it.
+constexpr std::uintmax_t ROOM_FOR_THE_LOG = 256 * 1024;
+
+bool hasRoomForTheLog(const fs::path& file)
+{
+    struct statvfs disk {};
+    return statvfs(file.parent_path().c_str(), &disk) != 0 ||
+           std::uintmax_t{disk.f_bavail} * disk.f_frsize >= ROOM_FOR_THE_LOG;
+}
+
+bool holdsAnything(const std::string& file)
+{
+    std::error_code nothing;
+    return fs::file_size(file, nothing) > 0 && !nothing;
+}
+
 /// Whether the write-ahead log holds anything.
 bool hasLog(const fs::path& file)
 {
-    std::error_code noLog;
-    return fs::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+    return holdsAnything(file.string() + "-wal");
 }
 
 enum class Found { NOTHING, EMPTY_FILE, FILE };
@@ -128,10 +174,11 @@ SaveFileInUse inUse(const fs::path& folder)
 
 } // namespace
 
+/// The file alone is opened as it stands, its log ignored.
+enum class SqliteSaveFile::Access { READ_WRITE, READ_ONLY, FILE_ALONE };
+
 class SqliteSaveFile::Database {
 public:
-    enum class Access { READ_WRITE, READ_ONLY, FILE_ALONE };
-
     /// Writes nothing yet.
     Database(const fs::path& file, Access access)
     {
@@ -163,13 +210,34 @@ public:
             throwDamaged("it does not hold the game's table alone", readableEntries());
     }
 
-    /// Switches to the log, and makes the table if there is none yet.
-    void prepareForWriting()
+    /// Switches to the log where there is room for it, and makes the table if there is none yet.
+    void prepareForWriting(const fs::path& file)
     {
-        execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
-                            "PRAGMA journal_size_limit = {}; {}",
-                            LOG_PAGES_BEFORE_FOLDING, LOG_BYTES_KEPT, CREATE_TABLE)
-                    .c_str());
+        if (hasRoomForTheLog(file))
+            useTheLog();
+        else
+            useTheJournal();
+        execute(
+            fmt::format("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};"
+                        "{}",
+                        LOG_PAGES_BEFORE_FOLDING, LOG_BYTES_KEPT, CREATE_TABLE)
+                .c_str());
+    }
+
+    /// Back to the log once there is room for it again.
+    void useTheLogIfThereIsRoom(const fs::path& file)
+    {
+        if (!usesTheLog_ && hasRoomForTheLog(file))
+            useTheLog();
+    }
+
+    /// The journal holds only the pages that a commit changes, and is emptied after each; the log and its index
+    /// need more room.
+    void useTheJournal()
+    {
+        if (std::exchange(usesTheLog_, false))
+            logInfo("Saving with a journal until there is room for the log");
+        execute("PRAGMA journal_mode = TRUNCATE");
     }
 
     SavedEntries readAll()
@@ -217,6 +285,12 @@ public:
     }
 
 private:
+    void useTheLog()
+    {
+        execute("PRAGMA journal_mode = WAL");
+        usesTheLog_ = true;
+    }
+
     /// Closing would otherwise fold the log into the damaged file and delete it. Both are wanted for a repair.
     [[noreturn]] void throwDamaged(const std::string& reason, SavedEntries readable = {}) const
     {
@@ -256,12 +330,16 @@ private:
     bool step(const Statement& statement) { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
 
     CHandle<sqlite3, sqlite3_close_v2> connection_;
+    bool usesTheLog_ = false;
 };
 
-SqliteSaveFile::SqliteSaveFile(const fs::path& folder) : file_(fs::absolute(folder) / "prefs.db")
+SqliteSaveFile::SqliteSaveFile(const fs::path& folder)
+    : file_(fs::absolute(folder) / "prefs.db"), notPrivate_(makePrivateFolder(folder))
 {
-    g_mkdir_with_parents(folder.c_str(), OWNER_ONLY_FOLDER);
-    if (const auto why = lock())
+    unreadable_ = notPrivate_;
+    if (notPrivate_)
+        logWarning("The save file is not kept: {}", *notPrivate_);
+    else if (const auto why = lock())
         logWarning("{}", *why);
 }
 
@@ -280,8 +358,11 @@ std::optional<std::string> SqliteSaveFile::lock()
         return std::nullopt;
     const std::string lockFile = file_.string() + ".lock";
     const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
-    if (descriptor < 0)
-        return fmt::format("{} cannot be locked against a second copy of the game: {}", lockFile, std::strerror(errno));
+    if (descriptor < 0) {
+        const std::string why = std::strerror(errno);
+        return fmt::format("{} cannot be locked against a second copy of the game: {}{}", lockFile, why,
+                           refusedLink(file_));
+    }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(descriptor);
@@ -315,11 +396,16 @@ void SqliteSaveFile::lockFolderAsEarlierBuildsDid()
 SaveFile::Contents SqliteSaveFile::load()
 {
     database_.reset();
-    unreadable_.reset();
+    unreadable_ = notPrivate_;
+    if (unreadable_)
+        return {{}, std::nullopt, unreadable_};
     try {
         switch (lookFor(file_)) {
         case Found::NOTHING: return {};
-        case Found::FILE: return {read()};
+        case Found::FILE: {
+            SavedEntries entries = read();
+            return {std::move(entries), std::nullopt, unreadable_};
+        }
         case Found::EMPTY_FILE:
             // SQLite would delete the log of an empty file, and with it all that is left.
             if (hasLog(file_))
@@ -342,20 +428,31 @@ void SqliteSaveFile::commit(const std::vector<Change>& changes)
         throw std::runtime_error(*unreadable_);
     if (const auto why = lock())
         throw std::runtime_error(*why);
+    if (database_)
+        database_->useTheLogIfThereIsRoom(file_);
     try {
         write(changes);
+        return;
     } catch (const std::runtime_error& error) {
         // On a full disk the log holds room that folding it in gives back.
         logInfo("Saving once more, after: {}", error.what());
+    }
+    try {
         if (database_)
             database_->foldLog();
-        try {
-            write(changes);
-        } catch (const std::runtime_error&) {
-            // The next try starts afresh.
-            database_.reset();
-            throw;
-        }
+        write(changes);
+        return;
+    } catch (const std::runtime_error& error) {
+        logInfo("Saving with a journal, after: {}", error.what());
+    }
+    try {
+        if (database_)
+            database_->useTheJournal();
+        write(changes);
+    } catch (const std::runtime_error& error) {
+        // The next try starts afresh.
+        database_.reset();
+        throw std::runtime_error(error.what() + refusedLink(file_));
     }
 }
 
@@ -376,55 +473,99 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
 {
     if (lookFor(file_) == Found::NOTHING)
         createPrivately(file_);
-    auto database = std::make_unique<Database>(file_, Database::Access::READ_WRITE);
+    auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
     database->verify();
-    database->prepareForWriting();
+    database->prepareForWriting(file_);
     return database;
 }
 
-// Each file is looked at first as it stands, with nothing written and no side file made, and used only once it has
-// passed. On a full or read-only disk SQLite cannot make its side files; what has been saved is read all the same.
+// Each file is looked at first as SQLite will read it, with its log, with nothing written and no side file made but
+// the index of the log, and used only once it has passed. On a full or read-only disk SQLite cannot make its side
+// files; what has been saved is read all the same.
 SavedEntries SqliteSaveFile::read()
 {
-    Database(file_, Database::Access::FILE_ALONE).verify();
-    const bool mayWrite = !lock();
-    for (const auto access : {Database::Access::READ_WRITE, Database::Access::READ_ONLY}) {
-        if (access == Database::Access::READ_WRITE && !mayWrite)
-            continue;
+    const std::optional<Access> reads = judge();
+    if (!lock()) {
         try {
-            auto database = std::make_unique<Database>(file_, access);
+            auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
             database->verify();
             SavedEntries entries = database->readAll();
-            if (access == Database::Access::READ_WRITE) {
-                database->prepareForWriting();
-                database_ = std::move(database);
-            }
+            database->prepareForWriting(file_);
+            database_ = std::move(database);
             return entries;
         } catch (const DamagedFile&) {
             throw;
         } catch (const std::runtime_error& error) {
-            logInfo("Opening the save file: {}", error.what());
+            logInfo("Opening the save file: {}{}", error.what(), refusedLink(file_));
         }
     }
-    if (hasLog(file_))
-        unreadable_ = "the latest changes to " + file_.string() + " cannot be read";
-    return Database(file_, Database::Access::FILE_ALONE).readAll();
+    if (!reads || reads == Access::READ_WRITE) {
+        unreadable_ = fmt::format("the latest changes to {} cannot be read{}", file_.string(), refusedLink(file_));
+        return {};
+    }
+    return Database(file_, *reads).readAll();
 }
 
+// Only where the file and its log cannot be read together does the file alone count: a fold cut short leaves the
+// file alone half written, and a log cut short can spoil a file that is whole without it.
+std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
+{
+    std::vector<std::string> absent;
+    for (const char* suffix : SIDE_FILES)
+        if (!isThere(file_.string() + suffix))
+            absent.push_back(file_.string() + suffix);
+    try {
+        return judgeAsItStands();
+    } catch (const DamagedFile&) {
+        // Reading made them: a damaged file is kept aside as it was.
+        for (const std::string& made : absent)
+            unlink(made.c_str());
+        throw;
+    }
+}
+
+std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
+{
+    try {
+        Database(file_, Access::READ_ONLY).verify();
+        return Access::READ_ONLY;
+    } catch (const DamagedFile& damage) {
+        if (!hasLog(file_))
+            throw;
+        SavedEntries entries;
+        try {
+            Database alone(file_, Access::FILE_ALONE);
+            alone.verify();
+            entries = alone.readAll();
+        } catch (const std::runtime_error&) {
+            throw damage;
+        }
+        throw DamagedFile(fmt::format("{} with its log, and reads without it", damage.what()), std::move(entries));
+    } catch (const std::runtime_error& error) {
+        logInfo("Reading the save file: {}{}", error.what(), refusedLink(file_));
+    }
+    // A commit cut short in the journal is undone, as SQLite reads the file, by a copy that may write.
+    if (holdsAnything(file_.string() + "-journal"))
+        return Access::READ_WRITE;
+    if (hasLog(file_))
+        return std::nullopt;
+    Database(file_, Access::FILE_ALONE).verify();
+    return Access::FILE_ALONE;
+}
+
+// Under a name that none of the three files has yet, so that nothing kept aside before is replaced.
 std::optional<std::string> SqliteSaveFile::moveAside()
 {
-    std::error_code error;
     std::string target = file_.string() + ".damaged";
-    for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
+    for (int number = 2; anyOfTheThreeIsThere(target); ++number)
         target = fmt::format("{}.damaged-{}", file_.string(), number);
 
-    fs::rename(file_, target, error);
-    if (error) {
-        unreadable_ = fmt::format("{} is damaged and cannot be moved: {}", file_.string(), error.message());
+    if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        unreadable_ = fmt::format("{} is damaged and cannot be moved: {}", file_.string(), std::strerror(errno));
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm"})
-        fs::rename(file_.string() + suffix, target + suffix, error);
+    for (const char* suffix : SIDE_FILES)
+        renameat2(AT_FDCWD, (file_.string() + suffix).c_str(), AT_FDCWD, (target + suffix).c_str(), RENAME_NOREPLACE);
     return target;
 }
 

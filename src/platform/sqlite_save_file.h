@@ -28,12 +28,17 @@ public:
     void commit(const std::vector<Change>& changes) override;
 
 private:
+    enum class Access;
     class Database;
 
     /// Nothing once the folder is locked; else why it is not. Throws SaveFileInUse.
     std::optional<std::string> lock();
     void lockFolderAsEarlierBuildsDid();
     SavedEntries read();
+    /// How the file can be read whole, only by a copy that may write when a commit is to be undone; nothing when its
+    /// log is out of reach. Throws DamagedFile.
+    std::optional<Access> judge() const;
+    std::optional<Access> judgeAsItStands() const;
     void write(const std::vector<Change>& changes);
     std::unique_ptr<Database> openForWriting() const;
     std::optional<std::string> moveAside();
@@ -41,6 +46,8 @@ private:
     std::filesystem::path file_;
     int lock_ = -1;
     int folderLock_ = -1;
+    /// Why the folder is not the player's alone, in which case nothing is read or written there.
+    std::optional<std::string> notPrivate_;
     std::unique_ptr<Database> database_;
     /// Why the file could not be read. A fresh game's values must then not be written over it.
     std::optional<std::string> unreadable_;

@@ -1,12 +1,50 @@
 #include "platform/start_up_message.h"
 
 #include <SDL_messagebox.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace bristlow {
+namespace {
 
-bool showStartUpMessage(const std::string& title, const std::string& text)
+constexpr auto LOOK_AGAIN = std::chrono::milliseconds(200);
+
+bool show(const std::string& title, const std::string& text)
 {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+} // namespace
+
+bool showStartUpMessage(const std::string& title, const std::string& text, const std::function<bool()>& isStillTrue)
+{
+    if (!isStillTrue)
+        return show(title, text);
+    // The box waits for the player in a process of its own, so that this one can take it away.
+    const pid_t box = fork();
+    if (box < 0)
+        return show(title, text);
+    if (box == 0) {
+        // A group of its own, for the library may show the box from a process of its own as well.
+        setpgid(0, 0);
+        _exit(show(title, text) ? 0 : 1);
+    }
+    setpgid(box, box);
+    for (;;) {
+        int status = 0;
+        if (waitpid(box, &status, WNOHANG) == box)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!isStillTrue()) {
+            kill(-box, SIGTERM);
+            waitpid(box, &status, 0);
+            return true;
+        }
+        std::this_thread::sleep_for(LOOK_AGAIN);
+    }
 }
 
 } // namespace bristlow

@@ -19,7 +19,7 @@ struct Witness : Component {
     Action duringUpdate;
     Action duringDestroy;
 
-    explicit Witness(std::vector<std::string>& log) : log(log) {}
+    explicit Witness(std::vector<std::string>& lines) : log(lines) {}
     void onCreate() override { log.emplace_back(wired ? "create wired" : "create"); }
     void onEnable() override { log.emplace_back("enable"); }
     void onStart() override { log.emplace_back("start"); }

@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "engine/widgets/drop_down.h"
 #include "foundation/localization/language_selector.h"
 #include "foundation/localization/localization_manager.h"
@@ -5,6 +6,8 @@
 #include "foundation/notifications/notification_center.h"
 #include "foundation/text/text_util.h"
 #include "support/fixtures.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -115,6 +118,19 @@ TEST(Placeholders, AreFilledInOrder)
 {
     EXPECT_EQ(LocalizationManager::replacePlaceholderText("{1} {0} {0} {2}", {"a", "b"}), "b a a {2}");
     EXPECT_EQ(LocalizationManager::replacePlaceholderText("{0}", {"{0}{1}", "b"}), "{0}b");
+}
+
+TEST(EnglishTexts, KeepTheirKeysInAlphabeticalOrder)
+{
+    const auto file = readAsset(std::string(EnglishLanguage.localizationFilePath) + ".json");
+    ASSERT_TRUE(file);
+    const auto texts = nlohmann::ordered_json::parse(*file);
+    std::vector<std::string> keys;
+    for (const auto& member : texts.items())
+        keys.push_back(member.key());
+    ASSERT_FALSE(keys.empty());
+    const auto unsorted = std::ranges::is_sorted_until(keys);
+    EXPECT_EQ(unsorted, keys.end()) << *std::prev(unsorted) << " comes before " << *unsorted;
 }
 
 TEST(Hindi, PutsTheVowelSignBeforeItsConsonant)

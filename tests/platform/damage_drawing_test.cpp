@@ -1,4 +1,5 @@
-// Real scenes drawn twice, frame by frame: once redrawing only the damage into the kept picture, once whole.
+// Real scenes drawn twice, frame by frame: once redrawing only the damage into the kept picture, or presenting only it
+// in the game's window, and once whole.
 #include "app/start_up.h"
 #include "economy/api/powerup_type.h"
 #include "engine/engine.h"
@@ -12,41 +13,43 @@
 #include "support/fixtures.h"
 #include "workbench/play/game_table.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 namespace bristlow {
 namespace {
 
-/// Presents every frame both ways, and counts the frames whose pictures differ.
+/// Presents every frame in the way under test and as a whole repaint, and counts the frames whose pictures differ.
 class TwinDisplay : public Display {
 public:
-    static constexpr float DENSITY = 0.5;
-
-    /// Changes each frame as it comes, before it is drawn only where damaged.
+    /// Changes each frame as it comes, before it is presented in the way under test.
     std::function<void(DrawList&)> tamper;
+    /// Whether what is shown is held to the whole repaint.
+    bool comparing = true;
     int frames = 0;
     int differingFrames = 0;
     /// Of the first differing frame.
     std::string firstDifference;
     float damagedShare = 0;
 
-    std::vector<InputEvent> takeEvents(float /*seconds*/) override { return {}; }
-    float pixelsPerUnit() const override { return DENSITY; }
+    explicit TwinDisplay(std::shared_ptr<Display> context) : context_(std::move(context)) {}
 
     void present(const DrawList& frame) override
     {
-        const int width = whole(CANVAS_SIZE.x);
-        const int height = whole(CANVAS_SIZE.y);
         if (tamper) {
             DrawList changed = frame;
             tamper(changed);
-            damaged_.render(changed, width, height);
+            show(changed);
         } else {
-            damaged_.render(frame, width, height);
+            show(frame);
         }
         whole_.forget();
-        whole_.render(frame, width, height);
+        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
         ++frames;
         damagedShare += frame.damage.share();
-        compare(damaged_.readPixels(), whole_.readPixels());
+        if (comparing)
+            compare(shown(), whole_.readPixels());
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -54,9 +57,15 @@ public:
         return context_->capture(frame, pixelsPerUnit);
     }
 
-private:
-    static int whole(float units) { return static_cast<int>(std::lround(units * DENSITY)); }
+protected:
+    virtual void show(const DrawList& frame) = 0;
+    virtual Bitmap shown() = 0;
 
+    int pixelsOf(float units) const { return static_cast<int>(std::lround(units * pixelsPerUnit())); }
+
+    std::shared_ptr<Display> context_;
+
+private:
     // What moved by less than the rasteriser's step since it was last drawn is not drawn again; where texture
     // coordinates are still interpolated from the exact corners, that leaves one unit of a channel to differ.
     void compare(const Bitmap& damaged, const Bitmap& whole)
@@ -78,31 +87,95 @@ private:
                                       frames, at % damaged.width, at / damaged.width, *kept, *made);
     }
 
-    std::shared_ptr<Display> context_ = makeSdlDisplay(WindowKind::OFF_SCREEN);
-    GlRenderer damaged_;
     GlRenderer whole_;
 };
 
-class DamageDrawing : public GameTest {
-protected:
-    DamageDrawing()
+/// Redraws only the damage into the picture it keeps, off screen.
+class KeptPicture : public TwinDisplay {
+public:
+    static constexpr float DENSITY = 0.5;
+
+    static bool isPossible() { return true; }
+
+    KeptPicture() : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN)) {}
+
+    std::vector<InputEvent> takeEvents(float /*seconds*/) override { return {}; }
+    float pixelsPerUnit() const override { return DENSITY; }
+
+private:
+    void show(const DrawList& frame) override
     {
+        damaged_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
+    }
+    Bitmap shown() override { return damaged_.readPixels(); }
+
+    GlRenderer damaged_;
+};
+
+/// The game's own window, which presents only the damage; what it shows is read back from the screen.
+class RealWindow : public TwinDisplay {
+public:
+    static bool isPossible() { return std::getenv("DISPLAY") != nullptr; }
+
+    RealWindow() : TwinDisplay(makeSdlDisplay(WindowKind::ON_SCREEN)) {}
+
+    /// Only what asks for a redraw: the test plays the game itself, and must not lose the focus to the window system.
+    std::vector<InputEvent> takeEvents(float /*seconds*/) override
+    {
+        std::vector<InputEvent> events = context_->takeEvents(0);
+        std::erase_if(events, [](const InputEvent& event) {
+            const auto* window = std::get_if<WindowEvent>(&event);
+            return !window || *window != WindowEvent::NEEDS_REDRAW;
+        });
+        return events;
+    }
+    float pixelsPerUnit() const override { return context_->pixelsPerUnit(); }
+
+private:
+    void show(const DrawList& frame) override
+    {
+        context_->setAntiAliased(isAntiAliased());
+        context_->present(frame);
+    }
+    Bitmap shown() override { return readWindow(*context_).value(); }
+};
+
+template <class Twin>
+class TwinDrawing : public GameTest {
+protected:
+    TwinDrawing()
+    {
+        if (!display)
+            return;
         ports().display = display;
         restart();
     }
 
+    void SetUp() override
+    {
+        if (!display)
+            GTEST_SKIP() << "no screen to read back";
+    }
+
     void TearDown() override
     {
-        EXPECT_GT(display->frames, 0);
-        EXPECT_EQ(display->differingFrames, 0) << display->firstDifference;
+        if (display) {
+            EXPECT_GT(display->frames, 0);
+            EXPECT_EQ(display->differingFrames, 0) << display->firstDifference;
+        }
         GameTest::TearDown();
     }
 
-    std::shared_ptr<TwinDisplay> display = std::make_shared<TwinDisplay>();
+    void playFromTheOpeningThroughAGameToItsEnd();
+
+    std::shared_ptr<Twin> display = Twin::isPossible() ? std::make_shared<Twin>() : nullptr;
     GameTable table{*this};
 };
 
-TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
+using DamageDrawing = TwinDrawing<KeptPicture>;
+
+template <class Twin>
+void TwinDrawing<Twin>::playFromTheOpeningThroughAGameToItsEnd()
 {
     instantiate(buildRootScene, sceneRoot());
     run(6);
@@ -132,6 +205,11 @@ TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
     table.goHome();
 }
 
+TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
+{
+    playFromTheOpeningThroughAGameToItsEnd();
+}
+
 TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
 {
     Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
@@ -141,6 +219,48 @@ TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
     step();
     EXPECT_EQ(display->differingFrames, 1);
     display->differingFrames = 0;
+}
+
+/// Runs only where there is a screen to read back: ctest gives it one of its own.
+using WindowDrawing = TwinDrawing<RealWindow>;
+
+TEST_F(WindowDrawing, ShowsWhatAWholeRepaintWouldFromTheOpeningThroughAGameToItsEnd)
+{
+    playFromTheOpeningThroughAGameToItsEnd();
+}
+
+TEST_F(WindowDrawing, NoticesAChangeLeftOutOfThePresent)
+{
+    Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
+    step(2);
+    panel.setColor(WHITE_COLOR);
+    display->tamper = [](DrawList& frame) { frame.damage = Damage::none(); };
+    step();
+    EXPECT_EQ(display->differingFrames, 1);
+    display->differingFrames = 0;
+}
+
+// A window that changes size while a frame is drawn may refuse a part of it made for the old size; the game goes on
+// with whole presents, and once it has heard of the new size, what it shows is right again.
+TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
+{
+    Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
+    step(2);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
+    XSync(info.info.x11.display, False);
+
+    display->comparing = false;
+    panel.setColor(WHITE_COLOR);
+    step();
+    display->comparing = true;
+    panel.setColor(Color::hex(0x4F6D8F));
+    step(10);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "support/fixtures.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -90,6 +93,55 @@ TEST_F(DesktopServices, TelemetryIsJsonLinesThatNeverOutgrowTheirCap)
     for (std::string line; std::getline(lines, line);)
         last = nlohmann::json::parse(line);
     EXPECT_EQ(last.dump(), R"({"event":"SHOP_VISITED","parameters":{"COUNT":100},"time":"2026-03-04T12:00:00Z"})");
+}
+
+TEST_F(DesktopServices, TheLogUsageRecordsAndRemindersAreThePlayersAloneAndNeverWrittenThroughALink)
+{
+    namespace fs = std::filesystem;
+    const fs::path state = folder.path() / "state";
+    const fs::path reminders = folder.path() / "data" / "reminders.json";
+    /// Where a link is put, and what is written: the reminders are drafted beside their file.
+    const struct {
+        fs::path file;
+        std::function<void()> write;
+        fs::path kept;
+    } writers[]{
+        {state / "bristlow.log",
+         [&] {
+             // The log's file stays with the process.
+             if (const pid_t child = fork(); child == 0) {
+                 logToFile(state / "bristlow.log");
+                 logInfo("a line");
+                 _exit(0);
+             } else {
+                 waitpid(child, nullptr, 0);
+             }
+         },
+         state / "bristlow.log"},
+        {state / "analytics.jsonl",
+         [&] {
+             TelemetryFiles(state).recordEvent({"SHOP_VISITED", {}});
+         },
+         state / "analytics.jsonl"},
+        {fs::path(reminders) += fmt::format(".{}", getpid()),
+         [&] { ReminderSchedule(reminders).schedule({.id = 1, .delay = 1h}); }, reminders},
+    };
+    const fs::path theirs = folder.path() / "theirs";
+    std::ofstream(theirs) << "theirs";
+    const mode_t usual = umask(022);
+    for (const auto& [file, write, kept] : writers) {
+        SCOPED_TRACE(file.string());
+        write();
+        EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(file);
+        fs::create_symlink(theirs, file);
+        write();
+        std::ifstream stream(theirs);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "theirs");
+    }
+    umask(usual);
+    EXPECT_THAT(readReminders(reminders), SizeIs(1));
 }
 
 TEST_F(DesktopServices, WhatTheDesktopLacksSaysSoOnALaterFrame)

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t DISK_BYTES = 4 << 20;
-constexpr std::uintmax_t LEFT_FREE = 300 << 10;
+/// Too little for the log beside the save: it is kept with a journal instead.
+constexpr std::uintmax_t LEFT_FREE = 128 << 10;
 /// About what a long-played profile holds.
 constexpr int FILLER_KEYS = 1200;
 constexpr int FILLER_VALUE_BYTES = 100;

@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <thread>
 
 namespace bristlow {
@@ -37,20 +39,51 @@ void runSql(const fs::path& file, const char* sql)
     sqlite3_close(database);
 }
 
-/// In a process of its own, as a player, whom the folder's mode binds as it would not bind root. True if it held.
+/// In a process of its own, as a player who owns the folder and its files, and whom their modes bind as they would
+/// not bind root. True if it held.
 bool asAPlayer(const fs::path& folder, const std::function<bool()>& check)
 {
     constexpr uid_t NOBODY = 65534;
     const pid_t child = fork();
     if (child == 0) {
+        bool owned = true;
+        if (geteuid() == 0)
+            for (const auto& entry : fs::directory_iterator(folder))
+                owned = owned && lchown(entry.path().c_str(), NOBODY, NOBODY) == 0;
         if (geteuid() == 0 &&
-            (chown(folder.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+            (!owned || chown(folder.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
             _exit(2);
         _exit(check() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Kills this process at the given write to a main database file: the writes that fold the log into it.
+void killAtWriteToTheFile(int write)
+{
+    static int writesLeft = 0;
+    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+    static sqlite3_io_methods methods{};
+    static const sqlite3_io_methods* usual = nullptr;
+    writesLeft = write;
+    vfs.zName = "killed-at-a-write";
+    vfs.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int status = sqlite3_vfs_find("unix")->xOpen(sqlite3_vfs_find("unix"), name, file, flags, outFlags);
+        if (status == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && file->pMethods) {
+            usual = file->pMethods;
+            methods = *usual;
+            methods.xWrite = [](sqlite3_file* opened, const void* data, int bytes, sqlite3_int64 offset) {
+                if (--writesLeft == 0)
+                    raise(SIGKILL);
+                return usual->xWrite(opened, data, bytes, offset);
+            };
+            file->pMethods = &methods;
+        }
+        return status;
+    };
+    sqlite3_vfs_register(&vfs, 1);
 }
 
 struct SqliteSave : testing::Test {
@@ -65,6 +98,25 @@ struct SqliteSave : testing::Test {
         return changes;
     }
     SaveFile::Contents load() const { return SqliteSaveFile(folder.path()).load(); }
+    /// As a copy of the game that is killed once it has made these commits, whose log then stays.
+    void commitAndDie(const std::vector<std::vector<SaveFile::Change>>& commits) const
+    {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SqliteSaveFile save(folder.path());
+            for (const auto& changes : commits)
+                save.commit(changes);
+            raise(SIGKILL);
+        }
+        waitpid(writer, nullptr, 0);
+    }
+    static SavedEntries entriesOf(const std::vector<SaveFile::Change>& changes)
+    {
+        SavedEntries entries;
+        for (const auto& [key, value] : changes)
+            entries.emplace(key, *value);
+        return entries;
+    }
 };
 
 TEST_F(SqliteSave, KeepsEachTypeInAFileOnlyItsOwnerCanRead)
@@ -88,6 +140,9 @@ TEST_F(SqliteSave, ADamagedFileIsMovedAsideAndNeverReplacedByTheNext)
         [&] { std::ofstream(file) << std::string(5000, 'x'); },
         [&] { fs::resize_file(file, fs::file_size(file) / 2); },
     };
+    // What is left of one kept aside before, whose file has gone since.
+    const std::string leftover = file.string() + ".damaged-wal";
+    std::ofstream(leftover) << "a log kept aside";
     std::set<std::string> movedTo;
     for (const auto& damage : damages) {
         SqliteSaveFile(folder.path()).commit(allSetTo(1));
@@ -97,9 +152,13 @@ TEST_F(SqliteSave, ADamagedFileIsMovedAsideAndNeverReplacedByTheNext)
         EXPECT_TRUE(contents.entries.empty());
         ASSERT_TRUE(contents.damagedFileMovedTo);
         EXPECT_EQ(fs::file_size(*contents.damagedFileMovedTo), size);
+        for (const char* suffix : {"-wal", "-shm"})
+            EXPECT_FALSE(fs::exists(*contents.damagedFileMovedTo + suffix)) << "made by reading it";
         movedTo.insert(*contents.damagedFileMovedTo);
     }
     EXPECT_EQ(movedTo.size(), 2);
+    EXPECT_FALSE(movedTo.contains(file.string() + ".damaged"));
+    EXPECT_EQ(bytesOf(leftover), "a log kept aside");
 }
 
 TEST_F(SqliteSave, ADamagedFileAndItsLogAreMovedAsideUntouched)
@@ -164,6 +223,78 @@ TEST_F(SqliteSave, AFileThatIsNotTheGamesIsKeptAsItWasWithWhatCouldBeReadOfIt)
     }
 }
 
+TEST_F(SqliteSave, ALogCutShortFallsBackToTheFileAloneAndIsKeptAside)
+{
+    // Two commits in the log, both folded into the file already; the log then loses the second, which split pages
+    // that the first had not touched.
+    SqliteSaveFile(folder.path()).commit(allSetTo(1));
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 5 WHERE key LIKE '% 0'", nullptr,
+                 nullptr, nullptr);
+    const std::string logFile = file.string() + "-wal";
+    const auto firstCommitEnds = fs::file_size(logFile);
+    sqlite3_exec(database, "INSERT INTO prefs SELECT 'more ' || key, 7 FROM prefs", nullptr, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(database);
+    fs::resize_file(logFile, firstCommitEnds);
+    const std::string cutLog = bytesOf(logFile);
+
+    const auto contents = load();
+    ASSERT_TRUE(contents.damagedFileMovedTo);
+    EXPECT_TRUE(bytesOf(*contents.damagedFileMovedTo + "-wal") == cutLog);
+    EXPECT_EQ(contents.entries.size(), 600);
+    EXPECT_EQ(contents.entries.at("a rather long key 0"), SavedValue(5));
+    EXPECT_EQ(contents.entries.at("more a rather long key 1"), SavedValue(7));
+}
+
+TEST_F(SqliteSave, ACommitCutShortInTheJournalIsUndoneAndNothingIsSetAside)
+{
+    // As a save on a nearly full disk keeps it: the file is half written, and its journal holds what it replaced.
+    SqliteSaveFile(folder.path()).commit(allSetTo(1, 3000));
+    if (const pid_t writer = fork(); writer == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = TRUNCATE; PRAGMA cache_size = 5; BEGIN;"
+                     "UPDATE prefs SET value = 'a value long enough to move every entry to another page'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    } else {
+        waitpid(writer, nullptr, 0);
+    }
+    ASSERT_GT(fs::file_size(file.string() + "-journal"), 0);
+
+    const auto contents = load();
+    EXPECT_FALSE(contents.damagedFileMovedTo);
+    EXPECT_EQ(contents.entries, entriesOf(allSetTo(1, 3000)));
+}
+
+TEST_F(SqliteSave, ALogThatCannotBeReadLeavesTheSaveUnreadUntilItCanBe)
+{
+    commitAndDie({allSetTo(1), allSetTo(2, 10)});
+    const fs::path logFile = file.string() + "-wal";
+    ASSERT_GT(fs::file_size(logFile), 0);
+    fs::permissions(logFile, fs::perms::none);
+    EXPECT_TRUE(asAPlayer(folder.path(), [&] {
+        SqliteSaveFile save(folder.path());
+        const auto unread = save.load();
+        bool refused = false;
+        try {
+            save.commit({{"a rather long key 0", 3}});
+        } catch (const std::runtime_error&) {
+            refused = true;
+        }
+        fs::permissions(logFile, fs::perms::owner_read | fs::perms::owner_write);
+        const auto read = save.load();
+        return unread.entries.empty() && !unread.damagedFileMovedTo && unread.unreadable &&
+               unread.unreadable->starts_with("the latest changes to " + file.string()) && refused &&
+               !read.unreadable && read.entries.at("a rather long key 9") == SavedValue(2) &&
+               read.entries.at("a rather long key 10") == SavedValue(1);
+    }));
+}
+
 TEST_F(SqliteSave, AFileOutOfReachIsReportedByNameAndNotWrittenOverUntilItCanBeRead)
 {
     const fs::path elsewhere = folder.path() / "elsewhere";
@@ -190,6 +321,33 @@ TEST_F(SqliteSave, AFileOutOfReachIsReportedByNameAndNotWrittenOverUntilItCanBeR
         fs::remove(file);
         fs::rename(away, file);
         EXPECT_EQ(save.load().entries.at("diamonds"), SavedValue(500));
+    }
+}
+
+TEST_F(SqliteSave, ASideFileThatIsALinkIsRefusedByName)
+{
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+        SCOPED_TRACE(suffix);
+        SqliteSaveFile(folder.path()).commit({{"diamonds", 500}});
+        std::ofstream(elsewhere) << std::string(100, 'x');
+        const std::string side = file.string() + suffix;
+        fs::remove(side);
+        fs::create_symlink(elsewhere, side);
+        std::string told;
+        {
+            SqliteSaveFile save(folder.path());
+            told = save.load().unreadable.value_or("");
+            try {
+                save.commit({{"diamonds", 0}});
+            } catch (const std::runtime_error& error) {
+                told += error.what();
+            }
+        }
+        EXPECT_THAT(told, testing::HasSubstr(side + " is a link"));
+        EXPECT_EQ(bytesOf(elsewhere), std::string(100, 'x'));
+        fs::remove(side);
+        EXPECT_EQ(load().entries.at("diamonds"), SavedValue(500));
     }
 }
 
@@ -268,6 +426,64 @@ TEST_F(SqliteSave, AWriterKilledAtAnyMomentLeavesWholeCommitsOnly)
         for (const auto& [key, value] : contents.entries)
             ASSERT_EQ(value, contents.entries.begin()->second);
     }
+}
+
+TEST_F(SqliteSave, AWriterKilledWhileFoldingItsLogLosesNoCommit)
+{
+    // Values that grow and shrink move entries between pages, so that a half-folded file alone is not whole.
+    const auto commitNumber = [](int number) {
+        std::vector<SaveFile::Change> changes;
+        for (int key = 0; key < 300; ++key)
+            changes.push_back(
+                {fmt::format("key {}", key), fmt::format("{} {}", number, std::string(number * 37 % 200, 'x'))});
+        return changes;
+    };
+    constexpr int KILLS = 80;
+    int lost = 0;
+    for (int write = 1; write <= KILLS; ++write) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            close(reports[0]);
+            killAtWriteToTheFile(write);
+            SqliteSaveFile save(folder.path());
+            const auto contents = save.load();
+            int number =
+                contents.entries.empty() ? 0 : std::stoi(std::get<std::string>(contents.entries.begin()->second));
+            for (;;) {
+                save.commit(commitNumber(++number));
+                if (::write(reports[1], &number, sizeof number) != sizeof number)
+                    _exit(1);
+            }
+        }
+        close(reports[1]);
+        int committed = 0;
+        for (int number = 0; read(reports[0], &number, sizeof number) == sizeof number;)
+            committed = number;
+        close(reports[0]);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before its write " << write;
+
+        const auto contents = load();
+        std::set<SavedValue> values;
+        for (const auto& [key, value] : contents.entries)
+            values.insert(value);
+        const bool whole =
+            !contents.damagedFileMovedTo && !contents.unreadable &&
+            (contents.entries.empty() ? committed == 0
+                                      : contents.entries.size() == 300 && values.size() == 1 &&
+                                            std::stoi(std::get<std::string>(*values.begin())) >= committed);
+        if (!whole) {
+            ++lost;
+            ADD_FAILURE() << "killed at write " << write << ", after commit " << committed;
+            for (const auto& aside : fs::directory_iterator(folder.path()))
+                if (aside.path().string().find(".damaged") != std::string::npos)
+                    fs::remove(aside.path());
+        }
+    }
+    std::cout << lost << " of " << KILLS << " kills while folding lost saved progress\n";
 }
 
 } // namespace

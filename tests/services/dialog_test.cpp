@@ -50,14 +50,29 @@ TEST_F(Dialogs, ClearingTheActionsSilencesOnlyTheBoxesAlreadyAskedFor)
     EXPECT_THAT(happened, ElementsAre("later"));
 }
 
-TEST_F(Dialogs, EscapeAcknowledgesAMessageButAnswersNoQuestion)
+TEST_F(Dialogs, EscapeGivesTheAnswerThatSaysSoAndEnterTheOnePutForward)
 {
+    const auto labels = [this] { return std::pair(showsText("(Enter)"), showsText("(Esc)")); };
     dialogs().showDialogBox("Question", "Well?", note("yes"), note("no"));
     dialogs().showRateUsMessage("Rate", "Well?", note("rate"), note("decline"), note("remind"));
     dialogs().showMessageBox("Message", "So.", note("ok"));
-    for (int press = 0; press < 3; ++press)
-        pressBack();
-    EXPECT_THAT(happened, ElementsAre("ok"));
+    dialogs().showDialogBox("Question", "Again?", note("yes"), note("no"));
+    dialogs().showMessageBox("Message", "So.", note("ok"));
+    const struct {
+        Key key;
+        std::pair<bool, bool> labelled;
+    } presses[]{{Key::BACK, {true, true}},
+                {Key::BACK, {true, true}},
+                {Key::BACK, {false, false}},
+                {Key::CONFIRM, {true, true}},
+                {Key::CONFIRM, {false, false}}};
+    for (const auto& [key, labelled] : presses) {
+        settle();
+        EXPECT_EQ(labels(), labelled) << happened.size();
+        press(key);
+    }
+    settle();
+    EXPECT_THAT(happened, ElementsAre("no", "remind", "ok", "yes", "ok"));
     EXPECT_FALSE(showsDialog());
 }
 

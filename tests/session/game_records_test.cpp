@@ -152,6 +152,45 @@ TEST_F(GameRecords, MrBristlowTakesTheLossInBeforeTheGameIsReported)
     EXPECT_THAT(scores->withGameFace, AllOf(Not(IsEmpty()), Each(false)));
 }
 
+TEST_F(GameRecords, ClosingTheWindowInAGameEndsItAsTheEndGameButtonWouldAndKeepsItsRecord)
+{
+    const struct {
+        const char* when;
+        std::function<void()> reach;
+        int recorded;
+    } moments[]{
+        {"before the start",
+         [this] {
+             openGame();
+             hurry([this] { await("start"); });
+         },
+         0},
+        {"in the middle of a grid", [this] { play(), clear(2); }, 1},
+        {"paused", [this] { play(), clear(1), tap("pause"); }, 1},
+        {"at the continue offer",
+         [this] {
+             play(), promiseContinueOffer(), swipe(wrongAnswer().value());
+             ASSERT_TRUE(await("noThanks"));
+         },
+         1},
+    };
+    int games = 0;
+    for (const auto& [when, reach, recorded] : moments) {
+        relaunch();
+        reach();
+        const int score = IRunningGame::current->currentGameScore();
+        send(WindowEvent::CLOSE);
+        step();
+        ASSERT_TRUE(hasQuit()) << when;
+        relaunch();
+        games += recorded;
+        EXPECT_EQ(gamesRecorded(), games) << when;
+        if (recorded) {
+            EXPECT_EQ(ScoreTracker::getAllSavedScores().back().score, score) << when;
+        }
+    }
+}
+
 TEST_F(GameRecords, ATimeOutIsNotAFailedGridAndAGameWithoutAGridRatesAsANumber)
 {
     play();

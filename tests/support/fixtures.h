@@ -1,6 +1,7 @@
 // Fixtures that step a scene on simulated time. A test fails if it leaves a logged error unclaimed.
 #pragma once
 
+#include "support/mesh_check.h"
 #include "workbench/simulation.h"
 #include "workbench/temporary_folder.h"
 
@@ -13,9 +14,14 @@ namespace bristlow {
 /// An engine with an empty scene.
 class SceneTest : public testing::Test, public Simulation {
 protected:
+    SceneTest();
+
     /// The errors logged so far, which then no longer fail the test.
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
     void TearDown() override;
+
+private:
+    MeshCheck meshCheck_;
 };
 
 /// The templates and the long-lived managers too, but no screen.

@@ -41,7 +41,8 @@ sqlite3.connect(sys.argv[1]).executescript(sys.argv[2])' "$save" "$1"
 # keys FILE: of the save, in order.
 keys() {
     python3 -c 'import sqlite3, sys
-print(*sorted(row[0] for row in sqlite3.connect(sys.argv[1]).execute("SELECT key FROM prefs")), sep="\n")' "$1"
+save = sqlite3.connect(sys.argv[1], uri=sys.argv[1].startswith("file:"))
+print(*sorted(row[0] for row in save.execute("SELECT key FROM prefs")), sep="\n")' "$1"
 }
 
 find_box() {
@@ -49,27 +50,42 @@ find_box() {
     [[ -n $box ]]
 }
 
-# expect_turned_away [COMMAND...]: a second copy says so on the desktop too, and ends once the player has read it.
-expect_turned_away() {
-    "$@" "$build/bristlow" 2>"$home/second" &
-    local second=$!
-    await find_box
-    xdotool key --window "$box" Return
-    wait "$second" && fail "two copies ran"
-    grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
+# expect_sent_forward [COMMAND...]: a second copy brings the running one's window back, and ends without a word.
+expect_sent_forward() {
+    xdotool windowunmap --sync "$window"
+    timeout "$PATIENCE_SECONDS" "$@" "$build/bristlow" >"$home/second" 2>&1 ||
+        fail "the second copy ended with $?: $(cat "$home/second")"
+    [[ ! -s $home/second ]] || fail "the second copy said: $(cat "$home/second")"
+    await find_window
 }
 
 echo "A second copy"
 start
-expect_turned_away
+expect_sent_forward
 close
 
 echo "A second copy, in a folder that cannot be listed"
 chmod 0300 "$(dirname "$save")"
 start "${as_a_player[@]}"
-expect_turned_away "${as_a_player[@]}"
+expect_sent_forward "${as_a_player[@]}"
 close
 chmod 0700 "$(dirname "$save")"
+
+echo "A second copy that cannot find the running one says so, until that one ends"
+mkdir -m 0700 "$home/runtime"
+start
+XDG_RUNTIME_DIR=$home/runtime "$build/bristlow" 2>"$home/second" &
+second=$!
+await find_box
+grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
+close
+wait "$second" && fail "the second copy ran"
+# The server takes the box down once its program has gone.
+for _ in {1..50}; do
+    find_box || break
+    sleep 0.1
+done
+! find_box || fail "the box outlived the running copy"
 
 echo "A truncated file, and random bytes"
 truncate --size 5000 "$save"
@@ -119,7 +135,7 @@ keys "$save" >"$home/keys-before"
 run_sql "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM prefs; DROP TABLE prefs;
          ALTER TABLE loose RENAME TO prefs"
 expect_fresh_start "$save.damaged-2"
-keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "entries were lost"
+[[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A save that cannot be opened, until it can"
 cp "$save" "$home/before"
@@ -132,7 +148,7 @@ chmod 0600 "$save"
 await grep -qF "Starting again on the saved progress" "$log"
 await has_saved
 close "warning: The saved progress is not loaded"
-keys "$save" | comm -23 "$home/keys-before" - | grep -q . && fail "entries were lost"
+[[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A link to nowhere"
 rm -f "$save"*
@@ -142,6 +158,95 @@ await was_told "Progress not loaded"
 close "warning: The saved progress is not loaded"
 [[ ! -e $home/nowhere ]] || fail "a save was made through the link"
 rm "$save"
+
+echo "A log cut short, over a file that is whole without it"
+rm -f "$save"*
+"$build/bristlow-workbench" play --bot none --data-dir "$(dirname "$save")" >/dev/null
+run_sql "WITH RECURSIVE number(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM number WHERE n < 299)
+         INSERT INTO prefs SELECT 'a rather long key ' || n, 1 FROM number"
+# Two commits, both folded in already; then the log loses the second, which split pages that the first had not
+# touched, and SQLite reads the two as damaged.
+python3 -c 'import os, sqlite3, sys
+save = sqlite3.connect(sys.argv[1], isolation_level=None)
+save.execute("PRAGMA wal_autocheckpoint = 0")
+save.execute("UPDATE prefs SET value = 5 WHERE key LIKE \"% 0\"")
+print(os.path.getsize(sys.argv[1] + "-wal"), flush=True)
+save.execute("INSERT INTO prefs SELECT \"more \" || key, 7 FROM prefs")
+save.execute("PRAGMA wal_checkpoint(PASSIVE)")
+os._exit(0)' "$save" >"$home/cut"
+truncate --size "$(cat "$home/cut")" "$save-wal"
+rm "$save-shm"
+python3 -c 'import sqlite3, sys
+save = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+sys.exit(0 if save.execute("PRAGMA quick_check").fetchall() == [("ok",)] else 1)' "$save" 2>/dev/null &&
+    fail "the log was cut where it does no harm"
+rm -f "$save-shm"
+keys "file:$save?immutable=1" >"$home/keys-before"
+cp "$save" "$home/damaged"
+cp "$save-wal" "$home/cut-log"
+start
+await was_told "A fresh start"
+close "warning: The save file is damaged"
+cmp "$home/damaged" "$save.damaged" && cmp "$home/cut-log" "$save.damaged-wal" ||
+    fail "the file and its cut log were not kept as they were"
+has_saved || fail "no new save took its place"
+[[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "what the file alone holds was lost"
+
+echo "A log that cannot be read, until it can"
+start
+await test -s "$save-wal"
+kill -KILL "$pid"
+{ wait "$pid"; } 2>/dev/null || true
+cp "$save" "$home/before"
+chmod 0000 "$save-wal"
+start "${as_a_player[@]}"
+await was_told "Progress not loaded"
+grep -qF "not loaded: the latest changes to $save cannot be read" "$log" || fail "the log was not named"
+cmp "$home/before" "$save" || fail "the unread save was written over"
+chmod 0600 "$save-wal"
+await grep -qF "Starting again on the saved progress" "$log"
+close "warning: The saved progress is not loaded"
+
+echo "A save folder that belongs to another user"
+if chown nobody: "$(dirname "$save")" 2>/dev/null; then
+    start
+    await grep -qF "not loaded: $(dirname "$save") belongs to another user" "$log"
+    await was_told "Progress not loaded"
+    close "warning: The save file is not kept|warning: The saved progress is not loaded"
+    chown "$(id -u):$(id -g)" "$(dirname "$save")"
+else
+    echo "... cannot be had on this machine"
+fi
+
+echo "No home, and no name"
+if ((EUID == 0)); then
+    shared=$(mktemp -d)
+    chmod 1777 "$shared" "$home"
+    cp "$XAUTHORITY" "$home/xauthority"
+    chmod 0644 "$home/xauthority"
+    nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
+        TMPDIR="$shared" XAUTHORITY="$home/xauthority")
+    launch "${nameless[@]}" "$build/bristlow"
+    own=$shared/bristlow-4242
+    await test -s "$own/.local/share/bristlow/prefs.db"
+    # The libraries under the game look for a home too.
+    no_home="^$|GLib-WARNING.*(home directory|unknown user id)"
+    close "$no_home"
+    [[ $(stat -c '%a %u' "$own" "$own/.local/state/bristlow") == $'700 4242\n700 4242' ]] ||
+        fail "the folders are not private"
+    [[ $(stat -c '%a' "$own/.local/state/bristlow/bristlow.log") == 600 ]] || fail "the log is open to others"
+    rm -rf "$own"
+    mkdir -p "$own/.local/share/bristlow"
+    chown -R nobody: "$own"
+    launch "${nameless[@]}" "$build/bristlow"
+    refused="warning: (The save file is not kept: .* belongs to another user|The saved progress is not loaded)"
+    close "$no_home|$refused|warning: (No log file|No usage records)"
+    [[ -z $(ls -A "$own/.local/share/bristlow") ]] || fail "the game wrote into another user's folder"
+    rm -rf "$shared"
+    chmod 0700 "$home"
+else
+    echo "... cannot be had on this machine"
+fi
 
 echo "Folders named relative to wherever the game starts"
 mkdir "$home/elsewhere"

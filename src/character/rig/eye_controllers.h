@@ -25,6 +25,7 @@ class IndividualEyeMovementController : public RigPart {
 public:
     Sequence moveLeftEyeContainer(Vec2 bottomLeftCorner, float duration);
     Sequence moveRightEyeContainer(Vec2 bottomLeftCorner, float duration);
+    // Kept by design: nothing in the game calls it.
     Sequence moveBothEyeContainers(Vec2 bottomLeftCorner, float duration);
 
     /// Measured from the place of rest.

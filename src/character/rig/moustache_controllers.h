@@ -30,7 +30,9 @@ public:
     Sequence twirlMoustacheRightHandle(float angle, int loops, float cycleDuration);
     Sequence twirlMoustacheBothHandles(float angle, int loops, float cycleDuration);
 
+    // Kept by design: nothing in the game calls it.
     Sequence resetToDefaultLeftMoustacheHandle(float duration) { return rotateLeftMoustacheHandle(0, duration); }
+    // Kept by design: nothing in the game calls it.
     Sequence resetToDefaultRightMoustacheHandle(float duration) { return rotateRightMoustacheHandle(0, duration); }
     Sequence resetToDefaultBothMoustacheHandles(float duration) { return rotateBothMoustacheHandles(0, duration); }
 

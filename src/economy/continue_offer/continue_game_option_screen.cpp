@@ -3,8 +3,10 @@
 #include "economy/continue_offer/continue_game_option_manager.h"
 #include "economy/upgrades/booster_effects.h"
 #include "economy/wallet/in_game_currency_local.h"
+#include "engine/input/main_button.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
+#include "screens/navigation/android_back_button.h"
 #include "screens/widgets/peek_button.h"
 #include "services/dialogs/dialog_manager.h"
 #include "services/localized.h"
@@ -60,6 +62,16 @@ void ContinueGameOptionScreen::onCreate()
     userDeclinedButton->clicked.connect(*this, onUserTappedDeclineOption);
 }
 
+void ContinueGameOptionScreen::onStart()
+{
+    AndroidBackButton::registerGameObjectForBackButtonHandling(node());
+}
+
+void ContinueGameOptionScreen::onDestroy()
+{
+    AndroidBackButton::deregisterGameObjectForBackButtonHandling(node());
+}
+
 void ContinueGameOptionScreen::setUpScreenElements(const InGameCurrencyLocal& localCurrencyManager,
                                                    CONTINUE_GAME_OPTIONS option)
 {
@@ -88,6 +100,12 @@ void ContinueGameOptionScreen::layOutChoices() const
     useCurrencyButton->node()
         .setAnchors(withVideo ? DIAMONDS_PLACE : DIAMONDS_ALONE_PLACE)
         .setOpacity(isUseCurrencyOptionEnabled() ? 1 : DISABLED_ALPHA);
+    // Enter takes the offer the player can take, diamonds first; failing both, it declines.
+    const bool byDiamonds = isUseCurrencyOptionEnabled();
+    const bool byVideo = !byDiamonds && withVideo;
+    videoAdButton->node().get<MainButton>()->setEnabled(byVideo);
+    useCurrencyButton->node().get<MainButton>()->setEnabled(byDiamonds);
+    userDeclinedButton->node().get<MainButton>()->setEnabled(!byDiamonds && !byVideo);
 }
 
 void ContinueGameOptionScreen::setCurrencyAmountText() const
@@ -155,6 +173,9 @@ Node& buildContinueGameOptionScreen(Node& parent)
                                                        .color = palette::STONE,
                                                        .textColor = palette::INK,
                                                        .name = "noThanks"});
+
+    for (const Handle<Button>& choice : {screen.videoAdButton, screen.useCurrencyButton, screen.userDeclinedButton})
+        choice->node().add<MainButton>();
 
     PeekButton& peek = buildPeekButton(root);
     peek.toggled.connect(hideContainer, [&hideContainer](bool peeking) { hideContainer.setActive(!peeking); });

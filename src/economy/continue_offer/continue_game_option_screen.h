@@ -4,13 +4,15 @@
 #include "economy/api/continue_game_options.h"
 #include "engine/scene/node.h"
 #include "foundation/localization/base_screen_localizer.h"
+#include "screens/api/back_button_handler.h"
 
 namespace bristlow {
 
 class Button;
 class InGameCurrencyLocal;
 
-class ContinueGameOptionScreen : public Component {
+/// The back key declines.
+class ContinueGameOptionScreen : public Component, public IAndroidBackButtonHandler {
 public:
     Handle<Button> videoAdButton;
     Handle<Button> useCurrencyButton;
@@ -32,8 +34,13 @@ public:
     void onUserTappedCurrencyUseOption() const;
     static void onUserTappedDeclineOption();
 
+    void handleAndroidBackButtonPress() override { onUserTappedDeclineOption(); }
+    bool removeHandlerAfterBackButtonHandled() const override { return true; }
+
 private:
     void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
     void layOutChoices() const;
     void setCurrencyAmountText() const;
     void setContinueOptionCountText(const InGameCurrencyLocal& localCurrencyManager) const;

@@ -4,6 +4,7 @@
 #include "economy/aids/aid_emblem.h"
 #include "economy/aids/power_up_names.h"
 #include "economy/gifts/reward_manager.h"
+#include "engine/input/main_button.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/notifications/notification_center.h"
@@ -77,6 +78,7 @@ Node& buildGiftScreen(Node& parent, const GiftWording& wording)
                                                     .color = wording.color,
                                                     .size = 36,
                                                     .name = "accept"});
+    screen.acceptButton->node().add<MainButton>();
     screen.closeButton = kit::iconButton(
         content,
         {.anchors = box(596, 122, 84, 84), .icon = "close", .color = palette::PAPER, .iconColor = palette::INK});

@@ -20,6 +20,7 @@ public:
     /// Null unless the pack's kind of gift is due.
     const RewardContents* getRewardContentsForPackId(REWARD_CONTENT_PACK_ID id) const;
 
+    // Kept by design: nothing in the game calls it.
     void markGiftWasOfferedWithContents(const RewardContents& contents);
     void onAcceptOfferButtonClick(const RewardContents& contents);
     /// Adds the pack to the wallet and the aid inventory.

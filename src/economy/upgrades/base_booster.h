@@ -24,6 +24,7 @@ public:
     const Upgrade& getDefaultUpgrade() const { return availableUpgrades().front(); }
     const std::string& getDefaultUpgradeId() const { return getDefaultUpgrade().upgradeId; }
     /// Null for an unknown id.
+    // Kept by design: nothing in the game calls it.
     const Upgrade* getUpgradeForId(std::string_view id) const;
     const Upgrade& currentInUseUpgrade() const { return *currentInUseUpgrade_; }
 

@@ -138,8 +138,10 @@ DrawList& Batcher::finish()
     return list_;
 }
 
-// Where the corners fall on the rasteriser's grid, their colours and what they show of which texture.
-std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const
+// Where the corners fall on the rasteriser's grid, their colours, what they show of which texture, and which
+// triangles join them.
+std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices, std::span<const std::uint32_t> indices,
+                                     const Bitmap* texture) const
 {
     const float stepsPerUnit = pixelsPerUnit_ * (texture ? STEPS_PER_TEXTURED_PIXEL : STEPS_PER_PIXEL);
     std::uint64_t hash = std::bit_cast<std::uintptr_t>(texture);
@@ -152,6 +154,8 @@ std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices,
             mixInto(hash, stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
         }
     }
+    for (const std::uint32_t index : indices)
+        mixInto(hash, index);
     return hash;
 }
 
@@ -193,7 +197,7 @@ std::pair<Batcher::Item, std::uint64_t> Batcher::addGeometry(const Mesh& mesh, c
         *out++ = {point, vertex.uv, bytes};
     }
     const auto made = std::span(list_.vertices).subspan(firstVertex);
-    const std::uint64_t fingerprint = fingerprintOf(made, mesh.texture.get());
+    const std::uint64_t fingerprint = fingerprintOf(made, mesh.indices, mesh.texture.get());
     if (kept)
         *kept = {mesh.version, transform,     opacity, bounds, fingerprint, {made.begin(), made.end()},
                  paintings_,   pixelsPerUnit_};

@@ -71,7 +71,8 @@ private:
         float pixelsPerUnit = 0;
     };
 
-    std::uint64_t fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const;
+    std::uint64_t fingerprintOf(std::span<const DrawList::Vertex> vertices, std::span<const std::uint32_t> indices,
+                                const Bitmap* texture) const;
     std::pair<Item, std::uint64_t> addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
     std::optional<std::size_t> insertBatchBeforeClosed(std::size_t lowest);

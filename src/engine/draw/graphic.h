@@ -19,6 +19,8 @@ public:
     void markDirty();
     /// The up-to-date mesh, in the node's own coordinates, smoothed as it was last painted.
     const Mesh& mesh();
+    /// Whether filling the mesh again would give the one kept. A setter that skips `update` makes them differ.
+    bool isMeshFresh();
 
 protected:
     /// Adds triangles to an empty mesh. `rect` is the node's rectangle, with the origin at its pivot.

@@ -1,5 +1,5 @@
-// This frame's input, in canvas units. The left mouse button is a finger, Escape is the back key, and Enter or Space
-// confirms.
+// This frame's input, in canvas units. The left mouse button is a finger, Escape is the back key, Enter or Space
+// confirms, and the arrow keys choose.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -15,12 +15,26 @@ struct Touch {
     Vec2 position;
 };
 
-enum class Key { BACK, HOME, CONFIRM };
+enum class Key {
+    BACK,
+    HOME,
+    CONFIRM,
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    /// F11.
+    FULLSCREEN,
+    /// Alt+Enter, which toggles fullscreen where Enter would not be taken for an answer.
+    ALT_CONFIRM,
+};
 
 namespace Input {
 /// In the order they happened; a press and its release can share a frame. Widgets have already seen them.
 const std::vector<Touch>& touches();
 bool wasPressed(Key key);
+/// So that nothing after this handler acts on the same press.
+void takePress(Key key);
 /// Every touchable node at the point, front to back.
 std::vector<Node*> hitsAt(Vec2 point);
 } // namespace Input

@@ -120,6 +120,11 @@ bool Input::wasPressed(Key key)
     return std::ranges::count(Engine::current().input.keys, key) > 0;
 }
 
+void Input::takePress(Key key)
+{
+    std::erase(Engine::current().input.keys, key);
+}
+
 std::vector<Node*> Input::hitsAt(Vec2 point)
 {
     std::vector<Node*> hits;

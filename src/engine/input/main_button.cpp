@@ -1,6 +1,7 @@
 #include "engine/input/main_button.h"
 
-#include "engine/engine.h"
+#include "engine/core/log.h"
+#include "engine/widgets/button.h"
 
 namespace bristlow {
 
@@ -14,7 +15,9 @@ void MainButton::onUpdate()
     if (!button || hits.empty() || !hits.front()->isWithin(node()))
         return;
     // Used up, so that a button that this one brings on screen at once is not pressed as well.
-    std::erase(Engine::current().input.keys, Key::CONFIRM);
+    Input::takePress(Key::CONFIRM);
+    if (const auto* widget = dynamic_cast<const Button*>(button); !widget || widget->isInteractable())
+        logDebug("Enter or Space presses {}", node().name());
     button->onPress(middle);
     button->onRelease(middle);
 }

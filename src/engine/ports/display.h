@@ -26,6 +26,8 @@ public:
     void setAntiAliased(bool on) { antiAliased_ = on; }
     /// Keeps the screen saver away.
     virtual void setKeepAwake(bool /*awake*/) {}
+    /// Between filling the screen and a window of its own.
+    virtual void toggleFullscreen() {}
 
 private:
     int targetFrameRate_ = 60;

@@ -13,7 +13,7 @@ class Playback {
 public:
     static constexpr double THE_END = std::numeric_limits<double>::infinity();
 
-    Playback(const Trackable& owner, Ease ease) : ease(ease), owner_(owner.lifetime()) {}
+    Playback(const Trackable& owner, Ease easing) : ease(easing), owner_(owner.lifetime()) {}
     virtual ~Playback() = default;
 
     Ease ease;
@@ -64,8 +64,8 @@ private:
 
 class ValuePlayback : public Playback {
 public:
-    ValuePlayback(const Trackable& owner, Ease ease, double seconds, std::function<TweenStep()> begin)
-        : Playback(owner, ease), seconds_(seconds), begin_(std::move(begin))
+    ValuePlayback(const Trackable& owner, Ease easing, double seconds, std::function<TweenStep()> begin)
+        : Playback(owner, easing), seconds_(seconds), begin_(std::move(begin))
     {
     }
 

@@ -36,6 +36,7 @@ public:
 
     // The rank order needs no instance. It leaves the alphabet worlds out unless the language is English.
     static std::vector<std::string> getAllWorldIdsExcludingLastEndlessWorldAndBonusWorlds();
+    // Kept by design: nothing in the game calls it.
     static std::vector<std::string> getAllWorldIdsIncludingLastEndlessWorld();
     static std::vector<std::string> getAllWorldIdsIncludingLastEndlessWorldAndBonusWorlds();
     static int getTotalCountOfWorldsExcludingLastEndlessWorldAndBonusWorlds();

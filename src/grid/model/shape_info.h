@@ -82,6 +82,7 @@ struct PolygonShapeInfo : CircularShapeInfo {
 
     static PolygonShapeInfo getFilledPolygonShapeTemplate(OrAny<int> numEdges);
     static PolygonShapeInfo getBorderedPolygonShapeTemplate(OrAny<int> numEdges);
+    // Kept by design: nothing in the game calls it.
     static PolygonShapeInfo getDashedPolygonShapeTemplate(OrAny<int> numEdges);
     /// Adds the number of edges to the circle's test.
     static bool isPolygonShapeInfoEqual(const CircularShapeInfo& testInfo, const CircularShapeInfo& matchInfo);
@@ -134,6 +135,7 @@ struct TriangleShapeInfo : ShapeInfo {
 
     static TriangleShapeInfo getTriangleFilledTemplate();
     /// Adds the four directions, which have no wildcard, to the base test.
+    // Kept by design: nothing in the game calls it.
     static bool isTriangleShapeInfoEqual(const TriangleShapeInfo& testInfo, const TriangleShapeInfo& matchInfo);
 };
 

@@ -6,17 +6,17 @@ namespace bristlow {
 
 float UISpiral::calculatedStartStrokeWidth() const
 {
-    return widthFrom(percentageBorderStrokeWidth_, fixedBorderStrokeWidth_);
+    return widthFrom(percentageBorderStrokeWidth_, fixedBorderStrokeWidth_, node().size().x);
 }
 
 float UISpiral::calculatedEndStrokeWidth() const
 {
-    return widthFrom(percentageBorderStrokeWidthEnd_, 0);
+    return widthFrom(percentageBorderStrokeWidthEnd_, 0, node().size().x);
 }
 
-float UISpiral::widthFrom(float percentage, float otherwise) const
+float UISpiral::widthFrom(float percentage, float otherwise, float nodeWidth) const
 {
-    return percentage > 0 ? std::min(percentage, 1.f) * std::max(node().size().x / 2, 0.f) : otherwise;
+    return percentage > 0 ? std::min(percentage, 1.f) * std::max(nodeWidth / 2, 0.f) : otherwise;
 }
 
 /// How much of the taper applies, from 0 to 1. Steps count from the outer end.
@@ -44,8 +44,9 @@ StripEdges UISpiral::edges(const Rect& rect) const
 
     const float reach = (quarters % 2 != 0 ? rect.height() : rect.width()) / 2;
     const float radiusPerDegree = std::abs(reach / (quarters * 90.f));
-    const float width = calculatedStartStrokeWidth();
-    const float taper = std::abs(calculatedEndStrokeWidth() - width);
+    // From the rectangle the mesh is made for, so that the mesh follows from it alone.
+    const float width = widthFrom(percentageBorderStrokeWidth_, fixedBorderStrokeWidth_, rect.width());
+    const float taper = std::abs(widthFrom(percentageBorderStrokeWidthEnd_, 0, rect.width()) - width);
     const int steps = (endAngle_ - startAngle_) / degreeIncrements_ + 1;
     const Vec2 center = rect.at(normalizedCenter_);
 

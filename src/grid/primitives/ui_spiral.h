@@ -46,7 +46,7 @@ protected:
     StripEdges edges(const Rect& rect) const;
 
 private:
-    float widthFrom(float percentage, float otherwise) const;
+    float widthFrom(float percentage, float otherwise, float nodeWidth) const;
     float taperAt(int step, int steps) const;
 
     float fixedBorderStrokeWidth_ = 5;

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* TICK = "grid/tick";
 constexpr const char* CROSS = "grid/cross";
 constexpr const char* BULB = "grid/bulb";
+constexpr const char* ENTER = "grid/enter";
 
 /// Below the grid a column's marker and the blocks' shadows need room.
 constexpr Anchors GRID_SPACE{0.015f, 0.035f, 0.985f, 0.995f};
@@ -73,6 +74,8 @@ GridRowColumnMarkerManager& addMarkers(Node& root, Node& arrangement, GridBlockL
 {
     auto& markers = root.add<GridRowColumnMarkerManager>();
     markers.gridLayoutManager = layout;
+    // Under the others: a hint or a verdict is news, the chosen line is not.
+    markers.chosenRowColumnMarkerParent = arrangement.addChild("ChosenMarkers");
     markers.hintRowColumnMarkerParent = arrangement.addChild("HintMarkers");
     markers.incorrectRowColumnMarkerParent = arrangement.addChild("IncorrectMarkers");
     markers.correctRowColumnMarkerParent = arrangement.addChild("CorrectMarkers");
@@ -81,6 +84,7 @@ GridRowColumnMarkerManager& addMarkers(Node& root, Node& arrangement, GridBlockL
     markers.hintRowColumnMarkerProperties = markerLook(BULB, palette::GOLD);
     markers.hintRowColumnMarkerProperties.boundaryRectFillColor = palette::GOLD.withAlpha(0.45f);
     markers.hintRowColumnMarkerProperties.boundaryRectFillColorFadeAlpha = 0;
+    markers.chosenRowColumnMarkerProperties = markerLook(ENTER, palette::BLUE);
     return markers;
 }
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace bristlow {
 namespace {
 
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
+/// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
+constexpr long AREA_COST_PIXELS = 64L * 64;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
 
@@ -148,6 +152,54 @@ void scissor(const GlRenderer::Area& area)
     glScissor(area.x, area.y, area.width, area.height);
 }
 
+long pixelsIn(const GlRenderer::Area& area)
+{
+    return static_cast<long>(area.width) * area.height;
+}
+
+long pixelsIn(const std::vector<GlRenderer::Area>& areas)
+{
+    long pixels = 0;
+    for (const GlRenderer::Area& area : areas)
+        pixels += pixelsIn(area);
+    return pixels;
+}
+
+GlRenderer::Area unionOf(const GlRenderer::Area& a, const GlRenderer::Area& b)
+{
+    const int left = std::min(a.x, b.x);
+    const int bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+// Areas that overlap are drawn as one, since a pass that drew both would blend their common pixels twice. Others are
+// joined while that costs fewer pixels than the area saved.
+void mergeAreas(std::vector<GlRenderer::Area>& areas)
+{
+    while (areas.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long leastWaste = std::numeric_limits<long>::max();
+        for (std::size_t a = 0; a < areas.size(); ++a) {
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const long waste = overlap(areas[a], areas[b]) ? std::numeric_limits<long>::min()
+                                                               : pixelsIn(unionOf(areas[a], areas[b])) -
+                                                                     pixelsIn(areas[a]) - pixelsIn(areas[b]);
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        if (leastWaste > AREA_COST_PIXELS)
+            return;
+        areas[first] = unionOf(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
 } // namespace
 
 void clearWindow(int x, int y, int width, int height)
@@ -185,19 +237,21 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     upload(GL_ARRAY_BUFFER, list.vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     glEnable(GL_SCISSOR_TEST);
-    for (const Area& area : drawn_)
-        draw(list, area);
+    draw(list);
     glDisable(GL_SCISSOR_TEST);
     kept_ = true;
     dropStaleTextures();
 }
 
-void GlRenderer::draw(const DrawList& list, const Area& area)
+// Every area at once, so that the driver has one picture to finish rather than one for each.
+void GlRenderer::draw(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    scissor(area);
-    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    drawBatches(list, area);
+    for (const Area& area : drawn_) {
+        scissor(area);
+        clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    drawBatches(list, drawn_);
 }
 
 std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) const
@@ -206,12 +260,12 @@ std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) cons
     if (!kept_ || damage.isWhole())
         return {whole};
     std::vector<Area> areas;
-    long pixels = 0;
-    for (const Rect& rect : damage.rects()) {
-        const Area& area = areas.emplace_back(pixelsOf(rect));
-        pixels += static_cast<long>(area.width) * area.height;
-    }
-    if (static_cast<float>(pixels) > Damage::MOST_OF_CANVAS * static_cast<float>(width_) * static_cast<float>(height_))
+    for (const Rect& rect : damage.rects())
+        if (const Area area = pixelsOf(rect); area.width > 0 && area.height > 0)
+            areas.push_back(area);
+    mergeAreas(areas);
+    if (static_cast<float>(pixelsIn(areas)) >
+        Damage::MOST_OF_CANVAS * static_cast<float>(width_) * static_cast<float>(height_))
         return {whole};
     return areas;
 }
@@ -246,12 +300,9 @@ void GlRenderer::prepare()
     list.indices = {0, 1, 2};
     const int width = width_;
     const int height = height_;
-    Damage part = Damage::none();
-    part.add({{}, {SIDE, SIDE}});
-    for (const Damage& damage : {Damage(), part}) {
-        list.damage = damage;
-        render(list, width, height);
-    }
+    list.damage = Damage::none();
+    list.damage.add({{}, {SIDE, SIDE}});
+    render(list, width, height);
     copyToWindow(0, 0);
     kept_ = false;
 }
@@ -262,6 +313,25 @@ void GlRenderer::copyToWindow(int x, int y) const
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
     clearTo(WINDOW_GROUND, GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::vector<GlRenderer::Area> GlRenderer::copyDrawnToWindow(int x, int y) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    std::vector<Area> shown;
+    for (const Area& area : drawn_) {
+        const int right = area.x + area.width;
+        const int top = area.y + area.height;
+        glBlitFramebuffer(area.x, area.y, right, top, x + area.x, y + area.y, x + right, y + top, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        shown.push_back({x + area.x, y + area.y, area.width, area.height});
+    }
+    return shown;
+}
+
+bool GlRenderer::drewWhole() const
+{
+    return drawn_.size() == 1 && drawn_.front().width == width_ && drawn_.front().height == height_;
 }
 
 Bitmap GlRenderer::readPixels() const
@@ -306,18 +376,26 @@ bool GlRenderer::resize(int width, int height)
 }
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.
-// A clip that misses the area is still counted: what it holds misses the area too.
-void GlRenderer::drawBatches(const DrawList& list, const Area& area)
+// A clip that misses an area is still counted: what it holds misses the area too.
+void GlRenderer::drawBatches(const DrawList& list, const std::vector<Area>& areas)
 {
     using Use = DrawList::Batch::Use;
     int depth = 0;
+    const Area* scissored = nullptr;
     for (const DrawList::Batch& batch : list.batches) {
-        const bool paints = batch.use == Use::PAINT;
-        if (overlap(pixelsOf(batch.bounds), area))
+        const Area reach = pixelsOf(batch.bounds);
+        bool drawn = false;
+        for (const Area& area : areas) {
+            if (!overlap(reach, area))
+                continue;
+            if (std::exchange(scissored, &area) != &area)
+                scissor(area);
             drawBatch(batch, depth);
-        else
+            drawn = true;
+        }
+        if (!drawn)
             keepTextures(batch);
-        if (!paints)
+        if (batch.use != Use::PAINT)
             depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
     }
     glColorMask(true, true, true, true);

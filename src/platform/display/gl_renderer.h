@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/draw/draw_list.h"
+#include "platform/display/partial_presenter.h"
 
 #include <epoxy/gl.h>
 
@@ -20,29 +21,26 @@ public:
 
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height);
-    /// Once a picture has been drawn: readies the driver for every way of drawing that a frame may use, so that none
-    /// is first met in play. The next list is drawn whole.
+    /// Once a picture has been drawn: readies the driver for every way of drawing that a frame drawn as that one was
+    /// may use, so that none is first met in play. The next list is drawn whole.
     void prepare();
     /// The picture no longer shows the lists that came before, so the next is drawn whole.
     void forget() { kept_ = false; }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
+    /// Copies only what the last `render` drew into the framebuffer that is bound, and says where that is in it.
+    std::vector<PartialPresenter::Area> copyDrawnToWindow(int x, int y) const;
+    /// Whether the last `render` drew the whole picture.
+    bool drewWhole() const;
     Bitmap readPixels() const;
 
     /// In pixels, from the lower-left corner.
-    struct Area {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
+    using Area = PartialPresenter::Area;
     /// The vertex array, which holds the index buffer, and the vertex buffer.
     struct Buffers {
         GLuint vertexArray = 0;
         GLuint vertices = 0;
     };
-    /// What the last `render` drew.
-    const std::vector<Area>& drawnAreas() const { return drawn_; }
 
 private:
     struct Target {
@@ -64,8 +62,9 @@ private:
     bool resize(int width, int height);
     std::vector<Area> areasToDraw(const Damage& damage) const;
     Area pixelsOf(const Rect& canvas) const;
-    void draw(const DrawList& list, const Area& area);
-    void drawBatches(const DrawList& list, const Area& area);
+    void draw(const DrawList& list);
+    /// In one pass over the batches, each drawn into the areas that it reaches.
+    void drawBatches(const DrawList& list, const std::vector<Area>& areas);
     void drawBatch(const DrawList::Batch& batch, int depth);
     /// Returns how much of the texture the bitmap fills.
     Vec2 bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);

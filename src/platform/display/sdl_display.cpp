@@ -6,11 +6,13 @@
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"
 #include "platform/display/gl_renderer.h"
+#include "platform/display/partial_presenter.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@ namespace {
 constexpr float SHARE_OF_SCREEN_HEIGHT = 0.9;
 constexpr float SMALLEST_SCALE = 0.25;
 constexpr int ICON_SIDE = 128;
+constexpr const char* SOFTWARE_RASTERISER_THREADS = "2";
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -33,10 +36,21 @@ const char* onScreenDrivers()
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
+/// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush: for a frame
+/// that changed a little, waking them costs more than the drawing they share. One thread is cheapest at rest, but a
+/// screen sliding in whole then takes too long a frame; two keep those frames short. Set before the driver is loaded,
+/// and only where the player has not chosen; other drivers do not read it.
+void sizeSoftwareRasteriser()
+{
+    setenv("LP_NUM_THREADS", SOFTWARE_RASTERISER_THREADS, 0);
+}
+
 class VideoSubsystem {
 public:
     explicit VideoSubsystem(WindowKind kind)
     {
+        if (kind == WindowKind::ON_SCREEN)
+            sizeSoftwareRasteriser();
         // Left alone, SDL falls back to a driver that shows nothing. The environment still overrides this.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == WindowKind::ON_SCREEN ? onScreenDrivers() : "offscreen",
                                 kind == WindowKind::ON_SCREEN ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
@@ -93,6 +107,8 @@ SDL_GLContext createContext(SDL_Window* window)
 struct Placement {
     float scale = 1;
     Vec2 margin;
+
+    bool operator==(const Placement&) const = default;
 };
 
 Placement placeCanvas(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* window)
@@ -121,9 +137,9 @@ bool showGround(SDL_Window* window, WindowKind kind)
 
 class SdlDisplay : public Display {
 public:
-    explicit SdlDisplay(WindowKind kind)
+    SdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
         : video_(kind), window_(createWindow()), context_(createContext(window_.get())),
-          shown_(showGround(window_.get(), kind))
+          shown_(showGround(window_.get(), kind)), comeForwardRequests_(std::move(requests))
     {
     }
 
@@ -135,22 +151,14 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (const auto ours = translate(event))
                 events.push_back(*ours);
+        if (comeForwardRequests_ && comeForwardRequests_->arrived())
+            comeForward();
         return events;
     }
 
     float pixelsPerUnit() const override { return placeCanvas(SDL_GL_GetDrawableSize, window_.get()).scale; }
 
-    void present(const DrawList& frame) override
-    {
-        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        render(frame, pixels.scale);
-        if (!std::exchange(hasIcon_, true))
-            setIcon();
-        if (!std::exchange(shown_, true))
-            SDL_ShowWindow(window_.get());
-        renderer_.copyToWindow(static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y));
-        SDL_GL_SwapWindow(window_.get());
-    }
+    void present(const DrawList& frame) override { show(frame); }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {
@@ -159,9 +167,68 @@ public:
         return renderer_.readPixels();
     }
 
+    std::optional<Bitmap> readWindow() const
+    {
+        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
+        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
+                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
+    }
+
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
+    void comeForward()
+    {
+        SDL_Window* window = window_.get();
+        if (shown_)
+            SDL_ShowWindow(window);
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+        comeForwardRequests_->answer();
+    }
+
+    void toggleFullscreen() override
+    {
+        const bool isFullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            logWarning("The window cannot {} fullscreen: {}", isFullscreen ? "leave" : "go", SDL_GetError());
+        else
+            logInfo("The window is {}", isFullscreen ? "back in its frame" : "fullscreen");
+    }
+
 private:
+    void show(const DrawList& frame)
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
+        // The window changed size since the last frame: what it shows is no guide to what it needs.
+        const bool resized = std::exchange(lastPlacement_, pixels) != pixels;
+        if (resized)
+            renderer_.forget();
+        render(frame, pixels.scale);
+        if (!std::exchange(hasIcon_, true))
+            setIcon();
+        if (!std::exchange(shown_, true))
+            SDL_ShowWindow(window_.get());
+        const int x = static_cast<int>(pixels.margin.x);
+        const int y = static_cast<int>(pixels.margin.y);
+        if (presenter_.way() != PartialPresenter::Way::NONE && !renderer_.drewWhole()) {
+            presenter_.begin();
+            if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
+                return;
+            // The picture is whole and up to date: only the window is behind.
+        }
+        renderer_.copyToWindow(x, y);
+        SDL_GL_SwapWindow(window_.get());
+        // A software driver learns the window's new size only at a swap, and has just shown the frame at the old one.
+        if (resized) {
+            renderer_.copyToWindow(x, y);
+            SDL_GL_SwapWindow(window_.get());
+        }
+    }
+
     void render(const DrawList& frame, float scale)
     {
         renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale));
@@ -226,13 +293,34 @@ private:
 
     static std::optional<InputEvent> translate(const SDL_KeyboardEvent& event)
     {
-        switch (event.repeat ? SDLK_UNKNOWN : event.keysym.sym) {
+        const SDL_Keycode key = event.keysym.sym;
+        const auto held = event.keysym.mod;
+        if (const auto arrow = translateArrow(key))
+            return arrow;
+        // Only the arrows repeat: a held Enter must not answer grid after grid.
+        if (event.repeat)
+            return std::nullopt;
+        if (key == SDLK_q && (held & KMOD_CTRL))
+            return WindowEvent::CLOSE;
+        switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::BACK;
         case SDLK_AC_HOME: return Key::HOME;
+        case SDLK_F11: return Key::FULLSCREEN;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
+        case SDLK_KP_ENTER: return (held & KMOD_ALT) ? Key::ALT_CONFIRM : Key::CONFIRM;
         case SDLK_SPACE: return Key::CONFIRM;
+        default: return std::nullopt;
+        }
+    }
+
+    static std::optional<InputEvent> translateArrow(SDL_Keycode key)
+    {
+        switch (key) {
+        case SDLK_UP: return Key::UP;
+        case SDLK_DOWN: return Key::DOWN;
+        case SDLK_LEFT: return Key::LEFT;
+        case SDLK_RIGHT: return Key::RIGHT;
         default: return std::nullopt;
         }
     }
@@ -242,14 +330,23 @@ private:
     CHandle<void, SDL_GL_DeleteContext> context_;
     bool shown_;
     GlRenderer renderer_;
+    PartialPresenter presenter_{window_.get()};
+    Placement lastPlacement_;
     bool hasIcon_ = false;
+    std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
 } // namespace
 
-std::shared_ptr<Display> makeSdlDisplay(WindowKind kind)
+std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
 {
-    return std::make_shared<SdlDisplay>(kind);
+    return std::make_shared<SdlDisplay>(kind, std::move(requests));
+}
+
+std::optional<Bitmap> readWindow(const Display& display)
+{
+    const auto* ours = dynamic_cast<const SdlDisplay*>(&display);
+    return ours ? ours->readWindow() : std::nullopt;
 }
 
 } // namespace bristlow

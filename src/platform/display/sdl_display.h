@@ -2,12 +2,17 @@
 #pragma once
 
 #include "engine/ports/display.h"
+#include "platform/running_copy.h"
 
 namespace bristlow {
 
 enum class WindowKind { ON_SCREEN, OFF_SCREEN };
 
-/// The window appears with its first frame. Throws std::runtime_error without a display or OpenGL 3.3.
-std::shared_ptr<Display> makeSdlDisplay(WindowKind kind);
+/// The window appears with its first frame, and comes forward when a second copy of the game asks. Throws
+/// std::runtime_error without a display or OpenGL 3.3.
+std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests = nullptr);
+/// What a display of `makeSdlDisplay` shows of the canvas, read back from the screen rather than from the picture kept
+/// for it; none where that cannot be read.
+std::optional<Bitmap> readWindow(const Display& display);
 
 } // namespace bristlow

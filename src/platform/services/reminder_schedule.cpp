@@ -2,7 +2,9 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/core/private_files.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -28,16 +30,23 @@ bool writeReminders(const fs::path& file, const std::vector<SavedReminder>& remi
                            {"sound", reminder.sound},
                            {"repeatEvery", reminder.repeatEvery.count()}});
 
-    // The game and the timer's run may meet, so the file is only ever replaced whole.
+    // The game and the timer's run may meet, so the file is only ever replaced whole. The draft is always a new
+    // file, so that nothing left in its place is written through.
     const fs::path draft = fs::path(file) += fmt::format(".{}", getpid());
+    const std::string text = entries.dump(1) + '\n';
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (std::ofstream(draft) << entries.dump(1) << '\n' << std::flush) {
-        fs::rename(draft, file, error);
-        if (!error)
-            return true;
+    if (!makePrivateFolder(file.parent_path())) {
+        fs::remove(draft, error);
+        const int descriptor = openPrivately(draft, O_WRONLY | O_CREAT | O_EXCL);
+        const bool written = descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text);
+        if (descriptor >= 0 && close(descriptor) == 0 && written) {
+            fs::rename(draft, file, error);
+            if (!error)
+                return true;
+        }
+        if (descriptor >= 0)
+            fs::remove(draft, error);
     }
-    fs::remove(draft, error);
     logWarning("Cannot save the reminders to {}", file.string());
     return false;
 }

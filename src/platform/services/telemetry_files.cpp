@@ -2,10 +2,12 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/core/private_files.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
-#include <fstream>
 #include <utility>
 
 namespace bristlow {
@@ -51,14 +53,25 @@ void TelemetryFiles::append(const char* fileName, const std::string& line)
     const fs::path file = folder_ / fileName;
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error)
-        fs::create_directories(folder_, error);
-    else if (size + line.size() > maxBytes_)
+    if (error) {
+        if (const auto why = makePrivateFolder(folder_))
+            return failed(*why);
+    } else if (size + line.size() > maxBytes_) {
         fs::rename(file, fs::path(file) += ".old", error);
+    }
 
-    const bool written = !error && std::ofstream(file, std::ios::app) << line << std::flush;
-    if (!written && !std::exchange(failureLogged_, true))
-        logWarning("Cannot write {}", file.string());
+    const int descriptor = openPrivately(file, O_WRONLY | O_APPEND | O_CREAT);
+    const bool written = descriptor >= 0 && write(descriptor, line.data(), line.size()) == std::ssize(line);
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!written)
+        failed("cannot write " + file.string());
+}
+
+void TelemetryFiles::failed(const std::string& why)
+{
+    if (!std::exchange(failureLogged_, true))
+        logWarning("No usage records: {}", why);
 }
 
 } // namespace bristlow

@@ -4,6 +4,7 @@
 #include "engine/ports/services/telemetry.h"
 
 #include <filesystem>
+#include <string>
 
 namespace bristlow {
 
@@ -20,6 +21,8 @@ public:
 
 private:
     void append(const char* fileName, const std::string& line);
+    /// Said once: the game plays on without them.
+    void failed(const std::string& why);
 
     std::filesystem::path folder_;
     std::uintmax_t maxBytes_;

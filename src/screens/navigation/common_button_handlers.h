@@ -17,6 +17,7 @@ struct CommonButtonHandlers {
     static void onStoreTradeAidsButtonClick();
     static void onStoreBuyDiamondPacksButtonClick();
     static void onBoostersMainScreenButtonClick();
+    // Kept by design: nothing in the game calls it.
     static void onFacebookLeaderboardButtonClick();
 
     // For `closeWith`.
@@ -34,6 +35,7 @@ struct CommonButtonHandlers {
     /// Explains itself where there are no game services.
     static void onLeaderboardButtonClick();
     static void onGameServicesLeaderboardButtonClick();
+    // Kept by design: nothing in the game calls it.
     static void onGameServicesAchievementsButtonClick();
     static void onRateAppButtonClick();
 

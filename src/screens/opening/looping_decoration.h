@@ -9,6 +9,7 @@ namespace bristlow {
 class LoopingDecoration : public Component {
 public:
     bool isLooping() const { return loop_.isPlaying(); }
+    // Kept by design: nothing in the game calls it.
     void pauseOrResumeAnimation() const { isLooping() ? loop_.pause() : loop_.play(); }
     /// Goes straight to the loop, without the entrance that leads up to it.
     virtual void prepareForHomeScreenReload() = 0;

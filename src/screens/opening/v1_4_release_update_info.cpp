@@ -1,5 +1,6 @@
 #include "screens/opening/v1_4_release_update_info.h"
 
+#include "engine/input/main_button.h"
 #include "engine/storage/preferences.h"
 #include "foundation/storage/player_prefs_x.h"
 #include "kit/kit.h"
@@ -67,6 +68,7 @@ Node& buildReleaseUpdateInfo(Node& parent)
         kit::paragraph(card, {.anchors = kit::box(44, 116, 552, 816, CARD), .align = Align::LEFT});
     popup.updateInfoTextGUI->setLineSpacing(1.25f);
     Button& ok = kit::textButton(card, {.anchors = kit::box(180, 956, 280, 88, CARD), .key = "ok"});
+    ok.node().add<MainButton>();
     closeWith(root, ok, [&popup] { popup.onOKButtonClick(); });
     return root;
 }

@@ -1,5 +1,6 @@
 #include "screens/worlds/game_mode_explanation_screen.h"
 
+#include "engine/input/main_button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/resources/prefab_resources_util.h"
 #include "kit/kit.h"
@@ -22,8 +23,9 @@ Node& buildGameModeExplanationScreen(Node& parent)
     screen.titleGUI = kit::headline(card, {.anchors = kit::box(40, 40, 540, 70, CARD), .size = 50});
     screen.explanationTextGUI = kit::paragraph(card, {.anchors = kit::box(44, 120, 532, 430, CARD), .size = 32});
     screen.explanationTextGUI->setLineSpacing(1.3f);
-    kit::textButton(card, {.anchors = kit::box(170, 574, 280, 88, CARD), .key = "ok"})
-        .clicked.connect(screen, [&screen] { screen.onExplanationScreenClose(); });
+    Button& ok = kit::textButton(card, {.anchors = kit::box(170, 574, 280, 88, CARD), .key = "ok"});
+    ok.node().add<MainButton>();
+    ok.clicked.connect(screen, [&screen] { screen.onExplanationScreenClose(); });
     return root;
 }
 

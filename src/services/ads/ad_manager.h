@@ -83,6 +83,7 @@ public:
     void hideAdFormat(AD_FORMAT_TYPE format);
     void hideBannerAd() { hideAdFormat(AD_FORMAT_TYPE::BANNER); }
     void fetchRewardedVideoAd();
+    // Kept by design: nothing in the game calls it.
     void startFetchRewardedVideo() { fetchRewardedVideoAd(); }
     void showTestMediationSuite();
 

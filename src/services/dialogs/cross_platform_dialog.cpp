@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "foundation/settings/application_constants.h"
 #include "services/dialogs/dialog_manager.h"
+#include "services/localized.h"
 
 namespace bristlow {
 
@@ -19,18 +20,27 @@ void CrossPlatformDialog::showMessageBox(Text title, Text message, Text ok, Acti
 void CrossPlatformDialog::showDialogBox(Text title, Text message, Text yes, Text no, Action okCallback,
                                         Action cancelCallback)
 {
-    enqueue({title, message, {{"yes", yes, std::move(okCallback)}, {"no", no, std::move(cancelCallback)}}});
+    // The back key says no, and each button says which key gives it.
+    Action onBackKey = cancelCallback;
+    enqueue({title,
+             message,
+             {{"yes", yes, std::move(okCallback), localizedPlain("key.enter")},
+              {"no", no, std::move(cancelCallback), localizedPlain("key.escape")}},
+             std::move(onBackKey)});
 }
 
 void CrossPlatformDialog::showRateUsMessage(Text title, Text message, Text yes, Text later, Text no,
                                             Action rateCallback, Action cancelCallback, Action remindLaterCallback)
 {
     const Action rate = [this, rateCallback = std::move(rateCallback)] { openStorePage(rateCallback); };
+    // The back key puts the question off, as closing the box always has.
+    Action remind = remindLaterCallback;
     enqueue({title,
              message,
-             {{"rate", yes, rate},
-              {"remind", later, std::move(remindLaterCallback)},
-              {"decline", no, std::move(cancelCallback)}}});
+             {{"rate", yes, rate, localizedPlain("key.enter")},
+              {"remind", later, std::move(remindLaterCallback), localizedPlain("key.escape")},
+              {"decline", no, std::move(cancelCallback)}},
+             std::move(remind)});
 }
 
 bool CrossPlatformDialog::hasStorePage() const

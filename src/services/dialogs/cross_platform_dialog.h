@@ -22,6 +22,7 @@ public:
                            Action cancelCallback, Action remindLaterCallback) override;
     bool hasStorePage() const override;
     /// The boxes asked for so far are still shown, but their answers do nothing.
+    // Kept by design: nothing in the game calls it.
     void clearAllCallbacks() { ++timesCleared_; }
 
 private:

@@ -1,9 +1,12 @@
 #include "services/dialogs/dialog_box.h"
 
+#include "engine/input/main_button.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
 #include "screens/navigation/android_back_button.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -37,7 +40,9 @@ struct Column {
 
 Node& addAnswer(DialogBox& box, const DialogContent::Answer& answer, bool first)
 {
-    Button& button = kit::textButton(*box.card, {.text = answer.text,
+    const std::string text =
+        answer.keyName.empty() ? answer.text : fmt::format("{} <size=70%>({})</size>", answer.text, answer.keyName);
+    Button& button = kit::textButton(*box.card, {.text = text,
                                                  .color = first ? palette::RED : palette::SAND,
                                                  .textColor = first ? palette::WHITE : palette::INK,
                                                  .name = answer.name});
@@ -45,6 +50,8 @@ Node& addAnswer(DialogBox& box, const DialogContent::Answer& answer, bool first)
         AudioManager::playButtonTap();
         box.closeWith(action);
     });
+    if (first)
+        button.node().add<MainButton>();
     return button.node();
 }
 

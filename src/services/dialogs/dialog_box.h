@@ -13,11 +13,13 @@ struct DialogContent {
         std::string name;
         std::string text;
         Action action;
+        /// Shown beside the text: the key that gives this answer.
+        std::string keyName;
     };
 
     std::string title;
     std::string message;
-    /// The first is the one put forward.
+    /// The first is the one put forward, which Enter and Space give.
     std::vector<Answer> answers;
     Action onBackKey;
 };

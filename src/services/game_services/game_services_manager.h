@@ -24,6 +24,7 @@ public:
     static const std::string& getGameServicesScoreLeaderboardId(const Leaderboard& leaderboard);
     static std::int64_t getGameServicesScoreLeaderboardFetchedHighScore(const Leaderboard& leaderboard);
     static void setGameServicesScoreLeaderboardFetchedHighScore(Leaderboard& leaderboard, std::int64_t score);
+    // Kept by design: nothing in the game calls it.
     static std::string getGameServicesAchievementId(const Achievement& achievement);
 
     void gameOver(const CurrentGameStatistics& currentGameStatistics) override;

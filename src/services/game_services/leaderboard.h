@@ -43,8 +43,11 @@ public:
     std::optional<PlatformScore> overallTodayHighScore;
     std::optional<GameScore> lastStoredAllTimeHighScore;
 
+    // Kept by design: nothing in the game calls it.
     std::int64_t getLocalUserAllTimeHighScoreValue() const { return valueOf(localUserAllTimeHighScore); }
+    // Kept by design: nothing in the game calls it.
     std::int64_t getLocalUserThisWeekHighScoreValue() const { return valueOf(localUserThisWeekHighScore); }
+    // Kept by design: nothing in the game calls it.
     std::int64_t getLocalUserTodayHighScoreValue() const { return valueOf(localUserTodayHighScore); }
     std::int64_t getOverallAllTimeHighScoreValue() const { return valueOf(overallAllTimeHighScore); }
     std::int64_t getOverallThisWeekHighScoreValue() const { return valueOf(overallThisWeekHighScore); }
@@ -72,6 +75,7 @@ public:
     static std::vector<Leaderboard*> getAllLeaderboards();
     static Leaderboard* getScoreLeaderboardForGameModeAndDifficultyLevel(GAME_MODE gameMode, DifficultyLevel level);
     static Leaderboard* getNumGridsLeaderboardForGameModeAndDifficultyLevel(GAME_MODE gameMode, DifficultyLevel level);
+    // Kept by design: nothing in the game calls it.
     static Leaderboard* getLeaderboardForLeaderboardId(const std::string& leaderboardId);
     static Leaderboard* getLeaderboardForGameServicesLeaderboardId(const std::string& leaderboardId);
 

@@ -56,6 +56,7 @@ public:
     static void incrementEventCount();
     static float usesPerWeek();
 
+    // Kept by design: nothing in the game calls it.
     static bool declinedThisVersion();
     static bool declinedAnyVersion();
     static void setDeclinedThisVersion(bool declined);

@@ -36,13 +36,18 @@ public:
     bool IsAnyRecordingAvailableToView() const override;
 
     void RecordingStarted(const std::string& /*message*/) override { setRecording(true); }
+    // Kept by design: nothing in the game calls it.
     void RecordingStartError(const std::string& /*message*/) override { setRecording(false); }
     void RecordingStopped(const std::string& /*message*/) override { setRecording(false); }
+    // Kept by design: nothing in the game calls it.
     void RecordingErrorOccured(const std::string& /*message*/) override { setRecording(false); }
     void RecordingDiscarded(const std::string& message) override;
+    // Kept by design: nothing in the game calls it.
     void RecorderDisabled(const std::string& message) override;
+    // Kept by design: nothing in the game calls it.
     void RecorderEnabled(const std::string& message) override;
     void RecordingAvailable(const std::string& message) override;
+    // Kept by design: nothing in the game calls it.
     void RecordingUnavailable(const std::string& message) override;
 
 private:

@@ -37,6 +37,7 @@ public:
 
     static void SendNotification(int id, Seconds delay, Text title, Text message, bool sound);
     /// Comes again `timeout` after each time it is shown.
+    // Kept by design: nothing in the game calls it.
     static void SendRepeatingNotification(int id, Seconds delay, Seconds timeout, Text title, Text message, bool sound);
 
     void cancelAllNotifications() override;

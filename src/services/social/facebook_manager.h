@@ -19,6 +19,7 @@ public:
 
     void OnLoginClick();
     void OnLoginComplete();
+    // Kept by design: nothing in the game calls it.
     void logout();
     void requestProfile();
     void requestScores();
@@ -34,6 +35,7 @@ public:
 
     /// The local player, then everyone with a score.
     Players getAllScoredPlayers() const;
+    // Kept by design: nothing in the game calls it.
     Players getSortedFriendsScore() const;
     /// Padded with made-up friends to five. The local player is given a rank, but left out of the list.
     Players getSortedPlayersListWithRanksForScoreboard();

@@ -22,6 +22,8 @@ public:
     static bool isInState(GAME_STATE state) { return current && current->getCurrentGameState() == state; }
     virtual GAME_STATE getCurrentGameState() const = 0;
     virtual CurrentGameStatistics& getCurrentGameStatistics() const = 0;
+    /// The program is closing: a game under way ends as the pause menu's end-game button ends it, and is recorded.
+    virtual void endBeforeClosing() {}
 
     // --- The score and the moustache ---
 

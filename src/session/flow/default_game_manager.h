@@ -43,8 +43,10 @@ public:
     void OnContinueGameUsingLifeButtonClick() override;
     void onEndGameButtonClick() override;
     void onStartButtonClick() override;
+    void endBeforeClosing() override;
 
     /// Closing it leads on to the game-over panel.
+    // Kept by design: nothing in the game calls it.
     void showCompletedObjectivesScreen(const std::vector<Achievement*>& completedAchievements);
 
 protected:

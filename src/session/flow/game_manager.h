@@ -40,6 +40,8 @@ public:
     /// Of the life menu.
     virtual void onEndGameButtonClick() = 0;
     virtual void onStartButtonClick() = 0;
+    /// Ends the game as the pause menu's end-game button would, from whatever it is doing.
+    virtual void endBeforeClosing() = 0;
 };
 
 } // namespace bristlow

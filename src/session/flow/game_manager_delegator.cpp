@@ -46,6 +46,14 @@ void GameManagerDelegatorManager::wire(Button& button, void (IGameManager::*onCl
     });
 }
 
+void GameManagerDelegatorManager::handleAndroidBackButtonPress()
+{
+    if (manager().getCurrentGameState() == GAME_STATE::GAME_PAUSED)
+        manager().onResumeButtonClick();
+    else
+        manager().onPauseButtonClick();
+}
+
 void GameManagerDelegatorManager::DestroyStaticInstance()
 {
     SynchronousNotificationCenter::deregisterForNotification(*this, GridSwipeButton::GRID_BUTTON_TAP_NOTIFICATION);

@@ -18,7 +18,7 @@ class GameManagerDelegatorManager
       public IAndroidBackButtonHandler {
 public:
     void DestroyStaticInstance() override;
-    void handleAndroidBackButtonPress() override { manager().onPauseButtonClick(); }
+    void handleAndroidBackButtonPress() override;
     bool removeHandlerAfterBackButtonHandled() const override { return false; }
 
 private:
@@ -44,6 +44,7 @@ private:
     void onUserUsedRewardedVideoOption() override { manager().onUserUsedRewardedVideoOption(); }
     void onUserUsedCurrencyOptionToContinueGame() override { manager().onUserUsedCurrencyOptionToContinueGame(); }
     void onUserDeclinedToContinueGame() override { manager().onUserDeclinedToContinueGame(); }
+    void endBeforeClosing() override { manager().endBeforeClosing(); }
     void onHighScoreScreenClose() override;
     void onWorldChangeOverScreenClose() override;
     void onFullLengthMoustacheMilestoneScreenClose() override { manager().onFullLengthMoustacheMilestoneScreenClose(); }

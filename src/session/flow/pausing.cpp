@@ -1,4 +1,5 @@
 // The pause menu. A pause is no time to think: a grid that it interrupts comes back with new blocks.
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/audio/audio_manager.h"
 #include "grid/view/messages/grid_right_or_wrong_animation.h"
@@ -52,6 +53,7 @@ void DefaultGameManager::showPauseGameMenu()
     if (gridPhase_ == GridPhase::LAYING_OUT || gridPhase_ == GridPhase::AWAITING_ANSWER)
         abandonGrid();
     scene().pauseScreen->setActive(true);
+    logDebug("The game pauses");
     previousGameStateBeforePausing_ = std::exchange(currentGameState_, GAME_STATE::GAME_PAUSED);
     Time::setScale(0);
 }
@@ -70,6 +72,7 @@ void DefaultGameManager::resumeGame()
     if (currentGameState_ != GAME_STATE::GAME_PAUSED || hasEnded_)
         return;
     scene().pauseScreen->setActive(false);
+    logDebug("The game resumes");
     Time::setScale(1);
     currentGameState_ = previousGameStateBeforePausing_;
     if (std::exchange(gameNeedsANewGridOnResume_, false)) {
@@ -77,6 +80,18 @@ void DefaultGameManager::resumeGame()
         clearOutCurrentGridForNextOne(0).complete();
         layOutGrid(currentGridCreationInfoInUse_, true);
     }
+}
+
+void DefaultGameManager::endBeforeClosing()
+{
+    if (hasEnded_)
+        return;
+    showPauseGameMenu();
+    if (currentGameState_ == GAME_STATE::GAME_PAUSED)
+        return quitGame();
+    // Between grids, at the continue offer or in the shake, the game has been played all the same.
+    if (currentGameState_ != GAME_STATE::GAME_INITIAL_ANIMATION_OR_OBJECTIVE_SCREEN_SHOW)
+        gameOver();
 }
 
 void DefaultGameManager::quitGame()

@@ -13,6 +13,7 @@ public:
 
     // Both show the text and bob for ever, `duration` each way.
     Sequence runHelpTextMovementDownUpDownSequence(float movementY, float duration);
+    // Kept by design: nothing in the game calls it.
     Sequence runHelpTextMovementUpDownUpSequence(float movementY, float duration);
     void hideHelpText();
 

@@ -14,6 +14,7 @@ class DefaultHighScoreManager : public IBaseManager {
 public:
     /// At most one screen. True if it now shows.
     bool showHighScoreScreenIfNeeded();
+    // Kept by design: nothing in the game calls it.
     bool shouldFacebookScoreboardBeShownAtGameOver() const { return false; }
     void onHighScoreScreenClose();
 

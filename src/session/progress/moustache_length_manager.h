@@ -16,6 +16,7 @@ public:
     static constexpr int MIN_MOUSTACHE_LENGTH = 0;
     static constexpr float GROWTH_SECONDS = 1.5f;
 
+    // Kept by design: nothing in the game calls it.
     float getCurrentMoustacheLengthInCentiMetre() const { return moustacheLengthInCentiMetre_; }
     float getCurrentMoustacheLengthInMetre() const { return moustacheLengthInCentiMetre_ / 100; }
     /// Every game starts from a stub.

@@ -1,5 +1,6 @@
 #include "session/scene/game_overlays.h"
 
+#include "engine/input/main_button.h"
 #include "kit/kit.h"
 #include "session/scene/game_stage.h"
 
@@ -37,6 +38,7 @@ GameMenu addMenuCard(Node& root, const MenuLook& look)
                                              .textColor = palette::RED,
                                              .size = 34,
                                              .name = look.endGameName});
+    goOn.node().add<MainButton>();
     root.setActive(false);
     return {root, message, goOn, endGame};
 }
@@ -99,8 +101,10 @@ Button& buildBonusHelp(Node& parent)
     kit::headline(card, {.anchors = kit::box(40, 30, 524, 64, CARD), .key = "game.bonus", .size = 50});
     kit::paragraph(card, {.anchors = kit::box(48, 104, 508, 150, CARD), .key = "game.bonus.explanation"});
     card.setActive(false);
-    return kit::textButton(
+    Button& ok = kit::textButton(
         card, {.anchors = kit::box(182, 276, 240, 88, CARD), .key = "ok", .color = palette::TEAL, .name = "bonusOk"});
+    ok.node().add<MainButton>();
+    return ok;
 }
 
 } // namespace bristlow

@@ -7,7 +7,7 @@
 #include "kit/kit.h"
 #include "rules/sentences/display/rule_display_animation.h"
 #include "screens/theme/main_game_color_theme_controller.h"
-#include "session/input/touch_input.h"
+#include "session/input/line_chooser.h"
 #include "stats/game/current_game_statistics.h"
 
 namespace bristlow {
@@ -130,6 +130,10 @@ GameStage buildGameStage(Node& parent, std::string name, KeepStatistics keepStat
                     .entry = root.add<MainGameSceneAnimation>(),
                     .statistics = statistics};
     wireEntry(stage, curtains, ruleBand, aids);
+    auto& keyboard = root.add<LineChooser>();
+    keyboard.touchInput = stage.touchInput;
+    keyboard.grid = grid.gridInfo;
+    keyboard.markers = grid.markers;
     return stage;
 }
 

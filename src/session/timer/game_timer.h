@@ -55,6 +55,7 @@ public:
     // --- The warnings ---
 
     void enableGridBlockShake() { stopNumberShake_ = false; }
+    // Kept by design: nothing in the game calls it.
     void disableGridBlockShake() { killAllShakeSequences(); }
     /// Puts the blocks straight, and forbids a new shake.
     void killAllShakeSequences();

@@ -16,6 +16,7 @@ public:
 
     /// No world asks for it: the first Play has shown it already.
     static bool shouldResultOpComboTutorialBeShown(const std::string& /*worldId*/) { return false; }
+    // Kept by design: nothing in the game calls it.
     static int getCurrentCountOfResultOpComboTutorialViews();
 
 private:

@@ -1,5 +1,6 @@
 #include "session/tutorial/tutorial_rule_display.h"
 
+#include "engine/input/main_button.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/audio_manager.h"
@@ -67,6 +68,7 @@ void TutorialRuleDisplay::onCreate()
 {
     if (!ruleDisplayButton)
         return;
+    ruleDisplayButton->node().add<MainButton>();
     ruleDisplayButton->setInteractable(false);
     ruleDisplayButton->clicked.connect(*this, [this] { onRuleDisplayButtonClick(); });
 }

@@ -30,6 +30,7 @@ public:
     // Kept by design: nothing in the game calls it.
     int getInterstitialVideoCount(AdShowResult result) const { return interstitialVideoCount[result]; }
     int getGiftTypeAcceptedCount(GIFT_TYPE type) const { return giftOfferAcceptedCount[type]; }
+    // Kept by design: nothing in the game calls it.
     int getGiftTypeDeclinedCount(GIFT_TYPE type) const { return giftOfferDeclinedCount[type]; }
 };
 

@@ -35,12 +35,15 @@ NewsItem getDiamondCountText();
 // The ticker does not carry the remaining ones.
 
 namespace ProficiencyNews {
+// Kept by design: nothing in the game calls it.
 NewsItem getCurrentProficiencyText();
+// Kept by design: nothing in the game calls it.
 NewsItem getIncreasedOrDecreasedProficiencyText();
 } // namespace ProficiencyNews
 
 namespace AchievementNews {
+// Kept by design: nothing in the game calls it.
 NewsItem getAchievementCompletedCountText();
-}
+} // namespace AchievementNews
 
 } // namespace bristlow

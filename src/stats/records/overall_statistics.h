@@ -16,6 +16,7 @@ public:
     /// The lowest possible number for a mode that has no record.
     // Kept by design: nothing in the game calls it.
     std::int64_t getHighestScoreForGameMode(GAME_MODE gameMode) const;
+    // Kept by design: nothing in the game calls it.
     GAME_MODE getGameModeForHighestScore() const { return getHighestScoreOverall().gameMode; }
 
     // --- Achievements' lists. Retrieve one before reading it or adding to it. ---

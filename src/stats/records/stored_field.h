@@ -27,8 +27,8 @@ enum class Fold {
 
 template <class Record, class Value, class Source>
 struct StoredField {
-    constexpr StoredField(std::string_view key, Value Record::*stored, Fold fold, Source ofGame)
-        : key(key), stored(stored), fold(fold), ofGame(ofGame)
+    constexpr StoredField(std::string_view name, Value Record::*field, Fold folding, Source source)
+        : key(name), stored(field), fold(folding), ofGame(source)
     {
     }
 

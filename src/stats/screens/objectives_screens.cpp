@@ -1,8 +1,10 @@
 #include "stats/screens/objectives_screens.h"
 
 #include "character/effects/confetti_celebration.h"
+#include "engine/input/main_button.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
+#include "screens/navigation/menu_closer.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "session/api/running_game.h"
 #include "stats/screens/achievement_display_container.h"
@@ -28,6 +30,7 @@ ObjectivesCard buildCard(Node& screen, float top, const char* titleKey)
                                              .color = palette::GOLD,
                                              .iconColor = palette::INK,
                                              .name = "close"});
+    close.node().add<MainButton>();
     return {rows, close};
 }
 
@@ -77,7 +80,7 @@ Node& buildObjectivesScreen(Node& parent)
     auto& screen = root.add<ObjectivesScreen>();
     const ObjectivesCard card = buildCard(root, 220, "objectives");
     screen.verticalGroupLayoutContainer = card.rows;
-    card.closeButton.clicked.connect(screen, [&screen] { screen.onCloseButtonClick(); });
+    closeWith(root, card.closeButton, [&screen] { screen.onCloseButtonClick(); });
     return root;
 }
 
@@ -91,7 +94,7 @@ Node& buildCompletedObjectivesScreen(Node& parent)
         root.addChild("Mr. Bristlow's Place", kit::box(0, 40, 720, CARD_TOP - 40));
     const ObjectivesCard card = buildCard(root, CARD_TOP, "completed");
     screen.verticalGroupLayoutContainer = card.rows;
-    card.closeButton.clicked.connect(screen, [&screen] { screen.onCloseButtonClick(); });
+    closeWith(root, card.closeButton, [&screen] { screen.onCloseButtonClick(); });
     return root;
 }
 

@@ -142,12 +142,12 @@ TEST_F(RuleDisplayTest, APatternPanelWithoutItsCountsOrItsPatternShowsWhatItHas)
             Node& row = addTargetRow(panel, 2);
             if (lacks == Lacks::DISPLAY)
                 return panel;
-            auto& display = panel.add<PatternMatchRuleDisplay>();
+            auto& patternDisplay = panel.add<PatternMatchRuleDisplay>();
             const auto blocks = row.findComponents<GridBlock>(Search::INCLUDE_INACTIVE);
             if (lacks != Lacks::PATTERN)
-                display.patternGridBlock = patternBlock = *blocks[1];
+                patternDisplay.patternGridBlock = patternBlock = *blocks[1];
             if (lacks != Lacks::COUNTS)
-                display.countGridBlocks.emplace_back(blocks[0]);
+                patternDisplay.countGridBlocks.emplace_back(blocks[0]);
             return panel;
         });
         const Node& panel = instantiatePatternMatchRuleDisplayGameObject({{GridStyles::getDefaultGridStyle(), 3}},

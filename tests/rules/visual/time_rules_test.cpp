@@ -212,9 +212,9 @@ TEST_F(TimeRulesTest, OnlyLinesThroughTheVisiblyFastestOrSlowestClockWin)
 TEST_F(TimeRulesTest, TimesCountAsTheyRead)
 {
     // Takes a block's time and the time that ends the sentence, if one does.
-    using Test = bool (*)(std::string, std::string);
-    static constexpr Test IS_VALID = [](auto time, auto) { return time < "24" && time.substr(3) < "60"; };
-    const std::tuple<std::string, const char*, Test> cases[]{
+    using Reading = bool (*)(std::string, std::string);
+    static constexpr Reading IS_VALID = [](auto time, auto) { return time < "24" && time.substr(3) < "60"; };
+    const std::tuple<std::string, const char*, Reading> cases[]{
         {"AM", "Before Midday", [](auto time, auto) { return time < "12:00"; }},
         {"PM", "After Midday", [](auto time, auto) { return time > "12:00"; }},
         {"Valid", "are Valid", IS_VALID},
@@ -230,7 +230,7 @@ TEST_F(TimeRulesTest, TimesCountAsTheyRead)
             const std::string wording = wordingOf(rule);
             const std::string named = wording.substr(wording.rfind(' ') + 1);
             const auto counts = [&](const GridBlockInfo& block) {
-                return std::get<Test>(each)(digitsOf(block), named);
+                return std::get<Reading>(each)(digitsOf(block), named);
             };
             return static_cast<int>(std::ranges::count_if(group, counts));
         });

@@ -49,6 +49,13 @@ const SceneEntry BOOSTERS{"game-boosters", startWithBoosters};
 
 const SceneEntry GAME{"game", [](Simulation& simulation) { playing(simulation, 11); }};
 
+/// Row 1 of the grid of the "game" scene, chosen to be swiped from the right.
+const SceneEntry KEYBOARD{"game-keyboard", [](Simulation& simulation) {
+                              playing(simulation, 12);
+                              for (const Key key : {Key::DOWN, Key::DOWN, Key::LEFT})
+                                  simulation.press(key);
+                          }};
+
 const SceneEntry PAUSE{"pause", [](Simulation& simulation) { playing(simulation, 0).tapIfReachable("pause"); }};
 
 const SceneEntry MILESTONE{"game-milestone", [](Simulation& simulation) {

@@ -24,13 +24,18 @@ public:
     virtual ~IScreenRecorderListener() = default;
 
     virtual void RecordingStarted(const std::string& message) = 0;
+    // Kept by design: nothing in the game calls it.
     virtual void RecordingStartError(const std::string& message) = 0;
     virtual void RecordingStopped(const std::string& message) = 0;
     virtual void RecordingDiscarded(const std::string& message) = 0;
+    // Kept by design: nothing in the game calls it.
     virtual void RecorderDisabled(const std::string& message) = 0;
+    // Kept by design: nothing in the game calls it.
     virtual void RecorderEnabled(const std::string& message) = 0;
+    // Kept by design: nothing in the game calls it.
     virtual void RecordingErrorOccured(const std::string& message) = 0;
     virtual void RecordingAvailable(const std::string& message) = 0;
+    // Kept by design: nothing in the game calls it.
     virtual void RecordingUnavailable(const std::string& message) = 0;
 };
 

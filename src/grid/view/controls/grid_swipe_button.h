@@ -24,9 +24,12 @@ public:
     bool isActive() const { return isActive_; }
     void setIsActive(bool active);
     // These two apply even when nothing changes.
+    // Kept by design: nothing in the game calls it.
     void enableAndUnmuteSwipeButton() { applyState(true); }
+    // Kept by design: nothing in the game calls it.
     void disableAndMuteSwipeButton() { applyState(false); }
     // These two only show and hide.
+    // Kept by design: nothing in the game calls it.
     void enableSwipeButton() { showSwipeButton(true); }
     void disableSwipeButton() { showSwipeButton(false); }
 

@@ -18,6 +18,7 @@ public:
     GridSwipeButton* swipeButton(SwipeDirection direction, std::optional<int> line) const;
 
     /// For a grid that is only to be looked at.
+    // Kept by design: nothing in the game calls it.
     void disableAllSwipeButtons() const;
     void unmuteSwipeButtonGraphic(SwipeDirection swipeDirection, std::optional<int> rowNum,
                                   std::optional<int> colNum) const;

@@ -28,7 +28,9 @@ public:
 
     bool isActive() const { return isActive_; }
     void setIsActive(bool active);
+    // Kept by design: nothing in the game calls it.
     void enableOperator() { applyState(true); }
+    // Kept by design: nothing in the game calls it.
     void disableOperator() { applyState(false); }
 
     // A disabled panel ignores both: its label still holds the symbol of an earlier rule.

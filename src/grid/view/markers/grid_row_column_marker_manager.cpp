@@ -8,16 +8,22 @@ namespace bristlow {
 
 Node* GridRowColumnMarkerManager::getparentContainerForMarkerType(MarkerType type) const
 {
-    if (type == MarkerType::CORRECT_TYPE)
-        return correctRowColumnMarkerParent.get();
-    return type == MarkerType::INCORRECT_TYPE ? incorrectRowColumnMarkerParent.get() : hintRowColumnMarkerParent.get();
+    switch (type) {
+    case MarkerType::CORRECT_TYPE: return correctRowColumnMarkerParent.get();
+    case MarkerType::INCORRECT_TYPE: return incorrectRowColumnMarkerParent.get();
+    case MarkerType::CHOSEN_TYPE: return chosenRowColumnMarkerParent.get();
+    default: return hintRowColumnMarkerParent.get();
+    }
 }
 
 const GridRowColumnMarkerProperties& GridRowColumnMarkerManager::getPropertiesForMarkerType(MarkerType type) const
 {
-    if (type == MarkerType::CORRECT_TYPE)
-        return correctRowColumnMarkerProperties;
-    return type == MarkerType::INCORRECT_TYPE ? incorrectRowColumnMarkerProperties : hintRowColumnMarkerProperties;
+    switch (type) {
+    case MarkerType::CORRECT_TYPE: return correctRowColumnMarkerProperties;
+    case MarkerType::INCORRECT_TYPE: return incorrectRowColumnMarkerProperties;
+    case MarkerType::CHOSEN_TYPE: return chosenRowColumnMarkerProperties;
+    default: return hintRowColumnMarkerProperties;
+    }
 }
 
 Sequence GridRowColumnMarkerManager::runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks,
@@ -42,11 +48,28 @@ Sequence GridRowColumnMarkerManager::runTopToBottomGridRowMarkerAnimation(Marker
                   : Sequence{};
 }
 
+Sequence GridRowColumnMarkerManager::runMarkerAnimation(MarkerType type, SwipeDirection direction, AnchorSpan blocks,
+                                                        float duration)
+{
+    switch (direction) {
+    case SwipeDirection::LEFT_TO_RIGHT: return runLeftToRightGridRowMarkerAnimation(type, blocks, duration);
+    case SwipeDirection::RIGHT_TO_LEFT: return runRightToLeftGridRowMarkerAnimation(type, blocks, duration);
+    case SwipeDirection::UP_TO_DOWN: return runTopToBottomGridRowMarkerAnimation(type, blocks, duration);
+    default: return {};
+    }
+}
+
 void GridRowColumnMarkerManager::destroyAllMarkers()
 {
-    for (const auto type : {MarkerType::CORRECT_TYPE, MarkerType::INCORRECT_TYPE, MarkerType::HINT_TYPE})
-        if (Node* parent = getparentContainerForMarkerType(type))
-            parent->destroyChildren();
+    for (const auto type :
+         {MarkerType::CORRECT_TYPE, MarkerType::INCORRECT_TYPE, MarkerType::HINT_TYPE, MarkerType::CHOSEN_TYPE})
+        destroyMarkers(type);
+}
+
+void GridRowColumnMarkerManager::destroyMarkers(MarkerType type)
+{
+    if (Node* parent = getparentContainerForMarkerType(type))
+        parent->destroyChildren();
 }
 
 void GridRowColumnMarkerManager::DestroyStaticInstance()

@@ -3,12 +3,14 @@
 
 #include "foundation/util/destroy_static_instance.h"
 #include "grid/view/markers/grid_row_column_marker_ui.h"
+#include "rules/core/swipe.h"
 
 namespace bristlow {
 
 class GridBlockLayout;
 
-enum class GRID_ROW_COLUMN_MARKER_TYPE { CORRECT_TYPE, INCORRECT_TYPE, HINT_TYPE };
+/// CHOSEN_TYPE is the line that the arrow keys have chosen.
+enum class GRID_ROW_COLUMN_MARKER_TYPE { CORRECT_TYPE, INCORRECT_TYPE, HINT_TYPE, CHOSEN_TYPE };
 using MarkerType = GRID_ROW_COLUMN_MARKER_TYPE;
 
 class GridRowColumnMarkerManager : public Component, public IDestroyStaticInstance {
@@ -19,10 +21,12 @@ public:
     GridRowColumnMarkerProperties correctRowColumnMarkerProperties;
     GridRowColumnMarkerProperties incorrectRowColumnMarkerProperties;
     GridRowColumnMarkerProperties hintRowColumnMarkerProperties;
+    GridRowColumnMarkerProperties chosenRowColumnMarkerProperties;
     Handle<GridBlockLayout> gridLayoutManager;
     Handle<Node> correctRowColumnMarkerParent;
     Handle<Node> incorrectRowColumnMarkerParent;
     Handle<Node> hintRowColumnMarkerParent;
+    Handle<Node> chosenRowColumnMarkerParent;
 
     void setupCorrectGridSizes(const GridUISizing& sizing) { rowColumnMarkerSizes.setupCorrectSizes(sizing); }
     /// Null when the scene has none.
@@ -33,7 +37,10 @@ public:
     Sequence runLeftToRightGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
     Sequence runRightToLeftGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
     Sequence runTopToBottomGridRowMarkerAnimation(MarkerType type, AnchorSpan blocks, float duration);
+    /// The one for the way the swipe goes; none for a swipe upwards.
+    Sequence runMarkerAnimation(MarkerType type, SwipeDirection direction, AnchorSpan blocks, float duration);
     void destroyAllMarkers();
+    void destroyMarkers(MarkerType type);
     void DestroyStaticInstance() override;
 
 private:

@@ -15,13 +15,6 @@ DigitContainingNumberGenerator::DigitContainingNumberGenerator(int selectedDigit
 {
 }
 
-void DigitContainingNumberGenerator::setSelectedDigit(int digit)
-{
-    selectedDigit_ = digit;
-    first_ = minNumber();
-    last_ = maxNumber();
-}
-
 NumberGeneratorPtr DigitContainingNumberGenerator::createShallowCopy() const
 {
     return std::make_shared<DigitContainingNumberGenerator>(*this);

@@ -11,8 +11,6 @@ public:
     DigitContainingNumberGenerator(int selectedDigit, int minNumber, int maxNumber, int repeatProbability);
 
     int selectedDigit() const { return selectedDigit_; }
-    /// The digit draws keep to the range as it is at this moment.
-    void setSelectedDigit(int digit);
 
     NumberGeneratorPtr createShallowCopy() const override;
     Numbers generateRandomNumbers(int count) const override;
@@ -21,9 +19,13 @@ public:
     Numbers getSingleDigitContainingNumbers(int count) const override { return draw(count, Holds::ONCE); }
     Numbers getDoubleDigitContainingNumbers(int count) const override { return draw(count, Holds::TWICE); }
     Numbers getTripleDigitContainingNumbers(int count) const override { return draw(count, Holds::MORE_OFTEN); }
+    // Kept by design: nothing in the game calls it.
     Numbers getFirstDigitContainingNumbers(int count) const override { return draw(count, Holds::FIRST); }
+    // Kept by design: nothing in the game calls it.
     Numbers getNonFirstDigitContainingNumbers(int count) const override { return draw(count, Holds::NOT_FIRST); }
+    // Kept by design: nothing in the game calls it.
     Numbers getLastDigitContainingNumbers(int count) const override { return draw(count, Holds::LAST); }
+    // Kept by design: nothing in the game calls it.
     Numbers getNonLastDigitContainingNumbers(int count) const override { return draw(count, Holds::NOT_LAST); }
 
     Numbers getDigitContainingNumbersWithNumDigits(int count, int numDigitNumber) const override;

@@ -9,8 +9,8 @@ class MultipleNumberGenerator : public PossibleNumberGenerator,
                                 public IMultipleNumberGenerator,
                                 public IOddEvenNumberGenerator {
 public:
-    MultipleNumberGenerator(int minNumber, int maxNumber, int repeatProbability, int multiple)
-        : PossibleNumberGenerator(minNumber, maxNumber, repeatProbability), multiple(multiple)
+    MultipleNumberGenerator(int minNumber, int maxNumber, int repeatProbability, int multipleOf)
+        : PossibleNumberGenerator(minNumber, maxNumber, repeatProbability), multiple(multipleOf)
     {
     }
 

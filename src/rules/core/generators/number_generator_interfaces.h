@@ -18,6 +18,7 @@ class IPositiveNumberGenerator {
 public:
     virtual ~IPositiveNumberGenerator() = default;
     virtual Numbers generateRandomPositiveNumbers(int count) const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual int generateRandomPositiveNumber() const = 0;
 };
 
@@ -25,11 +26,13 @@ class INegativeNumberGenerator {
 public:
     virtual ~INegativeNumberGenerator() = default;
     virtual Numbers generateRandomNegativeNumbers(int count) const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual int generateRandomNegativeNumber() const = 0;
 };
 
 class IPositiveNegativeNumberGenerator : public IPositiveNumberGenerator, public INegativeNumberGenerator {
 public:
+    // Kept by design: nothing in the game calls it.
     virtual Numbers generateRandomPositiveNegativeNumbers(int count) const = 0;
 };
 
@@ -89,9 +92,13 @@ public:
     virtual Numbers getSingleDigitContainingNumbers(int count) const = 0;
     virtual Numbers getDoubleDigitContainingNumbers(int count) const = 0;
     virtual Numbers getTripleDigitContainingNumbers(int count) const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getFirstDigitContainingNumbers(int count) const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getNonFirstDigitContainingNumbers(int count) const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getLastDigitContainingNumbers(int count) const = 0;
+    // Kept by design: nothing in the game calls it.
     virtual Numbers getNonLastDigitContainingNumbers(int count) const = 0;
     virtual Numbers getDigitContainingNumbersWithNumDigits(int count, int numDigitNumber) const = 0;
     virtual Numbers getFirstDigitContainingNumbersWithNumDigits(int count, int numDigitNumber) const = 0;

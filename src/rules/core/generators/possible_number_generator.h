@@ -49,10 +49,13 @@ public:
     /// Every planned grid gets its own copy, which its rule is free to adjust.
     virtual NumberGeneratorPtr createShallowCopy() const = 0;
 
+    // Kept by design: nothing in the game calls it.
     Numbers generateRandomPositiveNegativeNumbers(int count) const override;
     Numbers generateRandomPositiveNumbers(int count) const override;
+    // Kept by design: nothing in the game calls it.
     int generateRandomPositiveNumber() const override { return makePositive(generateRandomNumber()); }
     Numbers generateRandomNegativeNumbers(int count) const override;
+    // Kept by design: nothing in the game calls it.
     int generateRandomNegativeNumber() const override { return makeNegative(generateRandomNumber()); }
     Numbers generateRandomLessThanNumbers(int count, int numberToCompare) const override;
     Numbers generateRandomGreaterThanNumbers(int count, int numberToCompare) const override;

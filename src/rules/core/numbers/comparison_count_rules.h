@@ -17,8 +17,8 @@ NumberRecipe greaterThanNumberCount(int numberToCompare);
 template <NumberRecipe (*writeRecipe)(int numberToCompare)>
 class ComparisonCountRule : public RecipeNumberRule {
 public:
-    ComparisonCountRule(int numberToCompare, int gridStyles, int resultStyles)
-        : RecipeNumberRule(gridStyles, resultStyles, writeRecipe(numberToCompare)), numberToCompare(numberToCompare)
+    ComparisonCountRule(int comparedWith, int gridStyles, int resultStyles)
+        : RecipeNumberRule(gridStyles, resultStyles, writeRecipe(comparedWith)), numberToCompare(comparedWith)
     {
     }
 

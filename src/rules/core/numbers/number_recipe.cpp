@@ -7,9 +7,9 @@ NumberFiller PropertyCount::filler() const
     return [count = *this](int blockCount, const GeneratorInUse& generator) {
         const int counted = drawCountedShare(blockCount);
         const int withCount = count.countsWith ? counted : blockCount - counted;
-        const Numbers with = count.with(withCount, generator);
-        const Numbers without = count.without(blockCount - withCount, generator);
-        return count.withGoLast ? shuffledTogether(without, with) : shuffledTogether(with, without);
+        const Numbers drawnWith = count.with(withCount, generator);
+        const Numbers drawnWithout = count.without(blockCount - withCount, generator);
+        return count.withGoLast ? shuffledTogether(drawnWithout, drawnWith) : shuffledTogether(drawnWith, drawnWithout);
     };
 }
 

@@ -116,7 +116,7 @@ public:
 /// A NUMBERS_ORDER.
 class NumbersOrderOperator : public NumberGroupOperator {
 public:
-    explicit NumbersOrderOperator(bool allowEquality = false) : allowEquality(allowEquality) {}
+    explicit NumbersOrderOperator(bool allowingEquality = false) : allowEquality(allowingEquality) {}
 
     static NUMBERS_ORDER getOrderOfNumbers(const Values& numbers, bool allowEquality);
     int resultOfGroup(const Values& numbers, const Parameter&) const override;

@@ -47,8 +47,9 @@ std::string getCommonSubsetPossibleValues(const std::vector<std::string_view>& l
 }
 
 /// One that suits the cell's flips and its letter type; empty if there is none.
-std::string drawGlyph(const GlyphSet& set, const BoxCell& cell, bool hasLetterType)
+std::string drawGlyph(const GlyphSet& set, const BoxCell& cell)
 {
+    const bool hasLetterTypes = !set.consonants.empty();
     const bool isInverted = cell.invertedYAxisStatus == INVERTED_Y_AXIS_STATUS::UPSIDE_DOWN;
     const bool isMirrored = cell.mirroredXAxisStatus == MIRRORED_X_AXIS_STATUS::MIRRORED;
     std::vector<std::string_view> lists;
@@ -58,9 +59,9 @@ std::string drawGlyph(const GlyphSet& set, const BoxCell& cell, bool hasLetterTy
         lists.push_back(set.mirrored);
     if (!isInverted && !isMirrored)
         lists.push_back(set.all);
-    if (hasLetterType && !cell.letterTypeStatus)
+    if (hasLetterTypes && !cell.letterTypeStatus)
         lists.push_back(set.all);
-    else if (hasLetterType)
+    else if (hasLetterTypes)
         lists.push_back(cell.letterTypeStatus == ALPHABET_LETTER_TYPE_STATUS::VOWEL ? set.vowels : set.consonants);
     std::string candidates = getCommonSubsetPossibleValues(lists);
     if (isInverted && isMirrored)
@@ -72,12 +73,12 @@ std::string getLetterString(const BoxCell& cell)
 {
     const bool isSmall =
         cell.caseStatus ? cell.caseStatus == ALPHABET_CASE_STATUS::LOWERCASE : Random::range(0, 2) == 0;
-    return drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell, true);
+    return drawGlyph(isSmall ? SMALL_LETTERS : CAPITALS, cell);
 }
 
 std::string getNumberString(const BoxCell& cell)
 {
-    return drawGlyph(DIGITS, cell, false);
+    return drawGlyph(DIGITS, cell);
 }
 
 void drawLetter(BoxCell& cell, const CellChances& chances)

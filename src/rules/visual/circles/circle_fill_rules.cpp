@@ -35,6 +35,7 @@ CircleFillCountRule::CircleFillCountRule(int gridStyles, int resultStyles, std::
 
 int CircleFillCountRule::percentageSizeForComparison() const
 {
+    // The equal rule's list holds one percentage, but it is picked from all the same.
     if (!percentageSizeForComparison_)
         percentageSizeForComparison_ =
             counted_ == EQUAL_TO ? Random::pick(std::array{50}) : Random::pick(std::array{50, 75});

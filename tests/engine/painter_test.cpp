@@ -1,0 +1,101 @@
+#include "engine/draw/painter.h"
+#include "engine/draw/panel.h"
+#include "support/fixtures.h"
+
+namespace bristlow {
+namespace {
+
+using Painting = SceneTest;
+
+bool covers(const Damage& damage, const Rect& rect)
+{
+    return damage.isWhole() || std::ranges::any_of(damage.rects(), [&](const Rect& each) {
+               return each.min.x <= rect.min.x && each.min.y <= rect.min.y && each.max.x >= rect.max.x &&
+                      each.max.y >= rect.max.y;
+           });
+}
+
+Node& panelOn(Node& parent, const Anchors& anchors, Color color)
+{
+    Node& node = parent.addChild("Panel", anchors);
+    node.add<Panel>(color);
+    return node;
+}
+
+/// Its setter forgets `update`.
+class CarelessSquare : public Graphic {
+public:
+    void setInset(float inset) { inset_ = inset; }
+
+private:
+    void fillMesh(Mesh& mesh, const Rect& rect) override { mesh.addRect(rect.inset(inset_), color()); }
+
+    float inset_ = 0;
+};
+
+/// Two triangles over one square, showing either or both; which it shows changes no corner.
+class HalfSquare : public Graphic {
+public:
+    enum class Half { LOWER, UPPER, BOTH };
+
+    void show(Half half) { update(half_, half); }
+
+private:
+    void fillMesh(Mesh& mesh, const Rect& rect) override
+    {
+        mesh.addQuad(rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}, color());
+        if (half_ == Half::LOWER)
+            mesh.indices.resize(3);
+        else if (half_ == Half::UPPER)
+            mesh.indices.erase(mesh.indices.begin(), mesh.indices.begin() + 3);
+    }
+
+    Half half_ = Half::BOTH;
+};
+
+// Twins: the same two panels, painted in the other order, differ only where they overlap.
+TEST_F(Painting, PanelsThatSwapTheirOrderDamageWhereTheyOverlap)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Node& left = panelOn(sceneRoot(), {0.1, 0.1, 0.5, 0.5}, Color::hex(0xFF0000));
+    Node& right = panelOn(sceneRoot(), {0.3, 0.3, 0.7, 0.7}, Color::hex(0x0000FF));
+    Painter painter;
+    EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isWhole());
+    EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isEmpty());
+
+    for (Node* raised : {&left, &right}) {
+        raised->moveToFront();
+        const Damage damage = painter.paint(sceneRoot(), 1).damage;
+        EXPECT_TRUE(covers(damage, left.screenRect().intersection(right.screenRect())));
+        EXPECT_FALSE(damage.isWhole());
+        EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isEmpty());
+    }
+}
+
+TEST_F(Painting, AGraphicThatDrawsOtherTrianglesOfTheSameCornersIsDamaged)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Node& node = sceneRoot().addChild("Square", {0.2, 0.2, 0.4, 0.4});
+    auto& square = node.add<HalfSquare>();
+    Painter painter;
+    painter.paint(sceneRoot(), 1);
+    for (const auto half : {HalfSquare::Half::LOWER, HalfSquare::Half::UPPER, HalfSquare::Half::BOTH}) {
+        square.show(half);
+        const Damage damage = painter.paint(sceneRoot(), 1).damage;
+        EXPECT_TRUE(!damage.isWhole() && covers(damage, node.screenRect())) << static_cast<int>(half);
+    }
+}
+
+TEST_F(Painting, AGraphicWhoseSetterSkipsUpdateIsAnError)
+{
+    auto& careless = sceneRoot().addChild("Careless", {0.2, 0.2, 0.4, 0.4}).add<CarelessSquare>();
+    auto& other = panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, BLACK_COLOR).add<Panel>(BLACK_COLOR);
+    step();
+    careless.setInset(5);
+    other.setColor(WHITE_COLOR);
+    step();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("Careless")));
+}
+
+} // namespace
+} // namespace bristlow
