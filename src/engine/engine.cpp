@@ -135,7 +135,7 @@ void Engine::draw()
     if (!scene.takeChanged())
         return;
 
-    const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit());
+    const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit(), display.isAntiAliased());
     paintings().emit(painter_.paintedGraphics());
     if (list.damage.isEmpty())
         return;
@@ -193,7 +193,7 @@ void Application::quit()
 Bitmap Application::captureFrame(float scale)
 {
     Painter painter;
-    const DrawList& list = painter.paint(sceneRoot(), scale);
+    const DrawList& list = painter.paint(sceneRoot(), scale, ports().display->isAntiAliased());
     const auto start = Clock::now();
     Bitmap picture = ports().display->capture(list, scale);
     Engine::current().lastFrame.presentSeconds += secondsSince(start);

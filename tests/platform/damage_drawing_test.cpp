@@ -45,7 +45,7 @@ public:
             show(frame);
         }
         whole_.forget();
-        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y), isAntiAliased());
+        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
         ++frames;
         damagedShare += frame.damage.share();
         if (comparing)
@@ -105,7 +105,7 @@ public:
 private:
     void show(const DrawList& frame) override
     {
-        damaged_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y), isAntiAliased());
+        damaged_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
     }
     Bitmap shown() override { return damaged_.readPixels(); }
 

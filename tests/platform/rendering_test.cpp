@@ -38,12 +38,31 @@ TEST_F(Rendering, ClipsNestAndEndAndAFadedOutlineStaysHollow)
     EXPECT_EQ(rgbAt(frame, {0.5, 0.1}), 0);
 }
 
+// The stencil takes a smoothed shape at its true edge, however faint the shape: what the clip holds reaches neither
+// into the shape's fringe nor stops short of it.
+TEST_F(Rendering, AClipOfASmoothedShapeEndsAtItsTrueEdge)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Node& disc = kit::disc(sceneRoot(), {0.5, 0.5, 0.5, 0.5}, BLACK_COLOR.withAlpha(0.4f)).node();
+    disc.setSizeDelta({360.6, 360.6}).setClip(Clip::GRAPHIC);
+    kit::panel(disc, {}, WHITE_COLOR);
+
+    // The disc's edges cross the middle row at 179.7 and 540.3 pixels.
+    const Bitmap frame = Application::captureFrame(1);
+    const auto at = [&](int column) { return frame.pixels[640 * frame.width + column] & 0xFFFFFF; };
+    EXPECT_EQ(at(179), 0);
+    EXPECT_EQ(at(180), 0xFFFFFF);
+    EXPECT_EQ(at(539), 0xFFFFFF);
+    EXPECT_EQ(at(540), 0);
+}
+
 TEST_F(Rendering, SharingBatchesKeepsTheOrderOfWhatOverlaps)
 {
     kit::label(sceneRoot(), {.text = "Hidden"});
     kit::backdrop(sceneRoot(), "Screen");
-    for (const float left : {0.f, 0.5f}) {
-        Node& tile = kit::panel(sceneRoot(), {left, 0, left + 0.5f, 1}, BLACK_COLOR).node();
+    // Apart by more than their fringes, which overlap where two shapes meet.
+    for (const float left : {0.f, 0.51f}) {
+        Node& tile = kit::panel(sceneRoot(), {left, 0, left + 0.49f, 1}, BLACK_COLOR).node();
         kit::icon(tile, {}, "circle", WHITE_COLOR);
         kit::panel(tile, {0, 0, 1, 0.5}, Color::hex(0xFF0000));
     }
@@ -72,14 +91,13 @@ TEST_F(Rendering, SmoothingGoesOnAndOffWhileRunningAndRedrawsAStillScene)
     const auto window = makeSdlDisplay(WindowKind::OFF_SCREEN);
     GlRenderer renderer;
     Painter painter;
-    const DrawList& list = painter.paint(sceneRoot(), 0.25);
-    const auto shades = [&](bool antiAliased) {
-        renderer.render(list, 180, 320, antiAliased);
+    const auto shades = [&](bool smooth) {
+        renderer.render(painter.paint(sceneRoot(), 0.25, smooth), 180, 320);
         const Bitmap frame = renderer.readPixels();
         return std::set(frame.pixels.begin(), frame.pixels.end()).size();
     };
-    for (const bool antiAliased : {true, false, true})
-        EXPECT_EQ(shades(antiAliased) > 2, antiAliased);
+    for (const bool smooth : {true, false, true})
+        EXPECT_EQ(shades(smooth) > 2, smooth);
 }
 
 TEST_F(Rendering, ScreensSlidingPastEachOtherHideWhatIsBeneathOnlyTogether)
@@ -157,7 +175,10 @@ TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
     Painter painter;
     const auto last = [&] {
         const DrawList& list = painter.paint(sceneRoot(), 1);
-        const DrawList::Vertex& corner = list.vertices.back();
+        // The last solid corner, before the clear ones on the rim of a smoothed shape.
+        const DrawList::Vertex& corner =
+            *std::find_if(list.vertices.rbegin(), list.vertices.rend(),
+                          [](const DrawList::Vertex& vertex) { return vertex.color[3] > 0; });
         return std::tuple{list.vertices.size(), corner.position, corner.color};
     };
     const auto [count, corner, red] = last();

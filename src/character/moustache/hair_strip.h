@@ -1,12 +1,12 @@
 // A band or a curl of the moustache. Dyed a pale colour, it gains a darker edge, so that it shows on pale grounds.
 #pragma once
 
-#include "engine/draw/mesh.h"
+#include "grid/primitives/outline.h"
 
 namespace bristlow {
 
-/// Lines the two long sides of a pale strip of quads. Its ends stay open, so that strips join without a seam.
-void edgeIfPale(Mesh& strip, const Rect& rect, Color color, float edgeWidth);
+/// Lines the two long sides of a pale strip. Its ends stay open, so that strips join without a seam.
+void edgeIfPale(Mesh& mesh, const StripEdges& strip, const Rect& rect, Color color, float edgeWidth);
 
 template <class Strip>
 class HairStrip : public Strip {
@@ -17,8 +17,9 @@ public:
 private:
     void fillMesh(Mesh& mesh, const Rect& rect) override
     {
-        Strip::fillMesh(mesh, rect);
-        edgeIfPale(mesh, rect, this->color(), edgeWidth_ * rect.width());
+        const StripEdges strip = this->edges(rect);
+        edgeIfPale(mesh, strip, rect, this->color(), edgeWidth_ * rect.width());
+        mesh.addBand(strip.one, strip.other, this->color(), false);
     }
 
     float edgeWidth_;

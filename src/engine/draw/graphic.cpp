@@ -48,7 +48,7 @@ void Graphic::markDirty()
 
 const Mesh& Graphic::mesh()
 {
-    return meshFor(node().rect(), density_ > 0 ? density_ : densityFor(1, 1));
+    return meshFor(node().rect(), density_ > 0 ? density_ : densityFor(1, 1), mesh_.fringe);
 }
 
 bool Graphic::isMeshFresh()
@@ -56,6 +56,7 @@ bool Graphic::isMeshFresh()
     if (dirty_)
         return true;
     Mesh fresh;
+    fresh.fringe = mesh_.fringe;
     fillMesh(fresh, meshRect_);
     return fresh.indices == mesh_.indices && std::ranges::equal(fresh.vertices, mesh_.vertices, sameVertex) &&
            sameTexture(fresh.texture, mesh_.texture);
@@ -68,13 +69,16 @@ void Graphic::onAttach()
     node().requestRedraw();
 }
 
-const Mesh& Graphic::meshFor(const Rect& rect, float density)
+const Mesh& Graphic::meshFor(const Rect& rect, float density, float fringe)
 {
-    if (dirty_ || density != density_ || !nearlyEqual(rect, meshRect_)) {
+    // A picture keeps its own edges, so only shapes are filled again for another size of pixel.
+    const bool refringe = fringe != mesh_.fringe && !mesh_.texture;
+    if (dirty_ || refringe || density != density_ || !nearlyEqual(rect, meshRect_)) {
         dirty_ = false;
         density_ = density;
         meshRect_ = rect;
         mesh_.clear();
+        mesh_.fringe = fringe;
         fillMesh(mesh_, rect);
         static std::uint64_t lastVersion = 0;
         mesh_.version = ++lastVersion;

@@ -17,7 +17,7 @@ public:
     void setAlpha(float alpha);
 
     void markDirty();
-    /// The up-to-date mesh, in the node's own coordinates.
+    /// The up-to-date mesh, in the node's own coordinates, smoothed as it was last painted.
     const Mesh& mesh();
     /// Whether filling the mesh again would give the one kept. A setter that skips `update` makes them differ.
     bool isMeshFresh();
@@ -45,7 +45,8 @@ private:
     friend class Painter;
 
     void onAttach() final;
-    const Mesh& meshFor(const Rect& rect, float density);
+    /// `fringe`: a pixel in the node's own units, or 0 for hard edges.
+    const Mesh& meshFor(const Rect& rect, float density, float fringe);
 
     Mesh mesh_;
     Rect meshRect_;

@@ -1,6 +1,100 @@
 #include "engine/draw/mesh.h"
 
+#include <algorithm>
+#include <array>
+
 namespace bristlow {
+namespace {
+
+/// How far a sharp corner's fringe may reach out along its mitre, in half pixels; beyond it the tip is cut short.
+constexpr float MOST_MITRE_SQUARED = 4;
+
+float dot(Vec2 a, Vec2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+float squared(Vec2 a)
+{
+    return dot(a, a);
+}
+
+float cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Positive when the band's outline runs anticlockwise.
+float turnOf(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, std::size_t count)
+{
+    float area = 0;
+    for (std::size_t i = 1; i < count; ++i)
+        area += cross(oneEdge[i] - otherEdge[i - 1], otherEdge[i] - oneEdge[i - 1]);
+    return area < 0 ? -1 : 1;
+}
+
+} // namespace
+
+/// A closed outline whose inside lies on its left (on its right if `turn` is negative), with no point twice in a row.
+/// The edge from point k to the next is smoothed or not.
+struct Mesh::Loop {
+    std::vector<Vec2> points;
+    std::vector<bool> smoothed;
+    float turn = 1;
+
+    /// Empty, keeping its room: meshes are filled many times a frame, from loops kept for the purpose.
+    Loop& reset()
+    {
+        points.clear();
+        smoothed.clear();
+        turn = 1;
+        return *this;
+    }
+
+    /// Adds a point unless it repeats the last; returns where it is.
+    std::size_t add(Vec2 point, bool smoothAfter, float tolerance)
+    {
+        if (points.empty() || squared(point - points.back()) > tolerance * tolerance) {
+            points.push_back(point);
+            smoothed.push_back(smoothAfter);
+        } else {
+            smoothed.back() = smoothAfter;
+        }
+        return points.size() - 1;
+    }
+
+    /// Drops a last point that repeats the first; returns whether it did.
+    bool close(float tolerance)
+    {
+        if (points.size() < 2 || squared(points.back() - points.front()) > tolerance * tolerance)
+            return false;
+        points.pop_back();
+        smoothed.pop_back();
+        return true;
+    }
+
+    /// The outward normal of each edge, in `normals`.
+    void findNormals(std::vector<Vec2>& normals) const
+    {
+        normals.resize(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const Vec2 way = points[(k + 1) % points.size()] - points[k];
+            normals[k] = Vec2{way.y, -way.x} * (turn / std::sqrt(squared(way)));
+        }
+    }
+
+    /// How far, and which way, point k moves for each unit that its smoothed edges move outwards.
+    Vec2 mitre(std::size_t k, const std::vector<Vec2>& normals) const
+    {
+        const std::size_t before = (k + points.size() - 1) % points.size();
+        if (!smoothed[before])
+            return smoothed[k] ? normals[k] : Vec2{};
+        if (!smoothed[k])
+            return normals[before];
+        const Vec2 mean = (normals[before] + normals[k]) / 2;
+        return mean / std::max(dot(mean, mean), 1 / MOST_MITRE_SQUARED);
+    }
+};
 
 void Mesh::clear()
 {
@@ -8,6 +102,7 @@ void Mesh::clear()
     indices.clear();
     texture.reset();
     version = 0;
+    fringe = 0;
 }
 
 void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
@@ -18,6 +113,10 @@ void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 
 void Mesh::addQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color)
 {
+    if (fringe > 0) {
+        const Vec2 corners[]{a, b, c, d};
+        return addConvexPolygon(corners, color);
+    }
     addQuad({a, color}, {b, color}, {c, color}, {d, color});
 }
 
@@ -30,6 +129,8 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 
 void Mesh::addRect(const Rect& rect, Color color)
 {
+    if (!texture)
+        return addQuad(rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}, color);
     // A texture's first row is its top.
     const auto corner = [&](float x, float y) { return Vertex{rect.at({x, y}), color, {x, 1 - y}}; };
     addQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
@@ -37,10 +138,27 @@ void Mesh::addRect(const Rect& rect, Color color)
 
 void Mesh::addConvexPolygon(std::span<const Vec2> points, Color color)
 {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
+    if (fringe <= 0 || points.size() < 3) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vec2 point : points)
+            vertices.push_back({point, color});
+        for (std::uint32_t corner = 2; corner < points.size(); ++corner)
+            indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+        return;
+    }
+    thread_local Loop kept;
+    Loop& loop = kept.reset();
     for (const Vec2 point : points)
-        vertices.push_back({point, color});
-    for (std::uint32_t corner = 2; corner < points.size(); ++corner)
+        loop.add(point, true, fringe / 1000);
+    loop.close(fringe / 1000);
+    float area = 0;
+    for (std::size_t k = 0; k < loop.points.size(); ++k)
+        area += cross(loop.points[k], loop.points[(k + 1) % loop.points.size()]);
+    loop.turn = area < 0 ? -1 : 1;
+
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    addFringe(loop, color);
+    for (std::uint32_t corner = 2; corner < loop.points.size(); ++corner)
         indices.insert(indices.end(), {first, first + corner - 1, first + corner});
 }
 
@@ -50,7 +168,106 @@ void Mesh::addLine(Vec2 from, Vec2 to, float width, Color color)
     if (way == Vec2{})
         return;
     const Vec2 side = Vec2{-way.y, way.x} * (width / 2 / way.length());
-    addQuad(from - side, to - side, to + side, from + side, color);
+    const Vec2 oneEdge[]{from - side, to - side};
+    const Vec2 otherEdge[]{from + side, to + side};
+    addBand(oneEdge, otherEdge, color);
+}
+
+void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, Color color, bool smoothEnds)
+{
+    const std::size_t count = std::min(oneEdge.size(), otherEdge.size());
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    if (fringe <= 0) {
+        for (std::size_t i = 1; i < count; ++i)
+            addQuad({oneEdge[i - 1], color}, {oneEdge[i], color}, {otherEdge[i], color}, {otherEdge[i - 1], color});
+        return;
+    }
+    if (count < 2)
+        return;
+
+    // The outline runs along one edge and back along the other; a ring has one loop for each edge instead.
+    const float tolerance = fringe / 1000;
+    const bool ring = count > 2 && (oneEdge[count - 1] - oneEdge[0]).length() <= tolerance &&
+                      (otherEdge[count - 1] - otherEdge[0]).length() <= tolerance;
+    const std::size_t points = ring ? count - 1 : count;
+    thread_local std::vector<std::size_t> onePlaces;
+    thread_local std::vector<std::size_t> otherPlaces;
+    thread_local std::array<Loop, 2> kept;
+    onePlaces.assign(count, 0);
+    otherPlaces.assign(count, 0);
+    Loop& outer = kept[0].reset();
+    Loop& inner = kept[1].reset();
+    outer.turn = inner.turn = turnOf(oneEdge, otherEdge, count);
+    Loop& back = ring ? inner : outer;
+    for (std::size_t i = 0; i < points; ++i)
+        onePlaces[i] = outer.add(oneEdge[i], !ring && i + 1 == points ? smoothEnds : true, tolerance);
+    for (std::size_t i = points; i-- > 0;)
+        otherPlaces[i] = back.add(otherEdge[i], !ring && i == 0 ? smoothEnds : true, tolerance);
+    // Both edges may end on one point, as at a tapered tip.
+    if (!ring && outer.close(tolerance)) {
+        for (std::size_t& place : otherPlaces)
+            place = place == outer.points.size() ? 0 : place;
+    }
+    if (ring) {
+        onePlaces[count - 1] = onePlaces[0];
+        otherPlaces[count - 1] = otherPlaces[0];
+        if (outer.close(tolerance))
+            std::ranges::replace(onePlaces, outer.points.size(), std::size_t{0});
+        if (inner.close(tolerance))
+            std::ranges::replace(otherPlaces, inner.points.size(), std::size_t{0});
+    }
+    // From places on the loops to the solid vertices there.
+    for (std::size_t& place : onePlaces)
+        place += first;
+    for (std::size_t& place : otherPlaces)
+        place += first + (ring ? 2 * outer.points.size() : 0);
+    addFringe(outer, color);
+    if (ring)
+        addFringe(inner, color);
+
+    // A band thinner than a pixel has no solid part: it fades from its middle, as faint as it is thin.
+    for (std::size_t i = 0; i < count; ++i) {
+        Vertex& one = vertices[onePlaces[i]];
+        Vertex& other = vertices[otherPlaces[i]];
+        const float width = std::sqrt(squared(oneEdge[i] - otherEdge[i])) / fringe;
+        if (width >= 1 || &one == &other)
+            continue;
+        one.position = other.position = (oneEdge[i] + otherEdge[i]) / 2;
+        one.color.a = other.color.a = color.a * width / (width / 2 + 0.5f);
+    }
+    for (std::size_t i = 1; i < count; ++i) {
+        const auto a = static_cast<std::uint32_t>(onePlaces[i - 1]);
+        const auto b = static_cast<std::uint32_t>(onePlaces[i]);
+        const auto c = static_cast<std::uint32_t>(otherPlaces[i]);
+        const auto d = static_cast<std::uint32_t>(otherPlaces[i - 1]);
+        indices.insert(indices.end(), {a, b, c, c, d, a});
+    }
+}
+
+// Each point of the loop as a solid vertex half a pixel in, then each as a clear one half a pixel out: one colour
+// after the other, which the painter converts once each.
+void Mesh::addFringe(const Loop& loop, Color color)
+{
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const auto count = static_cast<std::uint32_t>(loop.points.size());
+    const float half = fringe / 2;
+    const Color clear = color.withAlpha(0);
+    thread_local std::vector<Vec2> normals;
+    if (count > 1)
+        loop.findNormals(normals);
+    vertices.resize(vertices.size() + 2 * count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const Vec2 mitre = count > 1 ? loop.mitre(k, normals) * half : Vec2{};
+        vertices[first + k] = {loop.points[k] - mitre, color};
+        vertices[first + count + k] = {loop.points[k] + mitre, clear};
+    }
+    for (std::uint32_t k = 0; k < count && count > 1; ++k) {
+        if (!loop.smoothed[k])
+            continue;
+        const std::uint32_t here = first + k;
+        const std::uint32_t next = first + (k + 1) % count;
+        indices.insert(indices.end(), {here, next, next + count, next + count, here + count, here});
+    }
 }
 
 } // namespace bristlow

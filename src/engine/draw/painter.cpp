@@ -9,16 +9,35 @@
 namespace bristlow {
 namespace {
 
+/// The corners of a flat, opaque quad: a hard one's own, or halfway between a smoothed one's solid corners and its
+/// rim, which is where its edges are. Nothing for any other mesh.
+std::optional<std::array<Vec2, 4>> solidQuad(const Mesh& mesh)
+{
+    constexpr std::size_t CORNERS = 4;
+    const std::size_t perCorner = mesh.vertices.size() / CORNERS;
+    if (mesh.texture || mesh.vertices.size() % CORNERS != 0 || perCorner < 1 || perCorner > 2)
+        return std::nullopt;
+    std::array<Vec2, CORNERS> corners;
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        const Vertex& solid = mesh.vertices[i];
+        const Vertex& rim = mesh.vertices[i + CORNERS * (perCorner - 1)];
+        if (solid.color.a < 1 || (perCorner == 2 && rim.color.a > 0))
+            return std::nullopt;
+        corners[i] = (solid.position + rim.position) / 2;
+    }
+    return corners;
+}
+
 bool hidesWholeCanvas(const Mesh& mesh, const Transform& transform, float opacity)
 {
-    if (mesh.texture || mesh.vertices.size() != 4 || opacity < 1)
+    const auto corners = solidQuad(mesh);
+    if (!corners || opacity < 1)
         return false;
     return std::ranges::all_of(std::array<Vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, [&](Vec2 outwards) {
         constexpr float TOLERANCE = 0.01;
-        return std::ranges::any_of(mesh.vertices, [&](const Vertex& vertex) {
-            const Vec2 reach = (transform.apply(vertex.position) - CANVAS_SIZE / 2) * outwards;
-            return vertex.color.a >= 1 && reach.x > CANVAS_SIZE.x / 2 - TOLERANCE &&
-                   reach.y > CANVAS_SIZE.y / 2 - TOLERANCE;
+        return std::ranges::any_of(*corners, [&](Vec2 corner) {
+            const Vec2 reach = (transform.apply(corner) - CANVAS_SIZE / 2) * outwards;
+            return reach.x > CANVAS_SIZE.x / 2 - TOLERANCE && reach.y > CANVAS_SIZE.y / 2 - TOLERANCE;
         });
     });
 }
@@ -26,23 +45,24 @@ bool hidesWholeCanvas(const Mesh& mesh, const Transform& transform, float opacit
 /// On the canvas: what an opaque, upright, flat rectangle covers. Nothing for any other mesh.
 std::optional<Rect> opaqueRect(const Mesh& mesh, const Transform& transform, float opacity)
 {
-    if (mesh.texture || mesh.vertices.size() != 4 || mesh.indices.size() != 6 || opacity < 1 ||
-        transform.xAxis.y != 0 || transform.yAxis.x != 0)
+    constexpr std::size_t HARD_INDICES = 6;
+    constexpr std::size_t SMOOTH_INDICES = 30;
+    const auto corners = solidQuad(mesh);
+    if (!corners || opacity < 1 || transform.xAxis.y != 0 || transform.yAxis.x != 0 ||
+        mesh.indices.size() != (mesh.vertices.size() == 4 ? HARD_INDICES : SMOOTH_INDICES))
         return std::nullopt;
     constexpr float FAR = std::numeric_limits<float>::max();
     Rect rect{{FAR, FAR}, {-FAR, -FAR}};
-    for (const Vertex& vertex : mesh.vertices) {
-        if (vertex.color.a < 1)
-            return std::nullopt;
-        const Vec2 point = transform.apply(vertex.position);
+    for (const Vec2 corner : *corners) {
+        const Vec2 point = transform.apply(corner);
         rect = rect.unionWith({point, point});
     }
     constexpr float TOLERANCE = 0.01;
     const auto atEdge = [&](float value, float low, float high) {
         return std::abs(value - low) < TOLERANCE || std::abs(value - high) < TOLERANCE;
     };
-    const bool rectangular = std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) {
-        const Vec2 point = transform.apply(vertex.position);
+    const bool rectangular = std::ranges::all_of(*corners, [&](Vec2 corner) {
+        const Vec2 point = transform.apply(corner);
         return atEdge(point.x, rect.min.x, rect.max.x) && atEdge(point.y, rect.min.y, rect.max.y);
     });
     return rectangular ? std::optional(rect) : std::nullopt;
@@ -91,13 +111,22 @@ float largestScale(const Transform& transform)
     return std::sqrt(std::max(squared(transform.xAxis), squared(transform.yAxis)));
 }
 
+/// A clip's stencil takes what is at least half covered: where its fringe crosses the shape's true edge.
+void keepHalfCovered(Mesh& shape)
+{
+    const bool anyShown = std::ranges::any_of(shape.vertices, [](const Vertex& vertex) { return vertex.color.a > 0; });
+    for (Vertex& vertex : shape.vertices)
+        vertex.color.a = vertex.color.a > 0 || !anyShown ? 1 : 0;
+}
+
 } // namespace
 
-const DrawList& Painter::paint(const Node& root, float pixelsPerUnit)
+const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smooth)
 {
-    if (pixelsPerUnit != pixelsPerUnit_)
+    if (pixelsPerUnit != pixelsPerUnit_ || smooth != smooth_)
         forget();
     pixelsPerUnit_ = pixelsPerUnit;
+    smooth_ = smooth;
     startAgain();
     const Rect canvas{{}, CANVAS_SIZE};
     paintNode(root, {root.toCanvas(), root.size(), root.opacity_, canvas, canvas});
@@ -176,7 +205,7 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
     const float density = graphic.densityFor(pixelsPerUnit_, largestScale(context.transform));
     if (density > 0 && !context.transform.bounds(rect).inset(-1).overlaps(context.visible))
         return;
-    const Mesh& mesh = graphic.meshFor(rect, density);
+    const Mesh& mesh = graphic.meshFor(rect, density, fringeFor(context.transform));
     if (mesh.indices.empty())
         return;
     const float opacity = context.opacity * graphic.alpha_;
@@ -230,7 +259,8 @@ std::size_t Painter::visibleChildren(const Node& node, const Context& context)
             continue;
         std::optional<Rect> covered;
         runGuarded([&] {
-            covered = opaqueRect(backdrop.meshFor((*child)->rectOfSize(inner.size), 0), inner.transform, inner.opacity);
+            const Mesh& mesh = backdrop.meshFor((*child)->rectOfSize(inner.size), 0, fringeFor(inner.transform));
+            covered = opaqueRect(mesh, inner.transform, inner.opacity);
         });
         if (!covered)
             continue;
@@ -248,7 +278,9 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
     Mesh shape;
     if (node.clip_ == Clip::GRAPHIC && !node.graphics_.empty()) {
         Graphic& graphic = *node.graphics_.front();
-        shape = graphic.meshFor(rect, graphic.densityFor(pixelsPerUnit_, largestScale(context.transform)));
+        const float scale = largestScale(context.transform);
+        shape = graphic.meshFor(rect, graphic.densityFor(pixelsPerUnit_, scale), fringeFor(context.transform));
+        keepHalfCovered(shape);
     } else {
         shape.addRect(rect, WHITE_COLOR);
         context.visible = context.visible.intersection(context.transform.bounds(rect));
@@ -261,6 +293,18 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
     Batcher::mixInto(context.clips, std::bit_cast<std::uintptr_t>(&node));
     paintChildren(node, context);
     batcher_.popClip();
+}
+
+// In steps of a fifth, so that a pulse or a pop fills a mesh again only now and then; and never for less than a
+// quarter of the size, where an edge is too small to see.
+float Painter::fringeFor(const Transform& transform) const
+{
+    constexpr float STEPS_PER_DOUBLING = 4;
+    constexpr float SMALLEST_SCALE = 0.25;
+    if (!smooth_)
+        return 0;
+    const float exact = 1 / (pixelsPerUnit_ * std::max(largestScale(transform), SMALLEST_SCALE));
+    return std::exp2(std::round(std::log2(exact) * STEPS_PER_DOUBLING) / STEPS_PER_DOUBLING);
 }
 
 // A bitmap shown pixel for pixel is only sharp on the pixel grid.

@@ -11,8 +11,9 @@ namespace bristlow {
 
 class Painter {
 public:
-    /// Valid until the next call. The first list, and any after `forget`, damages the whole canvas.
-    const DrawList& paint(const Node& root, float pixelsPerUnit);
+    /// Valid until the next call. The first list, and any after `forget`, damages the whole canvas. Without `smooth`,
+    /// shapes keep hard edges.
+    const DrawList& paint(const Node& root, float pixelsPerUnit, bool smooth = true);
     /// For when the last picture is lost: the next list damages the whole canvas.
     void forget() { remembers_ = false; }
     /// The graphics of the last painting, back to front. Valid until the end of that frame.
@@ -49,6 +50,8 @@ private:
     std::size_t visibleChildren(const Node& node, const Context& context);
     void paintClipped(const Node& node, const Rect& rect, Context context);
     Transform snapped(const Mesh& mesh, Transform transform) const;
+    /// A pixel in the units of a graphic drawn with this transform: how wide its fringe is.
+    float fringeFor(const Transform& transform) const;
     void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh);
     void startAgain();
     Damage compare();
@@ -56,6 +59,7 @@ private:
     Batcher batcher_;
     std::vector<Graphic*> painted_;
     float pixelsPerUnit_ = 1;
+    bool smooth_ = true;
     std::vector<Record> records_;
     std::vector<Record> lastRecords_;
     /// Where each key is in `lastRecords_`.

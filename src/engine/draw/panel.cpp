@@ -29,18 +29,21 @@ std::vector<Vec2> outline(const Rect& rect, float radius, int steps)
     return points;
 }
 
-void addBand(Mesh& mesh, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color color)
+void addRing(Mesh& mesh, std::vector<Vec2> outer, std::vector<Vec2> inner, Color color)
 {
-    for (std::size_t index = 0, before = outer.size() - 1; index < outer.size(); before = index++)
-        mesh.addQuad(outer[before], outer[index], inner[index], inner[before], color);
+    outer.push_back(outer.front());
+    inner.push_back(inner.front());
+    mesh.addBand(outer, inner, color);
 }
 
 /// Only the strip below the lower edge, so that it does not show through a faded panel.
 void addShadow(Mesh& mesh, const std::vector<Vec2>& edge, float depth, Color color)
 {
-    const Vec2 drop{0, depth};
-    for (std::size_t index = edge.size() / 2 + 1; index < edge.size(); ++index)
-        mesh.addQuad(edge[index - 1], edge[index], edge[index] - drop, edge[index - 1] - drop, color);
+    const auto lower = std::span(edge).subspan(edge.size() / 2);
+    std::vector<Vec2> dropped;
+    for (const Vec2 point : lower)
+        dropped.push_back(point - Vec2{0, depth});
+    mesh.addBand(lower, dropped, color);
 }
 
 } // namespace
@@ -55,7 +58,7 @@ void Panel::fillMesh(Mesh& mesh, const Rect& rect)
 
     if (outlineWidth_ > 0) {
         const float width = std::min(outlineWidth_, halfSide);
-        addBand(mesh, edge, outline(upright.inset(width), std::max(0.f, radius - width), steps), color());
+        addRing(mesh, edge, outline(upright.inset(width), std::max(0.f, radius - width), steps), color());
         return;
     }
     if (shadowDepth_ > 0)

@@ -21,7 +21,7 @@ public:
 
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
-    /// Four samples a pixel, or one.
+    /// Shapes with edges smoothed in their meshes, or hard-edged.
     bool isAntiAliased() const { return antiAliased_; }
     void setAntiAliased(bool on) { antiAliased_ = on; }
     /// Keeps the screen saver away.

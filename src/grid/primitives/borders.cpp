@@ -1,6 +1,7 @@
 #include "grid/primitives/borders.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bristlow {
 
@@ -9,12 +10,12 @@ void BorderDrawScript::fillMesh(Mesh& mesh, const Rect& rect)
     if (rect.width() <= 0 || rect.height() <= 0 || borderStrokeWidth_ <= 0)
         return;
 
-    // The sides do not overlap, so a see-through frame is even.
-    const Rect hole = rect.inset(borderStrokeWidth_);
-    mesh.addRect({{rect.min.x, hole.max.y}, rect.max}, color());
-    mesh.addRect({{hole.max.x, rect.min.y}, {rect.max.x, hole.max.y}}, color());
-    mesh.addRect({rect.min, {hole.max.x, hole.min.y}}, color());
-    mesh.addRect({{rect.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, color());
+    // One ring rather than four sides: it does not overlap itself, so a see-through frame is even, and no seam shows
+    // where the sides meet.
+    const auto corners = [](const Rect& box) {
+        return std::array<Vec2, 5>{box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}, box.min};
+    };
+    mesh.addBand(corners(rect), corners(rect.inset(borderStrokeWidth_)), color());
 }
 
 void DrawStrokedBorder::fillMesh(Mesh& mesh, const Rect& rect)

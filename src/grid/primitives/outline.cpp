@@ -4,12 +4,6 @@
 
 namespace bristlow {
 
-void addStrip(Mesh& mesh, std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, Color color)
-{
-    for (std::size_t i = 1; i < std::min(oneEdge.size(), otherEdge.size()); ++i)
-        mesh.addQuad(oneEdge[i - 1], oneEdge[i], otherEdge[i], otherEdge[i - 1], color);
-}
-
 float resolveLength(Vec2 size, float fixed, float ofWidth, float ofHeight)
 {
     if (ofHeight > 0)

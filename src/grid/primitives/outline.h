@@ -1,4 +1,4 @@
-// The geometry that the drawn shapes share: strips between two edges, and outlines with rounded corners.
+// The geometry that the drawn shapes share: outlines with rounded corners.
 #pragma once
 
 #include "engine/draw/mesh.h"
@@ -7,8 +7,11 @@
 
 namespace bristlow {
 
-/// Fills the space between two edges, point by point, as far as the shorter one goes.
-void addStrip(Mesh& mesh, std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, Color color);
+/// The two long edges of a strip, point by point.
+struct StripEdges {
+    std::vector<Vec2> one;
+    std::vector<Vec2> other;
+};
 
 /// The first that is set: a fraction of the height, a fraction of the width, the fixed length.
 float resolveLength(Vec2 size, float fixed, float ofWidth, float ofHeight);

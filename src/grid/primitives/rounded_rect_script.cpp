@@ -21,10 +21,11 @@ bool SystemMaskableGraphic::checkNeedsRedraw(Vec2 size) const
 
 void SystemMaskableGraphic::fillMesh(Mesh& mesh, const Rect& rect)
 {
-    if (forceRedraw || checkNeedsRedraw(rect.size())) {
+    if (forceRedraw || checkNeedsRedraw(rect.size()) || drawn_.fringe != mesh.fringe) {
         forceRedraw = false;
         lastSizeUsedForDrawing_ = rect.size();
         drawn_.clear();
+        drawn_.fringe = mesh.fringe;
         draw(drawn_, rect);
     }
     mesh = drawn_;

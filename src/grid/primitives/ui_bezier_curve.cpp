@@ -1,7 +1,5 @@
 #include "grid/primitives/ui_bezier_curve.h"
 
-#include "grid/primitives/outline.h"
-
 namespace bristlow {
 namespace {
 
@@ -35,8 +33,14 @@ std::vector<Vec2> getCurvePoints(const std::vector<Vec2>& controlPoints, Vec2 si
 
 void UIBezierCurve::fillMesh(Mesh& mesh, const Rect& rect)
 {
-    addStrip(mesh, getCurvePoints(topCurveControlPoints_, rect.size()),
-             getCurvePoints(bottomCurveControlPoints_, rect.size()), color());
+    const StripEdges strip = edges(rect);
+    mesh.addBand(strip.one, strip.other, color(), false);
+}
+
+StripEdges UIBezierCurve::edges(const Rect& rect) const
+{
+    return {getCurvePoints(topCurveControlPoints_, rect.size()),
+            getCurvePoints(bottomCurveControlPoints_, rect.size())};
 }
 
 } // namespace bristlow

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "grid/primitives/outline.h"
 
 #include <vector>
 
@@ -18,7 +19,9 @@ public:
     void setBottomCurveControlPoints(const std::vector<Vec2>& points) { update(bottomCurveControlPoints_, points); }
 
 protected:
+    /// Strips join end to end, so their ends keep hard edges.
     void fillMesh(Mesh& mesh, const Rect& rect) override;
+    StripEdges edges(const Rect& rect) const;
 
 private:
     std::vector<Vec2> topCurveControlPoints_;

@@ -43,7 +43,7 @@ void ArcGraphic::addStretch(Mesh& mesh, const Rect& rect, float from, float to, 
         outer.push_back(center + direction * radius);
         inner.push_back(filled ? center : center + direction * (radius - strokeWidthAt(radius, fraction)));
     }
-    addStrip(mesh, outer, inner, color());
+    mesh.addBand(outer, inner, color());
 }
 
 void UICircle2::fillMesh(Mesh& mesh, const Rect& rect)

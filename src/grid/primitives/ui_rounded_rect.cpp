@@ -40,14 +40,20 @@ void UIRoundedRect::fillMesh(Mesh& mesh, const Rect& rect)
         resolveLength(size, strokeWidthFixed_, strokeWidthPercentageWidthRadius_, strokeWidthPercentageHeightRadius_),
         0.f, std::min(size.x, size.y) / 2);
 
+    const bool stroked = stroke > 0 && strokeColor_.a > 0;
     std::vector<Vec2> inner = roundedOutline(upright, arcs, stroke);
-    if (color().a > 0)
-        mesh.addConvexPolygon(inner, color());
-    if (stroke > 0 && strokeColor_.a > 0) {
+    if (color().a > 0) {
+        // Beneath a solid stroke the fill reaches half a pixel into it, so that no ground shows between their two
+        // fringes, and no more, so that little of it shows through a faded stroke.
+        const bool beneath = stroked && strokeColor_.a >= 1;
+        const float reach = std::max(stroke / 2, stroke - mesh.fringe / 2);
+        mesh.addConvexPolygon(beneath ? roundedOutline(upright, arcs, reach) : inner, color());
+    }
+    if (stroked) {
         std::vector<Vec2> outer = roundedOutline(upright, arcs);
         outer.push_back(outer.front());
         inner.push_back(inner.front());
-        addStrip(mesh, outer, inner, strokeColor_);
+        mesh.addBand(outer, inner, strokeColor_);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "grid/primitives/outline.h"
 
 namespace bristlow {
 
@@ -40,10 +41,12 @@ public:
     float calculatedEndStrokeWidth() const;
 
 protected:
+    /// Strips join end to end, so their ends keep hard edges.
     void fillMesh(Mesh& mesh, const Rect& rect) override;
+    StripEdges edges(const Rect& rect) const;
 
 private:
-    float widthFrom(float percentage, float otherwise) const;
+    float widthFrom(float percentage, float otherwise, float nodeWidth) const;
     float taperAt(int step, int steps) const;
 
     float fixedBorderStrokeWidth_ = 5;

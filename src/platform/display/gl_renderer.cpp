@@ -9,8 +9,6 @@
 namespace bristlow {
 namespace {
 
-constexpr int SAMPLES = 4;
-constexpr int SCISSOR_MARGIN = 2;
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 /// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
 constexpr long AREA_COST_PIXELS = 64L * 64;
@@ -38,6 +36,15 @@ constexpr const char* FLAT_SHADER = R"(#version 330 core
 in vec4 color;
 out vec4 result;
 void main() { result = color; })";
+
+// A clip's shape marks the stencil where it is at least half covered: within its true edge, short of its fringe.
+constexpr const char* CLIP_SHADER = R"(#version 330 core
+in vec4 color;
+out vec4 result;
+void main() {
+    if (color.a < 0.5) discard;
+    result = color;
+})";
 
 // `reach`: how much of each texture its picture fills.
 constexpr const char* TEXTURED_SHADER = R"(#version 330 core
@@ -206,8 +213,8 @@ void clearWindow(int x, int y, int width, int height)
 }
 
 GlRenderer::GlRenderer()
-    : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), buffers_(makeBuffers()),
-      placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
+    : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), clip_(buildProgram(CLIP_SHADER)),
+      buffers_(makeBuffers()), placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
 {
     glUseProgram(textured_);
     glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
@@ -216,9 +223,9 @@ GlRenderer::GlRenderer()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::render(const DrawList& list, int width, int height, bool antiAliased)
+void GlRenderer::render(const DrawList& list, int width, int height)
 {
-    if (resize(width, height, antiAliased))
+    if (resize(width, height))
         kept_ = false;
     drawn_ = areasToDraw(list.damage);
     // Until it is done, the picture shows neither this list nor the one before.
@@ -230,12 +237,7 @@ void GlRenderer::render(const DrawList& list, int width, int height, bool antiAl
     upload(GL_ARRAY_BUFFER, list.vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     glEnable(GL_SCISSOR_TEST);
-    if (antiAliased) {
-        for (const Area& area : drawn_)
-            drawAndResolve(list, area);
-    } else {
-        draw(list);
-    }
+    draw(list);
     glDisable(GL_SCISSOR_TEST);
     kept_ = true;
     dropStaleTextures();
@@ -250,24 +252,6 @@ void GlRenderer::draw(const DrawList& list)
         clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     drawBatches(list, drawn_);
-}
-
-// The samples next to the scissor's edge can come out a little unlike those of a whole repaint, so a few more are
-// drawn than are resolved. Each area is resolved before the next is drawn, which may reach into it.
-void GlRenderer::drawAndResolve(const DrawList& list, const Area& area)
-{
-    const Area wider{std::max(0, area.x - SCISSOR_MARGIN), std::max(0, area.y - SCISSOR_MARGIN),
-                     std::min(width_, area.x + area.width + SCISSOR_MARGIN) - std::max(0, area.x - SCISSOR_MARGIN),
-                     std::min(height_, area.y + area.height + SCISSOR_MARGIN) - std::max(0, area.y - SCISSOR_MARGIN)};
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
-    scissor(wider);
-    clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    drawBatches(list, {wider});
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
-    scissor(area);
-    const int right = area.x + area.width;
-    const int top = area.y + area.height;
-    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) const
@@ -316,10 +300,9 @@ void GlRenderer::prepare()
     list.indices = {0, 1, 2};
     const int width = width_;
     const int height = height_;
-    const bool antiAliased = antiAliased_;
     list.damage = Damage::none();
     list.damage.add({{}, {SIDE, SIDE}});
-    render(list, width, height, antiAliased);
+    render(list, width, height);
     copyToWindow(0, 0);
     kept_ = false;
 }
@@ -362,7 +345,7 @@ Bitmap GlRenderer::readPixels() const
     return bitmap;
 }
 
-void GlRenderer::Target::allocate(int width, int height, int samples)
+void GlRenderer::Target::allocate(int width, int height)
 {
     if (!framebuffer) {
         glGenFramebuffers(1, &framebuffer);
@@ -372,7 +355,7 @@ void GlRenderer::Target::allocate(int width, int height, int samples)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -382,15 +365,13 @@ void GlRenderer::Target::allocate(int width, int height, int samples)
         attach(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-bool GlRenderer::resize(int width, int height, bool antiAliased)
+bool GlRenderer::resize(int width, int height)
 {
-    if (width == width_ && height == height_ && antiAliased == antiAliased_)
+    if (width == width_ && height == height_)
         return false;
     width_ = width;
     height_ = height;
-    antiAliased_ = antiAliased;
-    picture_.allocate(width, height, 0);
-    multisampled_.allocate(antiAliased ? width : 1, antiAliased ? height : 1, SAMPLES);
+    picture_.allocate(width, height);
     return true;
 }
 
@@ -428,7 +409,7 @@ void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth)
     (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, depth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
-    glUseProgram(batch.textures.front() ? textured_ : flat_);
+    glUseProgram(!paints ? clip_ : batch.textures.front() ? textured_ : flat_);
     // Every unit has a texture of the same kind, so that the driver needs one version of the shader for all batches.
     if (batch.textures.front()) {
         std::array<Vec2, DrawList::TEXTURES_PER_BATCH> reaches;

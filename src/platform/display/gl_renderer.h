@@ -20,7 +20,7 @@ public:
     GlRenderer();
 
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
-    void render(const DrawList& list, int width, int height, bool antiAliased);
+    void render(const DrawList& list, int width, int height);
     /// Once a picture has been drawn: readies the driver for every way of drawing that a frame drawn as that one was
     /// may use, so that none is first met in play. The next list is drawn whole.
     void prepare();
@@ -48,7 +48,7 @@ private:
         GLuint color = 0;
         GLuint stencil = 0;
 
-        void allocate(int width, int height, int samples);
+        void allocate(int width, int height);
     };
     struct Texture {
         GLuint name = 0;
@@ -59,11 +59,10 @@ private:
     };
 
     /// Whether the picture was made anew.
-    bool resize(int width, int height, bool antiAliased);
+    bool resize(int width, int height);
     std::vector<Area> areasToDraw(const Damage& damage) const;
     Area pixelsOf(const Rect& canvas) const;
     void draw(const DrawList& list);
-    void drawAndResolve(const DrawList& list, const Area& area);
     /// In one pass over the batches, each drawn into the areas that it reaches.
     void drawBatches(const DrawList& list, const std::vector<Area>& areas);
     void drawBatch(const DrawList::Batch& batch, int depth);
@@ -74,15 +73,14 @@ private:
 
     GLuint flat_;
     GLuint textured_;
+    GLuint clip_;
     GLint reachLocation_ = 0;
     Buffers buffers_;
     /// Fills the units that a batch leaves empty.
     std::shared_ptr<const Bitmap> placeholder_;
     Target picture_;
-    Target multisampled_;
     int width_ = 0;
     int height_ = 0;
-    bool antiAliased_ = false;
     bool kept_ = false;
     std::vector<Area> drawn_;
     std::int64_t frame_ = 0;

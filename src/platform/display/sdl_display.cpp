@@ -163,17 +163,11 @@ public:
 
     float pixelsPerUnit() const override { return placeCanvas(SDL_GL_GetDrawableSize, window_.get()).scale; }
 
-    void present(const DrawList& frame) override
-    {
-        show(frame);
-        // Only the way of drawing in use was got ready.
-        if (preparedAntiAliased_ && *preparedAntiAliased_ != isAntiAliased())
-            prepare();
-    }
+    void present(const DrawList& frame) override { show(frame); }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {
-        render(frame, pixelsPerUnit, true);
+        render(frame, pixelsPerUnit);
         renderer_.forget();
         return renderer_.readPixels();
     }
@@ -218,7 +212,7 @@ private:
         const bool resized = std::exchange(lastPlacement_, pixels) != pixels;
         if (resized)
             renderer_.forget();
-        render(frame, pixels.scale, isAntiAliased());
+        render(frame, pixels.scale);
         if (!std::exchange(hasIcon_, true))
             setIcon();
         if (!std::exchange(shown_, true))
@@ -240,16 +234,15 @@ private:
         }
     }
 
-    void render(const DrawList& frame, float scale, bool antiAliased)
+    void render(const DrawList& frame, float scale)
     {
-        renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale), antiAliased);
+        renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale));
     }
 
     void prepare() override
     {
         const auto start = std::chrono::steady_clock::now();
         renderer_.prepare();
-        preparedAntiAliased_ = isAntiAliased();
         glFinish();
         logInfo("The drawing is ready in {:.0f} ms",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -344,7 +337,6 @@ private:
     GlRenderer renderer_;
     PartialPresenter presenter_{window_.get()};
     Placement lastPlacement_;
-    std::optional<bool> preparedAntiAliased_;
     bool hasIcon_ = false;
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };

@@ -1,3 +1,4 @@
+#include "engine/draw/painter.h"
 #include "grid/primitives/borders.h"
 #include "grid/primitives/rounded_rect_script.h"
 #include "grid/primitives/ui_bezier_curve.h"
@@ -5,6 +6,7 @@
 #include "grid/primitives/ui_rounded_rect.h"
 #include "grid/primitives/ui_spiral.h"
 #include "grid/primitives/ui_triangle.h"
+#include "support/coverage.h"
 #include "support/fixtures.h"
 
 namespace bristlow {
@@ -224,6 +226,27 @@ TEST_F(PrimitivesTest, SenselessSettingsDrawWhatCanBeDrawnOrNothing)
     line.numDashes = 1;
     line.spacePercentageWidthAsComparedToDashWidth = 0;
     EXPECT_NEAR(areaOf(line), 100 * 100, 0.1);
+}
+
+// Smoothed, two shapes that meet each fade out where the other starts, which would let the ground show between them.
+TEST_F(PrimitivesTest, SmoothedStrokesMeetTheirFillsAndFramesTheirCornersWithoutASeam)
+{
+    auto& stroked = add<UIRoundedRect>();
+    stroked.setCommonPercentageHeightRadius(0);
+    stroked.setStrokeWidthFixed(10);
+    stroked.setStrokeColor(BLACK_COLOR);
+    auto& frame = add<BorderDrawScript>();
+    frame.setBorderStrokeWidth(10);
+    Painter painter;
+    painter.paint(sceneRoot(), 0.5);
+
+    constexpr float SOLID = 0.999;
+    for (const Vec2 point : {Vec2{40, 0}, Vec2{0, -40}, Vec2{45, 20}})
+        EXPECT_GT(alphaAt(stroked.mesh(), point), SOLID) << point.x << ", " << point.y;
+    for (const Vec2 point : {Vec2{45, 40}, Vec2{40, 45}, Vec2{-45, -40}, Vec2{45, 0}})
+        EXPECT_GT(alphaAt(frame.mesh(), point), SOLID) << point.x << ", " << point.y;
+    EXPECT_NEAR(alphaAt(frame.mesh(), {50, 0}), 0.5, 0.01);
+    EXPECT_FLOAT_EQ(alphaAt(frame.mesh(), {0, 0}), 0);
 }
 
 } // namespace

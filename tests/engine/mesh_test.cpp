@@ -1,0 +1,143 @@
+#include "engine/draw/mesh.h"
+#include "support/coverage.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+namespace bristlow {
+namespace {
+
+constexpr float PIXEL = 2;
+
+/// Across a shape's edge: alphas half a pixel in, on the edge and half a pixel out.
+std::array<float, 3> acrossEdge(const Mesh& mesh, Vec2 onEdge, Vec2 outwards)
+{
+    const Vec2 half = outwards * (PIXEL / 2 / outwards.length());
+    return {alphaAt(mesh, onEdge - half), alphaAt(mesh, onEdge), alphaAt(mesh, onEdge + half)};
+}
+
+Mesh smoothed()
+{
+    Mesh mesh;
+    mesh.fringe = PIXEL;
+    return mesh;
+}
+
+std::vector<Vec2> circle(float radius, int steps, bool closed)
+{
+    std::vector<Vec2> points;
+    for (int step = 0; step <= steps - (closed ? 0 : 1); ++step)
+        points.push_back(directionOf(360.f * static_cast<float>(step) / static_cast<float>(steps)) * radius);
+    return points;
+}
+
+MATCHER_P(Near, expected, "")
+{
+    return std::ranges::equal(arg, expected, [](float a, float b) { return std::abs(a - b) < 0.02f; });
+}
+
+constexpr std::array<float, 3> FADING{1, 0.5, 0};
+
+TEST(Smoothing, EveryShapeFadesOutOverAPixelCentredOnItsEdge)
+{
+    const Vec2 square[]{{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+    const Vec2 clockwise[]{{0, 0}, {0, 20}, {20, 20}, {20, 0}};
+    Mesh quad = smoothed();
+    quad.addConvexPolygon(square, WHITE_COLOR);
+    Mesh reversed = smoothed();
+    reversed.addConvexPolygon(clockwise, WHITE_COLOR);
+    Mesh line = smoothed();
+    line.addLine({0, 0}, {40, 0}, 10, WHITE_COLOR);
+    Mesh ring = smoothed();
+    ring.addBand(circle(50, 90, true), circle(40, 90, true), WHITE_COLOR);
+
+    for (const Mesh* polygon : {&quad, &reversed}) {
+        EXPECT_THAT(acrossEdge(*polygon, {10, 20}, {0, 1}), Near(FADING));
+        EXPECT_THAT(acrossEdge(*polygon, {0, 10}, {-1, 0}), Near(FADING));
+        EXPECT_FLOAT_EQ(alphaAt(*polygon, {10, 10}), 1);
+    }
+    EXPECT_THAT(acrossEdge(line, {20, 5}, {0, 1}), Near(FADING));
+    EXPECT_THAT(acrossEdge(line, {40, 0}, {1, 0}), Near(FADING)) << "a square-cut end";
+    for (const float degrees : {0.f, 2.f, 93.f, 181.f, 359.f}) {
+        const Vec2 way = directionOf(degrees);
+        EXPECT_THAT(acrossEdge(ring, way * 50, way), Near(FADING)) << degrees;
+        EXPECT_THAT(acrossEdge(ring, way * 40, -way), Near(FADING)) << degrees;
+        EXPECT_FLOAT_EQ(alphaAt(ring, way * 45), 1) << "no seam between the ring's steps at " << degrees;
+    }
+    EXPECT_FLOAT_EQ(alphaAt(ring, {}), 0);
+}
+
+TEST(Smoothing, ABandCanEndHardSoThatItJoinsTheNextWithoutASeam)
+{
+    const Vec2 top[]{{0, 10}, {30, 10}};
+    const Vec2 bottom[]{{0, 0}, {30, 0}};
+    Mesh hard = smoothed();
+    hard.addBand(top, bottom, WHITE_COLOR, false);
+    EXPECT_THAT(acrossEdge(hard, {15, 10}, {0, 1}), Near(FADING)) << "its sides are smoothed";
+    EXPECT_FLOAT_EQ(alphaAt(hard, {29.9f, 5}), 1);
+    EXPECT_FLOAT_EQ(alphaAt(hard, {30.1f, 5}), 0);
+
+    const Vec2 nextTop[]{{30, 10}, {60, 10}};
+    const Vec2 nextBottom[]{{30, 0}, {60, 0}};
+    hard.addBand(nextTop, nextBottom, WHITE_COLOR, false);
+    EXPECT_FLOAT_EQ(alphaAt(hard, {30, 5}), 1);
+}
+
+// The fringe of a band thinner than a pixel still holds as much colour as the band: a hairline neither vanishes nor
+// swells to a pixel.
+TEST(Smoothing, AHairlineFadesFromItsMiddleAsFaintAsItIsThin)
+{
+    for (const float width : {0.1f, 0.5f, 1.f, 1.5f}) {
+        Mesh line = smoothed();
+        line.addLine({0, 0}, {40, 0}, width * PIXEL, WHITE_COLOR);
+        float colour = 0;
+        constexpr int STEPS = 400;
+        constexpr float REACH = 2 * PIXEL;
+        for (int step = 0; step <= STEPS; ++step)
+            colour += alphaAt(line, {20, -REACH + 2 * REACH * step / STEPS}) * 2 * REACH / STEPS;
+        EXPECT_NEAR(colour / PIXEL, width, 0.02f) << width;
+    }
+}
+
+TEST(Smoothing, PiesTipsAndRepeatedPointsGiveAFringeWithinAPixel)
+{
+    std::vector<Vec2> arc = circle(30, 8, false);
+    arc.resize(4);
+    const std::vector<Vec2> centre(arc.size(), Vec2{});
+    Mesh pie = smoothed();
+    pie.addBand(arc, centre, WHITE_COLOR);
+    const Vec2 spike[]{{0, 0}, {100, 1}, {100, 1}, {0, 2}};
+    Mesh sharp = smoothed();
+    sharp.addConvexPolygon(spike, WHITE_COLOR);
+
+    EXPECT_THAT(acrossEdge(pie, directionOf(0) * 15, {0, -1}), Near(FADING)) << "the straight side";
+    EXPECT_FLOAT_EQ(alphaAt(pie, directionOf(45) * 15), 1);
+    const auto within = [](const Mesh& mesh, float reach) {
+        return std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) {
+            return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) &&
+                   vertex.position.length() <= reach;
+        });
+    };
+    EXPECT_TRUE(within(pie, 30 + PIXEL));
+    EXPECT_TRUE(within(sharp, 100 + PIXEL));
+}
+
+TEST(Smoothing, WithoutAFringeShapesAndPicturesKeepTheirOwnCorners)
+{
+    Mesh hard;
+    hard.addRect({{0, 0}, {10, 10}}, WHITE_COLOR);
+    hard.addLine({0, 0}, {10, 0}, 2, WHITE_COLOR);
+    hard.addBand(circle(5, 12, true), circle(4, 12, true), WHITE_COLOR);
+    EXPECT_EQ(hard.vertices.size(), 4 + 4 + 12 * 4);
+    EXPECT_TRUE(std::ranges::all_of(hard.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; }));
+
+    Mesh picture = smoothed();
+    picture.texture = std::make_shared<const Bitmap>();
+    picture.addRect({{0, 0}, {10, 10}}, WHITE_COLOR);
+    EXPECT_EQ(picture.vertices.size(), 4);
+    EXPECT_FLOAT_EQ(alphaAt(picture, {9.9f, 5}), 1);
+}
+
+} // namespace
+} // namespace bristlow
