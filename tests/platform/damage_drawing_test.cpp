@@ -167,6 +167,7 @@ protected:
     }
 
     void playFromTheOpeningThroughAGameToItsEnd();
+    void expectAChangeLeftOutNoticed();
 
     std::shared_ptr<Twin> display = Twin::isPossible() ? std::make_shared<Twin>() : nullptr;
     GameTable table{*this};
@@ -205,12 +206,9 @@ void TwinDrawing<Twin>::playFromTheOpeningThroughAGameToItsEnd()
     table.goHome();
 }
 
-TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
-{
-    playFromTheOpeningThroughAGameToItsEnd();
-}
-
-TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
+/// A frame whose damage leaves out what changed must differ from its whole repaint.
+template <class Twin>
+void TwinDrawing<Twin>::expectAChangeLeftOutNoticed()
 {
     Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
     step(2);
@@ -219,6 +217,16 @@ TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
     step();
     EXPECT_EQ(display->differingFrames, 1);
     display->differingFrames = 0;
+}
+
+TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
+{
+    playFromTheOpeningThroughAGameToItsEnd();
+}
+
+TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
+{
+    expectAChangeLeftOutNoticed();
 }
 
 /// Runs only where there is a screen to read back: ctest gives it one of its own.
@@ -231,13 +239,7 @@ TEST_F(WindowDrawing, ShowsWhatAWholeRepaintWouldFromTheOpeningThroughAGameToIts
 
 TEST_F(WindowDrawing, NoticesAChangeLeftOutOfThePresent)
 {
-    Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
-    step(2);
-    panel.setColor(WHITE_COLOR);
-    display->tamper = [](DrawList& frame) { frame.damage = Damage::none(); };
-    step();
-    EXPECT_EQ(display->differingFrames, 1);
-    display->differingFrames = 0;
+    expectAChangeLeftOutNoticed();
 }
 
 // A window that changes size while a frame is drawn may refuse a part of it made for the old size; the game goes on
