@@ -288,6 +288,48 @@ TEST_F(PolygonRulesTest, EveryBlockDrawsItsNumberOfOutlinesThenTheShareThenEachO
     }
 }
 
+TEST_F(PolygonRulesTest, TheComparedEdgeCountIsDrawnWhenTheFirstPolygonNeedsIt)
+{
+    using enum NUMBER_STATUS;
+    const std::pair<const char*, NUMBER_STATUS> cases[]{
+        {"NumEdgesLessThanShapeCountMatchOperatorCombination", LESS_THAN},
+        {"NumEdgesGreaterThanBlockCountMatchOperatorCombination", GREATER_THAN},
+        {"NumEdgesEqualToShapeCountMatchOperatorCombination", EQUAL_TO},
+    };
+    for (const auto& [className, counted] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const RulePtr rule = gridOf(className, 3);
+            std::pair<std::vector<int>, std::string> built{{}, rule->answer().name()};
+            std::ranges::transform(rule->grid(), std::back_inserter(built.first), edgesIn);
+
+            Random::seed(seed);
+            Random::range(0, 1);
+            const int share = Random::range(BLOCKS / 2, static_cast<int>(0.65 * BLOCKS));
+            const int more = counted == EQUAL_TO ? Random::range(0, BLOCKS / 4) : 0;
+            std::vector<std::pair<NUMBER_STATUS, int>> owed{
+                {LESS_THAN, counted == LESS_THAN ? share : counted == GREATER_THAN ? BLOCKS - share
+                                                                                    : BLOCKS - share - more},
+                {GREATER_THAN, counted == GREATER_THAN ? share : counted == LESS_THAN ? BLOCKS - share : more},
+                {EQUAL_TO, counted == EQUAL_TO ? share : 0}};
+            std::optional<int> compared;
+            std::pair<std::vector<int>, std::string> expected;
+            for (int block = 0; block < BLOCKS; ++block) {
+                Random::range(0, 1);
+                const NUMBER_STATUS relation = spendOneOf(owed);
+                if (!compared)
+                    compared = Random::range(4, 7);
+                expected.first.push_back(relation == LESS_THAN      ? Random::range(3, *compared)
+                                         : relation == GREATER_THAN ? Random::range(*compared + 1, 8)
+                                                                    : *compared);
+            }
+            expected.second = drawLineTaken(3);
+            EXPECT_EQ(built, expected) << className << " " << seed;
+            EXPECT_THAT(wordingOf(*rule), testing::HasSubstr(fmt::format(" {} ", *compared))) << className;
+        }
+    }
+}
+
 TEST_F(PolygonRulesTest, ASquareDrawsItsFormFromFilledAndBorderedAfterItsColourThenItsCorners)
 {
     for (const auto& [className, roundedIsShare] :
