@@ -61,8 +61,8 @@ protected:
                                  statistics.totalScore()};
             if (now != tally) {
                 tally = now;
-                lines.push_back(fmt::format("cleared {} missed {} score {}", std::get<0>(now), std::get<1>(now),
-                                            std::get<2>(now)));
+                lines.push_back(
+                    fmt::format("cleared {} missed {} score {}", std::get<0>(now), std::get<1>(now), std::get<2>(now)));
             }
         });
         const PlayReport report = playGames(*this, {.mode = game.mode, .bot = game.bot, .games = 1});

@@ -25,7 +25,8 @@ enum class DirectionCoin { WEIGHTED, EVEN };
 /// Whether a block of the planted line draws a step like any other block before it takes its own.
 enum class LineSteps { TAKEN, DRAWN_AND_REPLACED };
 
-/// Where another block's drawn step is counted from: the ladder's foot, or the line's first block whichever way it runs.
+/// Where another block's drawn step is counted from: the ladder's foot, or the line's first block whichever way it
+/// runs.
 enum class OtherSteps { FROM_FOOT, ALONG_LINE };
 
 /// In one colour: a line runs up or down a ladder of contents, and every other block takes any of its steps.

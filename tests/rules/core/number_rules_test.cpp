@@ -441,11 +441,11 @@ TEST_F(NumberRulesTest, AMultiplesLineWithoutAFittingColourIsGivenOneAndShuffled
          {std::pair{"MultiplesNumberMatch", true}, std::pair{"NonMultiplesNumberMatch", false}}) {
         for (int seed = 1; seed <= 60; ++seed) {
             Random::seed(seed);
-            const GridCreationInfo recipe{
-                .gridSize = {3, 3},
-                .numberGenerator = source(),
-                .operatorCombination = findRuleByClassName(named(rule))->build({RuleKind::ROW_OR_COLUMN, 2, 2}),
-                .gridStyleInfo = theme};
+            const GridCreationInfo recipe{.gridSize = {3, 3},
+                                          .numberGenerator = source(),
+                                          .operatorCombination =
+                                              findRuleByClassName(named(rule))->build({RuleKind::ROW_OR_COLUMN, 2, 2}),
+                                          .gridStyleInfo = theme};
             Grid built{{}, {}};
             for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects())
                 built.first.emplace_back(block.gridStyle.styleId == RED, numberOf(block));
@@ -456,7 +456,8 @@ TEST_F(NumberRulesTest, AMultiplesLineWithoutAFittingColourIsGivenOneAndShuffled
             const auto draw = [&](bool multiple, int confusingChance) {
                 const bool confusing = Util::getProbabilityBoolValue(confusingChance);
                 if (multiple)
-                    return confusing ? generator->getConfusingMultipleOfNumber() : generator->getRandomMultipleOfNumber();
+                    return confusing ? generator->getConfusingMultipleOfNumber()
+                                     : generator->getRandomMultipleOfNumber();
                 return confusing ? generator->getConfusingNonMultipleOfNumber()
                                  : generator->getRandomNonMultipleOfNumber();
             };

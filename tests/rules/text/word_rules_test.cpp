@@ -88,8 +88,7 @@ WordList builtWords(std::string_view stem, int seed)
 std::pair<std::vector<std::vector<std::pair<std::string, int>>>, std::string> builtAlignedWords(int seed)
 {
     Random::seed(seed);
-    const RulePtr rule =
-        sampleGrid(*findRuleByClassName(ruleNamed("WordAlignmentCount")), {3, {}}).operatorCombination;
+    const RulePtr rule = sampleGrid(*findRuleByClassName(ruleNamed("WordAlignmentCount")), {3, {}}).operatorCombination;
     std::vector<std::vector<std::pair<std::string, int>>> blocks;
     for (const GridBlockInfo& block : rule->grid()) {
         auto& words = blocks.emplace_back();

@@ -307,11 +307,14 @@ TEST_F(PolygonRulesTest, TheComparedEdgeCountIsDrawnWhenTheFirstPolygonNeedsIt)
             Random::range(0, 1);
             const int share = Random::range(BLOCKS / 2, static_cast<int>(0.65 * BLOCKS));
             const int more = counted == EQUAL_TO ? Random::range(0, BLOCKS / 4) : 0;
-            std::vector<std::pair<NUMBER_STATUS, int>> owed{
-                {LESS_THAN, counted == LESS_THAN ? share : counted == GREATER_THAN ? BLOCKS - share
-                                                                                    : BLOCKS - share - more},
-                {GREATER_THAN, counted == GREATER_THAN ? share : counted == LESS_THAN ? BLOCKS - share : more},
-                {EQUAL_TO, counted == EQUAL_TO ? share : 0}};
+            std::vector<std::pair<NUMBER_STATUS, int>> owed{{LESS_THAN, counted == LESS_THAN ? share
+                                                                        : counted == GREATER_THAN
+                                                                            ? BLOCKS - share
+                                                                            : BLOCKS - share - more},
+                                                            {GREATER_THAN, counted == GREATER_THAN ? share
+                                                                           : counted == LESS_THAN  ? BLOCKS - share
+                                                                                                   : more},
+                                                            {EQUAL_TO, counted == EQUAL_TO ? share : 0}};
             std::optional<int> compared;
             std::pair<std::vector<int>, std::string> expected;
             for (int block = 0; block < BLOCKS; ++block) {

@@ -297,7 +297,8 @@ TEST_F(TimeRulesTest, AnOrderedLineIsPlantedAsItRunsAndTheOtherBlocksRepeatItsVa
     // A time is written as twice its minutes, and one more when it is shown as text, as the first of the two looks is.
     const auto textOrDial = [] { return Random::range(0, 2) == 0 ? 1 : 0; };
     const auto none = [] { return 0; };
-    const std::tuple<const char*, std::function<int()>, std::function<Values()>, std::function<int(const GridBlockInfo&)>>
+    const std::tuple<const char*, std::function<int()>, std::function<Values()>,
+                     std::function<int(const GridBlockInfo&)>>
         cases[]{
             {"AscDescDaysMatchOperatorCombination", none, [] { return drawDifferent(SIDE, between(1, 6)); },
              dayOrMonthIn},
