@@ -51,7 +51,7 @@ void LineChooser::onUpdate()
 {
     const OpenLines open = openLines();
     const bool isOpen = open.hasRows() || open.hasColumns();
-    if (isOpen && !std::exchange(wasOpen_, true))
+    if (isOpen && !std::exchange(wasOpen_, true) && isLogging(LogLevel::DEBUG))
         logAnswers(open);
     wasOpen_ = isOpen;
     for (const Key arrow : ARROWS)
@@ -74,7 +74,6 @@ void LineChooser::onUpdate()
 
 void LineChooser::logAnswers(const OpenLines& open) const
 {
-    // For tests of the real window, which play from the keyboard alone.
     const OperatorCombination& rule = *grid->operatorCombination;
     std::vector<Swipe> wrong = possibleSwipes(rule.grid());
     std::erase_if(wrong, [&](const Swipe& line) {
