@@ -35,18 +35,12 @@ close
 echo "No home, and a temporary folder that cannot be used"
 # Apart from any other run of this test: the game falls back to the shared /tmp.
 user=$((40000 + $$ % 20000))
-# A build in a folder of root's own is out of the other user's reach: it runs a copy.
-reachable=$home/reachable
-mkdir -m 0755 "$reachable"
-chmod 0711 "$home"
-cp "$build/bristlow" "$reachable/"
-cp -rL "$build/assets" "$reachable/assets"
 as_nameless=(setpriv --reuid="$user" --regid="$user" --clear-groups)
-if ((EUID == 0)) && "${as_nameless[@]}" test -x "$reachable/bristlow"; then
-    cp "$XAUTHORITY" "$reachable/xauthority"
-    chmod 0644 "$reachable/xauthority"
+if ((EUID == 0)) && game=$(game_for "$user") && "${as_nameless[@]}" test -x "$game"; then
+    cp "$XAUTHORITY" "$home/xauthority"
+    chmod 0644 "$home/xauthority"
     launch "${as_nameless[@]}" env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME TMPDIR=relative \
-        XAUTHORITY="$reachable/xauthority" "$reachable/bristlow"
+        XAUTHORITY="$home/xauthority" "$game"
     own=/tmp/bristlow-$user
     await test -s "$own/.local/share/bristlow/prefs.db"
     # The libraries under the game look for a home too.
