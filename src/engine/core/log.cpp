@@ -101,6 +101,11 @@ void writeLog(LogLevel level, const std::string& message)
     logged().emit(level, message);
 }
 
+bool isLogging(LogLevel level)
+{
+    return logger().should_log(SPDLOG_LEVELS.at(static_cast<std::size_t>(level)));
+}
+
 void logErrorOnce(const std::string& message)
 {
     if (errorsLoggedOnce.insert(message).second)
