@@ -169,6 +169,9 @@ TEST(Folders, WithoutAHomeTheFilesGoToAFolderOfThePlayersOwn)
         EXPECT_TRUE(fs::is_empty(theirs)) << "the game made something in another user's folder";
         fs::remove_all(theirs);
     }
+    // Once the usual name is free again, the progress is still found where it is.
+    fs::remove(own);
+    EXPECT_TRUE(savesIn(own.string() + "-1"));
 }
 
 TEST(Folders, WithoutAHomeOrAUsableTemporaryFolderTheGameStillStarts)
