@@ -1,4 +1,5 @@
 // A grid played from the keyboard: the arrows choose a line, and Enter swipes it as a drag along it would.
+#include "engine/input/key.h"
 #include "foundation/audio/audio_manager.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 #include "services/game_services/leaderboard.h"

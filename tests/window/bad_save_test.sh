@@ -45,6 +45,19 @@ save = sqlite3.connect(sys.argv[1], uri=sys.argv[1].startswith("file:"))
 print(*sorted(row[0] for row in save.execute("SELECT key FROM prefs")), sep="\n")' "$1"
 }
 
+# expect_unread_until_it_can FILE NAMED_AS: the game tells the player, leaves the save as it was, and takes it up
+# once the file can be read.
+expect_unread_until_it_can() {
+    cp "$save" "$home/before"
+    chmod 0000 "$1"
+    start "${as_a_player[@]}"
+    await was_told "Progress not loaded"
+    grep -qF "not loaded: $2" "$log" || fail "the unreadable file was not named"
+    cmp "$home/before" "$save" || fail "the unread save was written over"
+    chmod 0600 "$1"
+    await grep -qF "Starting again on the saved progress" "$log"
+}
+
 find_box() {
     box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Already playing".*/\1/p')
     [[ -n $box ]]
@@ -138,14 +151,7 @@ expect_fresh_start "$save.damaged-2"
 [[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A save that cannot be opened, until it can"
-cp "$save" "$home/before"
-chmod 0000 "$save"
-start "${as_a_player[@]}"
-await was_told "Progress not loaded"
-grep -qF "not loaded: $save" "$log" || fail "the file was not named"
-cmp "$home/before" "$save" || fail "the unread save was written over"
-chmod 0600 "$save"
-await grep -qF "Starting again on the saved progress" "$log"
+expect_unread_until_it_can "$save" "$save"
 await has_saved
 close "warning: The saved progress is not loaded"
 [[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
@@ -197,14 +203,7 @@ start
 await test -s "$save-wal"
 kill -KILL "$pid"
 { wait "$pid"; } 2>/dev/null || true
-cp "$save" "$home/before"
-chmod 0000 "$save-wal"
-start "${as_a_player[@]}"
-await was_told "Progress not loaded"
-grep -qF "not loaded: the latest changes to $save cannot be read" "$log" || fail "the log was not named"
-cmp "$home/before" "$save" || fail "the unread save was written over"
-chmod 0600 "$save-wal"
-await grep -qF "Starting again on the saved progress" "$log"
+expect_unread_until_it_can "$save-wal" "the latest changes to $save cannot be read"
 close "warning: The saved progress is not loaded"
 
 echo "A save folder that belongs to another user"
@@ -219,14 +218,14 @@ else
 fi
 
 echo "No home, and no name"
-if ((EUID == 0)); then
-    shared=$(mktemp -d)
+shared=$(mktemp -d)
+nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
+    TMPDIR="$shared" XAUTHORITY="$home/xauthority")
+if ((EUID == 0)) && game=$(game_for 4242) && "${nameless[@]}" test -x "$game"; then
     chmod 1777 "$shared" "$home"
     cp "$XAUTHORITY" "$home/xauthority"
     chmod 0644 "$home/xauthority"
-    nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
-        TMPDIR="$shared" XAUTHORITY="$home/xauthority")
-    launch "${nameless[@]}" "$build/bristlow"
+    launch "${nameless[@]}" "$game"
     own=$shared/bristlow-4242
     await test -s "$own/.local/share/bristlow/prefs.db"
     # The libraries under the game look for a home too.
@@ -238,15 +237,15 @@ if ((EUID == 0)); then
     rm -rf "$own"
     mkdir -p "$own/.local/share/bristlow"
     chown -R nobody: "$own"
-    launch "${nameless[@]}" "$build/bristlow"
+    launch "${nameless[@]}" "$game"
     refused="warning: (The save file is not kept: .* belongs to another user|The saved progress is not loaded)"
     close "$no_home|$refused|warning: (No log file|No usage records)"
     [[ -z $(ls -A "$own/.local/share/bristlow") ]] || fail "the game wrote into another user's folder"
-    rm -rf "$shared"
-    chmod 0700 "$home"
 else
     echo "... cannot be had on this machine"
 fi
+rm -rf "$shared"
+chmod 0700 "$home"
 
 echo "Folders named relative to wherever the game starts"
 mkdir "$home/elsewhere"

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/input/key.h"
 #include "engine/ports/pictures.h"
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"

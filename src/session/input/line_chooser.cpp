@@ -1,6 +1,7 @@
 #include "session/input/line_chooser.h"
 
 #include "engine/core/log.h"
+#include "engine/input/key.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 #include "rules/core/operator_combination.h"
