@@ -309,6 +309,14 @@ private:
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return (held & KMOD_ALT) ? Key::ALT_CONFIRM : Key::CONFIRM;
         case SDLK_SPACE: return Key::CONFIRM;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::DIGIT_1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::DIGIT_2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::DIGIT_3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::DIGIT_4;
         default: return std::nullopt;
         }
     }
