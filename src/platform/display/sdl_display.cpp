@@ -340,7 +340,8 @@ private:
     Placement lastPlacement_;
     bool hasIcon_ = false;
     /// BRISTLOW_SHOW_DAMAGE=1 tints what each frame redraws.
-    bool showsDamage_ = SDL_getenv("BRISTLOW_SHOW_DAMAGE") && std::string_view(SDL_getenv("BRISTLOW_SHOW_DAMAGE")) == "1";
+    bool showsDamage_ =
+        SDL_getenv("BRISTLOW_SHOW_DAMAGE") && SDL_getenv("BRISTLOW_SHOW_DAMAGE") == std::string_view("1");
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
