@@ -13,6 +13,7 @@
 #include "support/fixtures.h"
 #include "support/window_reading.h"
 #include "workbench/play/game_table.h"
+#include "workbench/scene_catalogue.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -45,12 +46,13 @@ public:
         } else {
             show(frame);
         }
-        whole_.forget();
-        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
         ++frames;
         damagedShare += frame.damage.share();
-        if (comparing)
-            compare(shown(), whole_.readPixels());
+        if (!comparing)
+            return;
+        whole_.forget();
+        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
+        compare(shown(), whole_.readPixels());
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -94,14 +96,14 @@ private:
 /// Redraws only the damage into the picture it keeps, off screen.
 class KeptPicture : public TwinDisplay {
 public:
-    static constexpr float DENSITY = 0.5;
-
     static bool isPossible() { return true; }
 
-    KeptPicture() : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN)) {}
+    explicit KeptPicture(float density = 0.5) : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN)), density_(density)
+    {
+    }
 
     std::vector<InputEvent> takeEvents(float /*seconds*/) override { return {}; }
-    float pixelsPerUnit() const override { return DENSITY; }
+    float pixelsPerUnit() const override { return density_; }
 
 private:
     void show(const DrawList& frame) override
@@ -110,7 +112,13 @@ private:
     }
     Bitmap shown() override { return damaged_.readPixels(); }
 
+    float density_;
     GlRenderer damaged_;
+};
+
+/// Small enough that every scene stays quick, large enough that a graphic's fringe still covers whole pixels.
+struct SmallKeptPicture : KeptPicture {
+    SmallKeptPicture() : KeptPicture(0.25f) {}
 };
 
 /// The game's own window, which presents only the damage; what it shows is read back from the screen.
@@ -229,6 +237,37 @@ TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
 {
     expectAChangeLeftOutNoticed();
 }
+
+/// Every scene the workbench knows: each moves in its own way, and a damage that misses one kind of change shows in
+/// some scene long before a scripted game would reach it. Reaching a scene is drawn by its damage alone, which is
+/// cheap; a place left stale on the way stays so in the kept picture, and the frames after are held to whole repaints.
+class EveryScene : public TwinDrawing<SmallKeptPicture>, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, MatchesWholeRepaints)
+{
+    constexpr float COMPARED_SECONDS = 0.5;
+    display->comparing = false;
+    sceneCatalogue().at(GetParam())(*this);
+    display->comparing = true;
+    run(COMPARED_SECONDS);
+}
+
+std::vector<std::string> sceneNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, setUp] : sceneCatalogue())
+        names.push_back(name);
+    return names;
+}
+
+std::string testName(const testing::TestParamInfo<std::string>& scene)
+{
+    std::string name = scene.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbench, EveryScene, testing::ValuesIn(sceneNames()), testName);
 
 /// Runs only where there is a screen to read back: ctest gives it one of its own.
 using WindowDrawing = TwinDrawing<RealWindow>;

@@ -212,6 +212,18 @@ void clearWindow(int x, int y, int width, int height)
     glDisable(GL_SCISSOR_TEST);
 }
 
+void tintArea(const PartialPresenter::Area& area)
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    // Only the red channel is filled, so that what was drawn still shows through.
+    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
+    clearTo(Color{1, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 GlRenderer::GlRenderer()
     : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), clip_(buildProgram(CLIP_SHADER)),
       buffers_(makeBuffers()), placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))

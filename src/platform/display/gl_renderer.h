@@ -13,6 +13,8 @@ namespace bristlow {
 
 /// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
 void clearWindow(int x, int y, int width, int height);
+/// Marks an area of the window as redrawn, for a developer who wants to see what a frame draws again.
+void tintArea(const PartialPresenter::Area& area);
 
 class GlRenderer {
 public:
