@@ -1,7 +1,8 @@
 // Real scenes drawn twice, frame by frame: once redrawing only the damage into the kept picture, or presenting only it
-// in the game's window, and once whole.
+// in the game's window, and once whole from nothing kept: neither the painter's meshes nor the renderer's vertices.
 #include "app/start_up.h"
 #include "economy/api/powerup_type.h"
+#include "engine/draw/painter.h"
 #include "engine/engine.h"
 #include "engine/scene/templates.h"
 #include "foundation/settings/settings.h"
@@ -50,8 +51,11 @@ public:
         damagedShare += frame.damage.share();
         if (!comparing)
             return;
+        // From a painter of its own, which has kept nothing, into a renderer that keeps nothing.
+        Painter fresh;
         whole_.forget();
-        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
+        whole_.render(fresh.paint(sceneRoot(), pixelsPerUnit(), isAntiAliased()), pixelsOf(CANVAS_SIZE.x),
+                      pixelsOf(CANVAS_SIZE.y));
         compare(shown(), whole_.readPixels());
     }
 
@@ -268,6 +272,23 @@ std::string testName(const testing::TestParamInfo<std::string>& scene)
 }
 
 INSTANTIATE_TEST_SUITE_P(Workbench, EveryScene, testing::ValuesIn(sceneNames()), testName);
+
+// The painter keeps a clip's shape while it stays the same, and what it made of it: a clip that grows must not go on
+// cutting at its old edge.
+TEST_F(DamageDrawing, FollowsClipsThatChangeTheirShape)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Node& window = kit::panel(sceneRoot(), {0.2, 0.2, 0.5, 0.5}, WHITE_COLOR).node().setClip(Clip::RECTANGLE);
+    kit::panel(window, {-1, -1, 2, 2}, Color::hex(0xC4504C));
+    Node& disc = kit::disc(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, WHITE_COLOR).node().setClip(Clip::GRAPHIC);
+    kit::panel(disc, {-1, -1, 0.5, 2}, Color::hex(0x3C8C8A));
+    step(2);
+    for (const float grown : {30.f, 60.f, 90.f}) {
+        window.setSizeDelta({grown, 0});
+        disc.setSizeDelta({grown, grown});
+        step();
+    }
+}
 
 /// Runs only where there is a screen to read back: ctest gives it one of its own.
 using WindowDrawing = TwinDrawing<RealWindow>;
