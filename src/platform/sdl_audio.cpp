@@ -10,7 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace bristlow {
@@ -62,36 +67,38 @@ void hushAlsa()
 
 class SdlAudio : public Audio {
 public:
-    SdlAudio()
+    explicit SdlAudio(std::chrono::milliseconds restLook) : restLook_(restLook)
     {
         hushAlsa();
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        const auto before = openDevices();
-        open_ = open_ && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
-        if (!open_) {
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openDevice();
+        if (open_)
+            rester_ = std::thread([this] { restWhileSilent(); });
+        else
             logInfo("Playing without sound: {}", SDL_GetError());
-            return;
-        }
-        Mix_AllocateChannels(EFFECT_CHANNELS);
-        device_ = deviceOpenedSince(before);
-        Mix_SetPostMix(pauseWhenSilent, this);
-        wake(false);
     }
 
     ~SdlAudio() override
     {
-        clips_.clear();
-        if (open_) {
-            Mix_SetPostMix(nullptr, nullptr);
-            Mix_CloseAudio();
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
         }
+        looked_.notify_all();
+        if (rester_.joinable())
+            rester_.join();
+        clips_.clear();
+        if (isLive())
+            closeDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     Voice play(std::string_view name, float volume, bool loop) override
     {
+        const std::scoped_lock lock(mutex_);
         const Voice voice = ++lastVoice_;
-        const int channel = open_ ? start(clipNamed(name), volume, loop ? -1 : 0) : -1;
+        if (open_ && resting_ && !(resting_ = !openDevice()))
+            logInfo("The sound device is open again");
+        const int channel = isLive() ? start(clipNamed(name), volume, loop ? -1 : 0) : -1;
         if (channel >= 0) {
             channels_[channel] = {voice};
             if (loop)
@@ -103,12 +110,14 @@ public:
 
     void setVolume(Voice voice, float volume) override
     {
+        const std::scoped_lock lock(mutex_);
         if (const auto channel = channelOf(voice))
             *channel == STREAM ? Mix_VolumeMusic(mixerVolume(volume)) : Mix_Volume(*channel, mixerVolume(volume));
     }
 
     void setPaused(Voice voice, bool paused) override
     {
+        const std::scoped_lock lock(mutex_);
         if (const auto channel = channelOf(voice)) {
             channels_[*channel].paused = paused;
             applyPause(*channel);
@@ -118,18 +127,24 @@ public:
 
     void stop(Voice voice) override
     {
+        const std::scoped_lock lock(mutex_);
         if (const auto channel = channelOf(voice))
             *channel == STREAM ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
     }
 
-    bool isAlive(Voice voice) const override { return channelOf(voice).has_value(); }
+    bool isAlive(Voice voice) const override
+    {
+        const std::scoped_lock lock(mutex_);
+        return channelOf(voice).has_value();
+    }
 
     void setSuspended(bool suspended) override
     {
+        const std::scoped_lock lock(mutex_);
         suspended_ = suspended;
-        for (int channel = 0; open_ && channel <= STREAM; ++channel)
+        for (int channel = 0; isLive() && channel <= STREAM; ++channel)
             applyPause(channel);
-        if (open_)
+        if (isLive())
             wake(isAudible());
     }
 
@@ -176,6 +191,8 @@ private:
 
     std::optional<int> channelOf(Voice voice) const
     {
+        if (!isLive())
+            return std::nullopt;
         const auto channel = static_cast<int>(std::ranges::find(channels_, voice, &Channel::voice) - channels_.begin());
         const bool alive = channel == STREAM ? Mix_PlayingMusic() : channel < STREAM && Mix_Playing(channel);
         return alive ? std::optional(channel) : std::nullopt;
@@ -187,6 +204,50 @@ private:
             channel == STREAM ? Mix_PauseMusic() : Mix_Pause(channel);
         else
             channel == STREAM ? Mix_ResumeMusic() : Mix_Resume(channel);
+    }
+
+    bool isLive() const { return open_ && !resting_; }
+
+    bool openDevice()
+    {
+        const auto before = openDevices();
+        if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0)
+            return false;
+        // Clips are decoded for the device's format, which a device opened again may not share.
+        Spec spec;
+        Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+        if (spec != std::exchange(spec_, spec))
+            clips_.clear();
+        Mix_AllocateChannels(EFFECT_CHANNELS);
+        device_ = deviceOpenedSince(before);
+        Mix_SetPostMix(pauseWhenSilent, this);
+        wake(false);
+        return true;
+    }
+
+    void closeDevice()
+    {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        device_ = 0;
+    }
+
+    /// On a thread of its own, which looks once in a while: a look costs nothing next to a device's wake-ups.
+    void restWhileSilent()
+    {
+        std::unique_lock lock(mutex_);
+        bool silentBefore = false;
+        while (!looked_.wait_for(lock, restLook_, [this] { return stopping_; })) {
+            // Music that is only paused must come back where it was.
+            const bool silent = isLive() && !isAudible() && !Mix_PlayingMusic();
+            if (silent && silentBefore) {
+                // A stream's decoder goes with the mixer's music, which closing ends; a decoded clip keeps.
+                std::erase_if(clips_, [](const auto& clip) { return clip.second.streamed != nullptr; });
+                closeDevice();
+                resting_ = true;
+            }
+            silentBefore = silent;
+        }
     }
 
     static bool isAudible()
@@ -202,7 +263,7 @@ private:
     static void SDLCALL pauseWhenSilent(void* audio, Uint8* /*stream*/, int /*length*/)
     {
         if (!isAudible())
-            SDL_PauseAudioDevice(static_cast<SdlAudio*>(audio)->device_, 1);
+            static_cast<SdlAudio*>(audio)->wake(false);
     }
 
     /// After the mixer has been given something to play: mixing it is what unpausing starts.
@@ -212,7 +273,23 @@ private:
             SDL_PauseAudioDevice(device_, audible ? 0 : 1);
     }
 
+    struct Spec {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+
+        bool operator==(const Spec&) const = default;
+    };
+
+    /// The game calls in on its own thread, and the device is put to rest on the rester's.
+    mutable std::mutex mutex_;
+    std::chrono::milliseconds restLook_;
+    std::condition_variable looked_;
+    bool stopping_ = false;
+    std::thread rester_;
     bool open_ = false;
+    bool resting_ = false;
+    Spec spec_;
     SDL_AudioDeviceID device_ = 0;
     bool suspended_ = false;
     Voice lastVoice_ = 0;
@@ -222,9 +299,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<Audio> makeSdlAudio()
+std::shared_ptr<Audio> makeSdlAudio(std::chrono::milliseconds restLook)
 {
-    return std::make_shared<SdlAudio>();
+    return std::make_shared<SdlAudio>(restLook);
 }
 
 } // namespace bristlow
