@@ -219,12 +219,9 @@ private:
             SDL_ShowWindow(window_.get());
         const int x = static_cast<int>(pixels.margin.x);
         const int y = static_cast<int>(pixels.margin.y);
-        if (presenter_.isAvailable() && !renderer_.drewWhole()) {
-            PartialPresenter::begin();
-            if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
-                return;
-            // The picture is whole and up to date: only the window is behind.
-        }
+        if (presenter_.present(renderer_, x, y, width, height))
+            return;
+        // Where a partial present was refused, the picture is whole and up to date: only the window is behind.
         renderer_.copyToWindow(x, y);
         SDL_GL_SwapWindow(window_.get());
         // A software driver learns the window's new size only at a swap, and has just shown the frame at the old one.
