@@ -128,10 +128,9 @@ void Engine::setFocus(bool focused)
 void Engine::draw()
 {
     Display& display = *ports.display;
-    if (std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased()) {
-        painter_.forget();
+    // The painter starts again by itself with the other smoothing, but only once something asks for a painting.
+    if (std::exchange(drewAntiAliased_, display.isAntiAliased()) != display.isAntiAliased())
         scene.requestRedraw();
-    }
     if (!scene.takeChanged())
         return;
 

@@ -96,6 +96,15 @@ struct Mesh::Loop {
     }
 };
 
+/// A band's outline as loops, the outer and, for a ring, the inner; and where each point of the band's two edges lies
+/// on them.
+struct Mesh::BandOutline {
+    std::array<Loop, 2> loops;
+    std::vector<std::size_t> onePlaces;
+    std::vector<std::size_t> otherPlaces;
+    bool ring = false;
+};
+
 std::uint64_t Mesh::newVersion()
 {
     static std::uint64_t lastVersion = 0;
@@ -182,7 +191,6 @@ void Mesh::addLine(Vec2 from, Vec2 to, float width, Color color)
 void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, Color color, bool smoothEnds)
 {
     const std::size_t count = std::min(oneEdge.size(), otherEdge.size());
-    const auto first = static_cast<std::uint32_t>(vertices.size());
     if (fringe <= 0) {
         for (std::size_t i = 1; i < count; ++i)
             addQuad({oneEdge[i - 1], color}, {oneEdge[i], color}, {otherEdge[i], color}, {otherEdge[i - 1], color});
@@ -190,19 +198,26 @@ void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdg
     }
     if (count < 2)
         return;
+    oneEdge = oneEdge.first(count);
+    otherEdge = otherEdge.first(count);
+    layBand(outlineOf(oneEdge, otherEdge, smoothEnds, fringe / 1000), oneEdge, otherEdge, color);
+}
 
-    // The outline runs along one edge and back along the other; a ring has one loop for each edge instead.
-    const float tolerance = fringe / 1000;
-    const bool ring = count > 2 && (oneEdge[count - 1] - oneEdge[0]).length() <= tolerance &&
-                      (otherEdge[count - 1] - otherEdge[0]).length() <= tolerance;
+// The outline runs along one edge and back along the other; a ring has one loop for each edge instead.
+const Mesh::BandOutline& Mesh::outlineOf(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge,
+                                         bool smoothEnds, float tolerance)
+{
+    const std::size_t count = oneEdge.size();
+    thread_local BandOutline outline;
+    const bool ring = outline.ring = count > 2 && (oneEdge[count - 1] - oneEdge[0]).length() <= tolerance &&
+                                     (otherEdge[count - 1] - otherEdge[0]).length() <= tolerance;
     const std::size_t points = ring ? count - 1 : count;
-    thread_local std::vector<std::size_t> onePlaces;
-    thread_local std::vector<std::size_t> otherPlaces;
-    thread_local std::array<Loop, 2> kept;
+    std::vector<std::size_t>& onePlaces = outline.onePlaces;
+    std::vector<std::size_t>& otherPlaces = outline.otherPlaces;
     onePlaces.assign(count, 0);
     otherPlaces.assign(count, 0);
-    Loop& outer = kept[0].reset();
-    Loop& inner = kept[1].reset();
+    Loop& outer = outline.loops[0].reset();
+    Loop& inner = outline.loops[1].reset();
     outer.turn = inner.turn = turnOf(oneEdge, otherEdge, count);
     Loop& back = ring ? inner : outer;
     for (std::size_t i = 0; i < points; ++i)
@@ -222,32 +237,34 @@ void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdg
         if (inner.close(tolerance))
             std::ranges::replace(otherPlaces, inner.points.size(), std::size_t{0});
     }
-    // From places on the loops to the solid vertices there.
-    for (std::size_t& place : onePlaces)
-        place += first;
-    for (std::size_t& place : otherPlaces)
-        place += first + (ring ? 2 * outer.points.size() : 0);
+    return outline;
+}
+
+void Mesh::layBand(const BandOutline& outline, std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge,
+                   Color color)
+{
+    const std::size_t first = vertices.size();
+    const Loop& outer = outline.loops[0];
     addFringe(outer, color);
-    if (ring)
-        addFringe(inner, color);
+    if (outline.ring)
+        addFringe(outline.loops[1], color);
+    // From places on the loops to the solid vertices there.
+    const std::size_t otherFirst = first + (outline.ring ? 2 * outer.points.size() : 0);
+    const auto one = [&](std::size_t i) { return static_cast<std::uint32_t>(first + outline.onePlaces[i]); };
+    const auto other = [&](std::size_t i) { return static_cast<std::uint32_t>(otherFirst + outline.otherPlaces[i]); };
 
     // A band thinner than a pixel has no solid part: it fades from its middle, as faint as it is thin.
-    for (std::size_t i = 0; i < count; ++i) {
-        Vertex& one = vertices[onePlaces[i]];
-        Vertex& other = vertices[otherPlaces[i]];
+    for (std::size_t i = 0; i < oneEdge.size(); ++i) {
+        Vertex& oneVertex = vertices[one(i)];
+        Vertex& otherVertex = vertices[other(i)];
         const float width = std::sqrt(squared(oneEdge[i] - otherEdge[i])) / fringe;
-        if (width >= 1 || &one == &other)
+        if (width >= 1 || &oneVertex == &otherVertex)
             continue;
-        one.position = other.position = (oneEdge[i] + otherEdge[i]) / 2;
-        one.color.a = other.color.a = color.a * width / (width / 2 + 0.5f);
+        oneVertex.position = otherVertex.position = (oneEdge[i] + otherEdge[i]) / 2;
+        oneVertex.color.a = otherVertex.color.a = color.a * width / (width / 2 + 0.5f);
     }
-    for (std::size_t i = 1; i < count; ++i) {
-        const auto a = static_cast<std::uint32_t>(onePlaces[i - 1]);
-        const auto b = static_cast<std::uint32_t>(onePlaces[i]);
-        const auto c = static_cast<std::uint32_t>(otherPlaces[i]);
-        const auto d = static_cast<std::uint32_t>(otherPlaces[i - 1]);
-        indices.insert(indices.end(), {a, b, c, c, d, a});
-    }
+    for (std::size_t i = 1; i < oneEdge.size(); ++i)
+        indices.insert(indices.end(), {one(i - 1), one(i), other(i), other(i), other(i - 1), one(i - 1)});
 }
 
 // Each point of the loop as a solid vertex half a pixel in, then each as a clear one half a pixel out: one colour

@@ -55,6 +55,12 @@ struct Mesh {
 
 private:
     struct Loop;
+    struct BandOutline;
+    static const BandOutline& outlineOf(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, bool smoothEnds,
+                                        float tolerance);
+    /// Fringes the outline and joins the edges' points across it.
+    void layBand(const BandOutline& outline, std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge,
+                 Color color);
     void addFringe(const Loop& loop, Color color);
 };
 

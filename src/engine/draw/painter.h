@@ -11,8 +11,8 @@ namespace bristlow {
 
 class Painter {
 public:
-    /// Valid until the next call. The first list, and any after `forget`, damages the whole canvas. Without `smooth`,
-    /// shapes keep hard edges.
+    /// Valid until the next call. The first list, any after `forget`, and any at another density or smoothing than
+    /// the one before damages the whole canvas. Without `smooth`, shapes keep hard edges.
     const DrawList& paint(const Node& root, float pixelsPerUnit, bool smooth = true);
     /// For when the last picture is lost: the next list damages the whole canvas.
     void forget() { remembers_ = false; }

@@ -143,30 +143,30 @@ void clearTo(Color color, GLbitfield buffers)
     glClear(buffers);
 }
 
-bool overlap(const GlRenderer::Area& a, const GlRenderer::Area& b)
+bool overlap(const Area& a, const Area& b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-void scissor(const GlRenderer::Area& area)
+void scissor(const Area& area)
 {
     glScissor(area.x, area.y, area.width, area.height);
 }
 
-long pixelsIn(const GlRenderer::Area& area)
+long pixelsIn(const Area& area)
 {
     return static_cast<long>(area.width) * area.height;
 }
 
-long pixelsIn(const std::vector<GlRenderer::Area>& areas)
+long pixelsIn(const std::vector<Area>& areas)
 {
     long pixels = 0;
-    for (const GlRenderer::Area& area : areas)
+    for (const Area& area : areas)
         pixels += pixelsIn(area);
     return pixels;
 }
 
-GlRenderer::Area unionOf(const GlRenderer::Area& a, const GlRenderer::Area& b)
+Area unionOf(const Area& a, const Area& b)
 {
     const int left = std::min(a.x, b.x);
     const int bottom = std::min(a.y, b.y);
@@ -176,7 +176,7 @@ GlRenderer::Area unionOf(const GlRenderer::Area& a, const GlRenderer::Area& b)
 
 // Areas that overlap are drawn as one, since a pass that drew both would blend their common pixels twice. Others are
 // joined while that costs fewer pixels than the area saved.
-void mergeAreas(std::vector<GlRenderer::Area>& areas)
+void mergeAreas(std::vector<Area>& areas)
 {
     while (areas.size() > 1) {
         std::size_t first = 0;
@@ -213,7 +213,7 @@ void clearWindow(int x, int y, int width, int height)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void tintArea(const PartialPresenter::Area& area)
+void tintArea(const Area& area)
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
@@ -324,7 +324,7 @@ void GlRenderer::draw(const DrawList& list)
     drawBatches(list);
 }
 
-std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) const
+std::vector<Area> GlRenderer::areasToDraw(const Damage& damage) const
 {
     const Area whole{0, 0, width_, height_};
     if (!kept_ || damage.isWhole())
@@ -341,7 +341,7 @@ std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) cons
 }
 
 // Rounded outwards, with a pixel to spare for the samples that an edge touches.
-GlRenderer::Area GlRenderer::pixelsOf(const Rect& canvas) const
+Area GlRenderer::pixelsOf(const Rect& canvas) const
 {
     const Vec2 scale{static_cast<float>(width_) / CANVAS_SIZE.x, static_cast<float>(height_) / CANVAS_SIZE.y};
     const auto low = [](float value, int most) { return std::clamp(static_cast<int>(std::floor(value)) - 1, 0, most); };
@@ -386,8 +386,9 @@ void GlRenderer::copyToWindow(int x, int y) const
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-std::vector<GlRenderer::Area> GlRenderer::copyDrawnToWindow(int x, int y) const
+std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
 {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
     std::vector<Area> shown;
     for (const Area& area : drawn_) {

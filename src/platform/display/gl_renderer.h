@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/draw/draw_list.h"
-#include "platform/display/partial_presenter.h"
+#include "platform/display/area.h"
 
 #include <epoxy/gl.h>
 
@@ -15,7 +15,7 @@ namespace bristlow {
 /// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
 void clearWindow(int x, int y, int width, int height);
 /// Marks an area of the window as redrawn, for a developer who wants to see what a frame draws again.
-void tintArea(const PartialPresenter::Area& area);
+void tintArea(const Area& area);
 
 class GlRenderer {
 public:
@@ -35,14 +35,12 @@ public:
     }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
-    /// Copies only what the last `render` drew into the framebuffer that is bound, and says where that is in it.
-    std::vector<PartialPresenter::Area> copyDrawnToWindow(int x, int y) const;
+    /// Copies only what the last `render` drew into the window's back buffer, and says where that is in it.
+    std::vector<Area> copyDrawnToWindow(int x, int y) const;
     /// Whether the last `render` drew the whole picture.
     bool drewWhole() const;
     Bitmap readPixels() const;
 
-    /// In pixels, from the lower-left corner.
-    using Area = PartialPresenter::Area;
     /// The vertex array, which holds the index buffer, and the vertex buffer.
     struct Buffers {
         GLuint vertexArray = 0;

@@ -216,17 +216,14 @@ private:
         if (showsDamage_) {
             // Whole, so that only this frame's areas are tinted.
             renderer_.copyToWindow(x, y);
-            for (const PartialPresenter::Area& area : renderer_.copyDrawnToWindow(x, y))
+            for (const Area& area : renderer_.copyDrawnToWindow(x, y))
                 tintArea(area);
             SDL_GL_SwapWindow(window_.get());
             return;
         }
-        if (presenter_.isAvailable() && !renderer_.drewWhole()) {
-            PartialPresenter::begin();
-            if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
-                return;
-            // The picture is whole and up to date: only the window is behind.
-        }
+        if (presenter_.present(renderer_, x, y, width, height))
+            return;
+        // Where a partial present was refused, the picture is whole and up to date: only the window is behind.
         renderer_.copyToWindow(x, y);
         SDL_GL_SwapWindow(window_.get());
         // A software driver learns the window's new size only at a swap, and has just shown the frame at the old one.
