@@ -7,10 +7,15 @@ log=$XDG_STATE_HOME/bristlow/bristlow.log
 as_a_player=()
 ((EUID != 0)) || as_a_player=(setpriv --bounding-set=-dac_override,-dac_read_search
     --inh-caps=-dac_override,-dac_read_search)
+# Without those rights root may not reach the build, as in another user's home: it then plays a copy of its own.
+game=$build/bristlow
+if ((${#as_a_player[@]})) && ! "${as_a_player[@]}" test -r "$build/assets/config.json"; then
+    game=$(game_for "$EUID")
+fi
 
 start() {
     rm -f "$log"
-    launch "$@" "$build/bristlow"
+    launch "$@" "$game"
 }
 
 was_told() {
@@ -66,7 +71,7 @@ find_box() {
 # expect_sent_forward [COMMAND...]: a second copy brings the running one's window back, and ends without a word.
 expect_sent_forward() {
     xdotool windowunmap --sync "$window"
-    timeout "$PATIENCE_SECONDS" "$@" "$build/bristlow" >"$home/second" 2>&1 ||
+    timeout "$PATIENCE_SECONDS" "$@" "$game" >"$home/second" 2>&1 ||
         fail "the second copy ended with $?: $(cat "$home/second")"
     [[ ! -s $home/second ]] || fail "the second copy said: $(cat "$home/second")"
     await find_window
@@ -87,7 +92,7 @@ chmod 0700 "$(dirname "$save")"
 echo "A second copy that cannot find the running one says so, until that one ends"
 mkdir -m 0700 "$home/runtime"
 start
-XDG_RUNTIME_DIR=$home/runtime "$build/bristlow" 2>"$home/second" &
+XDG_RUNTIME_DIR=$home/runtime "$game" 2>"$home/second" &
 second=$!
 await find_box
 grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
@@ -221,11 +226,11 @@ echo "No home, and no name"
 shared=$(mktemp -d)
 nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
     TMPDIR="$shared" XAUTHORITY="$home/xauthority")
-if ((EUID == 0)) && game=$(game_for 4242) && "${nameless[@]}" test -x "$game"; then
+if ((EUID == 0)) && theirs=$(game_for 4242) && "${nameless[@]}" test -x "$theirs"; then
     chmod 1777 "$shared" "$home"
     cp "$XAUTHORITY" "$home/xauthority"
     chmod 0644 "$home/xauthority"
-    launch "${nameless[@]}" "$game"
+    launch "${nameless[@]}" "$theirs"
     own=$shared/bristlow-4242
     await test -s "$own/.local/share/bristlow/prefs.db"
     # The libraries under the game look for a home too.
@@ -237,7 +242,7 @@ if ((EUID == 0)) && game=$(game_for 4242) && "${nameless[@]}" test -x "$game"; t
     rm -rf "$own"
     mkdir -p "$own/.local/share/bristlow"
     chown -R nobody: "$own"
-    launch "${nameless[@]}" "$game"
+    launch "${nameless[@]}" "$theirs"
     refused="warning: (The save file is not kept: .* belongs to another user|The saved progress is not loaded)"
     close "$no_home|$refused|warning: (No log file|No usage records)"
     [[ -z $(ls -A "$own/.local/share/bristlow") ]] || fail "the game wrote into another user's folder"

@@ -173,13 +173,6 @@ public:
         return renderer_.readPixels();
     }
 
-    std::optional<Bitmap> readWindow() const
-    {
-        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
-                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
-    }
-
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
     void comeForward()
@@ -355,12 +348,6 @@ private:
 std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
 {
     return std::make_shared<SdlDisplay>(kind, std::move(requests));
-}
-
-std::optional<Bitmap> readWindow(const Display& display)
-{
-    const auto* ours = dynamic_cast<const SdlDisplay*>(&display);
-    return ours ? ours->readWindow() : std::nullopt;
 }
 
 } // namespace bristlow
