@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 namespace bristlow {
 namespace {
@@ -22,10 +23,30 @@ constexpr int EFFECT_CHANNELS = 24;
 constexpr int STREAM = EFFECT_CHANNELS;
 /// Longer clips are streamed: decoding the music whole would cost a stall and megabytes.
 constexpr std::uintmax_t LARGEST_DECODED_FILE = 64 * 1024;
+/// SDL numbers its open devices from 1, and the game opens one.
+constexpr SDL_AudioDeviceID MOST_DEVICES = 16;
 
 int mixerVolume(float volume)
 {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+/// The device that the mixer has just opened: the mixer keeps its number to itself.
+SDL_AudioDeviceID deviceOpenedSince(const std::vector<SDL_AudioDeviceID>& before)
+{
+    for (SDL_AudioDeviceID device = 1; device <= MOST_DEVICES; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED && std::ranges::find(before, device) == before.end())
+            return device;
+    return 0;
+}
+
+std::vector<SDL_AudioDeviceID> openDevices()
+{
+    std::vector<SDL_AudioDeviceID> open;
+    for (SDL_AudioDeviceID device = 1; device <= MOST_DEVICES; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+            open.push_back(device);
+    return open;
 }
 
 /// Without a sound card, ALSA would fill the terminal with its search for one.
@@ -44,19 +65,26 @@ public:
     SdlAudio()
     {
         hushAlsa();
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
-        if (open_)
-            Mix_AllocateChannels(EFFECT_CHANNELS);
-        else
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const auto before = openDevices();
+        open_ = open_ && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+        if (!open_) {
             logInfo("Playing without sound: {}", SDL_GetError());
+            return;
+        }
+        Mix_AllocateChannels(EFFECT_CHANNELS);
+        device_ = deviceOpenedSince(before);
+        Mix_SetPostMix(pauseWhenSilent, this);
+        wake(false);
     }
 
     ~SdlAudio() override
     {
         clips_.clear();
-        if (open_)
+        if (open_) {
+            Mix_SetPostMix(nullptr, nullptr);
             Mix_CloseAudio();
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -68,6 +96,7 @@ public:
             channels_[channel] = {voice};
             if (loop)
                 applyPause(channel);
+            wake(isAudible());
         }
         return voice;
     }
@@ -83,6 +112,7 @@ public:
         if (const auto channel = channelOf(voice)) {
             channels_[*channel].paused = paused;
             applyPause(*channel);
+            wake(isAudible());
         }
     }
 
@@ -99,6 +129,8 @@ public:
         suspended_ = suspended;
         for (int channel = 0; open_ && channel <= STREAM; ++channel)
             applyPause(channel);
+        if (open_)
+            wake(isAudible());
     }
 
 private:
@@ -157,7 +189,31 @@ private:
             channel == STREAM ? Mix_ResumeMusic() : Mix_Resume(channel);
     }
 
+    static bool isAudible()
+    {
+        for (int channel = 0; channel < EFFECT_CHANNELS; ++channel)
+            if (Mix_Playing(channel) && !Mix_Paused(channel))
+                return true;
+        return Mix_PlayingMusic() && !Mix_PausedMusic();
+    }
+
+    /// A device left running with nothing to play still asks for samples many times a second, and a game paused
+    /// with its music off should cost nothing. The device stops once the last sound has been mixed.
+    static void SDLCALL pauseWhenSilent(void* audio, Uint8* /*stream*/, int /*length*/)
+    {
+        if (!isAudible())
+            SDL_PauseAudioDevice(static_cast<SdlAudio*>(audio)->device_, 1);
+    }
+
+    /// After the mixer has been given something to play: mixing it is what unpausing starts.
+    void wake(bool audible) const
+    {
+        if (device_)
+            SDL_PauseAudioDevice(device_, audible ? 0 : 1);
+    }
+
     bool open_ = false;
+    SDL_AudioDeviceID device_ = 0;
     bool suspended_ = false;
     Voice lastVoice_ = 0;
     std::array<Channel, EFFECT_CHANNELS + 1> channels_;

@@ -44,6 +44,15 @@ struct SdlAudioTest : SceneTest {
         return volumes;
     }
 
+    /// The game opens one device.
+    static SDL_AudioStatus deviceStatus()
+    {
+        for (SDL_AudioDeviceID device = 1; device < 16; ++device)
+            if (const SDL_AudioStatus status = SDL_GetAudioDeviceStatus(device); status != SDL_AUDIO_STOPPED)
+                return status;
+        return SDL_AUDIO_STOPPED;
+    }
+
     static bool waitUntil(const std::function<bool()>& condition)
     {
         const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
@@ -99,6 +108,31 @@ TEST_F(SdlAudioTest, MusicStreamsInALoopAndAPauseOfItsOwnOutlastsTheGamesPause)
     EXPECT_TRUE(audio->isAlive(music));
     audio->setPaused(music, false);
     EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+// Paused with the music off, the game must cost nothing: the device stops asking for samples while nothing sounds,
+// and an effect that comes later still plays to its end.
+TEST_F(SdlAudioTest, TheDeviceRestsWhileNothingSoundsAndWakesForAnEffect)
+{
+    const auto audio = openOn("dummy");
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+    for (int round = 0; round < 2; ++round) {
+        const Audio::Voice effect = audio->play("swipe", 1, false);
+        EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+        ASSERT_TRUE(waitUntil([&] { return !audio->isAlive(effect); })) << "played to its end";
+        EXPECT_TRUE(waitUntil([] { return deviceStatus() == SDL_AUDIO_PAUSED; }));
+    }
+
+    const Audio::Voice music = audio->play("music", 1, true);
+    audio->setSuspended(true);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED) << "the music held while the game is away";
+    audio->setSuspended(false);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+    audio->setPaused(music, true);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+    audio->setPaused(music, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING) << "music keeps it going";
 }
 
 TEST_F(SdlAudioTest, AMissingClipIsLoggedOnceAndWithoutADeviceAllIsSilent)

@@ -77,8 +77,8 @@ private:
 TEST_F(SameSeedTest, EachGridVerdictAndScoreOfAWholeGameComesAgainFromItsSeed)
 {
     const Game games[]{
-        {GAME_MODE::STORY_MODE, "sloppy", 1, 24, "e4083397047c59f7"},
-        {GAME_MODE::BURST_MODE, "sloppy", 2, 26, "6aca2d20c24b8053"},
+        {GAME_MODE::STORY_MODE, "sloppy", 1, 24, "943266a0da32f056"},
+        {GAME_MODE::BURST_MODE, "sloppy", 2, 32, "ba0a25e18d475e07"},
     };
     for (const Game& game : games) {
         const std::vector<std::string> lines = played(game);

@@ -213,6 +213,14 @@ private:
             SDL_ShowWindow(window_.get());
         const int x = static_cast<int>(pixels.margin.x);
         const int y = static_cast<int>(pixels.margin.y);
+        if (showsDamage_) {
+            // Whole, so that only this frame's areas are tinted.
+            renderer_.copyToWindow(x, y);
+            for (const PartialPresenter::Area& area : renderer_.copyDrawnToWindow(x, y))
+                tintArea(area);
+            SDL_GL_SwapWindow(window_.get());
+            return;
+        }
         if (presenter_.isAvailable() && !renderer_.drewWhole()) {
             PartialPresenter::begin();
             if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
@@ -340,6 +348,9 @@ private:
     PartialPresenter presenter_{window_.get()};
     Placement lastPlacement_;
     bool hasIcon_ = false;
+    /// BRISTLOW_SHOW_DAMAGE=1 tints what each frame redraws.
+    bool showsDamage_ =
+        SDL_getenv("BRISTLOW_SHOW_DAMAGE") && SDL_getenv("BRISTLOW_SHOW_DAMAGE") == std::string_view("1");
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
