@@ -5,6 +5,16 @@
 #include "engine/widgets/button.h"
 
 namespace bristlow {
+namespace {
+
+/// A button that would not take the press is not said to be pressed.
+bool takesPress(const PointerHandler& handler)
+{
+    const auto* button = dynamic_cast<const Button*>(&handler);
+    return !button || button->isInteractable();
+}
+
+} // namespace
 
 void MainButton::onUpdate()
 {
@@ -17,7 +27,7 @@ void MainButton::onUpdate()
         return;
     // Used up, so that a button that this one brings on screen at once is not pressed as well.
     Input::takePress(Key::CONFIRM);
-    if (const auto* widget = dynamic_cast<const Button*>(button); !widget || widget->isInteractable())
+    if (isLogging(LogLevel::DEBUG) && takesPress(*button))
         logDebug("Enter or Space presses {}", node().name());
     button->onPress(middle);
     button->onRelease(middle);
