@@ -19,8 +19,7 @@ void MainButton::onUpdate()
     Input::takePress(Key::CONFIRM);
     if (const auto* widget = dynamic_cast<const Button*>(button); !widget || widget->isInteractable())
         logDebug("Enter or Space presses {}", node().name());
-    button->onPress(middle);
-    button->onRelease(middle);
+    button->tapMiddle();
 }
 
 } // namespace bristlow

@@ -23,6 +23,8 @@ public:
 
 private:
     void onUpdate() override;
+    /// A game is on and nothing lies over its grid: the arrows are the grid's, between two grids too.
+    bool isPlaying() const;
     void logAnswers(const OpenLines& open) const;
     void show(const Swipe& line);
     void hide();
