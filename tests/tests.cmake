@@ -45,3 +45,6 @@ set_tests_properties(packaging.install PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 # The game's own window, read back from the screen.
 add_test(NAME platform.window COMMAND ${XVFB_RUN} $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=WindowDrawing.*)
 set_tests_properties(platform.window PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)
+
+# The README's pictures, made again and compared with those kept.
+add_test(NAME docs.screenshots COMMAND ${PROJECT_SOURCE_DIR}/tests/docs/screenshots_test.py ${PROJECT_BINARY_DIR})

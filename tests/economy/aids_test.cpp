@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
+#include "rules/core/operator_combination.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "session/api/running_game.h"
 #include "session/bonus/bonus_manager.h"
@@ -59,6 +60,15 @@ protected:
                                                                  line.correctSwipeDirection());
             return !button || button->node().findComponent<Graphic>(Search::INCLUDE_INACTIVE)->alpha() < 1;
         });
+        return lines;
+    }
+
+    std::vector<std::string> linesWithButtonsOnShow() const
+    {
+        std::vector<std::string> lines;
+        for (const Swipe& line : possibleSwipes(table.grid().currentGridNumbers()))
+            if (reachable("swipe" + line.name()))
+                lines.push_back(line.name());
         return lines;
     }
 
@@ -175,16 +185,23 @@ TEST(HintLines, AreAllDifferentAndNoMoreThanTheGridHas)
     }
 }
 
-TEST_F(AidsTest, TwoChancesForgiveOneWrongSwipeButNotTwo)
+TEST_F(AidsTest, TwoChancesForgiveOneWrongSwipeButNotTwoAndLeaveEveryLineToSwipe)
 {
     play();
     EXPECT_FLOAT_EQ(use(TWO_SWIPE), 1);
     const Swipe answer = table.rightAnswer();
-    table.swipe(table.wrongAnswer().value());
+    const std::vector<std::string> open = linesWithButtonsOnShow();
+    std::vector<Swipe> wrongLines = possibleSwipes(table.grid().currentGridNumbers());
+    std::erase_if(wrongLines, [this](const Swipe& line) {
+        return table.grid().operatorCombination->accepts(line) || !reachable("swipe" + line.name());
+    });
+    const Swipe wrong = wrongLines.at(0);
+    table.swipe(wrong);
     table.awaitGrid();
     EXPECT_TRUE(showsText("1 / 2"));
     EXPECT_EQ(table.rightAnswer(), answer);
-    table.swipe(table.wrongAnswer().value());
+    EXPECT_EQ(linesWithButtonsOnShow(), open);
+    ASSERT_TRUE(table.tapButtonOf(wrong)) << "the line swiped wrongly may be swiped again";
     EXPECT_TRUE(runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_OVER); }, 5));
 }
 

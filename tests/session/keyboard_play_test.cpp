@@ -58,6 +58,17 @@ TEST_F(KeyboardPlay, EnterSwipesTheChosenLineWithAllThatADragBrings)
     EXPECT_EQ(game().numGridsFailedToClear(), 1);
 }
 
+TEST_F(KeyboardPlay, EachGridsAnswersAreLoggedOnlyWhereTheLogKeepsThem)
+{
+    int answersLogged = 0;
+    logged().connect(*this, [&](LogLevel, const std::string& line) {
+        answersLogged += line.starts_with("The grid takes an answer") ? 1 : 0;
+    });
+    play();
+    clearGrids(2);
+    EXPECT_EQ(answersLogged > 0, isLogging(LogLevel::DEBUG)) << answersLogged;
+}
+
 TEST_F(KeyboardPlay, ALineThatTheRuleForbidsCannotBeChosen)
 {
     play();

@@ -53,7 +53,7 @@ void LineChooser::onUpdate()
 {
     const OpenLines open = openLines();
     const bool isOpen = open.hasRows() || open.hasColumns();
-    if (isOpen && !std::exchange(wasOpen_, true))
+    if (isOpen && !std::exchange(wasOpen_, true) && isLogging(LogLevel::DEBUG))
         logAnswers(open);
     wasOpen_ = isOpen;
     const bool keepsArrows = isOpen || isPlaying();
@@ -90,7 +90,6 @@ bool LineChooser::isPlaying() const
 
 void LineChooser::logAnswers(const OpenLines& open) const
 {
-    // For tests of the real window, which play from the keyboard alone.
     const OperatorCombination& rule = *grid->operatorCombination;
     std::vector<Swipe> wrong = possibleSwipes(rule.grid());
     std::erase_if(wrong, [&](const Swipe& line) {
