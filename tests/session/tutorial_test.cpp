@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "engine/input/key.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
 #include "grid/view/controls/operator_ui.h"
