@@ -2,6 +2,7 @@
 #include "engine/input/focus.h"
 #include "engine/input/key.h"
 #include "engine/input/main_button.h"
+#include "engine/tween/node_tweens.h"
 #include "kit/kit.h"
 #include "support/fixtures.h"
 
@@ -9,6 +10,8 @@ namespace bristlow {
 namespace {
 
 using kit::box;
+
+constexpr float SLIDE_SECONDS = 0.4f;
 
 struct Focusing : SceneTest {
     std::vector<std::string> clicks;
@@ -96,19 +99,24 @@ TEST_F(Focusing, ABoxTakesTheFocusAndGivesItBackWhenItCloses)
     Handle<Node> popUp;
     opener.clicked.connect(*this, [&] {
         popUp = kit::veil(sceneRoot(), "Pop-up").node();
-        button(*popUp, "no", box(100, 500, 200, 80));
-        button(*popUp, "yes", box(400, 500, 200, 80)).clicked.connect(*this, [&] { popUp->destroy(); });
+        // Coming up from below the canvas, as boxes do.
+        Node& card = popUp->addChild("Card", {0, -1, 1, 0});
+        tweenAnchors(card, {0, 0, 1, 1}, SLIDE_SECONDS);
+        button(card, "no", box(100, 500, 200, 80));
+        button(card, "yes", box(400, 500, 200, 80)).clicked.connect(*this, [&] { popUp->destroy(); });
     });
     step();
     walk(Key::NEXT, 2);
     pressConfirm();
-    step();
+    run(SLIDE_SECONDS / 2);
+    EXPECT_EQ(focused(), "");
+    run(SLIDE_SECONDS);
     EXPECT_EQ(focused(), "no") << "the box's first, with no main button of its own";
     EXPECT_THAT(names(Focus::reachable()), ElementsAre("no", "yes")) << "nothing beneath the box";
     EXPECT_THAT(walk(Key::NEXT, 2), ElementsAre("yes", "no"));
     press(Key::RIGHT);
     pressConfirm();
-    step();
+    run(SLIDE_SECONDS);
     EXPECT_EQ(focused(), "options");
     EXPECT_THAT(clicks, ElementsAre("options", "yes"));
 }

@@ -1,7 +1,9 @@
 // Tab's way round each screen: every button, row and switch in front, in reading order, and nothing beneath a box or
 // on the grid, whose lines the arrows choose.
+#include "app/start_up.h"
 #include "engine/input/focus.h"
 #include "engine/input/key.h"
+#include "engine/scene/templates.h"
 #include "support/fixtures.h"
 #include "workbench/scene_catalogue.h"
 
@@ -86,6 +88,41 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace(name, '-', '_');
         return name;
     });
+
+} // namespace
+} // namespace bristlow
+
+namespace bristlow {
+namespace {
+
+class FocusThroughScreens : public GameTest {
+protected:
+    FocusThroughScreens()
+    {
+        instantiate(buildRootScene, sceneRoot());
+        run(SETTLING_SECONDS);
+    }
+    std::string focused() const { return focus().focused() ? focus().focused()->name() : ""; }
+    void tabTo(const std::string& name)
+    {
+        for (int tabs = 0; tabs < 20 && focused() != name; ++tabs)
+            press(Key::NEXT);
+        ASSERT_EQ(focused(), name);
+    }
+};
+
+TEST_F(FocusThroughScreens, EachScreenOfTheOpeningTakesTheFocusAndGivesItBack)
+{
+    for (const char* name : {"options", "statistics", "awards", "boosters", "shop"}) {
+        tabTo(name);
+        pressConfirm();
+        run(1);
+        EXPECT_EQ(focused(), "close") << name;
+        pressConfirm();
+        run(1);
+        EXPECT_EQ(focused(), name);
+    }
+}
 
 } // namespace
 } // namespace bristlow

@@ -16,6 +16,10 @@
 namespace bristlow {
 namespace {
 
+/// Frames for which what is in reach must stay put before a box that came or went is taken to have settled, and the
+/// most to wait for that.
+constexpr int STILL_FRAMES = 6;
+constexpr int MOST_SETTLING_FRAMES = 30;
 /// A box rarely stacks deeper; older ones are forgotten.
 constexpr std::size_t MOST_COVERED = 8;
 /// Across counts for more than along, so that a step keeps to its row or column where it can.
@@ -118,6 +122,14 @@ void scrollIntoView(const Node& node)
         list->scrollTo(list->offset() + (view.min.y - rect.min.y) + SCROLL_MARGIN);
 }
 
+Node* reachableMainButton()
+{
+    for (const MainButton* main : sceneRoot().findComponents<MainButton>())
+        if (canReach(main->node()))
+            return &main->node();
+    return nullptr;
+}
+
 /// The main button in front, where there is one: a box's first choice.
 Node* mainButtonIn(const std::vector<Node*>& nodes)
 {
@@ -145,6 +157,7 @@ void Focus::beforeUpdates()
     if (!Input::wasPressed(Key::CONFIRM) || !bristlow::reachable(focused_))
         return;
     Input::takePress(Key::CONFIRM);
+    provisional_ = {};
     logDebug("Enter or Space presses {}", focused_->name());
     handlerOf(*focused_)->tapMiddle();
 }
@@ -168,12 +181,14 @@ void Focus::drop()
     shown_ = false;
     focused_ = {};
     covered_.clear();
+    settling_ = false;
     if (ring_)
         ring_->setActive(false);
 }
 
 void Focus::step(int by)
 {
+    provisional_ = {};
     const auto nodes = reachable();
     if (nodes.empty())
         return;
@@ -188,6 +203,7 @@ void Focus::step(int by)
 
 void Focus::moveToward(Vec2 direction)
 {
+    provisional_ = {};
     const auto nodes = reachable();
     if (!bristlow::reachable(focused_)) {
         if (!nodes.empty()) {
@@ -226,34 +242,74 @@ void Focus::moveTo(Node* node)
         return;
     focused_ = *node;
     scrollIntoView(*node);
+    inReachBefore_ = reachable();
     logDebug("The focus is on {}", node->name());
 }
 
 void Focus::followBoxes()
 {
-    if (bristlow::reachable(focused_))
+    if (bristlow::reachable(focused_)) {
+        // A screen's main button may come some seconds after the screen; a look now and then is enough.
+        if (provisional_ == focused_ && ++settlingFrames_ % STILL_FRAMES == 0)
+            if (Node* main = reachableMainButton())
+                moveTo(main);
         return;
-    std::erase_if(covered_, [](const Handle<Node>& each) { return !each || each->isDestroyed(); });
-    // Still there but out of reach: something opened over it, and takes the focus until it goes.
-    const bool covered = focused_ && focused_->isActive() && !focused_->isDestroyed();
-    if (covered) {
-        std::erase(covered_, focused_);
-        covered_.push_back(focused_);
-        if (covered_.size() > MOST_COVERED)
-            covered_.erase(covered_.begin());
     }
-    const Handle<Node> lost = std::exchange(focused_, {});
+    if (focused_) {
+        std::erase_if(covered_, [](const Handle<Node>& each) { return !each || each->isDestroyed(); });
+        // Still there, but covered or hidden with the screen beneath one that opened: it comes back when that goes.
+        if (!focused_->isDestroyed()) {
+            std::erase(covered_, focused_);
+            covered_.push_back(focused_);
+            if (covered_.size() > MOST_COVERED)
+                covered_.erase(covered_.begin());
+        }
+        focused_ = {};
+        settling_ = true;
+        stillFrames_ = 0;
+        settlingFrames_ = 0;
+    }
+    // With nothing to go back to, a main button that comes takes the focus, as a box's would.
+    if (!settling_) {
+        settling_ = reachableMainButton() != nullptr;
+        settlingFrames_ = 0;
+    }
+    if (settling_)
+        settle();
+}
+
+void Focus::settle()
+{
     for (auto each = covered_.rbegin(); each != covered_.rend(); ++each)
-        if (*each != lost && bristlow::reachable(*each)) {
+        if (bristlow::reachable(*each)) {
+            settling_ = false;
             moveTo(each->get());
             covered_.erase(std::next(each).base());
             return;
         }
+    // A screen slides in or out over several frames: wait until what is in reach stays where it is, or for a while
+    // where something in reach never rests.
+    ++settlingFrames_;
     const auto nodes = reachable();
+    std::vector<std::pair<Node*, Rect>> placed;
+    for (Node* node : nodes)
+        placed.emplace_back(node, node->screenRect());
+    const bool moved = placed != lastInReach_;
+    lastInReach_ = std::move(placed);
+    stillFrames_ = moved ? 0 : stillFrames_ + 1;
+    // Nothing in reach yet: a box on its way in.
+    if ((stillFrames_ < STILL_FRAMES && settlingFrames_ < MOST_SETTLING_FRAMES) || nodes.empty())
+        return;
+    settling_ = false;
     if (Node* main = mainButtonIn(nodes))
-        moveTo(main);
-    else if (covered && !nodes.empty())
-        moveTo(nodes.front());
+        return moveTo(main);
+    const auto arrived =
+        std::ranges::find_if(nodes, [&](Node* node) { return !std::ranges::count(inReachBefore_, node); });
+    if (arrived != nodes.end()) {
+        moveTo(*arrived);
+        provisional_ = focused_;
+        settlingFrames_ = 0;
+    }
 }
 
 void Focus::placeRing()

@@ -41,12 +41,22 @@ private:
     void moveTo(Node* node);
     /// Where the focus went when a box took it, or gives it back when a box goes.
     void followBoxes();
+    void settle();
     void placeRing();
 
     bool shown_ = false;
     Handle<Node> focused_;
     /// Those that a box covered, latest last.
     std::vector<Handle<Node>> covered_;
+    /// The focus was lost, and goes somewhere once what is in reach has stopped changing.
+    bool settling_ = false;
+    /// Chosen for the player as the first of a box that has no main button; one that comes yet takes it over.
+    Handle<Node> provisional_;
+    /// What was in reach when the focus last went somewhere: a box's own controls are those that were not.
+    std::vector<Node*> inReachBefore_;
+    std::vector<std::pair<Node*, Rect>> lastInReach_;
+    int stillFrames_ = 0;
+    int settlingFrames_ = 0;
     Handle<Node> ring_;
 };
 

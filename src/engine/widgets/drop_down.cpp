@@ -28,7 +28,7 @@ void DropDown::show(int index)
 void DropDown::onClick()
 {
     list_ = sceneRoot().addChild("Drop-down list");
-    // A tap beside the options closes the list; the keys have the back key for that.
+    // A tap beside the options closes the list; the focus goes to the options themselves.
     Button& beside = list_->add<Button>();
     beside.focusable = false;
     beside.clicked.connect(*this, [this] { close(); });

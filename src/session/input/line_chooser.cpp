@@ -53,8 +53,12 @@ void LineChooser::onUpdate()
 {
     const OpenLines open = openLines();
     const bool isOpen = open.hasRows() || open.hasColumns();
-    if (isOpen && !std::exchange(wasOpen_, true) && isLogging(LogLevel::DEBUG))
-        logAnswers(open);
+    if (isOpen && !wasOpen_) {
+        // A grid that takes an answer has the keys: Enter swipes, and does not press what had the focus.
+        focus().drop();
+        if (isLogging(LogLevel::DEBUG))
+            logAnswers(open);
+    }
     wasOpen_ = isOpen;
     const bool keepsArrows = isOpen || isPlaying();
     for (const Key arrow : ARROWS) {
