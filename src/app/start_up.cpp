@@ -10,6 +10,7 @@
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/application.h"
+#include "engine/input/focus.h"
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
 #include "foundation/localization/localization_manager.h"
@@ -18,6 +19,7 @@
 #include "grid/contents/content_templates.h"
 #include "grid/model/color_blind_prefabs_holder.h"
 #include "grid/view/grid_area.h"
+#include "kit/palette.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display/rule_panel_templates.h"
 #include "screens/navigation/android_back_button.h"
@@ -89,6 +91,9 @@ void registerTemplates()
 
 void installHooks()
 {
+    // engine
+    Focus::look = {.color = palette::GOLD, .onItsOwnColor = palette::INK, .width = 6, .gap = 6};
+
     // foundation
     LocalizationManager::onLanguageUsed = Analytics::markLanguageUsed;
 

@@ -69,10 +69,12 @@ void Engine::runFrame(float seconds, const std::vector<InputEvent>& events)
     input.beginFrame();
     for (const InputEvent& event : events)
         runGuarded([&] { std::visit([this](const auto& each) { handle(each); }, event); });
+    focus.beforeUpdates();
     scene.runStarts();
     scene.runUpdates();
     scheduler.runRoutines();
     tweener.step();
+    focus.afterMoves();
     // Again, so that nothing made during this frame is seen before it has set itself up.
     scene.runStarts();
     draw();
@@ -106,6 +108,7 @@ void Engine::handle(WindowEvent event)
     switch (event) {
     case WindowEvent::FOCUS_LOST: return setFocus(false);
     case WindowEvent::FOCUS_GAINED: return setFocus(true);
+    case WindowEvent::POINTER_MOVED: return focus.drop();
     case WindowEvent::NEEDS_REDRAW: painter_.forget(); return scene.requestRedraw();
     case WindowEvent::CLOSE:
         isQuitting = true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/draw/painter.h"
+#include "engine/input/focus.h"
 #include "engine/input/input_router.h"
 #include "engine/ports/ports.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,7 @@ public:
     Scheduler scheduler;
     Tweener tweener;
     InputRouter input;
+    Focus focus;
     Scene scene;
 
     FrameReport lastFrame;
@@ -57,7 +59,11 @@ public:
     bool isQuitting = false;
 
 private:
-    void handle(const Touch& touch) { input.handle(touch); }
+    void handle(const Touch& touch)
+    {
+        focus.drop();
+        input.handle(touch);
+    }
     void handle(const WheelTurn& turn) { input.handle(turn); }
     void handle(Key key) { input.keys.push_back(key); }
     void handle(WindowEvent event);

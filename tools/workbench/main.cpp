@@ -16,6 +16,7 @@ CLI::App* addShow(CLI::App& app, ShowOptions& options)
     show->add_option("name", options.name, "A scene, or a rule's class name")->required();
     show->add_option("--seconds", options.seconds, "How long to run it")->check(CLI::Range(0.0, 86400.0));
     show->add_option("--png", options.png, "Save the last frame to this file");
+    show->add_option("--keys", options.keys, "Keys pressed afterwards, such as tab,tab,enter")->delimiter(',');
     show->add_option("--scale", options.scale, "Pixels per canvas unit in that file")->check(CLI::Range(0.1, 5.0));
     show->add_flag("--colorblind", options.colorBlind, "Turn colour-blind mode on first");
     show->add_flag("--follow", options.follow, "Print the texts whenever they change");

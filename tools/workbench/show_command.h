@@ -16,6 +16,9 @@ struct ShowOptions {
     /// Prints the texts whenever they change, and not only at the end.
     bool follow = false;
     RuleSceneOptions grid;
+    /// Pressed one by one after the seconds, each given half a second: tab, shift+tab, up, down, left, right,
+    /// enter, escape.
+    std::vector<std::string> keys;
 };
 
 void listScenes();

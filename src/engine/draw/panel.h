@@ -12,6 +12,8 @@ public:
 
     explicit Panel(Color color = WHITE_COLOR, float cornerRadius = 0) : Graphic(color), cornerRadius_(cornerRadius) {}
 
+    float cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(float radius) { update(cornerRadius_, radius); }
     /// Above 0 only an outline of this width is drawn.
     void setOutlineWidth(float width) { update(outlineWidth_, width); }
     /// A flat shadow, this far below the panel.

@@ -13,7 +13,8 @@ struct WheelTurn {
     float notches = 0;
 };
 
-enum class WindowEvent { FOCUS_LOST, FOCUS_GAINED, NEEDS_REDRAW, CLOSE };
+/// POINTER_MOVED is the mouse moving with no button held, at most once a frame.
+enum class WindowEvent { FOCUS_LOST, FOCUS_GAINED, NEEDS_REDRAW, CLOSE, POINTER_MOVED };
 
 using InputEvent = std::variant<Touch, WheelTurn, Key, WindowEvent>;
 

@@ -40,6 +40,12 @@ public:
     virtual bool onWheel(float /*notches*/) { return false; }
     /// Whether a drag that has come this far belongs to this handler rather than to one above or below it.
     virtual bool claimsDrag(Vec2 /*travelled*/) const { return false; }
+    /// Whether the keyboard's focus may stop here now.
+    virtual bool takesFocus() const { return false; }
+    /// Left (-1) or Right (1) while this has the focus; returns whether it was used, as a slider does.
+    virtual bool onStep(int /*direction*/) { return false; }
+    /// As a finger's tap on the middle of the node: what Enter and the back key press.
+    void tapMiddle();
 
 protected:
     void onAttach() override { node().setTouchable(true); }

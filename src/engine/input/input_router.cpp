@@ -110,6 +110,13 @@ void InputRouter::drag(Vec2 point)
     holder_->onDrag(point);
 }
 
+void PointerHandler::tapMiddle()
+{
+    const Vec2 middle = node().screenRect().center();
+    onPress(middle);
+    onRelease(middle);
+}
+
 const std::vector<Touch>& Input::touches()
 {
     return Engine::current().input.touches;

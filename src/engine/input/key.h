@@ -12,6 +12,10 @@ enum class Key {
     DOWN,
     LEFT,
     RIGHT,
+    /// Tab: the focus to the next control.
+    NEXT,
+    /// Shift+Tab: the focus to the one before.
+    PREVIOUS,
     /// F11.
     FULLSCREEN,
     /// Alt+Enter, which toggles fullscreen where Enter would not be taken for an answer.

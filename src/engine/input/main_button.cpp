@@ -29,8 +29,7 @@ void MainButton::onUpdate()
     Input::takePress(Key::CONFIRM);
     if (isLogging(LogLevel::DEBUG) && takesPress(*button))
         logDebug("Enter or Space presses {}", node().name());
-    button->onPress(middle);
-    button->onRelease(middle);
+    button->tapMiddle();
 }
 
 } // namespace bristlow

@@ -11,6 +11,10 @@ public:
     /// The node that dips while pressed and dims while not interactable. Its position and opacity are the button's.
     Handle<Node> face;
     Signal<> clicked;
+    /// Off where the keys have a way of their own, or for a catch-all behind a box.
+    bool focusable = true;
+    /// What the focus ring goes round, where that is not the first panel of the button's own.
+    Handle<Node> focusShape;
 
     bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable);
@@ -20,6 +24,7 @@ public:
     void onDrag(Vec2 point) override;
     void onRelease(Vec2 point) override;
     void onCancel() override;
+    bool takesFocus() const override { return focusable && interactable_; }
 
 protected:
     virtual void onClick() { clicked.emit(); }

@@ -28,7 +28,10 @@ void DropDown::show(int index)
 void DropDown::onClick()
 {
     list_ = sceneRoot().addChild("Drop-down list");
-    list_->add<Button>().clicked.connect(*this, [this] { close(); });
+    // A tap beside the options closes the list; the focus goes to the options themselves.
+    Button& beside = list_->add<Button>();
+    beside.focusable = false;
+    beside.clicked.connect(*this, [this] { close(); });
 
     const Rect box = node().screenRect();
     const float height = (box.height() + OPTION_GAP) * static_cast<float>(options_.size());

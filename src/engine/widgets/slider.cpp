@@ -1,6 +1,7 @@
 #include "engine/widgets/slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bristlow {
 
@@ -22,6 +23,14 @@ void Slider::setValue(float value)
     show(value);
     if (value_ != before)
         changed.emit(value_);
+}
+
+bool Slider::onStep(int direction)
+{
+    constexpr float STEPS = 10;
+    const float step = (max_ - min_) / STEPS;
+    setValue(value_ + static_cast<float>(direction) * (wholeNumbers_ ? std::max(1.f, std::round(step)) : step));
+    return true;
 }
 
 void Slider::show(float value)

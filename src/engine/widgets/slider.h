@@ -30,6 +30,9 @@ public:
     void onPress(Vec2 point) override { onDrag(point); }
     void onDrag(Vec2 point) override;
     bool claimsDrag(Vec2 /*travelled*/) const override { return true; }
+    bool takesFocus() const override { return node().isTouchable(); }
+    /// A tenth of the range, or at least 1 for whole numbers.
+    bool onStep(int direction) override;
 
 private:
     void onCreate() override { show(value_); }

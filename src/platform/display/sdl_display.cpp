@@ -154,9 +154,16 @@ public:
         if (seconds > 0)
             SDL_WaitEventTimeout(nullptr, whole(seconds * 1000));
         std::vector<InputEvent> events;
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            if (const auto ours = translate(event))
+        bool pointerMoved = false;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            const auto ours = translate(event);
+            const auto* window = ours ? std::get_if<WindowEvent>(&*ours) : nullptr;
+            // A moving mouse reports many times a frame; the game only wants to know that it moved.
+            if (window && *window == WindowEvent::POINTER_MOVED && std::exchange(pointerMoved, true))
+                continue;
+            if (ours)
                 events.push_back(*ours);
+        }
         if (comeForwardRequests_ && comeForwardRequests_->arrived())
             comeForward();
         return events;
@@ -272,7 +279,7 @@ private:
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK)
                 return Touch{TouchPhase::MOVED, toCanvas(event.motion.x, event.motion.y)};
-            break;
+            return WindowEvent::POINTER_MOVED;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -311,6 +318,7 @@ private:
         case SDLK_AC_BACK: return Key::BACK;
         case SDLK_AC_HOME: return Key::HOME;
         case SDLK_F11: return Key::FULLSCREEN;
+        case SDLK_TAB: return (held & KMOD_SHIFT) ? Key::PREVIOUS : Key::NEXT;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return (held & KMOD_ALT) ? Key::ALT_CONFIRM : Key::CONFIRM;
         case SDLK_SPACE: return Key::CONFIRM;

@@ -18,11 +18,8 @@ void BackKeyButton::onDestroy()
 void BackKeyButton::handleAndroidBackButtonPress()
 {
     auto* button = node().get<PointerHandler>();
-    if (!button)
-        return;
-    const Vec2 middle = node().screenRect().center();
-    button->onPress(middle);
-    button->onRelease(middle);
+    if (button)
+        button->tapMiddle();
 }
 
 } // namespace bristlow

@@ -1,10 +1,12 @@
 #include "session/input/line_chooser.h"
 
 #include "engine/core/log.h"
+#include "engine/input/focus.h"
 #include "engine/input/key.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 #include "rules/core/operator_combination.h"
+#include "session/api/running_game.h"
 
 #include <algorithm>
 #include <array>
@@ -51,12 +53,22 @@ void LineChooser::onUpdate()
 {
     const OpenLines open = openLines();
     const bool isOpen = open.hasRows() || open.hasColumns();
-    if (isOpen && !std::exchange(wasOpen_, true) && isLogging(LogLevel::DEBUG))
-        logAnswers(open);
+    if (isOpen && !wasOpen_) {
+        // A grid that takes an answer has the keys: Enter swipes, and does not press what had the focus.
+        focus().drop();
+        if (isLogging(LogLevel::DEBUG))
+            logAnswers(open);
+    }
     wasOpen_ = isOpen;
-    for (const Key arrow : ARROWS)
-        if (Input::wasPressed(arrow))
-            chosen_.move(arrow, open);
+    const bool keepsArrows = isOpen || isPlaying();
+    for (const Key arrow : ARROWS) {
+        if (!keepsArrows || !Input::wasPressed(arrow))
+            continue;
+        chosen_.move(arrow, open);
+        // Not for the focus as well; and Enter goes back to swiping.
+        Input::takePress(arrow);
+        focus().drop();
+    }
     const std::optional<Swipe> line = chosen_.line(open);
     if (line != shown_) {
         hide();
@@ -70,6 +82,14 @@ void LineChooser::onUpdate()
         hide();
         touchInput->onSwipe.emit(*drag);
     }
+}
+
+bool LineChooser::isPlaying() const
+{
+    if (!grid || !touchInput || !IRunningGame::isInState(GAME_STATE::GAME_IN_PROGRESS))
+        return false;
+    const auto hits = Input::hitsAt(grid->node().screenRect().center());
+    return hits.empty() || hits.front()->isWithin(touchInput->node());
 }
 
 void LineChooser::logAnswers(const OpenLines& open) const

@@ -23,6 +23,8 @@ public:
 
 private:
     void onUpdate() override;
+    /// A game is on and nothing lies over its grid: the arrows are the grid's, between two grids too.
+    bool isPlaying() const;
     /// A line that fits and one that does not, for the tests of the real window, which play from the keyboard alone.
     /// It judges every line, so it runs only when the log keeps debug lines.
     void logAnswers(const OpenLines& open) const;

@@ -38,10 +38,13 @@ Node& addPointer(Node& parent, Vec2 center)
 Node& addTopic(TutorialHelpTextGUIManager& manager, const TopicLook& look, const Topic& topic)
 {
     Node& root = topic.helpText->node();
-    topic.helpText->helpTextPointerTransform = addPointer(root, look.pointerCenter);
+    Node& pointer = addPointer(root, look.pointerCenter);
+    topic.helpText->helpTextPointerTransform = pointer;
     Node& body = kit::card(root, look.body, palette::INK).node();
     topic.helpText->helpTextContainerRectTransform = body;
-    kit::button(root, "help." + look.name, look.target).clicked.connect(manager, [&manager, topic] {
+    Button& button = kit::button(root, "help." + look.name, look.target);
+    button.focusShape = pointer;
+    button.clicked.connect(manager, [&manager, topic] {
         AudioManager::playButtonTap();
         manager.showMainBodyOfHelpText(topic);
     });

@@ -26,6 +26,8 @@ Template swipeButtonTemplate(const char* icon, void (GridSwipeButton::*onTap)() 
     return [=](Node& parent) -> Node& {
         Node& root = parent.addChild("SwipeButton");
         Button& button = kit::button(root, "swipe");
+        // The arrows choose a line already.
+        button.focusable = false;
         Panel& disc = kit::disc(*button.face, {}, palette::STONE);
         disc.node().setMargin(DISC_MARGIN);
         Label& arrow = kit::icon(disc.node(), {0.12f, 0.12f, 0.88f, 0.88f}, icon, palette::INK);

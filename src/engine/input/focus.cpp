@@ -1,0 +1,345 @@
+#include "engine/input/focus.h"
+
+#include "engine/core/log.h"
+#include "engine/draw/panel.h"
+#include "engine/engine.h"
+#include "engine/input/key.h"
+#include "engine/input/main_button.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace bristlow {
+namespace {
+
+/// Frames for which what is in reach must stay put before a box that came or went is taken to have settled, and the
+/// most to wait for that.
+constexpr int STILL_FRAMES = 6;
+constexpr int MOST_SETTLING_FRAMES = 30;
+/// A box rarely stacks deeper; older ones are forgotten.
+constexpr std::size_t MOST_COVERED = 8;
+/// Across counts for more than along, so that a step keeps to its row or column where it can.
+constexpr float ACROSS_WEIGHT = 3;
+/// Between the focus and the edge of a list that it is scrolled into.
+constexpr float SCROLL_MARGIN = 12;
+
+struct Arrow {
+    Key key;
+    Vec2 direction;
+};
+constexpr std::array ARROWS{Arrow{Key::UP, {0, 1}}, Arrow{Key::DOWN, {0, -1}}, Arrow{Key::LEFT, {-1, 0}},
+                            Arrow{Key::RIGHT, {1, 0}}};
+
+PointerHandler* handlerOf(const Node& node)
+{
+    auto* handler = node.get<PointerHandler>();
+    return handler && handler->isRunning() && handler->takesFocus() ? handler : nullptr;
+}
+
+ScrollView* listAround(const Node& node)
+{
+    return node.parent() ? node.parent()->findInParents<ScrollView>() : nullptr;
+}
+
+/// A row scrolled out of its list counts as long as the list itself can be reached.
+bool canReach(const Node& node)
+{
+    if (!node.isActive() || node.isDestroyed() || !handlerOf(node))
+        return false;
+    const Rect rect = node.screenRect();
+    Vec2 point = rect.center();
+    const Node* within = &node;
+    if (const ScrollView* list = listAround(node); list && !list->node().screenRect().contains(point)) {
+        const Rect view = list->node().screenRect().inset(1);
+        point = {std::clamp(point.x, view.min.x, view.max.x), std::clamp(point.y, view.min.y, view.max.y)};
+        within = &list->node();
+    }
+    const auto hits = Input::hitsAt(point);
+    return !hits.empty() && hits.front()->isWithin(*within);
+}
+
+bool reachable(const Handle<Node>& node)
+{
+    return node && canReach(*node);
+}
+
+/// Lines from the top, each from the left. A control joins a line when its middle is level with the line's first.
+void sortForReading(std::vector<Node*>& nodes)
+{
+    std::vector<std::pair<Node*, Rect>> placed;
+    for (Node* node : nodes)
+        placed.emplace_back(node, node->screenRect());
+    std::ranges::stable_sort(placed, [](const auto& a, const auto& b) { return a.second.max.y > b.second.max.y; });
+    nodes.clear();
+    for (auto line = placed.begin(); line != placed.end();) {
+        const float bottom = line->second.min.y;
+        const auto end =
+            std::find_if(line, placed.end(), [&](const auto& each) { return each.second.center().y < bottom; });
+        std::stable_sort(line, end, [](const auto& a, const auto& b) { return a.second.min.x < b.second.min.x; });
+        for (auto each = line; each != end; ++each)
+            nodes.push_back(each->first);
+        line = end == line ? line + 1 : end;
+    }
+}
+
+struct Shape {
+    Rect rect;
+    float cornerRadius = 0;
+    std::optional<Color> color;
+};
+
+/// What the ring goes round: the shape named for it, or the control's first panel, or else the control itself.
+Shape shapeOf(const Node& control)
+{
+    const auto* button = control.get<Button>();
+    const Node& node = button && button->focusShape ? *button->focusShape : control;
+    for (const Panel* panel : node.findComponents<Panel>())
+        if (panel->node().screenRect().width() > 0)
+            return {panel->node().screenRect(), panel->cornerRadius(), panel->color()};
+    return {node.screenRect()};
+}
+
+bool isNear(Color a, Color b)
+{
+    constexpr float NEAR = 0.15;
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < NEAR;
+}
+
+void scrollIntoView(const Node& node)
+{
+    ScrollView* list = listAround(node);
+    if (!list)
+        return;
+    const Rect view = list->node().screenRect();
+    const Rect rect = node.screenRect();
+    if (rect.max.y > view.max.y)
+        list->scrollTo(list->offset() - (rect.max.y - view.max.y) - SCROLL_MARGIN);
+    else if (rect.min.y < view.min.y)
+        list->scrollTo(list->offset() + (view.min.y - rect.min.y) + SCROLL_MARGIN);
+}
+
+Node* reachableMainButton()
+{
+    for (const MainButton* main : sceneRoot().findComponents<MainButton>())
+        if (canReach(main->node()))
+            return &main->node();
+    return nullptr;
+}
+
+/// The main button in front, where there is one: a box's first choice.
+Node* mainButtonIn(const std::vector<Node*>& nodes)
+{
+    const auto main = std::ranges::find_if(nodes, [](const Node* each) { return each->get<MainButton>() != nullptr; });
+    return main == nodes.end() ? nullptr : *main;
+}
+
+} // namespace
+
+std::vector<Node*> Focus::reachable()
+{
+    std::vector<Node*> nodes;
+    for (PointerHandler* handler : sceneRoot().findComponents<PointerHandler>())
+        if (canReach(handler->node()))
+            nodes.push_back(&handler->node());
+    sortForReading(nodes);
+    return nodes;
+}
+
+void Focus::beforeUpdates()
+{
+    const bool next = Input::wasPressed(Key::NEXT);
+    if (next || Input::wasPressed(Key::PREVIOUS))
+        step(next ? 1 : -1);
+    if (!Input::wasPressed(Key::CONFIRM) || !bristlow::reachable(focused_))
+        return;
+    Input::takePress(Key::CONFIRM);
+    provisional_ = {};
+    logDebug("Enter or Space presses {}", focused_->name());
+    handlerOf(*focused_)->tapMiddle();
+}
+
+void Focus::afterMoves()
+{
+    for (const Arrow& arrow : ARROWS) {
+        if (!Input::wasPressed(arrow.key))
+            continue;
+        PointerHandler* handler = bristlow::reachable(focused_) ? handlerOf(*focused_) : nullptr;
+        if (!(arrow.direction.x != 0 && handler && handler->onStep(static_cast<int>(arrow.direction.x))))
+            moveToward(arrow.direction);
+    }
+    if (shown_)
+        followBoxes();
+    placeRing();
+}
+
+void Focus::drop()
+{
+    shown_ = false;
+    focused_ = {};
+    covered_.clear();
+    settling_ = false;
+    if (ring_)
+        ring_->setActive(false);
+}
+
+void Focus::step(int by)
+{
+    provisional_ = {};
+    const auto nodes = reachable();
+    if (nodes.empty())
+        return;
+    const auto at = std::ranges::find(nodes, focused_.get());
+    if (at == nodes.end()) {
+        Node* main = mainButtonIn(nodes);
+        return moveTo(main ? main : by > 0 ? nodes.front() : nodes.back());
+    }
+    const auto count = static_cast<std::ptrdiff_t>(nodes.size());
+    moveTo(nodes[static_cast<std::size_t>(((at - nodes.begin()) + by + count) % count)]);
+}
+
+void Focus::moveToward(Vec2 direction)
+{
+    provisional_ = {};
+    const auto nodes = reachable();
+    if (!bristlow::reachable(focused_)) {
+        if (!nodes.empty()) {
+            Node* main = mainButtonIn(nodes);
+            moveTo(main ? main : direction.x + direction.y > 0 ? nodes.back() : nodes.front());
+        }
+        return;
+    }
+    const Rect from = focused_->screenRect();
+    const bool across = direction.x != 0;
+    Node* best = nullptr;
+    float bestScore = 0;
+    for (Node* node : nodes) {
+        const Rect to = node->screenRect();
+        const Vec2 delta = to.center() - from.center();
+        const float along = across ? delta.x * direction.x : delta.y * direction.y;
+        const float aside = std::abs(across ? delta.y : delta.x);
+        // Left and Right keep to the row; Up and Down go to the next line, however far along it.
+        const bool inReach =
+            across ? to.min.y < from.max.y && to.max.y > from.min.y : along > std::min(from.height(), to.height()) / 2;
+        const float score = along + ACROSS_WEIGHT * aside;
+        if (node != focused_.get() && along > 0 && inReach && (!best || score < bestScore)) {
+            best = node;
+            bestScore = score;
+        }
+    }
+    if (best)
+        moveTo(best);
+    shown_ = true;
+}
+
+void Focus::moveTo(Node* node)
+{
+    shown_ = true;
+    if (!node || node == focused_.get())
+        return;
+    focused_ = *node;
+    scrollIntoView(*node);
+    inReachBefore_ = reachable();
+    logDebug("The focus is on {}", node->name());
+}
+
+void Focus::followBoxes()
+{
+    if (bristlow::reachable(focused_)) {
+        // A screen's main button may come some seconds after the screen; a look now and then is enough.
+        if (provisional_ == focused_ && ++settlingFrames_ % STILL_FRAMES == 0)
+            if (Node* main = reachableMainButton())
+                moveTo(main);
+        return;
+    }
+    if (focused_) {
+        std::erase_if(covered_, [](const Handle<Node>& each) { return !each || each->isDestroyed(); });
+        // Still there, but covered or hidden with the screen beneath one that opened: it comes back when that goes.
+        if (!focused_->isDestroyed()) {
+            std::erase(covered_, focused_);
+            covered_.push_back(focused_);
+            if (covered_.size() > MOST_COVERED)
+                covered_.erase(covered_.begin());
+        }
+        focused_ = {};
+        settling_ = true;
+        stillFrames_ = 0;
+        settlingFrames_ = 0;
+    }
+    // With nothing to go back to, a main button that comes takes the focus, as a box's would.
+    if (!settling_) {
+        settling_ = reachableMainButton() != nullptr;
+        settlingFrames_ = 0;
+    }
+    if (settling_)
+        settle();
+}
+
+void Focus::settle()
+{
+    for (auto each = covered_.rbegin(); each != covered_.rend(); ++each)
+        if (bristlow::reachable(*each)) {
+            settling_ = false;
+            moveTo(each->get());
+            covered_.erase(std::next(each).base());
+            return;
+        }
+    // A screen slides in or out over several frames: wait until what is in reach stays where it is, or for a while
+    // where something in reach never rests.
+    ++settlingFrames_;
+    const auto nodes = reachable();
+    std::vector<std::pair<Node*, Rect>> placed;
+    for (Node* node : nodes)
+        placed.emplace_back(node, node->screenRect());
+    const bool moved = placed != lastInReach_;
+    lastInReach_ = std::move(placed);
+    stillFrames_ = moved ? 0 : stillFrames_ + 1;
+    // Nothing in reach yet: a box on its way in.
+    if ((stillFrames_ < STILL_FRAMES && settlingFrames_ < MOST_SETTLING_FRAMES) || nodes.empty())
+        return;
+    settling_ = false;
+    if (Node* main = mainButtonIn(nodes))
+        return moveTo(main);
+    const auto arrived =
+        std::ranges::find_if(nodes, [&](Node* node) { return !std::ranges::count(inReachBefore_, node); });
+    if (arrived != nodes.end()) {
+        moveTo(*arrived);
+        provisional_ = focused_;
+        settlingFrames_ = 0;
+    }
+}
+
+void Focus::placeRing()
+{
+    const bool on = shown_ && focused_;
+    if (!on) {
+        if (ring_)
+            ring_->setActive(false);
+        return;
+    }
+    if (!ring_) {
+        ring_ = sceneRoot().addChild("Focus ring");
+        ring_->add<Panel>().setOutlineWidth(look.width);
+    }
+    const Shape shape = shapeOf(*focused_);
+    const float margin = look.gap + look.width;
+    // Kept on the canvas, so that a control as wide as the screen still shows all four sides.
+    const Rect around = shape.rect.inset(-margin).intersection(Rect{{}, CANVAS_SIZE});
+    Panel& ring = *ring_->get<Panel>();
+    ring.setCornerRadius(shape.cornerRadius >= Panel::ROUND ? Panel::ROUND : shape.cornerRadius + margin);
+    ring.setColor(shape.color && isNear(*shape.color, look.color) ? look.onItsOwnColor : look.color);
+    ring_->setAnchors({0, 0, 0, 0}).setOffsets(around.min, around.max);
+    ring_->setActive(true);
+    if (sceneRoot().children().back() != ring_.get())
+        ring_->moveToFront();
+}
+
+Focus& focus()
+{
+    return Engine::current().focus;
+}
+
+} // namespace bristlow
