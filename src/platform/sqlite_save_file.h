@@ -25,7 +25,7 @@ public:
     ~SqliteSaveFile() override;
 
     Contents load() override;
-    void commit(const std::vector<Change>& changes) override;
+    void commit(const std::vector<Change>& changes, Durability durability = Durability::ORDINARY) override;
 
 private:
     enum class Access;
@@ -39,9 +39,16 @@ private:
     /// log is out of reach. Throws DamagedFile.
     std::optional<Access> judge() const;
     std::optional<Access> judgeAsItStands() const;
-    void write(const std::vector<Change>& changes);
+    void write(const std::vector<Change>& changes, Durability durability);
     std::unique_ptr<Database> openForWriting() const;
+    Contents repair(SavedEntries entries);
+    void saveRepaired(const SavedEntries& entries) const;
+    /// Where the damaged file is now kept; nothing if it could not be moved, and then it is unreadable.
     std::optional<std::string> moveAside();
+    std::optional<std::string> cannotMove();
+    /// Where a move cut short has now put the damaged file. Throws std::runtime_error if it cannot be finished.
+    std::optional<std::string> finishMovingAside();
+    std::string sideName(const char* suffix) const;
 
     std::filesystem::path file_;
     int lock_ = -1;
