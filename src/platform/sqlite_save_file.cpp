@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -88,13 +89,18 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     throw std::runtime_error(std::strerror(errno));
 }
 
-/// Beside the file while a damaged one is repaired: the new save as it is written, and once it is whole.
+/// Beside the file: first those that SQLite makes while it writes, then the lock. SQLite's go where the file goes: a
+/// journal left beside the next file would be played back into it.
+constexpr std::array BESIDE_THE_FILE{"-wal", "-shm", "-journal", ".lock"};
+constexpr std::span SIDE_FILES = std::span(BESIDE_THE_FILE).first<3>();
+constexpr const char* LOG = BESIDE_THE_FILE[0];
+constexpr const char* JOURNAL = BESIDE_THE_FILE[2];
+constexpr const char* LOCK = BESIDE_THE_FILE[3];
+/// A damaged file and its side files are kept under this name, or under it with a number.
+constexpr const char* KEPT_ASIDE = ".damaged";
+/// While a damaged file is repaired: the new save as it is written, and once it is whole.
 constexpr const char* REPAIRING = ".repairing";
 constexpr const char* REPAIRED = ".repaired";
-
-/// Beside the file, as SQLite makes them while it writes. They go where the file goes: a journal left beside the next
-/// file would be played back into it.
-constexpr std::array SIDE_FILES{"-wal", "-shm", "-journal"};
 
 bool isThere(const std::string& path)
 {
@@ -110,7 +116,7 @@ bool anyOfThemIsThere(const std::string& file)
 /// SQLite refuses to open a side file through a link, and says only that the file cannot be opened.
 std::string refusedLink(const fs::path& file)
 {
-    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+    for (const char* suffix : BESIDE_THE_FILE) {
         const std::string side = file.string() + suffix;
         struct stat status {};
         if (lstat(side.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
@@ -138,7 +144,7 @@ bool holdsAnything(const std::string& file)
 /// Whether the write-ahead log holds anything.
 bool hasLog(const fs::path& file)
 {
-    return holdsAnything(file.string() + "-wal");
+    return holdsAnything(file.string() + LOG);
 }
 
 enum class Found { NOTHING, EMPTY_FILE, FILE };
@@ -188,7 +194,7 @@ std::optional<std::string> alsoKeptAs(const fs::path& file)
     struct stat own {};
     if (lstat(file.c_str(), &own) != 0 || own.st_nlink < 2)
         return std::nullopt;
-    const std::string keptAside = file.filename().string() + ".damaged";
+    const std::string keptAside = file.filename().string() + KEPT_ASIDE;
     std::error_code unlisted;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), unlisted)) {
         struct stat other {};
@@ -207,21 +213,25 @@ SaveFileInUse inUse(const fs::path& folder)
 } // namespace
 
 /// The file alone is opened as it stands, its log ignored.
-enum class SqliteSaveFile::Access { READ_WRITE, READ_ONLY, FILE_ALONE };
+enum class SqliteSaveFile::OpenMode { READ_WRITE, READ_ONLY, FILE_ALONE };
+
+/// How the file reads whole: with its log, as SQLite reads it; alone, its log ignored; or only once a copy that may
+/// write has undone a commit cut short in its journal.
+enum class SqliteSaveFile::Readable { WITH_ITS_LOG, FILE_ALONE, ONCE_UNDONE };
 
 class SqliteSaveFile::Database {
 public:
     /// Writes nothing yet.
-    Database(const fs::path& file, Access access)
+    Database(const fs::path& file, OpenMode mode)
     {
         const CHandle<char, g_free> escaped(g_uri_escape_string(file.c_str(), "/", false));
         const std::string uri =
-            fmt::format("file:{}{}", escaped.get(), access == Access::FILE_ALONE ? "?immutable=1" : "");
+            fmt::format("file:{}{}", escaped.get(), mode == OpenMode::FILE_ALONE ? "?immutable=1" : "");
         sqlite3* opened = nullptr;
         const int status =
             sqlite3_open_v2(uri.c_str(), &opened,
                             SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
-                                (access == Access::READ_WRITE ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
+                                (mode == OpenMode::READ_WRITE ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
                             nullptr);
         connection_.reset(opened);
         check(status);
@@ -408,7 +418,7 @@ std::optional<std::string> SqliteSaveFile::lock()
 {
     if (lock_ >= 0)
         return std::nullopt;
-    const std::string lockFile = file_.string() + ".lock";
+    const std::string lockFile = file_.string() + LOCK;
     const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
     if (descriptor < 0) {
         const std::string why = std::strerror(errno);
@@ -502,7 +512,7 @@ void SqliteSaveFile::saveRepaired(const SavedEntries& entries) const
     for (const auto& [key, value] : entries)
         changes.push_back({key, value});
     {
-        Database repaired(building, Access::READ_WRITE);
+        Database repaired(building, OpenMode::READ_WRITE);
         repaired.verify();
         repaired.writeWithoutAJournal();
         repaired.write(changes, Durability::DURABLE);
@@ -520,29 +530,28 @@ void SqliteSaveFile::commit(const std::vector<Change>& changes, Durability durab
         throw std::runtime_error(*why);
     if (database_)
         database_->useTheLogIfThereIsRoom(file_);
-    try {
-        write(changes, durability);
-        return;
-    } catch (const std::runtime_error& error) {
-        // On a full disk the log holds room that folding it in gives back.
-        logInfo("Saving once more, after: {}", error.what());
-    }
-    try {
-        if (database_)
-            database_->foldLog();
-        write(changes, durability);
-        return;
-    } catch (const std::runtime_error& error) {
-        logInfo("Saving with a journal, after: {}", error.what());
-    }
-    try {
-        if (database_)
-            database_->useTheJournal();
-        write(changes, durability);
-    } catch (const std::runtime_error& error) {
-        // The next try starts afresh.
-        database_.reset();
-        throw std::runtime_error(error.what() + refusedLink(file_));
+    // After a failure, each try first makes room: on a full disk the log holds room that folding it in gives back, and
+    // a journal needs less than the log.
+    struct Retry {
+        const char* told;
+        void (Database::*first)();
+    };
+    static constexpr std::array RETRIES{Retry{"Saving once more", &Database::foldLog},
+                                        Retry{"Saving with a journal", &Database::useTheJournal}};
+    for (std::size_t retry = 0;; ++retry) {
+        try {
+            if (database_ && retry > 0)
+                ((*database_).*RETRIES[retry - 1].first)();
+            write(changes, durability);
+            return;
+        } catch (const std::runtime_error& error) {
+            if (retry == RETRIES.size()) {
+                // The next try starts afresh.
+                database_.reset();
+                throw std::runtime_error(error.what() + refusedLink(file_));
+            }
+            logInfo("{}, after: {}", RETRIES[retry].told, error.what());
+        }
     }
 }
 
@@ -563,7 +572,7 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
 {
     if (lookFor(file_) == Found::NOTHING)
         createPrivately(file_);
-    auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
+    auto database = std::make_unique<Database>(file_, OpenMode::READ_WRITE);
     database->verify();
     database->prepareForWriting(file_);
     return database;
@@ -574,10 +583,10 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
 // files; what has been saved is read all the same.
 SavedEntries SqliteSaveFile::read()
 {
-    const std::optional<Access> reads = judge();
+    const std::optional<Readable> reads = howItReads();
     if (!lock()) {
         try {
-            auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
+            auto database = std::make_unique<Database>(file_, OpenMode::READ_WRITE);
             database->verify();
             SavedEntries entries = database->readAll();
             database->prepareForWriting(file_);
@@ -589,23 +598,23 @@ SavedEntries SqliteSaveFile::read()
             logInfo("Opening the save file: {}{}", error.what(), refusedLink(file_));
         }
     }
-    if (!reads || reads == Access::READ_WRITE) {
+    if (!reads || reads == Readable::ONCE_UNDONE) {
         unreadable_ = fmt::format("the latest changes to {} cannot be read{}", file_.string(), refusedLink(file_));
         return {};
     }
-    return Database(file_, *reads).readAll();
+    return Database(file_, reads == Readable::WITH_ITS_LOG ? OpenMode::READ_ONLY : OpenMode::FILE_ALONE).readAll();
 }
 
 // Only where the file and its log cannot be read together does the file alone count: a fold cut short leaves the
 // file alone half written, and a log cut short can spoil a file that is whole without it.
-std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
+std::optional<SqliteSaveFile::Readable> SqliteSaveFile::howItReads() const
 {
     std::vector<std::string> absent;
     for (const char* suffix : SIDE_FILES)
         if (!isThere(file_.string() + suffix))
             absent.push_back(file_.string() + suffix);
     try {
-        return judgeAsItStands();
+        return howItReadsAsItStands();
     } catch (const DamagedFile&) {
         // Reading made them: a damaged file is kept aside as it was.
         for (const std::string& made : absent)
@@ -614,17 +623,17 @@ std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
     }
 }
 
-std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
+std::optional<SqliteSaveFile::Readable> SqliteSaveFile::howItReadsAsItStands() const
 {
     try {
-        Database(file_, Access::READ_ONLY).verify();
-        return Access::READ_ONLY;
+        Database(file_, OpenMode::READ_ONLY).verify();
+        return Readable::WITH_ITS_LOG;
     } catch (const DamagedFile& damage) {
         if (!hasLog(file_))
             throw;
         SavedEntries entries;
         try {
-            Database alone(file_, Access::FILE_ALONE);
+            Database alone(file_, OpenMode::FILE_ALONE);
             alone.verify();
             entries = alone.readAll();
         } catch (const std::runtime_error&) {
@@ -635,12 +644,12 @@ std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
         logInfo("Reading the save file: {}{}", error.what(), refusedLink(file_));
     }
     // A commit cut short in the journal is undone, as SQLite reads the file, by a copy that may write.
-    if (holdsAnything(file_.string() + "-journal"))
-        return Access::READ_WRITE;
+    if (holdsAnything(file_.string() + JOURNAL))
+        return Readable::ONCE_UNDONE;
     if (hasLog(file_))
         return std::nullopt;
-    Database(file_, Access::FILE_ALONE).verify();
-    return Access::FILE_ALONE;
+    Database(file_, OpenMode::FILE_ALONE).verify();
+    return Readable::FILE_ALONE;
 }
 
 // The file keeps its own name until it also has one among those kept aside, and its side files follow it there; only
@@ -652,9 +661,9 @@ std::optional<std::string> SqliteSaveFile::moveAside()
     bool linked = target.has_value();
     if (!target) {
         // Under a name that neither the file nor a side file has yet, so that nothing kept aside before is replaced.
-        target = file_.string() + ".damaged";
+        target = file_.string() + KEPT_ASIDE;
         for (int number = 2; anyOfThemIsThere(*target); ++number)
-            target = fmt::format("{}.damaged-{}", file_.string(), number);
+            target = fmt::format("{}{}-{}", file_.string(), KEPT_ASIDE, number);
         linked = link(file_.c_str(), target->c_str()) == 0;
         // Some file systems have no second names: there the file is renamed last.
         if (!linked && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOENT)

@@ -28,17 +28,17 @@ public:
     void commit(const std::vector<Change>& changes, Durability durability = Durability::ORDINARY) override;
 
 private:
-    enum class Access;
+    enum class OpenMode;
+    enum class Readable;
     class Database;
 
     /// Nothing once the folder is locked; else why it is not. Throws SaveFileInUse.
     std::optional<std::string> lock();
     void lockFolderAsEarlierBuildsDid();
     SavedEntries read();
-    /// How the file can be read whole, only by a copy that may write when a commit is to be undone; nothing when its
-    /// log is out of reach. Throws DamagedFile.
-    std::optional<Access> judge() const;
-    std::optional<Access> judgeAsItStands() const;
+    /// Nothing when its log is out of reach. Throws DamagedFile.
+    std::optional<Readable> howItReads() const;
+    std::optional<Readable> howItReadsAsItStands() const;
     void write(const std::vector<Change>& changes, Durability durability);
     std::unique_ptr<Database> openForWriting() const;
     Contents repair(SavedEntries entries);
