@@ -1,6 +1,7 @@
 #include "app/window_keys.h"
 
 #include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/ports/display.h"
 #include "engine/ports/ports.h"
 #include "session/api/running_game.h"

@@ -1,13 +1,13 @@
 #include "platform/running_copy.h"
 
 #include "engine/core/log.h"
+#include "engine/core/private_files.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -36,11 +36,12 @@ std::uint64_t fingerprint(std::string_view text)
     return hash;
 }
 
-bool isPrivateFolder(const fs::path& folder)
+/// However the folder is spelt or reached, so that every copy that uses it meets at one socket.
+std::string spellingOfRecord(const fs::path& folder)
 {
-    struct stat status {};
-    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(fs::absolute(folder, error), error);
+    return error ? folder.string() : canonical.string();
 }
 
 /// The runtime folder is the user's own and goes with the session; failing it, the data folder.
@@ -48,9 +49,9 @@ std::optional<sockaddr_un> socketAddress(const fs::path& dataFolder)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     fs::path socket;
-    if (runtime && *runtime && isPrivateFolder(runtime))
-        socket = fs::path(runtime) / fmt::format("bristlow-{:016x}.socket", fingerprint(dataFolder.string()));
-    else if (isPrivateFolder(dataFolder))
+    if (runtime && *runtime && !whyNotPrivate(runtime))
+        socket = fs::path(runtime) / fmt::format("bristlow-{:016x}.socket", fingerprint(spellingOfRecord(dataFolder)));
+    else if (!whyNotPrivate(dataFolder))
         socket = dataFolder / "bristlow.socket";
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -129,6 +130,11 @@ void ComeForwardRequests::answer()
     close(std::exchange(asking_, -1));
 }
 
+fs::path runningCopyLock(const fs::path& dataFolder)
+{
+    return dataFolder / "prefs.db.lock";
+}
+
 bool askRunningCopyToComeForward(const fs::path& dataFolder)
 {
     const auto address = socketAddress(dataFolder);
@@ -148,7 +154,7 @@ bool askRunningCopyToComeForward(const fs::path& dataFolder)
 
 bool isRunningCopyThere(const fs::path& dataFolder)
 {
-    const fs::path lock = dataFolder / "prefs.db.lock";
+    const fs::path lock = runningCopyLock(dataFolder);
     const int descriptor = open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;

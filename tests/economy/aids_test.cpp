@@ -2,9 +2,11 @@
 #include "economy/aids/power_ups.h"
 #include "economy/bonuses/bonuses.h"
 #include "economy/economy_test.h"
+#include "engine/input/key.h"
 #include "engine/widgets/button.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
+#include "rules/core/operator_combination.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "session/api/running_game.h"
 #include "session/bonus/bonus_manager.h"
@@ -59,6 +61,15 @@ protected:
                                                                  line.correctSwipeDirection());
             return !button || button->node().findComponent<Graphic>(Search::INCLUDE_INACTIVE)->alpha() < 1;
         });
+        return lines;
+    }
+
+    std::vector<std::string> linesWithButtonsOnShow() const
+    {
+        std::vector<std::string> lines;
+        for (const Swipe& line : possibleSwipes(table.grid().currentGridNumbers()))
+            if (reachable("swipe" + line.name()))
+                lines.push_back(line.name());
         return lines;
     }
 
@@ -161,6 +172,72 @@ TEST_F(AidsTest, TheHintLightsTheAnswerAndOneDecoy)
     }
 }
 
+TEST_F(AidsTest, EachKeyUsesTheAidInItsSlotWhereAClickWouldAndNowhereElse)
+{
+    using Aids = std::array<POWERUP_TYPE, 4>;
+    const Aids slots{TIME_FREEZE, TIME_ADD, TWO_HINT, TWO_SWIPE};
+    const std::array keys{Key::DIGIT_1, Key::DIGIT_2, Key::DIGIT_3, Key::DIGIT_4};
+    const auto next = [&](int slot) { return slots.at((slot + 1) % slots.size()); };
+    const struct {
+        const char* state;
+        std::function<void(int slot)> setUp;
+        bool uses;
+    } states[]{
+        {"while the grid waits for a swipe", [&](int) { play(); }, true},
+        {"before the game starts",
+         [&](int) {
+             table.openGame();
+             runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
+         },
+         false},
+        {"under the pause menu",
+         [&](int) {
+             play();
+             tap("pause");
+         },
+         false},
+        {"under something that takes the pointer",
+         [&](int) {
+             play();
+             sceneRoot().addChild("Cover").setTouchable(true);
+         },
+         false},
+        {"while a swipe is judged",
+         [&](int) {
+             play();
+             table.swipe(table.rightAnswer());
+         },
+         false},
+        {"while another aid is in use",
+         [&](int slot) {
+             play();
+             use(next(slot));
+         },
+         false},
+        {"once used up",
+         [&](int slot) {
+             play();
+             use(slots.at(slot));
+             table.clearGrids(1);
+         },
+         false},
+    };
+    for (const auto& [state, setUp, uses] : states) {
+        for (int slot = 0; slot < std::ssize(slots); ++slot) {
+            SCOPED_TRACE(testing::Message() << state << ", key " << slot + 1);
+            restart();
+            for (const POWERUP_TYPE aid : slots)
+                statistics().getShopStatistics().powerUpBoughtWithInGameCurrency(aid, 2);
+            setUp(slot);
+            const CurrentGameStatistics& played = running().getCurrentGameStatistics();
+            const int usedBefore = played.totalPowerUpsUsedInGame();
+            press(keys.at(slot));
+            EXPECT_EQ(played.totalPowerUpsUsedInGame(), usedBefore + (uses ? 1 : 0));
+            EXPECT_EQ(aidOf(slots.at(slot)).isPowerUpCurrentlyInUse(), uses);
+        }
+    }
+}
+
 TEST(HintLines, AreAllDifferentAndNoMoreThanTheGridHas)
 {
     const Swipe answer{SwipeDirection::RIGHT_TO_LEFT, 1};
@@ -175,16 +252,23 @@ TEST(HintLines, AreAllDifferentAndNoMoreThanTheGridHas)
     }
 }
 
-TEST_F(AidsTest, TwoChancesForgiveOneWrongSwipeButNotTwo)
+TEST_F(AidsTest, TwoChancesForgiveOneWrongSwipeButNotTwoAndLeaveEveryLineToSwipe)
 {
     play();
     EXPECT_FLOAT_EQ(use(TWO_SWIPE), 1);
     const Swipe answer = table.rightAnswer();
-    table.swipe(table.wrongAnswer().value());
+    const std::vector<std::string> open = linesWithButtonsOnShow();
+    std::vector<Swipe> wrongLines = possibleSwipes(table.grid().currentGridNumbers());
+    std::erase_if(wrongLines, [this](const Swipe& line) {
+        return table.grid().operatorCombination->accepts(line) || !reachable("swipe" + line.name());
+    });
+    const Swipe wrong = wrongLines.at(0);
+    table.swipe(wrong);
     table.awaitGrid();
     EXPECT_TRUE(showsText("1 / 2"));
     EXPECT_EQ(table.rightAnswer(), answer);
-    table.swipe(table.wrongAnswer().value());
+    EXPECT_EQ(linesWithButtonsOnShow(), open);
+    ASSERT_TRUE(table.tapButtonOf(wrong)) << "the line swiped wrongly may be swiped again";
     EXPECT_TRUE(runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_OVER); }, 5));
 }
 

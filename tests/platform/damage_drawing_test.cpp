@@ -11,6 +11,7 @@
 #include "screens/navigation/screen_change_handler.h"
 #include "stats/statistics_manager.h"
 #include "support/fixtures.h"
+#include "support/window_reading.h"
 #include "workbench/play/game_table.h"
 
 #include <SDL.h>

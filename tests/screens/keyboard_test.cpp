@@ -1,5 +1,6 @@
 // Enter and Space press the main button of the screen in front, and change nothing in play.
 #include "app/start_up.h"
+#include "engine/input/key.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
 #include "session/api/running_game.h"

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/input/key.h"
 #include "engine/storage/preferences.h"
 #include "kit/kit.h"
 #include "screens/navigation/android_back_button.h"

@@ -1,4 +1,5 @@
 // The arrow keys' way round a grid: rows, then the columns above them, each side and each rule as it allows.
+#include "engine/input/key.h"
 #include "session/input/chosen_line.h"
 
 #include <gtest/gtest.h>

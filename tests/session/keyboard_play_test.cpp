@@ -1,4 +1,5 @@
 // A grid played from the keyboard: the arrows choose a line, and Enter swipes it as a drag along it would.
+#include "engine/input/key.h"
 #include "foundation/audio/audio_manager.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 #include "services/game_services/leaderboard.h"
@@ -55,6 +56,17 @@ TEST_F(KeyboardPlay, EnterSwipesTheChosenLineWithAllThatADragBrings)
     pressConfirm();
     EXPECT_TRUE(runUntil([] { return state() == GAME_OVER; }));
     EXPECT_EQ(game().numGridsFailedToClear(), 1);
+}
+
+TEST_F(KeyboardPlay, EachGridsAnswersAreLoggedOnlyWhereTheLogKeepsThem)
+{
+    int answersLogged = 0;
+    logged().connect(*this, [&](LogLevel, const std::string& line) {
+        answersLogged += line.starts_with("The grid takes an answer") ? 1 : 0;
+    });
+    play();
+    clearGrids(2);
+    EXPECT_EQ(answersLogged > 0, isLogging(LogLevel::DEBUG)) << answersLogged;
 }
 
 TEST_F(KeyboardPlay, ALineThatTheRuleForbidsCannotBeChosen)

@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "engine/input/key.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
 #include "grid/view/controls/operator_ui.h"
@@ -237,21 +238,66 @@ TEST_F(Tutorial, TheWorkedLinesTakeNoSwipeThoughTheirArrowsAreLitOnlyTheNextButt
     EXPECT_TRUE(runUntil([] { return runningTutorial().currentPhase() == PHASE_8; }, 2));
 }
 
-TEST_F(Tutorial, ADragCountsAsInTheGameEvenFromTheArrowOfItsLine)
+TEST_F(Tutorial, OnlyADragThatStartsOnABlockIsAnAnswer)
 {
     press("play");
     goTo(PHASE_1);
-    const GridBlock& end = *stage().currentGridInfo->currentGridBlocks->row(2).back();
-    drag(reachable("swipeL2")->screenRect().center(), end.node().screenRect().center());
-    EXPECT_TRUE(runUntil([&] { return showsText("EXCELLENT"); }, 2));
-
-    goTo(PHASE_2);
     const auto& blocks = *stage().currentGridInfo->currentGridBlocks;
-    const Rect last = blocks.row(2).front()->node().screenRect();
-    const Vec2 outward = last.center() - blocks.row(1).front()->node().screenRect().center();
-    drag(last.center() + outward, last.center() + outward + Vec2{2 * last.width(), 0});
-    run(1);
-    EXPECT_TRUE(runningTutorial().acceptGridButtonsInput());
+    const Rect first = blocks.row(2).front()->node().screenRect();
+    const Vec2 end = blocks.row(2).back()->node().screenRect().center();
+    const Vec2 belowTheGrid = first.center() + first.center() - blocks.row(1).front()->node().screenRect().center();
+    const struct {
+        const char* what;
+        Vec2 from;
+        Vec2 to;
+    } misses[]{{"from the arrow", reachable("swipeL2")->screenRect().center(), end},
+               {"from the canvas's edge", {8, first.center().y}, end},
+               {"beside the last row", belowTheGrid, belowTheGrid + Vec2{2 * first.width(), 0}}};
+    for (const auto& [what, from, to] : misses) {
+        drag(from, to);
+        run(1);
+        EXPECT_TRUE(runningTutorial().acceptGridButtonsInput()) << what;
+        EXPECT_FALSE(showsText("EXCELLENT") || showsText("TRY AGAIN")) << what;
+    }
+    drag(first.center(), end);
+    EXPECT_TRUE(runUntil([&] { return showsText("EXCELLENT"); }, 2));
+}
+
+TEST_F(Tutorial, AWrongSwipeLeavesEveryArrowToTryAgain)
+{
+    using enum SwipeDirection;
+    const struct {
+        TUTORIAL_PHASES phase;
+        Swipe wrong;
+        bool byKeys;
+    } slips[]{{PHASE_1, {LEFT_TO_RIGHT, 1}, false}, {PHASE_8, {UP_TO_DOWN, 0}, true}};
+    const auto arrowsOnShow = [this] {
+        std::vector<std::string> arrows;
+        for (const Swipe& line : possibleSwipes(stage().currentGridInfo->currentGridNumbers()))
+            if (reachable("swipe" + line.name()))
+                arrows.push_back(line.name());
+        return arrows;
+    };
+    stack().onTutorialShowButtonClick();
+    for (const auto& [phase, wrong, byKeys] : slips) {
+        goTo(phase);
+        const std::vector<std::string> before = arrowsOnShow();
+        ASSERT_THAT(before, Contains(wrong.name()));
+        if (byKeys) {
+            // From the first row, up to the first column.
+            Simulation::press(Key::UP);
+            Simulation::press(Key::UP);
+            pressConfirm();
+        } else {
+            tap("swipe" + wrong.name());
+        }
+        ASSERT_TRUE(runUntil([&] { return showsText("TRY AGAIN"); }, 2)) << wrong.name();
+        waitForTheTutorial(*this);
+        EXPECT_EQ(arrowsOnShow(), before) << wrong.name();
+        run(1);
+        tap("swipe" + wrong.name());
+        EXPECT_TRUE(runUntil([&] { return showsText("TRY AGAIN"); }, 2)) << "judged again: " << wrong.name();
+    }
 }
 
 TEST_F(Tutorial, TheSwipeHintStaysFromOneCountingGridToTheNextAndGoesWithThem)

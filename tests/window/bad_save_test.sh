@@ -7,10 +7,15 @@ log=$XDG_STATE_HOME/bristlow/bristlow.log
 as_a_player=()
 ((EUID != 0)) || as_a_player=(setpriv --bounding-set=-dac_override,-dac_read_search
     --inh-caps=-dac_override,-dac_read_search)
+# Without those rights root may not reach the build, as in another user's home: it then plays a copy of its own.
+game=$build/bristlow
+if ((${#as_a_player[@]})) && ! "${as_a_player[@]}" test -r "$build/assets/config.json"; then
+    game=$(game_for "$EUID")
+fi
 
 start() {
     rm -f "$log"
-    launch "$@" "$build/bristlow"
+    launch "$@" "$game"
 }
 
 was_told() {
@@ -45,6 +50,21 @@ save = sqlite3.connect(sys.argv[1], uri=sys.argv[1].startswith("file:"))
 print(*sorted(row[0] for row in save.execute("SELECT key FROM prefs")), sep="\n")' "$1"
 }
 
+# expect_unread_until_it_can FILE NAMED_AS: the game tells the player, leaves the save as it was, and takes it up
+# once the file can be read.
+expect_unread_until_it_can() {
+    # Not its bytes, which a player without root cannot read either: any write moves the time, a new file the number.
+    local before
+    before=$(stat -c '%i %s %y' "$save")
+    chmod 0000 "$1"
+    start "${as_a_player[@]}"
+    await was_told "Progress not loaded"
+    grep -qF "not loaded: $2" "$log" || fail "the unreadable file was not named"
+    [[ $(stat -c '%i %s %y' "$save") == "$before" ]] || fail "the unread save was written over"
+    chmod 0600 "$1"
+    await grep -qF "Starting again on the saved progress" "$log"
+}
+
 find_box() {
     box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Already playing".*/\1/p')
     [[ -n $box ]]
@@ -53,7 +73,7 @@ find_box() {
 # expect_sent_forward [COMMAND...]: a second copy brings the running one's window back, and ends without a word.
 expect_sent_forward() {
     xdotool windowunmap --sync "$window"
-    timeout "$PATIENCE_SECONDS" "$@" "$build/bristlow" >"$home/second" 2>&1 ||
+    timeout "$PATIENCE_SECONDS" "$@" "$game" >"$home/second" 2>&1 ||
         fail "the second copy ended with $?: $(cat "$home/second")"
     [[ ! -s $home/second ]] || fail "the second copy said: $(cat "$home/second")"
     await find_window
@@ -74,7 +94,7 @@ chmod 0700 "$(dirname "$save")"
 echo "A second copy that cannot find the running one says so, until that one ends"
 mkdir -m 0700 "$home/runtime"
 start
-XDG_RUNTIME_DIR=$home/runtime "$build/bristlow" 2>"$home/second" &
+XDG_RUNTIME_DIR=$home/runtime "$game" 2>"$home/second" &
 second=$!
 await find_box
 grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
@@ -138,14 +158,7 @@ expect_fresh_start "$save.damaged-2"
 [[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A save that cannot be opened, until it can"
-cp "$save" "$home/before"
-chmod 0000 "$save"
-start "${as_a_player[@]}"
-await was_told "Progress not loaded"
-grep -qF "not loaded: $save" "$log" || fail "the file was not named"
-cmp "$home/before" "$save" || fail "the unread save was written over"
-chmod 0600 "$save"
-await grep -qF "Starting again on the saved progress" "$log"
+expect_unread_until_it_can "$save" "$save"
 await has_saved
 close "warning: The saved progress is not loaded"
 [[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
@@ -197,14 +210,7 @@ start
 await test -s "$save-wal"
 kill -KILL "$pid"
 { wait "$pid"; } 2>/dev/null || true
-cp "$save" "$home/before"
-chmod 0000 "$save-wal"
-start "${as_a_player[@]}"
-await was_told "Progress not loaded"
-grep -qF "not loaded: the latest changes to $save cannot be read" "$log" || fail "the log was not named"
-cmp "$home/before" "$save" || fail "the unread save was written over"
-chmod 0600 "$save-wal"
-await grep -qF "Starting again on the saved progress" "$log"
+expect_unread_until_it_can "$save-wal" "the latest changes to $save cannot be read"
 close "warning: The saved progress is not loaded"
 
 echo "A save folder that belongs to another user"
@@ -219,14 +225,14 @@ else
 fi
 
 echo "No home, and no name"
-if ((EUID == 0)); then
-    shared=$(mktemp -d)
+shared=$(mktemp -d)
+nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
+    TMPDIR="$shared" XAUTHORITY="$home/xauthority")
+if ((EUID == 0)) && theirs=$(game_for 4242) && "${nameless[@]}" test -x "$theirs"; then
     chmod 1777 "$shared" "$home"
     cp "$XAUTHORITY" "$home/xauthority"
     chmod 0644 "$home/xauthority"
-    nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
-        TMPDIR="$shared" XAUTHORITY="$home/xauthority")
-    launch "${nameless[@]}" "$build/bristlow"
+    launch "${nameless[@]}" "$theirs"
     own=$shared/bristlow-4242
     await test -s "$own/.local/share/bristlow/prefs.db"
     # The libraries under the game look for a home too.
@@ -238,15 +244,15 @@ if ((EUID == 0)); then
     rm -rf "$own"
     mkdir -p "$own/.local/share/bristlow"
     chown -R nobody: "$own"
-    launch "${nameless[@]}" "$build/bristlow"
+    launch "${nameless[@]}" "$theirs"
     refused="warning: (The save file is not kept: .* belongs to another user|The saved progress is not loaded)"
     close "$no_home|$refused|warning: (No log file|No usage records)"
     [[ -z $(ls -A "$own/.local/share/bristlow") ]] || fail "the game wrote into another user's folder"
-    rm -rf "$shared"
-    chmod 0700 "$home"
 else
     echo "... cannot be had on this machine"
 fi
+rm -rf "$shared"
+chmod 0700 "$home"
 
 echo "Folders named relative to wherever the game starts"
 mkdir "$home/elsewhere"

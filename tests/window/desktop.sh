@@ -43,6 +43,19 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Bristlow$' 2>/dev/null)
 }
 
+# game_for UID: prints where a copy of the program and its assets lies that this user can run, though the build
+# may be where only its owner can reach, as under root's home. The copy is the user's own, in $home, which this opens
+# for passing through.
+game_for() {
+    local folder=$home/game-for-$1
+    mkdir -m 0700 "$folder"
+    cp "$build/bristlow" "$folder"
+    cp -R --dereference "$build/assets" "$folder"
+    chown -R "$1:$1" "$folder"
+    chmod o+x "$home"
+    echo "$folder/bristlow"
+}
+
 # launch PROGRAM [ARGUMENT...]: sets $pid and $window.
 launch() {
     "$@" >"$home/out" 2>"$home/err" &

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/input/key.h"
 #include "engine/text/label.h"
 #include "platform/display/sdl_display.h"
 #include "platform/graphics/pango_typesetter.h"
@@ -165,6 +166,16 @@ void Simulation::drag(Vec2 from, Vec2 to, int frames)
     }
     send(Touch{TouchPhase::ENDED, to});
     step();
+}
+
+void Simulation::pressBack()
+{
+    press(Key::BACK);
+}
+
+void Simulation::pressConfirm()
+{
+    press(Key::CONFIRM);
 }
 
 void Simulation::press(Key key)

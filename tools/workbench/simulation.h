@@ -46,9 +46,9 @@ public:
     /// Taps the front-most node of this name that a finger can reach. Throws when there is none.
     void tap(std::string_view nodeName);
     void drag(Vec2 from, Vec2 to, int frames = 4);
-    void pressBack() { press(Key::BACK); }
+    void pressBack();
     /// Enter, or Space.
-    void pressConfirm() { press(Key::CONFIRM); }
+    void pressConfirm();
     void press(Key key);
     void setFocus(bool focused);
 

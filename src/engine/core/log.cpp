@@ -61,7 +61,7 @@ protected:
     {
         spdlog::memory_buf_t line;
         formatter_->format(message, line);
-        if (bytes_ + line.size() > LOG_FILE_BYTES)
+        if (descriptor_ >= 0 && bytes_ + line.size() > LOG_FILE_BYTES)
             startAfresh();
         if (descriptor_ >= 0 && ::write(descriptor_, line.data(), line.size()) > 0)
             bytes_ += line.size();
@@ -76,6 +76,7 @@ private:
         bytes_ = descriptor_ >= 0 && fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
     }
 
+    /// Where the full file cannot be set aside, as in a folder the player made read-only, nothing more is written.
     void startAfresh()
     {
         close(std::exchange(descriptor_, -1));
@@ -83,7 +84,8 @@ private:
         before.replace_extension(".1" + file_.extension().string());
         std::error_code error;
         std::filesystem::rename(file_, before, error);
-        open();
+        if (!error)
+            open();
     }
 
     std::filesystem::path file_;
@@ -97,6 +99,11 @@ void writeLog(LogLevel level, const std::string& message)
 {
     logger().log(SPDLOG_LEVELS.at(static_cast<std::size_t>(level)), spdlog::string_view_t(message));
     logged().emit(level, message);
+}
+
+bool isLogging(LogLevel level)
+{
+    return logger().should_log(SPDLOG_LEVELS.at(static_cast<std::size_t>(level)));
 }
 
 void logErrorOnce(const std::string& message)

@@ -14,6 +14,8 @@ namespace bristlow {
 enum class LogLevel { DEBUG, INFO, WARNING, ERROR };
 
 void writeLog(LogLevel level, const std::string& message);
+/// Whether the log keeps lines of this level, so that details worked out only for it can be skipped.
+bool isLogging(LogLevel level);
 /// Logs an error the first time this message comes up, and never again.
 void logErrorOnce(const std::string& message);
 /// Lets every error of `logErrorOnce` be logged again.

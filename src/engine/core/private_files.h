@@ -9,8 +9,16 @@
 namespace bristlow {
 
 /// Makes the folder, and any of its parents that are missing, readable by the player alone. Nothing once it is the
-/// player's own and out of other users' reach; else why it is not.
+/// player's own and out of other users' reach; else why it is not. A link of the player's own to such a folder
+/// stands for it.
 std::optional<std::string> makePrivateFolder(const std::filesystem::path& folder);
+
+/// Nothing when the folder is already the player's alone, as `makePrivateFolder` leaves it; else why it is not.
+/// Makes and changes nothing.
+std::optional<std::string> whyNotPrivate(const std::filesystem::path& folder);
+
+/// Nothing when no other user can replace what the player puts in this folder, nor the folder itself; else why not.
+std::optional<std::string> whoElseMayChange(const std::filesystem::path& folder);
 
 /// Opens a file of the player's own, never through a link: made readable by the player alone when O_CREAT makes
 /// it, and narrowed so when it was made wider. -1 with errno set when it cannot be had.

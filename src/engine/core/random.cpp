@@ -7,12 +7,24 @@ namespace {
 
 // The standard fixes this generator's output, but not that of its distributions: those are done by hand.
 std::mt19937_64 generator;
+std::uint64_t seedInUse = std::mt19937_64::default_seed;
+std::uint32_t generatorsMade = 0;
 
 } // namespace
 
 void seed(std::uint64_t value)
 {
     generator.seed(value);
+    seedInUse = value;
+    generatorsMade = 0;
+}
+
+std::mt19937_64 newGenerator()
+{
+    constexpr int HALF = 32;
+    std::seed_seq sequence{static_cast<std::uint32_t>(seedInUse), static_cast<std::uint32_t>(seedInUse >> HALF),
+                           ++generatorsMade};
+    return std::mt19937_64(sequence);
 }
 
 int range(int min, int max)

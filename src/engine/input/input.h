@@ -15,19 +15,8 @@ struct Touch {
     Vec2 position;
 };
 
-enum class Key {
-    BACK,
-    HOME,
-    CONFIRM,
-    UP,
-    DOWN,
-    LEFT,
-    RIGHT,
-    /// F11.
-    FULLSCREEN,
-    /// Alt+Enter, which toggles fullscreen where Enter would not be taken for an answer.
-    ALT_CONFIRM,
-};
+/// Spelled out in engine/input/key.h, which only the code that reads keys includes.
+enum class Key;
 
 namespace Input {
 /// In the order they happened; a press and its release can share a frame. Widgets have already seen them.

@@ -1,6 +1,7 @@
 #include "engine/input/main_button.h"
 
 #include "engine/core/log.h"
+#include "engine/input/key.h"
 #include "engine/widgets/button.h"
 
 namespace bristlow {

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/input/key.h"
 #include "engine/ports/pictures.h"
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"
@@ -172,13 +173,6 @@ public:
         return renderer_.readPixels();
     }
 
-    std::optional<Bitmap> readWindow() const
-    {
-        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
-                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
-    }
-
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
     void comeForward()
@@ -315,6 +309,14 @@ private:
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return (held & KMOD_ALT) ? Key::ALT_CONFIRM : Key::CONFIRM;
         case SDLK_SPACE: return Key::CONFIRM;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::DIGIT_1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::DIGIT_2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::DIGIT_3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::DIGIT_4;
         default: return std::nullopt;
         }
     }
@@ -346,12 +348,6 @@ private:
 std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
 {
     return std::make_shared<SdlDisplay>(kind, std::move(requests));
-}
-
-std::optional<Bitmap> readWindow(const Display& display)
-{
-    const auto* ours = dynamic_cast<const SdlDisplay*>(&display);
-    return ours ? ours->readWindow() : std::nullopt;
 }
 
 } // namespace bristlow

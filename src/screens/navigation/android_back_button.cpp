@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "foundation/settings/application_constants.h"
 
 #include <algorithm>

@@ -146,7 +146,7 @@ void DefaultGameManager::onWrongSwipe(const Swipe& swipe)
 
 void DefaultGameManager::onGridWrongAnimationCompleteWithMultipleSwipeAidInProgress()
 {
-    GridRightOrWrongAnimation::unmuteAll(*scene().currentGridInfo);
+    GridRightOrWrongAnimation::letSwipeAgain(*scene().currentGridInfo);
     gridPhase_ = GridPhase::AWAITING_ANSWER;
     setAcceptGridButtonsInput(true);
     GameTimerDelegatorManager::manager().onGridWrongAnimationCompleteWithMultipleSwipeAidInProgress();

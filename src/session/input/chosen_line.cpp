@@ -1,5 +1,7 @@
 #include "session/input/chosen_line.h"
 
+#include "engine/input/key.h"
+
 #include <algorithm>
 
 namespace bristlow {

@@ -1,6 +1,7 @@
 #include "session/input/line_chooser.h"
 
 #include "engine/core/log.h"
+#include "engine/input/key.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
 #include "rules/core/operator_combination.h"
@@ -50,7 +51,7 @@ void LineChooser::onUpdate()
 {
     const OpenLines open = openLines();
     const bool isOpen = open.hasRows() || open.hasColumns();
-    if (isOpen && !std::exchange(wasOpen_, true))
+    if (isOpen && !std::exchange(wasOpen_, true) && isLogging(LogLevel::DEBUG))
         logAnswers(open);
     wasOpen_ = isOpen;
     for (const Key arrow : ARROWS)
@@ -73,7 +74,6 @@ void LineChooser::onUpdate()
 
 void LineChooser::logAnswers(const OpenLines& open) const
 {
-    // For tests of the real window, which play from the keyboard alone.
     const OperatorCombination& rule = *grid->operatorCombination;
     std::vector<Swipe> wrong = possibleSwipes(rule.grid());
     std::erase_if(wrong, [&](const Swipe& line) {

@@ -23,6 +23,8 @@ public:
 
 private:
     void onUpdate() override;
+    /// A line that fits and one that does not, for the tests of the real window, which play from the keyboard alone.
+    /// It judges every line, so it runs only when the log keeps debug lines.
     void logAnswers(const OpenLines& open) const;
     void show(const Swipe& line);
     void hide();

@@ -82,9 +82,9 @@ void TutorialGameManager::start()
     AndroidBackButton::registerGameObjectForBackButtonHandling(scene.node());
 
     scene.quitTutorialButton->setInteractable(false);
-    // A drag is read as in the game, so that what the tutorial teaches holds there too.
+    // Stricter than the game: the tutorial asks the player to press on a block, so a drag from elsewhere is no answer.
     scene.touchInput->onSwipe.connect(*this, [this](const SwipeGesture& gesture) {
-        if (const auto line = lineOfGesture(gesture, *scene.currentGridInfo))
+        if (const auto line = lineOfBlockUnder(gesture))
             receivedPlayerInput(*line, false);
     });
     Notifications::registerForNotification(*this, GridSwipeButton::GRID_BUTTON_TAP_NOTIFICATION,
@@ -318,7 +318,7 @@ void TutorialGameManager::onUserWrongAnswer(const Swipe& swipe)
     verdict.append(feedback.closeIncorrectFlashCard(CARD_SECONDS).delay(WRONG_CARD_WAIT));
     whenDone(*this, verdict, [this] {
         scene.gridAnimationController->deactivateAll();
-        GridRightOrWrongAnimation::unmuteAll(*scene.currentGridInfo);
+        GridRightOrWrongAnimation::letSwipeAgain(*scene.currentGridInfo);
         setAcceptGridButtonsInput(true);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/core/random.h"
+#include "engine/input/key.h"
 #include "engine/widgets/button.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "workbench/scripted_services.h"

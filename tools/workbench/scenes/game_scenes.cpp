@@ -1,6 +1,7 @@
 // The game scene at its different moments, each reached by playing.
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
+#include "engine/input/key.h"
 #include "grid/view/grid_info.h"
 #include "rules/core/operator_combination.h"
 #include "session/api/running_game.h"

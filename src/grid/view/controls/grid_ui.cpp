@@ -54,4 +54,10 @@ void GridUI::showUnmuted() const
         panel->showUnmuted();
 }
 
+void GridUI::reopenSwipeButtons() const
+{
+    for (const OperatorUI* panel : panels())
+        panel->reopenSwipeButtons();
+}
+
 } // namespace bristlow

@@ -24,6 +24,7 @@ public:
                                   std::optional<int> colNum) const;
     void showMuted() const;
     void showUnmuted() const;
+    void reopenSwipeButtons() const;
 };
 
 } // namespace bristlow

@@ -42,6 +42,12 @@ void OperatorUI::forEachSwipeButton(const std::function<void(GridSwipeButton&)>&
             action(*button);
 }
 
+void OperatorUI::reopenSwipeButtons() const
+{
+    if (isActive_)
+        forEachSwipeButton([](GridSwipeButton& button) { button.setIsActive(true); });
+}
+
 void OperatorUI::setIsActive(bool active)
 {
     if (active != isActive_)

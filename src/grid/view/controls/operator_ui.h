@@ -25,6 +25,8 @@ public:
     void setOperatorSwipeButtons(SwipeButtons buttons);
     void forEachSwipeButton(const std::function<void(GridSwipeButton&)>& action) const;
     void disableSwipeButtons() const { forEachSwipeButton(&GridSwipeButton::disableSwipeButton); }
+    /// Gives back the buttons that a marked line took, unless the panel itself is off.
+    void reopenSwipeButtons() const;
 
     bool isActive() const { return isActive_; }
     void setIsActive(bool active);

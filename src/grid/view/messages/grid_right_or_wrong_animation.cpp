@@ -168,6 +168,13 @@ void GridRightOrWrongAnimation::unmuteAll(const GridInfo& grid)
         block->showUnmuted(0);
 }
 
+void GridRightOrWrongAnimation::letSwipeAgain(const GridInfo& grid)
+{
+    unmuteAll(grid);
+    if (grid.operatorUIContainers)
+        grid.operatorUIContainers->reopenSwipeButtons();
+}
+
 Sequence GridRightOrWrongAnimation::scaleGridBlocks(const std::vector<Handle<GridBlock>>& blocks, float duration)
 {
     const Sequence sequence = makeSequence(*this);

@@ -61,6 +61,8 @@ public:
 
     static void muteAll(const GridInfo& grid);
     static void unmuteAll(const GridInfo& grid);
+    /// After a wrong swipe that the player may make good: undims the grid and gives back the swiped line's button.
+    static void letSwipeAgain(const GridInfo& grid);
     /// Bounces the blocks one after another.
     Sequence scaleGridBlocks(const std::vector<Handle<GridBlock>>& blocks, float duration);
 
