@@ -76,7 +76,8 @@ void takeBackWhatWasNotSynced()
 
 void countStep(const sqlite3_file* handle, bool isWrite)
 {
-    if (!(trackedOf(handle).kind & cut.counted) || (!isWrite && cut.ending == Cut::Ending::KILL))
+    if (cut.ending == Cut::Ending::LOCK_REFUSED || !(trackedOf(handle).kind & cut.counted) ||
+        (!isWrite && cut.ending == Cut::Ending::KILL))
         return;
     if (++steps < cut.at)
         return;
@@ -102,6 +103,14 @@ int write(sqlite3_file* handle, const void* data, int bytes, sqlite3_int64 offse
     countStep(handle, true);
     keepWhatIsReplaced(trackedOf(handle), offset, offset + bytes);
     return usualOf(handle).xWrite(handle, data, bytes, offset);
+}
+
+int lock(sqlite3_file* handle, int level)
+{
+    if (cut.ending == Cut::Ending::LOCK_REFUSED && level == SQLITE_LOCK_EXCLUSIVE &&
+        (trackedOf(handle).kind & cut.counted) && ++steps == cut.at)
+        return SQLITE_BUSY;
+    return usualOf(handle).xLock(handle, level);
 }
 
 int truncate(sqlite3_file* handle, sqlite3_int64 size)
@@ -151,6 +160,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* handle, int flags, int* o
         methods->second.xTruncate = truncate;
         methods->second.xSync = sync;
         methods->second.xClose = close;
+        methods->second.xLock = lock;
     }
     int descriptor = ::open(name, O_RDWR | O_CLOEXEC);
     if (descriptor < 0)

@@ -1,5 +1,6 @@
 // Ends a process at a chosen write to its SQLite files, as a kill would, or as a power cut would: then every write
-// that no sync has made durable yet is taken back first, file by file.
+// that no sync has made durable yet is taken back first, file by file. Or refuses one lock, as while another program
+// reads the file.
 #pragma once
 
 #include <sqlite3.h>
@@ -10,7 +11,8 @@
 namespace bristlow {
 
 struct Cut {
-    enum class Ending { KILL, POWER_CUT };
+    /// A refused lock counts only the requests to write the file itself, and the process goes on.
+    enum class Ending { KILL, POWER_CUT, LOCK_REFUSED };
     /// Counted from 1: the process ends before this step. A power cut counts syncs and truncations as well as writes,
     /// since a cut just before a sync and just after it leave different disks.
     int at = 1;

@@ -636,5 +636,23 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
     }
 }
 
+TEST_F(SqliteSave, ACommitRefusedWhileAnotherProgramReadsIsUndoneSoThatTheNextTryWorks)
+{
+    // With a journal, a commit waits for readers to finish, and stays open when it cannot.
+    const FolderInMemory small("192k");
+    if (!small.mounted)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    SqliteSaveFile(small.folder.path()).commit(allSetTo(1));
+    const CutRun run = runUntil({.at = 1, .ending = Cut::Ending::LOCK_REFUSED, .counted = SQLITE_OPEN_MAIN_DB},
+                                [&](const std::function<void(int)>& report) {
+                                    SqliteSaveFile save(small.folder.path());
+                                    save.load();
+                                    save.commit(allSetTo(2));
+                                    report(2);
+                                });
+    EXPECT_EQ(run.reports, std::vector{2});
+    EXPECT_EQ(SqliteSaveFile(small.folder.path()).load().entries, entriesOf(allSetTo(2)));
+}
+
 } // namespace
 } // namespace bristlow
