@@ -599,7 +599,9 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         int lost = 0;
         for (int step = 1;; ++step) {
             bool cut = false;
-            for (const int keptWhole : {0, SQLITE_OPEN_MAIN_DB, SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL}) {
+            // Each file's unsynced writes lost or kept, the one without the other; kept by all, it is a kill.
+            for (const int keptWhole : {0, SQLITE_OPEN_MAIN_DB, SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL,
+                                        SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL}) {
                 for (const auto& entry : fs::directory_iterator(place))
                     fs::remove_all(entry.path());
                 setUp();
@@ -632,7 +634,8 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
             if (!cut)
                 break;
         }
-        std::cout << name << ": " << lost << " of " << states << " power-cut states lost saved progress\n";
+        std::cout << name << ": " << lost << " of " << states
+                  << " states after a power cut or a kill lost saved progress\n";
     }
 }
 
