@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,7 @@ constexpr mode_t OWNER_ONLY_FILE = 0600;
 constexpr int LOG_PAGES_BEFORE_FOLDING = 16;
 constexpr int LOG_BYTES_KEPT = 64 * 1024;
 
-constexpr const char* CREATE_TABLE = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* CREATE_TABLE = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 /// That table, as SQLite keeps it, and the index of its key: anything else in the file is not the game's.
 const std::set<std::pair<std::string, std::string>> SCHEMA{{"table", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"},
                                                            {"index", ""}};
@@ -88,9 +89,18 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
     throw std::runtime_error(std::strerror(errno));
 }
 
-/// Beside the file, as SQLite makes them while it writes. They go where the file goes: a journal left beside the next
-/// file would be played back into it.
-constexpr std::array SIDE_FILES{"-wal", "-shm", "-journal"};
+/// Beside the file: first those that SQLite makes while it writes, then the lock. SQLite's go where the file goes: a
+/// journal left beside the next file would be played back into it.
+constexpr std::array BESIDE_THE_FILE{"-wal", "-shm", "-journal", ".lock"};
+constexpr std::span SIDE_FILES = std::span(BESIDE_THE_FILE).first<3>();
+constexpr const char* LOG = BESIDE_THE_FILE[0];
+constexpr const char* JOURNAL = BESIDE_THE_FILE[2];
+constexpr const char* LOCK = BESIDE_THE_FILE[3];
+/// A damaged file and its side files are kept under this name, or under it with a number.
+constexpr const char* KEPT_ASIDE = ".damaged";
+/// While a damaged file is repaired: the new save as it is written, and once it is whole.
+constexpr const char* REPAIRING = ".repairing";
+constexpr const char* REPAIRED = ".repaired";
 
 bool isThere(const std::string& path)
 {
@@ -106,7 +116,7 @@ bool anyOfThemIsThere(const std::string& file)
 /// SQLite refuses to open a side file through a link, and says only that the file cannot be opened.
 std::string refusedLink(const fs::path& file)
 {
-    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+    for (const char* suffix : BESIDE_THE_FILE) {
         const std::string side = file.string() + suffix;
         struct stat status {};
         if (lstat(side.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
@@ -134,7 +144,7 @@ bool holdsAnything(const std::string& file)
 /// Whether the write-ahead log holds anything.
 bool hasLog(const fs::path& file)
 {
-    return holdsAnything(file.string() + "-wal");
+    return holdsAnything(file.string() + LOG);
 }
 
 enum class Found { NOTHING, EMPTY_FILE, FILE };
@@ -168,6 +178,33 @@ void createPrivately(const fs::path& file)
     close(descriptor);
 }
 
+/// Makes the renames and the new files in the file's folder last.
+void syncFolder(const fs::path& file)
+{
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    fsync(folder);
+    close(folder);
+}
+
+/// The other name that the file has among those kept aside, once a move aside has begun.
+std::optional<std::string> alsoKeptAs(const fs::path& file)
+{
+    struct stat own {};
+    if (lstat(file.c_str(), &own) != 0 || own.st_nlink < 2)
+        return std::nullopt;
+    const std::string keptAside = file.filename().string() + KEPT_ASIDE;
+    std::error_code unlisted;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), unlisted)) {
+        struct stat other {};
+        if (entry.path().filename().string().starts_with(keptAside) && lstat(entry.path().c_str(), &other) == 0 &&
+            other.st_dev == own.st_dev && other.st_ino == own.st_ino)
+            return entry.path().string();
+    }
+    return std::nullopt;
+}
+
 SaveFileInUse inUse(const fs::path& folder)
 {
     return SaveFileInUse("Another copy of the game is already using " + folder.string());
@@ -176,21 +213,25 @@ SaveFileInUse inUse(const fs::path& folder)
 } // namespace
 
 /// The file alone is opened as it stands, its log ignored.
-enum class SqliteSaveFile::Access { READ_WRITE, READ_ONLY, FILE_ALONE };
+enum class SqliteSaveFile::OpenMode { READ_WRITE, READ_ONLY, FILE_ALONE };
+
+/// How the file reads whole: with its log, as SQLite reads it; alone, its log ignored; or only once a copy that may
+/// write has undone a commit cut short in its journal.
+enum class SqliteSaveFile::Readable { WITH_ITS_LOG, FILE_ALONE, ONCE_UNDONE };
 
 class SqliteSaveFile::Database {
 public:
     /// Writes nothing yet.
-    Database(const fs::path& file, Access access)
+    Database(const fs::path& file, OpenMode mode)
     {
         const CHandle<char, g_free> escaped(g_uri_escape_string(file.c_str(), "/", false));
         const std::string uri =
-            fmt::format("file:{}{}", escaped.get(), access == Access::FILE_ALONE ? "?immutable=1" : "");
+            fmt::format("file:{}{}", escaped.get(), mode == OpenMode::FILE_ALONE ? "?immutable=1" : "");
         sqlite3* opened = nullptr;
         const int status =
             sqlite3_open_v2(uri.c_str(), &opened,
                             SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
-                                (access == Access::READ_WRITE ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
+                                (mode == OpenMode::READ_WRITE ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
                             nullptr);
         connection_.reset(opened);
         check(status);
@@ -209,21 +250,23 @@ public:
             schema.emplace(textAt(row.get(), 0), textAt(row.get(), 1));
         if (!schema.empty() && schema != SCHEMA)
             throwDamaged("it does not hold the game's table alone", readableEntries());
+        holdsTheTable_ = !schema.empty();
     }
 
-    /// Switches to the log where there is room for it, and makes the table if there is none yet.
+    /// Switches to the log where there is room for it.
     void prepareForWriting(const fs::path& file)
     {
         if (hasRoomForTheLog(file))
             useTheLog();
         else
             useTheJournal();
-        execute(
-            fmt::format("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};"
-                        "{}",
-                        LOG_PAGES_BEFORE_FOLDING, LOG_BYTES_KEPT, CREATE_TABLE)
-                .c_str());
+        execute(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}", LOG_PAGES_BEFORE_FOLDING,
+                            LOG_BYTES_KEPT)
+                    .c_str());
     }
+
+    /// For a file written once and thrown away if that is cut short.
+    void writeWithoutAJournal() { execute("PRAGMA journal_mode = OFF"); }
 
     /// Back to the log once there is room for it again.
     void useTheLogIfThereIsRoom(const fs::path& file)
@@ -241,8 +284,12 @@ public:
         execute("PRAGMA journal_mode = TRUNCATE");
     }
 
+    /// A file without any table is a save whose first commit was cut short.
     SavedEntries readAll()
     {
+        if (const Statement tables = prepare("SELECT count(*) FROM sqlite_schema");
+            step(tables) && sqlite3_column_int(tables.get(), 0) == 0)
+            return {};
         SavedEntries entries;
         if (const Statement count = prepare("SELECT count(*) FROM prefs"); step(count))
             entries.reserve(static_cast<std::size_t>(sqlite3_column_int(count.get(), 0)));
@@ -252,12 +299,17 @@ public:
         return entries;
     }
 
-    void write(const std::vector<Change>& changes)
+    /// The table is made with the first entries, so that no cut can leave a file without it that later reads fail on.
+    void write(const std::vector<Change>& changes, Durability durability)
     {
+        // The log's frames are synced when it is folded; a journal's commit is its own.
+        syncEachCommit(!usesTheLog_ || durability == Durability::DURABLE);
+        execute("BEGIN IMMEDIATE");
+        if (!holdsTheTable_)
+            execute(CREATE_TABLE);
         const Statement put =
             prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         const Statement erase = prepare("DELETE FROM prefs WHERE key = ?1");
-        execute("BEGIN IMMEDIATE");
         for (const Change& change : changes) {
             const Statement& statement = change.value ? put : erase;
             check(bindValue(statement.get(), 1, change.key));
@@ -267,6 +319,7 @@ public:
             sqlite3_reset(statement.get());
         }
         execute("COMMIT");
+        holdsTheTable_ = true;
     }
 
     /// After a failed write, which SQLite may have rolled back already.
@@ -290,6 +343,12 @@ private:
     {
         execute("PRAGMA journal_mode = WAL");
         usesTheLog_ = true;
+    }
+
+    void syncEachCommit(bool sync)
+    {
+        if (std::exchange(syncsEachCommit_, sync) != sync)
+            execute(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     }
 
     /// Closing would otherwise fold the log into the damaged file and delete it. Both are wanted for a repair.
@@ -332,6 +391,8 @@ private:
 
     CHandle<sqlite3, sqlite3_close_v2> connection_;
     bool usesTheLog_ = false;
+    bool holdsTheTable_ = false;
+    std::optional<bool> syncsEachCommit_;
 };
 
 SqliteSaveFile::SqliteSaveFile(const fs::path& folder)
@@ -357,7 +418,7 @@ std::optional<std::string> SqliteSaveFile::lock()
 {
     if (lock_ >= 0)
         return std::nullopt;
-    const std::string lockFile = file_.string() + ".lock";
+    const std::string lockFile = file_.string() + LOCK;
     const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
     if (descriptor < 0) {
         const std::string why = std::strerror(errno);
@@ -401,29 +462,67 @@ SaveFile::Contents SqliteSaveFile::load()
     if (unreadable_)
         return {{}, std::nullopt, unreadable_};
     try {
+        const auto movedTo = finishMovingAside();
         switch (lookFor(file_)) {
-        case Found::NOTHING: return {};
+        case Found::NOTHING: return {{}, movedTo, unreadable_};
         case Found::FILE: {
             SavedEntries entries = read();
-            return {std::move(entries), std::nullopt, unreadable_};
+            return {std::move(entries), movedTo, unreadable_};
         }
         case Found::EMPTY_FILE:
             // SQLite would delete the log of an empty file, and with it all that is left.
             if (hasLog(file_))
                 throw DamagedFile("it is empty, but its log is not");
-            return {};
+            return {{}, movedTo, unreadable_};
         }
     } catch (const DamagedFile& damage) {
         logWarning("The save file is damaged: {}", damage.what());
-        const auto movedTo = moveAside();
-        return {movedTo ? damage.entries : SavedEntries(), movedTo, unreadable_};
+        return repair(damage.entries);
     } catch (const std::runtime_error& error) {
         unreadable_ = fmt::format("{} cannot be read: {}", file_.string(), error.what());
     }
     return {{}, std::nullopt, unreadable_};
 }
 
-void SqliteSaveFile::commit(const std::vector<Change>& changes)
+// What could be read is saved under another name before the damaged file is moved aside, so that a cut at any moment
+// leaves either the damaged file in its place, to be read again, or a save with all that could be read of it.
+SaveFile::Contents SqliteSaveFile::repair(SavedEntries entries)
+{
+    if (!entries.empty()) {
+        try {
+            saveRepaired(entries);
+        } catch (const std::runtime_error& error) {
+            unreadable_ = fmt::format("{} is damaged, and what could be read of it cannot be saved: {}", file_.string(),
+                                      error.what());
+            return {{}, std::nullopt, unreadable_};
+        }
+    }
+    const auto movedTo = moveAside();
+    return {movedTo ? std::move(entries) : SavedEntries(), movedTo, unreadable_};
+}
+
+// Written whole and synced under one name, then given another that says it is complete.
+void SqliteSaveFile::saveRepaired(const SavedEntries& entries) const
+{
+    const std::string building = sideName(REPAIRING);
+    unlink(building.c_str());
+    createPrivately(building);
+    std::vector<Change> changes;
+    changes.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        changes.push_back({key, value});
+    {
+        Database repaired(building, OpenMode::READ_WRITE);
+        repaired.verify();
+        repaired.writeWithoutAJournal();
+        repaired.write(changes, Durability::DURABLE);
+    }
+    if (rename(building.c_str(), sideName(REPAIRED).c_str()) != 0)
+        throwError();
+    syncFolder(file_);
+}
+
+void SqliteSaveFile::commit(const std::vector<Change>& changes, Durability durability)
 {
     if (unreadable_)
         throw std::runtime_error(*unreadable_);
@@ -431,38 +530,37 @@ void SqliteSaveFile::commit(const std::vector<Change>& changes)
         throw std::runtime_error(*why);
     if (database_)
         database_->useTheLogIfThereIsRoom(file_);
-    try {
-        write(changes);
-        return;
-    } catch (const std::runtime_error& error) {
-        // On a full disk the log holds room that folding it in gives back.
-        logInfo("Saving once more, after: {}", error.what());
-    }
-    try {
-        if (database_)
-            database_->foldLog();
-        write(changes);
-        return;
-    } catch (const std::runtime_error& error) {
-        logInfo("Saving with a journal, after: {}", error.what());
-    }
-    try {
-        if (database_)
-            database_->useTheJournal();
-        write(changes);
-    } catch (const std::runtime_error& error) {
-        // The next try starts afresh.
-        database_.reset();
-        throw std::runtime_error(error.what() + refusedLink(file_));
+    // After a failure, each try first makes room: on a full disk the log holds room that folding it in gives back, and
+    // a journal needs less than the log.
+    struct Retry {
+        const char* told;
+        void (Database::*first)();
+    };
+    static constexpr std::array RETRIES{Retry{"Saving once more", &Database::foldLog},
+                                        Retry{"Saving with a journal", &Database::useTheJournal}};
+    for (std::size_t retry = 0;; ++retry) {
+        try {
+            if (database_ && retry > 0)
+                ((*database_).*RETRIES[retry - 1].first)();
+            write(changes, durability);
+            return;
+        } catch (const std::runtime_error& error) {
+            if (retry == RETRIES.size()) {
+                // The next try starts afresh.
+                database_.reset();
+                throw std::runtime_error(error.what() + refusedLink(file_));
+            }
+            logInfo("{}, after: {}", RETRIES[retry].told, error.what());
+        }
     }
 }
 
-void SqliteSaveFile::write(const std::vector<Change>& changes)
+void SqliteSaveFile::write(const std::vector<Change>& changes, Durability durability)
 {
     if (!database_)
         database_ = openForWriting();
     try {
-        database_->write(changes);
+        database_->write(changes, durability);
     } catch (const std::runtime_error&) {
         database_->rollBack();
         throw;
@@ -474,7 +572,7 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
 {
     if (lookFor(file_) == Found::NOTHING)
         createPrivately(file_);
-    auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
+    auto database = std::make_unique<Database>(file_, OpenMode::READ_WRITE);
     database->verify();
     database->prepareForWriting(file_);
     return database;
@@ -485,10 +583,10 @@ std::unique_ptr<SqliteSaveFile::Database> SqliteSaveFile::openForWriting() const
 // files; what has been saved is read all the same.
 SavedEntries SqliteSaveFile::read()
 {
-    const std::optional<Access> reads = judge();
+    const std::optional<Readable> reads = howItReads();
     if (!lock()) {
         try {
-            auto database = std::make_unique<Database>(file_, Access::READ_WRITE);
+            auto database = std::make_unique<Database>(file_, OpenMode::READ_WRITE);
             database->verify();
             SavedEntries entries = database->readAll();
             database->prepareForWriting(file_);
@@ -500,23 +598,23 @@ SavedEntries SqliteSaveFile::read()
             logInfo("Opening the save file: {}{}", error.what(), refusedLink(file_));
         }
     }
-    if (!reads || reads == Access::READ_WRITE) {
+    if (!reads || reads == Readable::ONCE_UNDONE) {
         unreadable_ = fmt::format("the latest changes to {} cannot be read{}", file_.string(), refusedLink(file_));
         return {};
     }
-    return Database(file_, *reads).readAll();
+    return Database(file_, reads == Readable::WITH_ITS_LOG ? OpenMode::READ_ONLY : OpenMode::FILE_ALONE).readAll();
 }
 
 // Only where the file and its log cannot be read together does the file alone count: a fold cut short leaves the
 // file alone half written, and a log cut short can spoil a file that is whole without it.
-std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
+std::optional<SqliteSaveFile::Readable> SqliteSaveFile::howItReads() const
 {
     std::vector<std::string> absent;
     for (const char* suffix : SIDE_FILES)
         if (!isThere(file_.string() + suffix))
             absent.push_back(file_.string() + suffix);
     try {
-        return judgeAsItStands();
+        return howItReadsAsItStands();
     } catch (const DamagedFile&) {
         // Reading made them: a damaged file is kept aside as it was.
         for (const std::string& made : absent)
@@ -525,17 +623,17 @@ std::optional<SqliteSaveFile::Access> SqliteSaveFile::judge() const
     }
 }
 
-std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
+std::optional<SqliteSaveFile::Readable> SqliteSaveFile::howItReadsAsItStands() const
 {
     try {
-        Database(file_, Access::READ_ONLY).verify();
-        return Access::READ_ONLY;
+        Database(file_, OpenMode::READ_ONLY).verify();
+        return Readable::WITH_ITS_LOG;
     } catch (const DamagedFile& damage) {
         if (!hasLog(file_))
             throw;
         SavedEntries entries;
         try {
-            Database alone(file_, Access::FILE_ALONE);
+            Database alone(file_, OpenMode::FILE_ALONE);
             alone.verify();
             entries = alone.readAll();
         } catch (const std::runtime_error&) {
@@ -546,28 +644,73 @@ std::optional<SqliteSaveFile::Access> SqliteSaveFile::judgeAsItStands() const
         logInfo("Reading the save file: {}{}", error.what(), refusedLink(file_));
     }
     // A commit cut short in the journal is undone, as SQLite reads the file, by a copy that may write.
-    if (holdsAnything(file_.string() + "-journal"))
-        return Access::READ_WRITE;
+    if (holdsAnything(file_.string() + JOURNAL))
+        return Readable::ONCE_UNDONE;
     if (hasLog(file_))
         return std::nullopt;
-    Database(file_, Access::FILE_ALONE).verify();
-    return Access::FILE_ALONE;
+    Database(file_, OpenMode::FILE_ALONE).verify();
+    return Readable::FILE_ALONE;
 }
 
-// Under a name that neither the file nor a side file has yet, so that nothing kept aside before is replaced.
+// The file keeps its own name until it also has one among those kept aside, and its side files follow it there; only
+// then does a repaired save take its place. A move cut short is finished by the next load, which finds the file under
+// both names.
 std::optional<std::string> SqliteSaveFile::moveAside()
 {
-    std::string target = file_.string() + ".damaged";
-    for (int number = 2; anyOfThemIsThere(target); ++number)
-        target = fmt::format("{}.damaged-{}", file_.string(), number);
-
-    if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
-        unreadable_ = fmt::format("{} is damaged and cannot be moved: {}", file_.string(), std::strerror(errno));
-        return std::nullopt;
+    std::optional<std::string> target = alsoKeptAs(file_);
+    bool linked = target.has_value();
+    if (!target) {
+        // Under a name that neither the file nor a side file has yet, so that nothing kept aside before is replaced.
+        target = file_.string() + KEPT_ASIDE;
+        for (int number = 2; anyOfThemIsThere(*target); ++number)
+            target = fmt::format("{}{}-{}", file_.string(), KEPT_ASIDE, number);
+        linked = link(file_.c_str(), target->c_str()) == 0;
+        // Some file systems have no second names: there the file is renamed last.
+        if (!linked && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOENT)
+            return cannotMove();
+        syncFolder(file_);
     }
     for (const char* suffix : SIDE_FILES)
-        renameat2(AT_FDCWD, (file_.string() + suffix).c_str(), AT_FDCWD, (target + suffix).c_str(), RENAME_NOREPLACE);
-    return target;
+        if (renameat2(AT_FDCWD, (file_.string() + suffix).c_str(), AT_FDCWD, (*target + suffix).c_str(),
+                      RENAME_NOREPLACE) != 0 &&
+            errno != ENOENT)
+            return cannotMove();
+    if (!linked && renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) != 0 &&
+        errno != ENOENT)
+        return cannotMove();
+    if (const std::string repaired = sideName(REPAIRED); isThere(repaired)) {
+        if (rename(repaired.c_str(), file_.c_str()) != 0)
+            return cannotMove();
+    } else if (linked && unlink(file_.c_str()) != 0) {
+        return cannotMove();
+    }
+    syncFolder(file_);
+    return isThere(*target) ? target : std::nullopt;
+}
+
+std::optional<std::string> SqliteSaveFile::cannotMove()
+{
+    unreadable_ = fmt::format("{} is damaged and cannot be moved: {}", file_.string(), std::strerror(errno));
+    return std::nullopt;
+}
+
+// A repaired save waiting for the damaged file's place, or a file that has a name aside already, is what a move cut
+// short leaves.
+std::optional<std::string> SqliteSaveFile::finishMovingAside()
+{
+    unlink(sideName(REPAIRING).c_str());
+    if (!isThere(sideName(REPAIRED)) && !alsoKeptAs(file_))
+        return std::nullopt;
+    logWarning("Finishing a move of the damaged save file");
+    const auto movedTo = moveAside();
+    if (unreadable_)
+        throw std::runtime_error(*unreadable_);
+    return movedTo;
+}
+
+std::string SqliteSaveFile::sideName(const char* suffix) const
+{
+    return file_.string() + suffix;
 }
 
 } // namespace bristlow

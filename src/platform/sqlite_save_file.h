@@ -25,23 +25,30 @@ public:
     ~SqliteSaveFile() override;
 
     Contents load() override;
-    void commit(const std::vector<Change>& changes) override;
+    void commit(const std::vector<Change>& changes, Durability durability = Durability::ORDINARY) override;
 
 private:
-    enum class Access;
+    enum class OpenMode;
+    enum class Readable;
     class Database;
 
     /// Nothing once the folder is locked; else why it is not. Throws SaveFileInUse.
     std::optional<std::string> lock();
     void lockFolderAsEarlierBuildsDid();
     SavedEntries read();
-    /// How the file can be read whole, only by a copy that may write when a commit is to be undone; nothing when its
-    /// log is out of reach. Throws DamagedFile.
-    std::optional<Access> judge() const;
-    std::optional<Access> judgeAsItStands() const;
-    void write(const std::vector<Change>& changes);
+    /// Nothing when its log is out of reach. Throws DamagedFile.
+    std::optional<Readable> howItReads() const;
+    std::optional<Readable> howItReadsAsItStands() const;
+    void write(const std::vector<Change>& changes, Durability durability);
     std::unique_ptr<Database> openForWriting() const;
+    Contents repair(SavedEntries entries);
+    void saveRepaired(const SavedEntries& entries) const;
+    /// Where the damaged file is now kept; nothing if it could not be moved, and then it is unreadable.
     std::optional<std::string> moveAside();
+    std::optional<std::string> cannotMove();
+    /// Where a move cut short has now put the damaged file. Throws std::runtime_error if it cannot be finished.
+    std::optional<std::string> finishMovingAside();
+    std::string sideName(const char* suffix) const;
 
     std::filesystem::path file_;
     int lock_ = -1;

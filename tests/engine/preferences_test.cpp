@@ -92,17 +92,46 @@ TEST_F(UnreadSave, WithNothingSavedThereThisSessionsPlayIsSaved)
     EXPECT_EQ(file->entries, SavedEntries({{"coins", 1}}));
 }
 
-TEST_F(Saving, WhatCouldBeReadOfADamagedFileGoesIntoTheNewOne)
+TEST_F(Saving, ADamagedFileIsReportedAsRepairedOnlyWhenSomeOfItCouldBeRead)
 {
-    auto file = std::make_shared<OutOfReachFile>();
-    file->reachable = true;
-    file->entries = {{"coins", 500}};
-    file->damagedFileMovedTo = "/home/player/prefs.db.damaged";
-    ports().saveFile = file;
-    restartEngine();
+    for (const SavedEntries& readable : {SavedEntries{{"coins", 500}}, SavedEntries{}}) {
+        auto file = std::make_shared<OutOfReachFile>();
+        file->reachable = true;
+        file->entries = readable;
+        file->damagedFileMovedTo = "/home/player/prefs.db.damaged";
+        ports().saveFile = file;
+        restartEngine();
+        std::vector<Preferences::Notice> notices;
+        preferences().onNotice(*this, [&](const Preferences::Notice& notice) { notices.push_back(notice); });
+        step();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].kind, readable.empty() ? Preferences::Notice::Kind::DAMAGED_FILE_MOVED
+                                                    : Preferences::Notice::Kind::DAMAGED_FILE_REPAIRED);
+        EXPECT_EQ(notices[0].detail, "/home/player/prefs.db.damaged");
+        EXPECT_EQ(file->commits, 0) << "the file holds what could be read already";
+    }
+}
+
+TEST_F(Saving, WhatTheGameAsksToBeSavedIsCommittedToLastAndTheNextFrameIsNot)
+{
+    preferences().setInt("coins", 5);
+    preferences().save();
     step();
-    EXPECT_EQ(file->commits, 1);
-    EXPECT_EQ(file->lastCommit.size(), 1);
+    EXPECT_EQ(saveFile().lastDurability, SaveFile::Durability::DURABLE);
+    preferences().setInt("coins", 6);
+    step();
+    EXPECT_EQ(saveFile().commits, 2);
+    EXPECT_EQ(saveFile().lastDurability, SaveFile::Durability::ORDINARY);
+
+    // A failed commit that was to last is tried again as one.
+    saveFile().full = true;
+    preferences().setInt("coins", 7);
+    preferences().save();
+    step();
+    saveFile().full = false;
+    run(3);
+    EXPECT_EQ(saveFile().entries.at("coins"), SavedValue(7));
+    EXPECT_EQ(saveFile().lastDurability, SaveFile::Durability::DURABLE);
 }
 
 } // namespace

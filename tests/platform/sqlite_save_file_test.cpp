@@ -1,10 +1,12 @@
 #include "engine/core/random.h"
+#include "platform/power_cut.h"
 #include "platform/sqlite_save_file.h"
 #include "support/fixtures.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -60,35 +62,33 @@ bool asAPlayer(const fs::path& folder, const std::function<bool()>& check)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// Kills this process at the given write to a main database file: the writes that fold the log into it.
-void killAtWriteToTheFile(int write)
+/// Why the save in the folder cannot take a commit and give it back to the next session, if it cannot.
+std::optional<std::string> whyItCannotSaveAgain(const fs::path& folder)
 {
-    static int writesLeft = 0;
-    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
-    static sqlite3_io_methods methods{};
-    static const sqlite3_io_methods* usual = nullptr;
-    writesLeft = write;
-    vfs.zName = "killed-at-a-write";
-    vfs.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        const int status = sqlite3_vfs_find("unix")->xOpen(sqlite3_vfs_find("unix"), name, file, flags, outFlags);
-        if (status == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && file->pMethods) {
-            usual = file->pMethods;
-            methods = *usual;
-            methods.xWrite = [](sqlite3_file* opened, const void* data, int bytes, sqlite3_int64 offset) {
-                if (--writesLeft == 0)
-                    raise(SIGKILL);
-                return usual->xWrite(opened, data, bytes, offset);
-            };
-            file->pMethods = &methods;
+    {
+        SqliteSaveFile save(folder);
+        if (const auto contents = save.load(); contents.unreadable)
+            return *contents.unreadable;
+        try {
+            save.commit({{"next session", 1}});
+        } catch (const std::runtime_error& error) {
+            return error.what();
         }
-        return status;
-    };
-    sqlite3_vfs_register(&vfs, 1);
+    }
+    if (!SqliteSaveFile(folder).load().entries.contains("next session"))
+        return "the next session's commit did not last";
+    return std::nullopt;
 }
 
 struct SqliteSave : testing::Test {
     TemporaryFolder folder;
     fs::path file = folder.path() / "prefs.db";
+
+    void emptyTheFolder() const
+    {
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove_all(entry.path());
+    }
 
     static std::vector<SaveFile::Change> allSetTo(int value, int count = 300)
     {
@@ -217,7 +217,9 @@ TEST_F(SqliteSave, AFileThatIsNotTheGamesIsKeptAsItWasWithWhatCouldBeReadOfIt)
                 EXPECT_FALSE(fs::exists(*contents.damagedFileMovedTo + suffix));
             EXPECT_EQ(contents.entries, readable);
             save.commit({{"fresh", 1}});
-            EXPECT_EQ(save.load().entries, SavedEntries({{"fresh", 1}}));
+            SavedEntries saved = readable;
+            saved.emplace("fresh", 1);
+            EXPECT_EQ(save.load().entries, saved);
         }
         fs::remove(file);
     }
@@ -456,30 +458,22 @@ TEST_F(SqliteSave, AWriterKilledWhileFoldingItsLogLosesNoCommit)
     constexpr int KILLS = 80;
     int lost = 0;
     for (int write = 1; write <= KILLS; ++write) {
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
-        const pid_t writer = fork();
-        if (writer == 0) {
-            close(reports[0]);
-            killAtWriteToTheFile(write);
-            SqliteSaveFile save(folder.path());
-            const auto contents = save.load();
-            int number =
-                contents.entries.empty() ? 0 : std::stoi(std::get<std::string>(contents.entries.begin()->second));
-            for (;;) {
-                save.commit(commitNumber(++number));
-                if (::write(reports[1], &number, sizeof number) != sizeof number)
-                    _exit(1);
-            }
-        }
-        close(reports[1]);
-        int committed = 0;
-        for (int number = 0; read(reports[0], &number, sizeof number) == sizeof number;)
-            committed = number;
-        close(reports[0]);
-        int status = 0;
-        waitpid(writer, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before its write " << write;
+        // Writes to the file itself are those that fold the log into it.
+        const CutRun run = runUntil({.at = write, .ending = Cut::Ending::KILL, .counted = SQLITE_OPEN_MAIN_DB},
+                                    [&](const std::function<void(int)>& report) {
+                                        SqliteSaveFile save(folder.path());
+                                        const auto contents = save.load();
+                                        int number =
+                                            contents.entries.empty()
+                                                ? 0
+                                                : std::stoi(std::get<std::string>(contents.entries.begin()->second));
+                                        for (;;) {
+                                            save.commit(commitNumber(++number));
+                                            report(number);
+                                        }
+                                    });
+        ASSERT_TRUE(run.cut) << "the writer ended before its write " << write;
+        const int committed = run.reports.empty() ? 0 : run.reports.back();
 
         const auto contents = load();
         std::set<SavedValue> values;
@@ -499,6 +493,168 @@ TEST_F(SqliteSave, AWriterKilledWhileFoldingItsLogLosesNoCommit)
         }
     }
     std::cout << lost << " of " << KILLS << " kills while folding lost saved progress\n";
+}
+
+TEST_F(SqliteSave, AFirstRunKilledAtAnyOfItsFirstWritesLeavesASaveThatTheNextSessionCompletes)
+{
+    for (const int counted : {SQLITE_OPEN_WAL, SQLITE_OPEN_MAIN_DB})
+        for (int write = 1; write <= 10; ++write) {
+            SCOPED_TRACE(
+                fmt::format("killed at write {} to the {}", write, counted == SQLITE_OPEN_WAL ? "log" : "file"));
+            emptyTheFolder();
+            const CutRun run = runUntil({.at = write, .ending = Cut::Ending::KILL, .counted = counted},
+                                        [&](const std::function<void(int)>& report) {
+                                            SqliteSaveFile save(folder.path());
+                                            save.load();
+                                            for (int frame = 1; frame <= 3; ++frame) {
+                                                save.commit({{"frame", frame}});
+                                                report(frame);
+                                            }
+                                        });
+            const auto contents = load();
+            EXPECT_FALSE(contents.unreadable) << *contents.unreadable;
+            EXPECT_FALSE(contents.damagedFileMovedTo);
+            if (!run.reports.empty()) {
+                EXPECT_EQ(contents.entries.at("frame"), SavedValue(run.reports.back()));
+            }
+            EXPECT_EQ(whyItCannotSaveAgain(folder.path()), std::nullopt);
+        }
+}
+
+/// A folder on a disk of its own in memory, where a sync costs nothing: the power cuts are simulated above it. Mounting
+/// takes root.
+struct FolderInMemory {
+    TemporaryFolder folder;
+    bool mounted;
+    explicit FolderInMemory(std::string_view size)
+        : mounted(mount("tmpfs", folder.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                        fmt::format("size={},mode=0700", size).c_str()) == 0)
+    {
+    }
+    FolderInMemory(const FolderInMemory&) = delete;
+    ~FolderInMemory()
+    {
+        if (mounted)
+            umount2(folder.path().c_str(), MNT_DETACH);
+    }
+};
+
+/// Games played to their end, each after some ordinary frames; each game is reported once it is saved to last.
+void playGames(const fs::path& folder, const std::function<void(int)>& report, int keys)
+{
+    SqliteSaveFile save(folder);
+    const auto contents = save.load();
+    // As the game does with what could be read of a damaged file.
+    std::vector<SaveFile::Change> carried;
+    for (const auto& [key, value] : contents.entries)
+        carried.push_back({key, value});
+    save.commit(carried);
+    for (int game = 1; game <= 3; ++game) {
+        std::vector<SaveFile::Change> frame;
+        for (int key = 0; key < keys; ++key)
+            frame.push_back(
+                {fmt::format("frame {}", key), fmt::format("{} {}", game, std::string(game * 37 % 200, 'x'))});
+        save.commit(frame);
+        save.commit({{"games", game}}, SaveFile::Durability::DURABLE);
+        report(game);
+    }
+}
+
+TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWholeSave)
+{
+    const FolderInMemory roomy("16m");
+    // Too little room for the log beside the save, which is then kept with a journal.
+    const FolderInMemory small("192k");
+    const fs::path& where = roomy.folder.path();
+    const SavedEntries readable{{"coins", 5}, {"name", std::string("B")}};
+    const struct {
+        const char* name;
+        const fs::path& folder;
+        std::function<void()> setUp;
+        int keys;
+        bool carriesOver = false;
+    } runs[]{
+        {"a first run", where, [] {}, 3},
+        {"a long-played save", where, [&] { SqliteSaveFile(where).commit(allSetTo(1, 500)); }, 150},
+        {"a damaged save carried over", where,
+         [&] {
+             runSql(where / "prefs.db",
+                    "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 5), ('name', 'B')");
+         },
+         3, true},
+        {"a save with a journal", small.folder.path(), [] {}, 30},
+    };
+    for (const auto& [name, place, setUp, keys, carriesOver] : runs) {
+        if (&place == &small.folder.path() && !small.mounted) {
+            std::cout << "A small disk cannot be mounted here: " << name << " is not tried\n";
+            continue;
+        }
+        const auto carried = [&](const SavedEntries& entries) {
+            return std::ranges::all_of(readable, [&](const auto& entry) {
+                const auto found = entries.find(entry.first);
+                return found != entries.end() && found->second == entry.second;
+            });
+        };
+        int states = 0;
+        int lost = 0;
+        for (int step = 1;; ++step) {
+            bool cut = false;
+            // Each file's unsynced writes lost or kept, the one without the other; kept by all, it is a kill.
+            for (const int keptWhole : {0, SQLITE_OPEN_MAIN_DB, SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL,
+                                        SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL}) {
+                for (const auto& entry : fs::directory_iterator(place))
+                    fs::remove_all(entry.path());
+                setUp();
+                const CutRun run =
+                    runUntil({.at = step, .keptWhole = keptWhole},
+                             [&](const std::function<void(int)>& report) { playGames(place, report, keys); });
+                cut = run.cut;
+                if (!cut)
+                    break;
+                ++states;
+                const auto contents = SqliteSaveFile(place).load();
+                std::optional<std::string> loss;
+                if (contents.unreadable)
+                    loss = *contents.unreadable;
+                else if (contents.damagedFileMovedTo && !carriesOver)
+                    loss = "the whole save was set aside";
+                else if (carriesOver && !carried(contents.entries))
+                    loss = "what was carried over is gone";
+                else if (!run.reports.empty() && contents.entries.find("games") == contents.entries.end())
+                    loss = "every game is gone";
+                else if (!run.reports.empty() && contents.entries.at("games") < SavedValue(run.reports.back()))
+                    loss = fmt::format("game {} is gone", run.reports.back());
+                else
+                    loss = whyItCannotSaveAgain(place);
+                if (loss) {
+                    ++lost;
+                    ADD_FAILURE() << name << ", cut at step " << step << " keeping " << keptWhole << ": " << *loss;
+                }
+            }
+            if (!cut)
+                break;
+        }
+        std::cout << name << ": " << lost << " of " << states
+                  << " states after a power cut or a kill lost saved progress\n";
+    }
+}
+
+TEST_F(SqliteSave, ACommitRefusedWhileAnotherProgramReadsIsUndoneSoThatTheNextTryWorks)
+{
+    // With a journal, a commit waits for readers to finish, and stays open when it cannot.
+    const FolderInMemory small("192k");
+    if (!small.mounted)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    SqliteSaveFile(small.folder.path()).commit(allSetTo(1));
+    const CutRun run = runUntil({.at = 1, .ending = Cut::Ending::LOCK_REFUSED, .counted = SQLITE_OPEN_MAIN_DB},
+                                [&](const std::function<void(int)>& report) {
+                                    SqliteSaveFile save(small.folder.path());
+                                    save.load();
+                                    save.commit(allSetTo(2));
+                                    report(2);
+                                });
+    EXPECT_EQ(run.reports, std::vector{2});
+    EXPECT_EQ(SqliteSaveFile(small.folder.path()).load().entries, entriesOf(allSetTo(2)));
 }
 
 } // namespace

@@ -106,15 +106,21 @@ TEST_F(Dialogs, AFullDiskIsReportedButNotOverARunningGame)
     takeErrors();
 }
 
-TEST_F(Dialogs, ADamagedSaveFileIsReportedWithItsNewPlace)
+TEST_F(Dialogs, ADamagedSaveFileIsReportedWithItsNewPlaceAsRepairedOrAsAFreshStart)
 {
     struct DamagedFile : MemorySaveFile {
-        Contents load() override { return {{}, "/home/player/.local/share/bristlow/prefs.db.damaged-2026-03-04"}; }
+        Contents load() override { return {entries, "/home/player/.local/share/bristlow/prefs.db.damaged-2026-03-04"}; }
     };
-    ports().saveFile = std::make_shared<DamagedFile>();
-    relaunch();
-    EXPECT_TRUE(showsText("prefs.db.damaged-2026-03-04"));
-    EXPECT_THAT(overflowingTexts(), IsEmpty());
+    for (const auto& [readable, told] :
+         {std::pair{SavedEntries{}, "A FRESH START"}, std::pair{SavedEntries{{"coins", 5}}, "PROGRESS REPAIRED"}}) {
+        auto file = std::make_shared<DamagedFile>();
+        file->entries = readable;
+        ports().saveFile = file;
+        relaunch();
+        EXPECT_TRUE(showsText(told));
+        EXPECT_TRUE(showsText("prefs.db.damaged-2026-03-04"));
+        EXPECT_THAT(overflowingTexts(), IsEmpty());
+    }
 }
 
 } // namespace

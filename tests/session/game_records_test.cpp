@@ -186,9 +186,26 @@ TEST_F(GameRecords, ClosingTheWindowInAGameEndsItAsTheEndGameButtonWouldAndKeeps
         games += recorded;
         EXPECT_EQ(gamesRecorded(), games) << when;
         if (recorded) {
-            EXPECT_EQ(ScoreTracker::getAllSavedScores().back().score, score) << when;
+            const auto scores = ScoreTracker::getAllSavedScores();
+            ASSERT_FALSE(scores.empty()) << when;
+            EXPECT_EQ(scores.back().score, score) << when;
         }
     }
+}
+
+TEST_F(GameRecords, AFinishedGameIsSavedToLastThroughAPowerCut)
+{
+    play();
+    clear(1);
+    swipe(wrongAnswer().value());
+    awaitGameOver();
+    const int score = IRunningGame::current->currentGameScore();
+    saveFile().entries = saveFile().lastingEntries;
+    relaunch();
+    EXPECT_EQ(gamesRecorded(), 1);
+    const auto scores = ScoreTracker::getAllSavedScores();
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores.back().score, score);
 }
 
 TEST_F(GameRecords, ATimeOutIsNotAFailedGridAndAGameWithoutAGridRatesAsANumber)

@@ -5,7 +5,7 @@
 
 namespace bristlow {
 
-void MemorySaveFile::commit(const std::vector<Change>& changes)
+void MemorySaveFile::commit(const std::vector<Change>& changes, Durability durability)
 {
     if (full)
         throw std::runtime_error("the disk is full");
@@ -16,6 +16,9 @@ void MemorySaveFile::commit(const std::vector<Change>& changes)
             entries.erase(change.key);
     }
     lastCommit = changes;
+    lastDurability = durability;
+    if (durability == Durability::DURABLE)
+        lastingEntries = entries;
     ++commits;
 }
 

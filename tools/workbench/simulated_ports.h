@@ -12,12 +12,15 @@ namespace bristlow {
 class MemorySaveFile : public SaveFile {
 public:
     SavedEntries entries;
+    /// As a power cut would leave them: as of the last durable commit.
+    SavedEntries lastingEntries;
     std::vector<Change> lastCommit;
+    Durability lastDurability = Durability::ORDINARY;
     int commits = 0;
     bool full = false;
 
     Contents load() override { return {entries}; }
-    void commit(const std::vector<Change>& changes) override;
+    void commit(const std::vector<Change>& changes, Durability durability = Durability::ORDINARY) override;
 };
 
 class RecordingAudio : public Audio {

@@ -16,7 +16,8 @@ class SaveFile {
 public:
     struct Contents {
         SavedEntries entries;
-        /// Set when the file was damaged and has been moved there.
+        /// Set when the file was damaged and has been moved there. What could be read of it is in the entries, and
+        /// saved again already.
         std::optional<std::string> damagedFileMovedTo;
         /// Set when the file is there but cannot be read, naming it: nothing must then be written over it.
         std::optional<std::string> unreadable;
@@ -26,12 +27,14 @@ public:
         /// Nothing deletes the entry.
         std::optional<SavedValue> value;
     };
+    /// An ordinary commit may be lost to a power cut until a later durable one; a durable one never is, once made.
+    enum class Durability { ORDINARY, DURABLE };
 
     virtual ~SaveFile() = default;
 
     virtual Contents load() = 0;
     /// Writes all of the changes, or none of them and throws std::runtime_error.
-    virtual void commit(const std::vector<Change>& changes) = 0;
+    virtual void commit(const std::vector<Change>& changes, Durability durability = Durability::ORDINARY) = 0;
 };
 
 } // namespace bristlow

@@ -32,11 +32,9 @@ void Preferences::take(SaveFile::Contents contents)
         logWarning("The saved progress is not loaded: {}", *contents.unreadable);
         notices_.push_back({Notice::Kind::CANNOT_READ, *contents.unreadable});
     }
-    if (contents.damagedFileMovedTo) {
-        notices_.push_back({Notice::Kind::DAMAGED_FILE_MOVED, *contents.damagedFileMovedTo});
-        // What could be read of it goes into the new file.
-        markAllChanged();
-    }
+    if (contents.damagedFileMovedTo)
+        notices_.push_back({entries_.empty() ? Notice::Kind::DAMAGED_FILE_MOVED : Notice::Kind::DAMAGED_FILE_REPAIRED,
+                            *contents.damagedFileMovedTo});
 }
 
 bool Preferences::readAgain()
@@ -50,10 +48,12 @@ bool Preferences::readAgain()
         logInfo("The saved progress can be read now");
         return true;
     }
-    // Nothing was saved there after all, or it was damaged and has been kept aside.
-    contents.entries = std::exchange(entries_, {});
+    // Nothing was saved there after all, or it was damaged and has been kept aside: this session's play goes over what
+    // could be read of it.
+    SavedEntries played = std::exchange(entries_, {});
     take(std::move(contents));
-    markAllChanged();
+    for (auto& [key, value] : played)
+        set(key, std::move(value));
     save();
     return false;
 }
@@ -126,8 +126,9 @@ void Preferences::commit()
         changes.push_back({key, entry == entries_.end() ? std::nullopt : std::optional(entry->second)});
     }
     try {
-        file_.commit(changes);
+        file_.commit(changes, durable_ ? SaveFile::Durability::DURABLE : SaveFile::Durability::ORDINARY);
         changed_.clear();
+        durable_ = false;
     } catch (const std::runtime_error& error) {
         retryIn_ = RETRY_SECONDS;
         if (!std::exchange(failureReported_, true)) {

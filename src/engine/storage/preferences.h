@@ -26,8 +26,13 @@ public:
     void clear();
     const SavedEntries& entries() const { return entries_; }
 
-    /// Asks for the commit at the end of this frame, even while failed writes are being spaced out.
-    void save() { retryIn_ = 0; }
+    /// Asks for the commit at the end of this frame, even while failed writes are being spaced out, and for it to last
+    /// through a power cut: the game asks this of what it tells the player is recorded.
+    void save()
+    {
+        retryIn_ = 0;
+        durable_ = true;
+    }
     bool hasUnsavedChanges() const { return !changed_.empty(); }
     /// The engine's end-of-frame step. After a failure the changes stay in memory and are tried again.
     void endFrame(float seconds);
@@ -40,7 +45,8 @@ public:
 
     /// Something the player should be told about the save file.
     struct Notice {
-        enum class Kind { DAMAGED_FILE_MOVED, CANNOT_WRITE, CANNOT_READ };
+        /// A damaged file is repaired when some of it could be read, and gives way to a fresh start when none could.
+        enum class Kind { DAMAGED_FILE_MOVED, DAMAGED_FILE_REPAIRED, CANNOT_WRITE, CANNOT_READ };
         Kind kind = Kind::CANNOT_WRITE;
         /// Where the damaged file is now, or why the write or the read failed.
         std::string detail;
@@ -62,6 +68,7 @@ private:
     std::function<void(const Notice&)> noticeListener_;
     float retryIn_ = 0;
     bool failureReported_ = false;
+    bool durable_ = false;
     bool unread_ = false;
 };
 

@@ -21,6 +21,7 @@ const std::map<Kind, std::string> TEXT_KEYS{
     {Kind::CANNOT_WRITE, "saveFile.cannotWrite"},
     {Kind::CANNOT_READ, "saveFile.cannotRead"},
     {Kind::DAMAGED_FILE_MOVED, "saveFile.damaged"},
+    {Kind::DAMAGED_FILE_REPAIRED, "saveFile.repaired"},
 };
 
 bool isAtOpeningScreen()
