@@ -26,11 +26,12 @@ has_saved() {
     [[ -s $save && $(query "SELECT count(*) > 0 FROM prefs" 2>/dev/null) == 1 ]]
 }
 
-# expect_fresh_start WHERE_THE_OLD_FILE_GOES
+# expect_fresh_start WHERE_THE_OLD_FILE_GOES [WHAT_THE_PLAYER_IS_TOLD]: a repair is told apart from a save of which
+# nothing could be read.
 expect_fresh_start() {
     cp "$save" "$home/damaged"
     start
-    await was_told "A fresh start"
+    await was_told "${2:-A fresh start}"
     close "warning: The save file is damaged"
     cmp "$home/damaged" "$1" || fail "the damaged file was not kept as it was"
     [[ ! -e $1-wal && ! -e $1-shm && ! -e $1-journal ]] || fail "the damaged file was given side files"
@@ -154,7 +155,7 @@ rm "$save"
 keys "$save" >"$home/keys-before"
 run_sql "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM prefs; DROP TABLE prefs;
          ALTER TABLE loose RENAME TO prefs"
-expect_fresh_start "$save.damaged-2"
+expect_fresh_start "$save.damaged-2" "Progress repaired"
 [[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
 echo "A save that cannot be opened, until it can"
@@ -198,7 +199,7 @@ keys "file:$save?immutable=1" >"$home/keys-before"
 cp "$save" "$home/damaged"
 cp "$save-wal" "$home/cut-log"
 start
-await was_told "A fresh start"
+await was_told "Progress repaired"
 close "warning: The save file is damaged"
 cmp "$home/damaged" "$save.damaged" && cmp "$home/cut-log" "$save.damaged-wal" ||
     fail "the file and its cut log were not kept as they were"
