@@ -79,7 +79,7 @@ int turnAwaySecondCopy(const SaveFileInUse& error)
     const auto text = [](std::string_view key) { return LocalizationManager::getLocalizedText(EnglishLanguage, key); };
     logInfo("Telling the player: {}", text("saveFile.inUse"));
     showStartUpMessage(text("saveFile.inUse"), text("saveFile.inUse.detail"),
-                       [] { return isRunningCopyThere(dataFolder()); });
+                       [] { return isRunningCopyThere(saveLockIn(dataFolder())); });
     return 1;
 }
 

@@ -130,11 +130,6 @@ void ComeForwardRequests::answer()
     close(std::exchange(asking_, -1));
 }
 
-fs::path runningCopyLock(const fs::path& dataFolder)
-{
-    return dataFolder / "prefs.db.lock";
-}
-
 bool askRunningCopyToComeForward(const fs::path& dataFolder)
 {
     const auto address = socketAddress(dataFolder);
@@ -152,9 +147,8 @@ bool askRunningCopyToComeForward(const fs::path& dataFolder)
     return isForward;
 }
 
-bool isRunningCopyThere(const fs::path& dataFolder)
+bool isRunningCopyThere(const fs::path& lock)
 {
-    const fs::path lock = runningCopyLock(dataFolder);
     const int descriptor = open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;

@@ -27,11 +27,9 @@ private:
     std::filesystem::path socket_;
 };
 
-/// Held locked by the copy of the game that uses the saved progress in this folder, for as long as it does.
-std::filesystem::path runningCopyLock(const std::filesystem::path& dataFolder);
 /// From a second copy: true once the copy that uses this folder has brought its window forward.
 bool askRunningCopyToComeForward(const std::filesystem::path& dataFolder);
-/// Whether a copy of the game still holds the saved progress in this folder.
-bool isRunningCopyThere(const std::filesystem::path& dataFolder);
+/// Whether a copy of the game still holds this lock on its saved progress (`saveLockIn`).
+bool isRunningCopyThere(const std::filesystem::path& lock);
 
 } // namespace bristlow

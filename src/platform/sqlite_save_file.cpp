@@ -91,6 +91,7 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value)
 
 /// Beside the file: first those that SQLite makes while it writes, then the lock. SQLite's go where the file goes: a
 /// journal left beside the next file would be played back into it.
+constexpr const char* SAVE_FILE = "prefs.db";
 constexpr std::array BESIDE_THE_FILE{"-wal", "-shm", "-journal", ".lock"};
 constexpr std::span SIDE_FILES = std::span(BESIDE_THE_FILE).first<3>();
 constexpr const char* LOG = BESIDE_THE_FILE[0];
@@ -395,8 +396,13 @@ private:
     std::optional<bool> syncsEachCommit_;
 };
 
+fs::path saveLockIn(const fs::path& folder)
+{
+    return fs::absolute(folder) / (std::string(SAVE_FILE) + LOCK);
+}
+
 SqliteSaveFile::SqliteSaveFile(const fs::path& folder)
-    : file_(fs::absolute(folder) / "prefs.db"), notPrivate_(makePrivateFolder(folder))
+    : file_(fs::absolute(folder) / SAVE_FILE), notPrivate_(makePrivateFolder(folder))
 {
     unreadable_ = notPrivate_;
     if (notPrivate_)
@@ -418,7 +424,7 @@ std::optional<std::string> SqliteSaveFile::lock()
 {
     if (lock_ >= 0)
         return std::nullopt;
-    const std::string lockFile = file_.string() + LOCK;
+    const std::string lockFile = saveLockIn(file_.parent_path()).string();
     const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
     if (descriptor < 0) {
         const std::string why = std::strerror(errno);

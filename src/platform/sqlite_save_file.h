@@ -16,6 +16,9 @@ struct SaveFileInUse : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Held locked by the copy of the game that uses the saved progress in this folder, for as long as it does.
+std::filesystem::path saveLockIn(const std::filesystem::path& folder);
+
 class SqliteSaveFile : public SaveFile {
 public:
     /// Throws SaveFileInUse when another copy of the game is using the folder.
