@@ -11,7 +11,9 @@ namespace bristlow {
 void WindowKeys::onUpdate()
 {
     const bool inGame = IRunningGame::current.get() != nullptr;
-    if (Input::wasPressed(Key::FULLSCREEN) || (Input::wasPressed(Key::ALT_CONFIRM) && !inGame))
+    // Each press toggles, so that two in one slow frame leave the window as it was.
+    const int toggles = Input::timesPressed(Key::FULLSCREEN) + (inGame ? 0 : Input::timesPressed(Key::ALT_CONFIRM));
+    for (int toggle = 0; toggle < toggles; ++toggle)
         ports().display->toggleFullscreen();
 }
 

@@ -1,6 +1,8 @@
-// Enter and Space press the main button of the screen in front, and change nothing in play.
+// Enter and Space press the main button of the screen in front, and change nothing in play; F11, and Alt+Enter
+// outside a game, toggle fullscreen.
 #include "app/start_up.h"
 #include "engine/input/key.h"
+#include "engine/ports/display.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
 #include "session/api/running_game.h"
@@ -12,10 +14,24 @@
 namespace bristlow {
 namespace {
 
+/// Counts what the keys ask of the window.
+class FullscreenToggles : public Display {
+public:
+    int toggles = 0;
+
+    std::vector<InputEvent> takeEvents(float /*seconds*/) override { return {}; }
+    float pixelsPerUnit() const override { return 1; }
+    void present(const DrawList& /*frame*/) override {}
+    Bitmap capture(const DrawList& /*frame*/, float /*pixelsPerUnit*/) override { return {}; }
+    void toggleFullscreen() override { ++toggles; }
+};
+
 class Keyboard : public GameTest {
 protected:
     Keyboard()
     {
+        ports().display = window;
+        restart();
         preferences().setInt(TutorialGameManager::NEW_TUTORIAL_VIEW_COUNT_KEY, 1);
         instantiate(buildRootScene, sceneRoot());
         step();
@@ -27,7 +43,16 @@ protected:
         pressConfirm();
     }
     static bool isIn(GAME_STATE state) { return IRunningGame::isInState(state); }
+    /// As a frame that took long enough for all of them to arrive.
+    int togglesInOneFrame(std::initializer_list<Key> keys)
+    {
+        for (const Key key : keys)
+            send(key);
+        step();
+        return std::exchange(window->toggles, 0);
+    }
 
+    std::shared_ptr<FullscreenToggles> window = std::make_shared<FullscreenToggles>();
     GameTable table{*this};
 };
 
@@ -51,6 +76,16 @@ TEST_F(Keyboard, EnterPlaysStartsAndReplaysButLeavesAGameInPlayAlone)
     EXPECT_FALSE(reachable("play"));
     pressConfirm();
     EXPECT_TRUE(runUntil([] { return isIn(GAME_STATE::GAME_READY_TO_START); }));
+}
+
+TEST_F(Keyboard, EachFullscreenKeyTogglesOnceThoughOneFrameHoldsSeveral)
+{
+    const std::initializer_list<Key> keys{Key::FULLSCREEN, Key::ALT_CONFIRM, Key::FULLSCREEN};
+    EXPECT_EQ(togglesInOneFrame(keys), 3);
+    confirmOn("play");
+    confirmOn("start");
+    table.awaitGrid();
+    EXPECT_EQ(togglesInOneFrame(keys), 2) << "Alt+Enter is left to the game";
 }
 
 TEST_F(Keyboard, ANodeThatCoversTheMainButtonTakesThePress)

@@ -3,6 +3,8 @@
 set -euo pipefail
 
 readonly PATIENCE_SECONDS=120
+# A program that crashes leaves its core where the tests run, for a backtrace: a crash under load is rare.
+ulimit -c unlimited 2>/dev/null || true
 
 build=$1
 home=$(mktemp -d)

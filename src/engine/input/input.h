@@ -22,6 +22,8 @@ namespace Input {
 /// In the order they happened; a press and its release can share a frame. Widgets have already seen them.
 const std::vector<Touch>& touches();
 bool wasPressed(Key key);
+/// A frame that took long may hold more than one press of a key.
+int timesPressed(Key key);
 /// So that nothing after this handler acts on the same press.
 void takePress(Key key);
 /// Every touchable node at the point, front to back.

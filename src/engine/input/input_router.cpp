@@ -124,7 +124,12 @@ const std::vector<Touch>& Input::touches()
 
 bool Input::wasPressed(Key key)
 {
-    return std::ranges::count(Engine::current().input.keys, key) > 0;
+    return timesPressed(key) > 0;
+}
+
+int Input::timesPressed(Key key)
+{
+    return static_cast<int>(std::ranges::count(Engine::current().input.keys, key));
 }
 
 void Input::takePress(Key key)
