@@ -31,7 +31,9 @@ format: packages
 	@clang-format -i $(SOURCES)
 
 # AGAINST=FOLDER measures another build in the same run, side by side; ROUNDS=N takes each window figure N times.
+# The animated peer whose opening screen is measured beside the game's.
 bench: packages
+	@tools/install-packages brainparty
 	$(call build,release)
 	xvfb-run --auto-servernum --server-args="-screen 0 1600x1600x24 -noreset" bench/run build/release --builds \
 		$(if $(AGAINST),--against $(AGAINST)) $(if $(ROUNDS),--rounds $(ROUNDS))

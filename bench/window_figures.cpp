@@ -1,9 +1,11 @@
 // Figures that need a real window, for bench/run. Prints one JSON line.
-//   window-figures screen SCENE [--unfocused]   the processor's time and the share of the canvas redrawn, at rest
+//   window-figures screen SCENE [--unfocused] [--music-off]
+//                                                the processor's time and the share of the canvas redrawn, at rest
 //   window-figures game                          every frame of a whole game, presenting included
 #include "app/start_up.h"
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "foundation/settings/settings.h"
 #include "workbench/play/play_command.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
@@ -65,10 +67,12 @@ private:
     Engine::DrawingTotals totals_;
 };
 
-nlohmann::json measureScreen(const std::string& scene, bool unfocused)
+nlohmann::json measureScreen(const std::string& scene, bool unfocused, bool musicOff)
 {
     Simulation simulation({.window = true});
     startManagers();
+    if (musicOff)
+        Settings::setAllowBackgroundMusic(false);
     sceneCatalogue().at(scene)(simulation);
     if (unfocused) {
         // After the window system has given the window its focus.
@@ -113,13 +117,13 @@ nlohmann::json measureGame()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto has = [&](std::string_view option) { return std::ranges::find(arguments, option) != arguments.end(); };
     if (arguments.size() >= 2 && arguments[0] == "screen") {
-        const bool unfocused = arguments.size() > 2 && arguments[2] == "--unfocused";
-        std::cout << bristlow::measureScreen(arguments[1], unfocused) << std::endl;
+        std::cout << bristlow::measureScreen(arguments[1], has("--unfocused"), has("--music-off")) << std::endl;
     } else if (!arguments.empty() && arguments[0] == "game") {
         std::cout << bristlow::measureGame() << std::endl;
     } else {
-        std::cerr << "usage: window-figures screen SCENE [--unfocused] | game\n";
+        std::cerr << "usage: window-figures screen SCENE [--unfocused] [--music-off] | game\n";
         return 2;
     }
 }

@@ -5,6 +5,10 @@ add_library(bristlow_test_support OBJECT ${support_sources})
 target_include_directories(bristlow_test_support PUBLIC tests)
 target_link_libraries(bristlow_test_support PUBLIC bristlow_workbench GTest::gmock)
 target_precompile_headers(bristlow_test_support PRIVATE ${BRISTLOW_COMMON_HEADERS} <gmock/gmock.h>)
+# Reads the game's window back from the screen.
+find_package(X11 REQUIRED)
+target_include_directories(bristlow_test_support SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
+target_link_libraries(bristlow_test_support PUBLIC X11::X11)
 
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM test_folders support)
@@ -24,8 +28,6 @@ endforeach()
 target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
 # Asks the mixer what it is playing, and changes a window's size behind the game's back.
 target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
-find_package(X11 REQUIRED)
-target_link_libraries(platform_tests PRIVATE X11::X11)
 
 # These drive the real programs in a real window. Without -noreset the server restarts whenever its last client
 # leaves, and a program that connects in that moment finds no display.

@@ -46,11 +46,16 @@ std::vector<fs::path> temporaryFolders()
 fs::path temporaryHome()
 {
     const uid_t user = getuid();
+    std::vector<fs::path> names;
     for (const fs::path& shared : temporaryFolders())
-        for (int other = 0; other <= OTHER_NAMES; ++other) {
-            const fs::path own =
-                shared / (other == 0 ? fmt::format("bristlow-{}", user) : fmt::format("bristlow-{}-{}", user, other));
-            if (!makePrivateFolder(own))
+        for (int other = 0; other <= OTHER_NAMES; ++other)
+            names.push_back(
+                shared / (other == 0 ? fmt::format("bristlow-{}", user) : fmt::format("bristlow-{}-{}", user, other)));
+    // One made before keeps the progress it holds, though an earlier name has come free since.
+    for (const bool onlyMadeBefore : {true, false})
+        for (const fs::path& own : names) {
+            struct stat status {};
+            if ((!onlyMadeBefore || lstat(own.c_str(), &status) == 0) && !makePrivateFolder(own))
                 return own;
         }
     return fs::path("/tmp") / fmt::format("bristlow-{}", user);

@@ -10,7 +10,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace bristlow {
 namespace {
@@ -22,10 +28,30 @@ constexpr int EFFECT_CHANNELS = 24;
 constexpr int STREAM = EFFECT_CHANNELS;
 /// Longer clips are streamed: decoding the music whole would cost a stall and megabytes.
 constexpr std::uintmax_t LARGEST_DECODED_FILE = 64 * 1024;
+/// SDL numbers its open devices from 1, and the game opens one.
+constexpr SDL_AudioDeviceID MOST_DEVICES = 16;
 
 int mixerVolume(float volume)
 {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+/// The device that the mixer has just opened: the mixer keeps its number to itself.
+SDL_AudioDeviceID deviceOpenedSince(const std::vector<SDL_AudioDeviceID>& before)
+{
+    for (SDL_AudioDeviceID device = 1; device <= MOST_DEVICES; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED && std::ranges::find(before, device) == before.end())
+            return device;
+    return 0;
+}
+
+std::vector<SDL_AudioDeviceID> openDevices()
+{
+    std::vector<SDL_AudioDeviceID> open;
+    for (SDL_AudioDeviceID device = 1; device <= MOST_DEVICES; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+            open.push_back(device);
+    return open;
 }
 
 /// Without a sound card, ALSA would fill the terminal with its search for one.
@@ -41,64 +67,85 @@ void hushAlsa()
 
 class SdlAudio : public Audio {
 public:
-    SdlAudio()
+    explicit SdlAudio(std::chrono::milliseconds restLook) : restLook_(restLook)
     {
         hushAlsa();
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openDevice();
         if (open_)
-            Mix_AllocateChannels(EFFECT_CHANNELS);
+            rester_ = std::thread([this] { restWhileSilent(); });
         else
             logInfo("Playing without sound: {}", SDL_GetError());
     }
 
     ~SdlAudio() override
     {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        looked_.notify_all();
+        if (rester_.joinable())
+            rester_.join();
         clips_.clear();
-        if (open_)
-            Mix_CloseAudio();
+        if (isLive())
+            closeDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     Voice play(std::string_view name, float volume, bool loop) override
     {
+        const std::scoped_lock lock(mutex_);
         const Voice voice = ++lastVoice_;
-        const int channel = open_ ? start(clipNamed(name), volume, loop ? -1 : 0) : -1;
+        if (open_ && resting_ && !(resting_ = !openDevice()))
+            logInfo("The sound device is open again");
+        const int channel = isLive() ? start(clipNamed(name), volume, loop ? -1 : 0) : -1;
         if (channel >= 0) {
             channels_[channel] = {voice};
             if (loop)
                 applyPause(channel);
+            wake(isAudible());
         }
         return voice;
     }
 
     void setVolume(Voice voice, float volume) override
     {
+        const std::scoped_lock lock(mutex_);
         if (const auto channel = channelOf(voice))
             *channel == STREAM ? Mix_VolumeMusic(mixerVolume(volume)) : Mix_Volume(*channel, mixerVolume(volume));
     }
 
     void setPaused(Voice voice, bool paused) override
     {
+        const std::scoped_lock lock(mutex_);
         if (const auto channel = channelOf(voice)) {
             channels_[*channel].paused = paused;
             applyPause(*channel);
+            wake(isAudible());
         }
     }
 
     void stop(Voice voice) override
     {
+        const std::scoped_lock lock(mutex_);
         if (const auto channel = channelOf(voice))
             *channel == STREAM ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
     }
 
-    bool isAlive(Voice voice) const override { return channelOf(voice).has_value(); }
+    bool isAlive(Voice voice) const override
+    {
+        const std::scoped_lock lock(mutex_);
+        return channelOf(voice).has_value();
+    }
 
     void setSuspended(bool suspended) override
     {
+        const std::scoped_lock lock(mutex_);
         suspended_ = suspended;
-        for (int channel = 0; open_ && channel <= STREAM; ++channel)
+        for (int channel = 0; isLive() && channel <= STREAM; ++channel)
             applyPause(channel);
+        if (isLive())
+            wake(isAudible());
     }
 
 private:
@@ -144,6 +191,8 @@ private:
 
     std::optional<int> channelOf(Voice voice) const
     {
+        if (!isLive())
+            return std::nullopt;
         const auto channel = static_cast<int>(std::ranges::find(channels_, voice, &Channel::voice) - channels_.begin());
         const bool alive = channel == STREAM ? Mix_PlayingMusic() : channel < STREAM && Mix_Playing(channel);
         return alive ? std::optional(channel) : std::nullopt;
@@ -157,7 +206,91 @@ private:
             channel == STREAM ? Mix_ResumeMusic() : Mix_Resume(channel);
     }
 
+    bool isLive() const { return open_ && !resting_; }
+
+    bool openDevice()
+    {
+        const auto before = openDevices();
+        if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0)
+            return false;
+        // Clips are decoded for the device's format, which a device opened again may not share.
+        Spec spec;
+        Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+        if (spec != std::exchange(spec_, spec))
+            clips_.clear();
+        Mix_AllocateChannels(EFFECT_CHANNELS);
+        device_ = deviceOpenedSince(before);
+        Mix_SetPostMix(pauseWhenSilent, this);
+        wake(false);
+        return true;
+    }
+
+    void closeDevice()
+    {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        device_ = 0;
+    }
+
+    /// On a thread of its own, which looks once in a while: a look costs nothing next to a device's wake-ups.
+    void restWhileSilent()
+    {
+        std::unique_lock lock(mutex_);
+        bool silentBefore = false;
+        while (!looked_.wait_for(lock, restLook_, [this] { return stopping_; })) {
+            // Music that is only paused must come back where it was.
+            const bool silent = isLive() && !isAudible() && !Mix_PlayingMusic();
+            if (silent && silentBefore) {
+                // A stream's decoder goes with the mixer's music, which closing ends; a decoded clip keeps.
+                std::erase_if(clips_, [](const auto& clip) { return clip.second.streamed != nullptr; });
+                closeDevice();
+                resting_ = true;
+            }
+            silentBefore = silent;
+        }
+    }
+
+    static bool isAudible()
+    {
+        for (int channel = 0; channel < EFFECT_CHANNELS; ++channel)
+            if (Mix_Playing(channel) && !Mix_Paused(channel))
+                return true;
+        return Mix_PlayingMusic() && !Mix_PausedMusic();
+    }
+
+    /// A device left running with nothing to play still asks for samples many times a second, and a game paused
+    /// with its music off should cost nothing. The device stops once the last sound has been mixed.
+    static void SDLCALL pauseWhenSilent(void* audio, Uint8* /*stream*/, int /*length*/)
+    {
+        if (!isAudible())
+            static_cast<SdlAudio*>(audio)->wake(false);
+    }
+
+    /// After the mixer has been given something to play: mixing it is what unpausing starts.
+    void wake(bool audible) const
+    {
+        if (device_)
+            SDL_PauseAudioDevice(device_, audible ? 0 : 1);
+    }
+
+    struct Spec {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+
+        bool operator==(const Spec&) const = default;
+    };
+
+    /// The game calls in on its own thread, and the device is put to rest on the rester's.
+    mutable std::mutex mutex_;
+    std::chrono::milliseconds restLook_;
+    std::condition_variable looked_;
+    bool stopping_ = false;
+    std::thread rester_;
     bool open_ = false;
+    bool resting_ = false;
+    Spec spec_;
+    SDL_AudioDeviceID device_ = 0;
     bool suspended_ = false;
     Voice lastVoice_ = 0;
     std::array<Channel, EFFECT_CHANNELS + 1> channels_;
@@ -166,9 +299,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<Audio> makeSdlAudio()
+std::shared_ptr<Audio> makeSdlAudio(std::chrono::milliseconds restLook)
 {
-    return std::make_shared<SdlAudio>();
+    return std::make_shared<SdlAudio>(restLook);
 }
 
 } // namespace bristlow

@@ -3,10 +3,13 @@
 
 #include "engine/ports/audio.h"
 
+#include <chrono>
 #include <memory>
 
 namespace bristlow {
 
-std::shared_ptr<Audio> makeSdlAudio();
+/// The device pauses whenever nothing sounds. A paused device still wakes for every buffer, so once it has been
+/// silent through a whole `restLook`, with no music to come back to, it is closed, and opened for the next sound.
+std::shared_ptr<Audio> makeSdlAudio(std::chrono::milliseconds restLook = std::chrono::seconds(5));
 
 } // namespace bristlow

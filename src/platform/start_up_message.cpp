@@ -28,8 +28,9 @@ void endTheGroup(int)
 /// In the box's process: it is told when the game ends, however it ends, and takes the group with it.
 void endWithTheGame(pid_t game)
 {
-    setpgid(0, 0);
-    signal(SIGTERM, endTheGroup);
+    // Never the game's own group, which may hold the shell that started it.
+    if (setpgid(0, 0) == 0)
+        signal(SIGTERM, endTheGroup);
     // Sent when the thread that forked ends, which is the game's main one.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     // The game may have ended before it could be heard.

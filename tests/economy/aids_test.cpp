@@ -2,6 +2,7 @@
 #include "economy/aids/power_ups.h"
 #include "economy/bonuses/bonuses.h"
 #include "economy/economy_test.h"
+#include "engine/input/key.h"
 #include "engine/widgets/button.h"
 #include "grid/view/grid_info.h"
 #include "grid/view/markers/grid_row_column_marker_manager.h"
@@ -168,6 +169,72 @@ TEST_F(AidsTest, TheHintLightsTheAnswerAndOneDecoy)
         table.awaitGrid();
         EXPECT_EQ(hintMarkers(), 0u);
         claim(TWO_HINTS_POWERUP_ADD_BONUS);
+    }
+}
+
+TEST_F(AidsTest, EachKeyUsesTheAidInItsSlotWhereAClickWouldAndNowhereElse)
+{
+    using Aids = std::array<POWERUP_TYPE, 4>;
+    const Aids slots{TIME_FREEZE, TIME_ADD, TWO_HINT, TWO_SWIPE};
+    const std::array keys{Key::DIGIT_1, Key::DIGIT_2, Key::DIGIT_3, Key::DIGIT_4};
+    const auto next = [&](int slot) { return slots.at((slot + 1) % slots.size()); };
+    const struct {
+        const char* state;
+        std::function<void(int slot)> setUp;
+        bool uses;
+    } states[]{
+        {"while the grid waits for a swipe", [&](int) { play(); }, true},
+        {"before the game starts",
+         [&](int) {
+             table.openGame();
+             runUntil([] { return IRunningGame::isInState(GAME_STATE::GAME_READY_TO_START); });
+         },
+         false},
+        {"under the pause menu",
+         [&](int) {
+             play();
+             tap("pause");
+         },
+         false},
+        {"under something that takes the pointer",
+         [&](int) {
+             play();
+             sceneRoot().addChild("Cover").setTouchable(true);
+         },
+         false},
+        {"while a swipe is judged",
+         [&](int) {
+             play();
+             table.swipe(table.rightAnswer());
+         },
+         false},
+        {"while another aid is in use",
+         [&](int slot) {
+             play();
+             use(next(slot));
+         },
+         false},
+        {"once used up",
+         [&](int slot) {
+             play();
+             use(slots.at(slot));
+             table.clearGrids(1);
+         },
+         false},
+    };
+    for (const auto& [state, setUp, uses] : states) {
+        for (int slot = 0; slot < std::ssize(slots); ++slot) {
+            SCOPED_TRACE(testing::Message() << state << ", key " << slot + 1);
+            restart();
+            for (const POWERUP_TYPE aid : slots)
+                statistics().getShopStatistics().powerUpBoughtWithInGameCurrency(aid, 2);
+            setUp(slot);
+            const CurrentGameStatistics& played = running().getCurrentGameStatistics();
+            const int usedBefore = played.totalPowerUpsUsedInGame();
+            press(keys.at(slot));
+            EXPECT_EQ(played.totalPowerUpsUsedInGame(), usedBefore + (uses ? 1 : 0));
+            EXPECT_EQ(aidOf(slots.at(slot)).isPowerUpCurrentlyInUse(), uses);
+        }
     }
 }
 

@@ -86,6 +86,27 @@ TEST_F(Painting, AGraphicThatDrawsOtherTrianglesOfTheSameCornersIsDamaged)
     }
 }
 
+// A dot that creeps about a pixel a frame overlaps where it was: the damage must take in its old place as well as its
+// new one, or its trailing edge stays on screen. Its fringe reaches half a pixel beyond it.
+TEST_F(Painting, ASlowMoverDamagesWhereItWasAsWellAsWhereItIs)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Node& dot = panelOn(sceneRoot(), {0.5, 0.5, 0.5, 0.5}, WHITE_COLOR);
+    dot.setSizeDelta({3, 3});
+    Painter painter;
+    painter.paint(sceneRoot(), 1);
+    for (const Vec2 step : {Vec2{0.9f, 0}, Vec2{0, -1.1f}, Vec2{0.4f, 0.4f}}) {
+        for (int frame = 0; frame < 5; ++frame) {
+            const Rect was = dot.screenRect().inset(-0.5f);
+            dot.setPosition(dot.position() + step);
+            const Damage damage = painter.paint(sceneRoot(), 1).damage;
+            EXPECT_FALSE(damage.isWhole());
+            EXPECT_TRUE(covers(damage, was)) << "where it was, frame " << frame;
+            EXPECT_TRUE(covers(damage, dot.screenRect().inset(-0.5f))) << "where it is, frame " << frame;
+        }
+    }
+}
+
 TEST_F(Painting, AGraphicWhoseSetterSkipsUpdateIsAnError)
 {
     auto& careless = sceneRoot().addChild("Careless", {0.2, 0.2, 0.4, 0.4}).add<CarelessSquare>();

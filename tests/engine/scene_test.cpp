@@ -221,6 +221,33 @@ TEST(RandomSource, RangesExcludeTheirTopAndRepeatWithTheSeed)
     EXPECT_LT(Random::range(INT_MIN, INT_MAX), INT_MAX);
 }
 
+TEST(RandomSource, AGeneratorApartTakesNothingFromTheDrawsAndComesAgainWithTheSeed)
+{
+    const auto drawTwice = [](bool apart) {
+        Random::seed(7);
+        std::vector<std::uint64_t> drawn;
+        for (int round = 0; round < 2; ++round) {
+            if (apart)
+                drawn.push_back(Random::newGenerator()());
+            drawn.push_back(static_cast<std::uint64_t>(Random::range(0, 1000)));
+        }
+        return drawn;
+    };
+    const std::vector<std::uint64_t> withGenerators = drawTwice(true);
+    const std::vector<std::uint64_t> without = drawTwice(false);
+    EXPECT_EQ(withGenerators, drawTwice(true));
+    EXPECT_EQ((std::vector{withGenerators[1], withGenerators[3]}), without);
+    EXPECT_NE(withGenerators[0], withGenerators[2]) << "each generator starts from a place of its own";
+    Random::seed(8);
+    EXPECT_NE(Random::newGenerator()(), withGenerators[0]) << "another seed makes other generators";
+
+    std::vector<int> shuffled{1, 2, 3, 4, 5, 6};
+    Random::seed(7);
+    Random::shuffleApart(shuffled);
+    EXPECT_THAT(shuffled, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(Random::range(0, 1000), without[0]);
+}
+
 TEST(Dates, CountTicksFromYearOne)
 {
     using namespace std::chrono;

@@ -1,7 +1,8 @@
 // Real scenes drawn twice, frame by frame: once redrawing only the damage into the kept picture, or presenting only it
-// in the game's window, and once whole.
+// in the game's window, and once whole from nothing kept: neither the painter's meshes nor the renderer's vertices.
 #include "app/start_up.h"
 #include "economy/api/powerup_type.h"
+#include "engine/draw/painter.h"
 #include "engine/engine.h"
 #include "engine/scene/templates.h"
 #include "foundation/settings/settings.h"
@@ -11,7 +12,9 @@
 #include "screens/navigation/screen_change_handler.h"
 #include "stats/statistics_manager.h"
 #include "support/fixtures.h"
+#include "support/window_reading.h"
 #include "workbench/play/game_table.h"
+#include "workbench/scene_catalogue.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -44,12 +47,16 @@ public:
         } else {
             show(frame);
         }
-        whole_.forget();
-        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
         ++frames;
         damagedShare += frame.damage.share();
-        if (comparing)
-            compare(shown(), whole_.readPixels());
+        if (!comparing)
+            return;
+        // From a painter of its own, which has kept nothing, into a renderer that keeps nothing.
+        Painter fresh;
+        whole_.forget();
+        whole_.render(fresh.paint(sceneRoot(), pixelsPerUnit(), isAntiAliased()), pixelsOf(CANVAS_SIZE.x),
+                      pixelsOf(CANVAS_SIZE.y));
+        compare(shown(), whole_.readPixels());
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -93,14 +100,14 @@ private:
 /// Redraws only the damage into the picture it keeps, off screen.
 class KeptPicture : public TwinDisplay {
 public:
-    static constexpr float DENSITY = 0.5;
-
     static bool isPossible() { return true; }
 
-    KeptPicture() : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN)) {}
+    explicit KeptPicture(float density = 0.5) : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN)), density_(density)
+    {
+    }
 
     std::vector<InputEvent> takeEvents(float /*seconds*/) override { return {}; }
-    float pixelsPerUnit() const override { return DENSITY; }
+    float pixelsPerUnit() const override { return density_; }
 
 private:
     void show(const DrawList& frame) override
@@ -109,7 +116,13 @@ private:
     }
     Bitmap shown() override { return damaged_.readPixels(); }
 
+    float density_;
     GlRenderer damaged_;
+};
+
+/// Small enough that every scene stays quick, large enough that a graphic's fringe still covers whole pixels.
+struct SmallKeptPicture : KeptPicture {
+    SmallKeptPicture() : KeptPicture(0.25f) {}
 };
 
 /// The game's own window, which presents only the damage; what it shows is read back from the screen.
@@ -227,6 +240,54 @@ TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
 TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
 {
     expectAChangeLeftOutNoticed();
+}
+
+/// Every scene the workbench knows: each moves in its own way, and a damage that misses one kind of change shows in
+/// some scene long before a scripted game would reach it. Reaching a scene is drawn by its damage alone, which is
+/// cheap; a place left stale on the way stays so in the kept picture, and the frames after are held to whole repaints.
+class EveryScene : public TwinDrawing<SmallKeptPicture>, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, MatchesWholeRepaints)
+{
+    constexpr float COMPARED_SECONDS = 0.5;
+    display->comparing = false;
+    sceneCatalogue().at(GetParam())(*this);
+    display->comparing = true;
+    run(COMPARED_SECONDS);
+}
+
+std::vector<std::string> sceneNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, setUp] : sceneCatalogue())
+        names.push_back(name);
+    return names;
+}
+
+std::string testName(const testing::TestParamInfo<std::string>& scene)
+{
+    std::string name = scene.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbench, EveryScene, testing::ValuesIn(sceneNames()), testName);
+
+// The painter keeps a clip's shape while it stays the same, and what it made of it: a clip that grows must not go on
+// cutting at its old edge.
+TEST_F(DamageDrawing, FollowsClipsThatChangeTheirShape)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Node& window = kit::panel(sceneRoot(), {0.2, 0.2, 0.5, 0.5}, WHITE_COLOR).node().setClip(Clip::RECTANGLE);
+    kit::panel(window, {-1, -1, 2, 2}, Color::hex(0xC4504C));
+    Node& disc = kit::disc(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, WHITE_COLOR).node().setClip(Clip::GRAPHIC);
+    kit::panel(disc, {-1, -1, 0.5, 2}, Color::hex(0x3C8C8A));
+    step(2);
+    for (const float grown : {30.f, 60.f, 90.f}) {
+        window.setSizeDelta({grown, 0});
+        disc.setSizeDelta({grown, grown});
+        step();
+    }
 }
 
 /// Runs only where there is a screen to read back: ctest gives it one of its own.

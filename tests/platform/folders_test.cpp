@@ -78,6 +78,18 @@ constexpr uid_t NOBODY = 65534;
 /// No entry in the password file names this user.
 constexpr uid_t NAMELESS = 4242;
 
+/// Every mode the test asks for, as asked, until the end of the test, however it ends.
+class NoMask {
+public:
+    NoMask() = default;
+    NoMask(const NoMask&) = delete;
+    NoMask& operator=(const NoMask&) = delete;
+    ~NoMask() { umask(usual_); }
+
+private:
+    mode_t usual_ = umask(0);
+};
+
 /// Of where a link leads.
 fs::perms permissionsOf(const fs::path& path)
 {
@@ -157,6 +169,9 @@ TEST(Folders, WithoutAHomeTheFilesGoToAFolderOfThePlayersOwn)
         EXPECT_TRUE(fs::is_empty(theirs)) << "the game made something in another user's folder";
         fs::remove_all(theirs);
     }
+    // Once the usual name is free again, the progress is still found where it is.
+    fs::remove(own);
+    EXPECT_TRUE(savesIn(own.string() + "-1"));
 }
 
 TEST(Folders, WithoutAHomeOrAUsableTemporaryFolderTheGameStillStarts)
@@ -276,7 +291,7 @@ TEST(Folders, APrivateFolderIsThePlayersAloneOrRefused)
          },
          "belongs to another user"},
     };
-    const mode_t usual = umask(0);
+    const NoMask noMask;
     for (const auto& [name, before, refusal] : cases) {
         SCOPED_TRACE(name);
         const fs::path folder = top / name;
@@ -293,7 +308,6 @@ TEST(Folders, APrivateFolderIsThePlayersAloneOrRefused)
             EXPECT_EQ(permissionsOf(folder), fs::perms::owner_all);
         }
     }
-    umask(usual);
 }
 
 TEST(Folders, APrivateFileIsNeverOpenedThroughALinkAndIsTheOwnersAlone)
@@ -308,7 +322,7 @@ TEST(Folders, APrivateFileIsNeverOpenedThroughALinkAndIsTheOwnersAlone)
     fs::permissions(older,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 
-    const mode_t usual = umask(0);
+    const NoMask noMask;
     for (const fs::path& file : {link, older, temporary.path() / "new"}) {
         const int descriptor = openPrivately(file, O_WRONLY | O_APPEND | O_CREAT);
         if (file == link) {
@@ -319,7 +333,6 @@ TEST(Folders, APrivateFileIsNeverOpenedThroughALinkAndIsTheOwnersAlone)
         close(descriptor);
         EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
     }
-    umask(usual);
     EXPECT_LT(openPrivately(older, O_WRONLY | O_CREAT | O_EXCL), 0) << "a draft is always new";
 }
 
@@ -329,6 +342,7 @@ TEST(Folders, TheSaveAndTheLogGoThroughALinkOfThePlayersOwnAndNoOtherUsers)
     const fs::path elsewhere = temporary.path() / "elsewhere";
     const fs::path link = temporary.path() / "link";
     fs::create_directory(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all);
     fs::create_directory_symlink(elsewhere, link);
     const auto logsALine = [&] {
         // The log's file stays with the process.

@@ -175,11 +175,14 @@ TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
     Painter painter;
     const auto last = [&] {
         const DrawList& list = painter.paint(sceneRoot(), 1);
-        // The last solid corner, before the clear ones on the rim of a smoothed shape.
-        const DrawList::Vertex& corner =
-            *std::find_if(list.vertices.rbegin(), list.vertices.rend(),
-                          [](const DrawList::Vertex& vertex) { return vertex.color[3] > 0; });
-        return std::tuple{list.vertices.size(), corner.position, corner.color};
+        // Of the panel, painted last: its last solid corner, before the clear ones on the rim of a smoothed shape.
+        const DrawList::Piece& piece = list.pieces.back();
+        std::uint32_t lastCorner = 0;
+        for (const std::uint32_t index : std::span(list.indices).subspan(piece.firstIndex, piece.indexCount))
+            if (list.vertices[index].color[3] > 0)
+                lastCorner = std::max(lastCorner, index);
+        const DrawList::Vertex& corner = list.vertices[lastCorner];
+        return std::tuple{piece.indexCount, corner.position, corner.color};
     };
     const auto [count, corner, red] = last();
     EXPECT_EQ(last(), std::tuple(count, corner, red));

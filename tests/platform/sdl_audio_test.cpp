@@ -28,10 +28,11 @@ struct SdlAudioTest : SceneTest {
         usualDriver ? setenv("SDL_AUDIODRIVER", usualDriver->c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
     }
 
-    static std::shared_ptr<Audio> openOn(const char* driver)
+    static std::shared_ptr<Audio> openOn(const char* driver,
+                                         std::chrono::milliseconds restLook = std::chrono::seconds(5))
     {
         setenv("SDL_AUDIODRIVER", driver, 1);
-        return makeSdlAudio();
+        return makeSdlAudio(restLook);
     }
 
     /// The volumes of the effect channels that are sounding, paused or not.
@@ -42,6 +43,15 @@ struct SdlAudioTest : SceneTest {
             if (Mix_Playing(channel))
                 volumes.push_back(Mix_Volume(channel, -1));
         return volumes;
+    }
+
+    /// The game opens one device.
+    static SDL_AudioStatus deviceStatus()
+    {
+        for (SDL_AudioDeviceID device = 1; device < 16; ++device)
+            if (const SDL_AudioStatus status = SDL_GetAudioDeviceStatus(device); status != SDL_AUDIO_STOPPED)
+                return status;
+        return SDL_AUDIO_STOPPED;
     }
 
     static bool waitUntil(const std::function<bool()>& condition)
@@ -99,6 +109,61 @@ TEST_F(SdlAudioTest, MusicStreamsInALoopAndAPauseOfItsOwnOutlastsTheGamesPause)
     EXPECT_TRUE(audio->isAlive(music));
     audio->setPaused(music, false);
     EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+// Paused with the music off, the game must cost nothing: the device stops asking for samples while nothing sounds,
+// and an effect that comes later still plays to its end.
+TEST_F(SdlAudioTest, TheDeviceRestsWhileNothingSoundsAndWakesForAnEffect)
+{
+    const auto audio = openOn("dummy");
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+    for (int round = 0; round < 2; ++round) {
+        const Audio::Voice effect = audio->play("swipe", 1, false);
+        EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+        ASSERT_TRUE(waitUntil([&] { return !audio->isAlive(effect); })) << "played to its end";
+        EXPECT_TRUE(waitUntil([] { return deviceStatus() == SDL_AUDIO_PAUSED; }));
+    }
+
+    const Audio::Voice music = audio->play("music", 1, true);
+    audio->setSuspended(true);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED) << "the music held while the game is away";
+    audio->setSuspended(false);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+    audio->setPaused(music, true);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+    audio->setPaused(music, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING) << "music keeps it going";
+}
+
+// Closed after a silence, the device opens again for the next effect; paused music keeps it open, to come back where
+// it was.
+TEST_F(SdlAudioTest, TheDeviceClosesAfterASilenceButNotUnderPausedMusic)
+{
+    constexpr auto LOOK = std::chrono::milliseconds(300);
+    const auto audio = openOn("dummy", LOOK);
+    const Audio::Voice music = audio->play("music", 1, true);
+    audio->setPaused(music, true);
+    std::this_thread::sleep_for(LOOK * 4);
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+    audio->setPaused(music, false);
+    EXPECT_TRUE(audio->isAlive(music));
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    audio->stop(music);
+    ASSERT_TRUE(waitUntil([] { return deviceStatus() == SDL_AUDIO_STOPPED; }));
+    for (const bool loop : {false, true}) {
+        const Audio::Voice effect = audio->play("swipe", 1, loop);
+        EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+        if (loop) {
+            std::this_thread::sleep_for(LOOK * 4);
+            EXPECT_TRUE(audio->isAlive(effect)) << "a loop keeps the device open";
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return !audio->isAlive(effect); })) << "played to its end";
+            ASSERT_TRUE(waitUntil([] { return deviceStatus() == SDL_AUDIO_STOPPED; }));
+        }
+    }
+    EXPECT_TRUE(audio->isAlive(audio->play("music", 1, true))) << "the stream read again";
 }
 
 TEST_F(SdlAudioTest, AMissingClipIsLoggedOnceAndWithoutADeviceAllIsSilent)

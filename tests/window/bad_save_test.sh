@@ -53,12 +53,14 @@ print(*sorted(row[0] for row in save.execute("SELECT key FROM prefs")), sep="\n"
 # expect_unread_until_it_can FILE NAMED_AS: the game tells the player, leaves the save as it was, and takes it up
 # once the file can be read.
 expect_unread_until_it_can() {
-    cp "$save" "$home/before"
+    # Not its bytes, which a player without root cannot read either: any write moves the time, a new file the number.
+    local before
+    before=$(stat -c '%i %s %y' "$save")
     chmod 0000 "$1"
     start "${as_a_player[@]}"
     await was_told "Progress not loaded"
     grep -qF "not loaded: $2" "$log" || fail "the unreadable file was not named"
-    cmp "$home/before" "$save" || fail "the unread save was written over"
+    [[ $(stat -c '%i %s %y' "$save") == "$before" ]] || fail "the unread save was written over"
     chmod 0600 "$1"
     await grep -qF "Starting again on the saved progress" "$log"
 }

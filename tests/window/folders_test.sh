@@ -39,14 +39,30 @@ as_nameless=(setpriv --reuid="$user" --regid="$user" --clear-groups)
 if ((EUID == 0)) && game=$(game_for "$user") && "${as_nameless[@]}" test -x "$game"; then
     cp "$XAUTHORITY" "$home/xauthority"
     chmod 0644 "$home/xauthority"
-    launch "${as_nameless[@]}" env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME TMPDIR=relative \
-        XAUTHORITY="$home/xauthority" "$game"
+    nameless=("${as_nameless[@]}" env -u HOME -u XDG_DATA_HOME)
+    unusable=(TMPDIR=relative XAUTHORITY="$home/xauthority")
+    launch "${nameless[@]}" -u XDG_STATE_HOME "${unusable[@]}" "$game"
     own=/tmp/bristlow-$user
     await test -s "$own/.local/share/bristlow/prefs.db"
     # The libraries under the game look for a home too.
-    close "^$|GLib-WARNING.*(home directory|unknown user id)"
+    no_home="^$|GLib-WARNING.*(home directory|unknown user id)"
+    close "$no_home"
     [[ $(stat -c '%a %u' "$own") == "700 $user" ]] || fail "the folder is not private"
     rm -rf "$own"
+
+    echo "... and every name there taken by another user"
+    taken=("$own" "$own"-{1..16})
+    mkdir -m 0777 "${taken[@]}"
+    chown nobody: "${taken[@]}"
+    mkdir -m 0700 "$home/state-$user"
+    chown "$user:$user" "$home/state-$user"
+    launch "${nameless[@]}" "${unusable[@]}" XDG_STATE_HOME="$home/state-$user" "$game"
+    await grep -qF "Telling the player: Progress not loaded" "$home/state-$user/bristlow/bristlow.log"
+    close "$no_home|warning: (The save file is not kept: $own belongs to another user|The saved progress is not loaded)"
+    for folder in "${taken[@]}"; do
+        [[ -z $(ls -A "$folder") ]] || fail "the game made something in another user's folder"
+    done
+    rm -rf "${taken[@]}"
 else
     echo "... cannot be had on this machine"
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game from the keyboard alone. First Enter, or Space, presses Play and the start button, and a game left
-# alone runs on to its end; then a first story game goes from the opening screen through the tutorial, a continue
-# offer and a pause, to its game over and back home, and Ctrl+Q quits.
+# alone runs on to its end; then a first story game goes from the opening screen through the tutorial, each aid, a
+# continue offer and a pause, to its game over and back home, and Ctrl+Q quits.
 source "$(dirname "$0")/desktop.sh"
 
 # The game tells its log what the keys did, and which line fits each grid.
@@ -125,8 +125,11 @@ tutorial_step() {
 await tutorial_step
 
 press_for start
-for _ in 1 2 3 4; do
+# Each aid by its key, one to a grid.
+for slot in 1 2 3 4; do
     next_grid
+    key "$slot"
+    await grep -qF "The key $slot uses" "$log"
     swipe "$fits"
 done
 next_grid

@@ -1,9 +1,12 @@
 #include "economy/aids/aid_bar.h"
 
 #include "economy/aids/aid_emblem.h"
+#include "economy/aids/aid_keys.h"
 #include "engine/audio/audio_source.h"
 #include "grid/view/grid_area.h"
 #include "kit/kit.h"
+
+#include <algorithm>
 
 namespace bristlow {
 namespace {
@@ -55,6 +58,7 @@ AidBar buildAidBar(Node& parent, const Anchors& anchors, const GridArea& grid, c
                      addAid<TwoHintsPowerUp>(root, 2), addAid<TwoChancesPowerUp>(root, 3)};
     for (BasePowerUp* aid : bar.all())
         aid->currentGameStatistics = statistics;
+    std::ranges::copy(bar.all(), root.add<AidKeys>().aids.begin());
     bar.timeFreeze.timer = bar.timeAdd.timer = bar.twoHints.timer = bar.twoChances.timer = timer;
 
     addCaption(bar.timeFreeze, "powerup.infiniteTime");

@@ -1,4 +1,4 @@
-// The strip of four aids along the bottom of the game screen, wired to the grid and the clock.
+// The strip of four aids along the bottom of the game screen, wired to the grid and the clock, and to the keys 1 to 4.
 #pragma once
 
 #include "economy/aids/power_ups.h"

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace bristlow {
 namespace {
@@ -14,6 +17,14 @@ constexpr int CLIP_STEP = -1;
 /// keeps that cheap.
 constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
 constexpr std::uint64_t FORGET_EVERY = 300;
+/// Beyond this, and beyond what is in use, the list's vertices are laid out again without what is gone.
+constexpr std::size_t MOST_WASTED_VERTICES = 1 << 16;
+/// How many lists' changes a list tells of.
+constexpr std::size_t CHANGES_KEPT = 8;
+/// Changed runs of vertices closer than this are sent as one.
+constexpr std::uint32_t GAP_TO_JOIN = 64;
+/// A piece of a large mesh: about the triangles that the fringe of a small shape has.
+constexpr std::uint32_t INDICES_PER_PIECE = 96;
 /// The rasteriser places corners on a grid of this many steps a pixel. What it samples from a texture still follows the
 /// exact corners, so there a finer grid keeps what is left undrawn within a unit of a channel.
 constexpr float STEPS_PER_PIXEL = 256;
@@ -26,6 +37,13 @@ std::uint64_t trianglesOf(std::span<const std::uint32_t> indices)
     for (const std::uint32_t index : indices)
         Batcher::mixInto(hash, index);
     return hash;
+}
+
+/// As `Rect::overlaps`, for the loop that asks it most.
+bool overlap(const Rect& a, const Rect& b)
+{
+    return std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
+           std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
 }
 
 bool sameTransform(const Transform& first, const Transform& second)
@@ -53,9 +71,11 @@ bool accepts(DrawList::Batch& batch, const std::shared_ptr<const Bitmap>& textur
     return batch.textures.front() ? texture && slotFor(batch, texture) != batch.textures.end() : !texture;
 }
 
+/// Rounded to the nearest step; a call to the library's rounding costs more than all else here.
 std::uint64_t stepsOf(float value, float steps)
 {
-    return static_cast<std::uint64_t>(std::llround(value * steps));
+    const float scaled = value * steps;
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled + std::copysign(0.5f, scaled)));
 }
 
 } // namespace
@@ -66,35 +86,44 @@ void Batcher::mixInto(std::uint64_t& hash, std::uint64_t value)
     hash = (std::rotl(hash, 5) ^ value) * GOLDEN;
 }
 
+Batcher::Batcher()
+{
+    static std::uint64_t lastSource = 0;
+    source_ = ++lastSource;
+}
+
 void Batcher::clear(float pixelsPerUnit)
 {
     pixelsPerUnit_ = pixelsPerUnit;
-    list_.vertices.clear();
+    list_.pieces.clear();
     list_.batches.clear();
     levels_.clear();
-    indices_.clear();
+    pieces_.clear();
     items_.clear();
     clips_.clear();
     closed_.reset();
     window_ = {};
     lastLevel_ = 0;
+    // Nothing in the list is in use now, so it can be laid out again.
+    if (list_.vertices.size() - keptVertices_ > std::max(keptVertices_, MOST_WASTED_VERTICES))
+        relay();
 }
 
 Batcher::Mark Batcher::paint(const Mesh& mesh, const Transform& transform, float opacity)
 {
-    auto [item, fingerprint] = addGeometry(mesh, transform, opacity);
+    auto [item, kept] = addGeometry(mesh, transform, opacity);
     splitIfReaching(item.bounds);
     item.batch = batchFor(item.bounds, mesh.texture);
     if (mesh.texture)
-        assignTexture(list_.batches[item.batch], mesh);
+        assignTexture(list_.batches[item.batch], mesh, *kept);
     place(item);
-    return {item.bounds, fingerprint};
+    return {item.bounds, kept->fingerprint};
 }
 
 Batcher::Mark Batcher::pushClip(const Mesh& shape, const Transform& transform)
 {
-    auto [item, fingerprint] = addGeometry(shape, transform, 1);
-    const Mark mark{item.bounds, fingerprint};
+    auto [item, kept] = addGeometry(shape, transform, 1);
+    const Mark mark{item.bounds, kept->fingerprint};
     item.isShape = true;
     // A clip within a shared one would let what it holds into the neighbours too.
     if (!clips_.empty() && clips_.back().shapes.size() > 1)
@@ -129,93 +158,207 @@ void Batcher::popClip()
 
 DrawList& Batcher::finish()
 {
-    // Now and then, forget the meshes of graphics that are gone or out of sight.
-    if (++paintings_ % FORGET_EVERY == 0)
-        std::erase_if(converted_, [&](const auto& entry) { return paintings_ - entry.second.lastUsed > FORGET_EVERY; });
-    // Each batch is filled from its end, which leaves `firstIndex` at its start.
+    // Each batch is filled from its end, which leaves `firstPiece` at its start.
     std::uint32_t total = 0;
     for (DrawList::Batch& batch : list_.batches)
-        batch.firstIndex = total += batch.indexCount;
-    list_.indices.resize(total);
+        batch.firstPiece = total += batch.pieceCount;
+    list_.pieces.resize(total);
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
         DrawList::Batch& batch = list_.batches[item->batch];
         batch.bounds = batch.bounds.unionWith(item->bounds);
-        const std::uint32_t target = batch.firstIndex -= item->indexCount;
-        std::copy_n(indices_.begin() + item->firstIndex, item->indexCount, list_.indices.begin() + target);
+        const std::uint32_t target = batch.firstPiece -= item->pieceCount;
+        std::copy_n(pieces_.begin() + item->firstPiece, item->pieceCount, list_.pieces.begin() + target);
     }
+
+    list_.source = source_;
+    list_.sequence = ++paintings_;
+    if (list_.changes.size() == CHANGES_KEPT)
+        list_.changes.erase(list_.changes.begin());
+    list_.changes.push_back({list_.sequence, std::exchange(relaid_, false), {}});
+    DrawList::Change& change = list_.changes.back();
+    std::ranges::sort(changed_, {}, &DrawList::Span::first);
+    for (const DrawList::Span& span : changed_) {
+        DrawList::Span* last = change.vertices.empty() ? nullptr : &change.vertices.back();
+        if (last && span.first <= last->first + last->count + GAP_TO_JOIN)
+            last->count = std::max(last->first + last->count, span.first + span.count) - last->first;
+        else
+            change.vertices.push_back(span);
+    }
+    changed_.clear();
+    // Now and then, forget the meshes of graphics that are gone or out of sight.
+    if (paintings_ % FORGET_EVERY == 0)
+        forgetStale();
     return list_;
 }
 
-// Where the corners fall on the rasteriser's grid, their colours and what they show of which texture.
-std::uint64_t Batcher::fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const
+void Batcher::forgetStale()
 {
-    const float stepsPerUnit = pixelsPerUnit_ * (texture ? STEPS_PER_TEXTURED_PIXEL : STEPS_PER_PIXEL);
-    std::uint64_t hash = std::bit_cast<std::uintptr_t>(texture);
-    for (const DrawList::Vertex& vertex : vertices) {
-        mixInto(hash, stepsOf(vertex.position.x, stepsPerUnit));
-        mixInto(hash, stepsOf(vertex.position.y, stepsPerUnit));
-        mixInto(hash, std::bit_cast<std::uint32_t>(vertex.color));
-        if (texture) {
-            mixInto(hash, stepsOf(vertex.uv.x, STEPS_PER_TEXTURE));
-            mixInto(hash, stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
-        }
-    }
-    return hash;
+    std::erase_if(converted_, [&](const auto& entry) {
+        const bool stale = paintings_ - entry.second.lastUsed > FORGET_EVERY;
+        if (stale)
+            keptVertices_ -= entry.second.vertices.size;
+        return stale;
+    });
 }
 
-std::pair<Batcher::Item, std::uint64_t> Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
-                                                             float opacity)
+// Packs what the kept meshes use to the front, leaving out the room of those that are gone.
+void Batcher::relay()
 {
-    const auto firstVertex = static_cast<std::uint32_t>(list_.vertices.size());
-    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
-    indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
-    for (std::uint32_t& index : std::span(indices_).subspan(firstIndex))
-        index += firstVertex;
-    const auto item = [&](const Rect& bounds, std::uint64_t fingerprint) {
-        return std::pair{Item{bounds, 0, firstIndex, static_cast<std::uint32_t>(mesh.indices.size())}, fingerprint};
-    };
-
-    // Most of a frame stands where it stood in the last one.
-    Converted* kept = mesh.version == 0 ? nullptr : &converted_[&mesh];
-    if (kept && kept->version == mesh.version && sameTransform(kept->transform, transform) &&
-        kept->opacity == opacity && kept->pixelsPerUnit == pixelsPerUnit_) {
-        kept->lastUsed = paintings_;
-        list_.vertices.insert(list_.vertices.end(), kept->vertices.begin(), kept->vertices.end());
-        return item(kept->bounds, kept->fingerprint);
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    vertices.reserve(keptVertices_);
+    for (auto& [mesh, kept] : converted_) {
+        const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+        const auto firstIndex = static_cast<std::uint32_t>(indices.size());
+        const auto oldVertices = list_.vertices.begin() + kept.vertices.first;
+        vertices.insert(vertices.end(), oldVertices, oldVertices + kept.vertices.size);
+        for (const std::uint32_t index : std::span(list_.indices).subspan(kept.indices.first, kept.indices.size))
+            indices.push_back(index - kept.vertices.first + firstVertex);
+        for (DrawList::Piece& piece : kept.pieces)
+            piece.firstIndex = piece.firstIndex - kept.indices.first + firstIndex;
+        kept.vertices.first = firstVertex;
+        kept.indices.first = firstIndex;
     }
+    unkept_.vertices = unkept_.indices = {};
+    list_.vertices = std::move(vertices);
+    list_.indices = std::move(indices);
+    relaid_ = true;
+    changed_.clear();
+}
+
+std::pair<Batcher::Item, Batcher::Converted*> Batcher::addGeometry(const Mesh& mesh, const Transform& transform,
+                                                                   float opacity)
+{
+    Converted* kept = mesh.version == 0 ? nullptr : &converted_[&mesh];
+    // Most of a frame stands where it stood in the last one.
+    const bool unchanged = kept && kept->version == mesh.version && sameTransform(kept->transform, transform) &&
+                           kept->opacity == opacity && kept->pixelsPerUnit == pixelsPerUnit_;
+    if (!unchanged) {
+        // What was painted already this time keeps its place.
+        if (!kept || (kept->lastUsed == paintings_ && kept->pixelsPerUnit != 0)) {
+            unkept_.vertices = unkept_.indices = {};
+            unkept_.version = 0;
+            kept = &unkept_;
+        }
+        convert(*kept, mesh, transform, opacity);
+    }
+    kept->lastUsed = paintings_;
+    const auto firstPiece = static_cast<std::uint32_t>(pieces_.size());
+    pieces_.insert(pieces_.end(), kept->pieces.begin(), kept->pieces.end());
+    return {Item{kept->bounds, 0, firstPiece, static_cast<std::uint32_t>(kept->pieces.size())}, kept};
+}
+
+void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transform, float opacity)
+{
+    const bool sameMesh = kept.version == mesh.version && kept.version != 0;
+    const std::uint32_t firstVertex = kept.vertices.first;
+    makeRoom(kept, mesh.vertices.size(), mesh.indices.size());
 
     // The hottest loop of a frame. Nearly every mesh has one colour, so that is converted only when it changes.
-    list_.vertices.resize(firstVertex + mesh.vertices.size());
-    DrawList::Vertex* out = list_.vertices.data() + firstVertex;
+    // The fingerprint sums up where the corners fall on the rasteriser's grid, and apart from that their colours and
+    // what they show of which texture: two sums, so that neither waits on the other.
+    const Bitmap* texture = mesh.texture.get();
+    const float stepsPerUnit = pixelsPerUnit_ * (texture ? STEPS_PER_TEXTURED_PIXEL : STEPS_PER_PIXEL);
+    std::uint64_t corners = std::bit_cast<std::uintptr_t>(texture);
+    std::uint64_t looks = 0;
+    DrawList::Vertex* out = list_.vertices.data() + kept.vertices.first;
     const Transform toCanvas = transform;
-    Rect bounds{CANVAS_SIZE, {}};
+    Vec2 low = CANVAS_SIZE;
+    Vec2 high;
     Color color = CLEAR_COLOR;
     std::array<std::uint8_t, 4> bytes{};
-    for (const Vertex& vertex : mesh.vertices) {
+    for (std::uint32_t corner = 0; corner < mesh.vertices.size(); ++corner) {
+        const Vertex& vertex = mesh.vertices[corner];
         if (std::memcmp(&vertex.color, &color, sizeof color) != 0) { // NOLINT(bugprone-suspicious-memory-comparison)
             color = vertex.color;
             bytes = premultiplied(color, opacity);
+            mixInto(looks, corner);
+            mixInto(looks, std::bit_cast<std::uint32_t>(bytes));
         }
         const Vec2 point = toCanvas.apply(vertex.position);
-        bounds = bounds.unionWith({point, point});
-        *out++ = {point, vertex.uv, bytes};
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        *out++ = {point, vertex.uv, bytes, kept.textureSlot};
+        mixInto(corners, stepsOf(point.x, stepsPerUnit) << 32 ^ (stepsOf(point.y, stepsPerUnit) & 0xFFFFFFFF));
+        if (texture)
+            mixInto(looks, stepsOf(vertex.uv.x, STEPS_PER_TEXTURE) << 32 ^ stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
     }
-    const auto made = std::span(list_.vertices).subspan(firstVertex);
-    // Which triangles join the corners matters too. A mesh that moves keeps its triangles, so they are summed up once.
-    const std::uint64_t triangles = kept && kept->version == mesh.version ? kept->triangles : trianglesOf(mesh.indices);
-    std::uint64_t fingerprint = fingerprintOf(made, mesh.texture.get());
-    mixInto(fingerprint, triangles);
-    if (kept)
-        *kept = {mesh.version, transform,      opacity,  bounds, fingerprint, {made.begin(), made.end()},
-                 paintings_,   pixelsPerUnit_, triangles};
-    return item(bounds, fingerprint);
+    changed_.push_back({kept.vertices.first, kept.vertices.count});
+
+    // A mesh that moves keeps its triangles, which need writing again only where its corners moved to.
+    if (!sameMesh || kept.vertices.first != firstVertex) {
+        std::uint32_t* index = list_.indices.data() + kept.indices.first;
+        for (const std::uint32_t corner : mesh.indices)
+            *index++ = corner + kept.vertices.first;
+    }
+    // Which triangles join the corners matters too, and changes only with the version.
+    if (!sameMesh)
+        kept.triangles = trianglesOf(mesh.indices);
+    kept.fingerprint = corners;
+    mixInto(kept.fingerprint, looks);
+    mixInto(kept.fingerprint, kept.triangles);
+    kept.version = mesh.version;
+    kept.transform = transform;
+    kept.opacity = opacity;
+    kept.pixelsPerUnit = pixelsPerUnit_;
+    kept.bounds = {low, high};
+    cutIntoPieces(kept, mesh, sameMesh);
+}
+
+// Where the mesh has grown beyond its room, it moves to the end of the list.
+void Batcher::makeRoom(Converted& kept, std::size_t vertices, std::size_t indices)
+{
+    const auto grow = [](Room& room, std::size_t count, auto& items) {
+        room.count = static_cast<std::uint32_t>(count);
+        if (room.count <= room.size)
+            return false;
+        room.first = static_cast<std::uint32_t>(items.size());
+        room.size = room.count;
+        items.resize(items.size() + count);
+        return true;
+    };
+    const std::uint32_t before = kept.vertices.size;
+    if (grow(kept.vertices, vertices, list_.vertices) && &kept != &unkept_)
+        keptVertices_ += kept.vertices.size - before;
+    grow(kept.indices, indices, list_.indices);
+}
+
+// Small meshes go whole. A large one is cut into runs of triangles, each around its own bounds.
+void Batcher::cutIntoPieces(Converted& kept, const Mesh& mesh, bool sameMesh)
+{
+    const Room& indices = kept.indices;
+    if (indices.count <= INDICES_PER_PIECE) {
+        kept.pieces.assign(1, {kept.bounds, indices.first, indices.count});
+        return;
+    }
+    if (!sameMesh) {
+        kept.pieceBounds.clear();
+        constexpr float FAR = std::numeric_limits<float>::max();
+        for (std::uint32_t start = 0; start < indices.count; start += INDICES_PER_PIECE) {
+            Vec2 low{FAR, FAR};
+            Vec2 high{-FAR, -FAR};
+            for (const std::uint32_t index :
+                 std::span(mesh.indices).subspan(start, std::min(INDICES_PER_PIECE, indices.count - start))) {
+                const Vec2 point = mesh.vertices[index].position;
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            }
+            kept.pieceBounds.push_back({low, high});
+        }
+    }
+    kept.pieces.resize(kept.pieceBounds.size());
+    for (std::uint32_t piece = 0; piece < kept.pieces.size(); ++piece) {
+        const std::uint32_t start = piece * INDICES_PER_PIECE;
+        kept.pieces[piece] = {kept.transform.bounds(kept.pieceBounds[piece]), indices.first + start,
+                              std::min(INDICES_PER_PIECE, indices.count - start)};
+    }
 }
 
 std::size_t Batcher::batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture)
 {
     std::size_t lowest = window_.firstBatch;
     for (const Item& earlier : std::span(items_).subspan(window_.firstItem))
-        if (!earlier.isShape && earlier.batch > lowest && earlier.bounds.overlaps(bounds))
+        if (!earlier.isShape && earlier.batch > lowest && overlap(earlier.bounds, bounds))
             lowest = earlier.batch;
     for (std::size_t batch = lowest; batch < list_.batches.size(); ++batch)
         if (levels_[batch] == window_.level && accepts(list_.batches[batch], texture))
@@ -244,12 +387,17 @@ std::optional<std::size_t> Batcher::insertBatchBeforeClosed(std::size_t lowest)
     return at;
 }
 
-void Batcher::assignTexture(DrawList::Batch& batch, const Mesh& mesh)
+void Batcher::assignTexture(DrawList::Batch& batch, const Mesh& mesh, Converted& kept)
 {
     auto* const slot = slotFor(batch, mesh.texture);
     *slot = mesh.texture;
-    for (DrawList::Vertex& vertex : std::span(list_.vertices).last(mesh.vertices.size()))
-        vertex.texture = static_cast<std::uint32_t>(slot - batch.textures.begin());
+    const auto number = static_cast<std::uint32_t>(slot - batch.textures.begin());
+    if (number == kept.textureSlot)
+        return;
+    kept.textureSlot = number;
+    for (DrawList::Vertex& vertex : std::span(list_.vertices).subspan(kept.vertices.first, kept.vertices.count))
+        vertex.texture = number;
+    changed_.push_back({kept.vertices.first, kept.vertices.count});
 }
 
 std::size_t Batcher::addClipStep(const std::vector<Item>& shapes, Use use)
@@ -322,7 +470,7 @@ void Batcher::splitClip()
 
 void Batcher::place(const Item& item)
 {
-    list_.batches[item.batch].indexCount += item.indexCount;
+    list_.batches[item.batch].pieceCount += item.pieceCount;
     items_.push_back(item);
 }
 

@@ -1,5 +1,6 @@
 // Gathers a frame's meshes into few batches. A mesh joins the earliest batch that can take its texture and keeps it
-// on top of everything it overlaps, so the picture is the same as if each were drawn in turn.
+// on top of everything it overlaps, so the picture is the same as if each were drawn in turn. What a mesh became in
+// the list stays where it is from frame to frame until the mesh, or where it stands, changes.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -18,6 +19,8 @@ public:
         std::uint64_t fingerprint = 0;
     };
 
+    Batcher();
+
     /// Adds a value to a fingerprint.
     static void mixInto(std::uint64_t& hash, std::uint64_t value);
 
@@ -34,8 +37,9 @@ private:
     struct Item {
         Rect bounds;
         std::size_t batch = 0;
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
+        /// In `pieces_`.
+        std::uint32_t firstPiece = 0;
+        std::uint32_t pieceCount = 0;
         /// A clip's shape paints nothing, so nothing need keep its order with it.
         bool isShape = false;
     };
@@ -59,25 +63,42 @@ private:
         Window inside;
     };
 
-    /// A graphic's mesh as it went into the list last time, to be copied while nothing about it changes.
+    /// Where something lies in one of the list's kept vectors, and how much it may grow there.
+    struct Room {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t size = 0;
+    };
+
+    /// A mesh as it went into the list last time, kept there while nothing about it changes.
     struct Converted {
         std::uint64_t version = 0;
         Transform transform;
         float opacity = 0;
+        float pixelsPerUnit = 0;
         Rect bounds;
         std::uint64_t fingerprint = 0;
-        std::vector<DrawList::Vertex> vertices;
-        std::uint64_t lastUsed = 0;
-        float pixelsPerUnit = 0;
         /// Of the triangles, which change only with the version.
         std::uint64_t triangles = 0;
+        std::uint64_t lastUsed = 0;
+        Room vertices;
+        Room indices;
+        /// Which of its batch's textures its vertices name.
+        std::uint32_t textureSlot = 0;
+        std::vector<DrawList::Piece> pieces;
+        /// Around each piece in the mesh's own units, which change only with the version.
+        std::vector<Rect> pieceBounds;
     };
 
-    std::uint64_t fingerprintOf(std::span<const DrawList::Vertex> vertices, const Bitmap* texture) const;
-    std::pair<Item, std::uint64_t> addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
+    std::pair<Item, Converted*> addGeometry(const Mesh& mesh, const Transform& transform, float opacity);
+    void convert(Converted& kept, const Mesh& mesh, const Transform& transform, float opacity);
+    static void cutIntoPieces(Converted& kept, const Mesh& mesh, bool sameMesh);
+    void makeRoom(Converted& kept, std::size_t vertices, std::size_t indices);
+    void forgetStale();
+    void relay();
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
     std::optional<std::size_t> insertBatchBeforeClosed(std::size_t lowest);
-    void assignTexture(DrawList::Batch& batch, const Mesh& mesh);
+    void assignTexture(DrawList::Batch& batch, const Mesh& mesh, Converted& kept);
     std::size_t addClipStep(const std::vector<Item>& shapes, DrawList::Batch::Use use);
     void openClip(const Item& shape);
     bool canReopen(const Rect& shape) const;
@@ -89,15 +110,22 @@ private:
     DrawList list_;
     /// Of each batch: the clip level whose meshes it holds, or none for a clip's step.
     std::vector<int> levels_;
-    /// In the order they came; `finish` sorts them into the list by batch.
-    std::vector<std::uint32_t> indices_;
     std::vector<Item> items_;
     std::vector<Clip> clips_;
     /// The clip last closed, while its pop is the last batch and it could still take a neighbour in.
     std::optional<Clip> closed_;
     Window window_;
     int lastLevel_ = 0;
+    /// In the order they came; `finish` sorts them into the list by batch.
+    std::vector<DrawList::Piece> pieces_;
     std::unordered_map<const Mesh*, Converted> converted_;
+    /// For a mesh without a version, which is converted each time into a place of its own.
+    Converted unkept_;
+    /// Of the list's vertices, how many the kept meshes hold room for; the rest are waste.
+    std::size_t keptVertices_ = 0;
+    std::vector<DrawList::Span> changed_;
+    bool relaid_ = true;
+    std::uint64_t source_;
     std::uint64_t paintings_ = 0;
     float pixelsPerUnit_ = 1;
 };

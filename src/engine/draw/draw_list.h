@@ -20,23 +20,54 @@ struct DrawList {
         std::uint32_t texture = 0;
     };
 
+    /// Triangles that lie together: a mesh, or a run of a large one's, so that a small area need not take them all.
+    struct Piece {
+        /// On the canvas, around all that the triangles cover.
+        Rect bounds{CANVAS_SIZE, {}};
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     struct Batch {
         /// The triangles are painted, or they narrow or widen again the area that is painted in.
         enum class Use { PAINT, PUSH_CLIP, POP_CLIP };
         Use use = Use::PAINT;
         /// Filled from the front; none for flat colour.
         std::array<std::shared_ptr<const Bitmap>, TEXTURES_PER_BATCH> textures;
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
+        /// In `pieces`, drawn in their order.
+        std::uint32_t firstPiece = 0;
+        std::uint32_t pieceCount = 0;
         /// On the canvas, around all that the batch's triangles cover.
         Rect bounds{CANVAS_SIZE, {}};
     };
 
+    /// A run of `vertices`.
+    struct Span {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    /// The painter keeps these from one list to the next, so they hold more than the pieces use: what stood still
+    /// keeps its place in them.
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<Piece> pieces;
     std::vector<Batch> batches;
     /// What differs from the list painted before, by the same painter.
     Damage damage;
+
+    /// What one list changed in `vertices` since the one before it: these runs, or all if they were laid out anew.
+    struct Change {
+        std::uint64_t sequence = 0;
+        bool relaid = true;
+        std::vector<Span> vertices;
+    };
+
+    /// Names the painter whose lists these are, 0 for none; and this list among them.
+    std::uint64_t source = 0;
+    std::uint64_t sequence = 0;
+    /// Of the source's last few lists, this one last, so that a display that skipped one can still catch up.
+    std::vector<Change> changes;
 };
 
 } // namespace bristlow

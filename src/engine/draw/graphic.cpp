@@ -80,8 +80,7 @@ const Mesh& Graphic::meshFor(const Rect& rect, float density, float fringe)
         mesh_.clear();
         mesh_.fringe = fringe;
         fillMesh(mesh_, rect);
-        static std::uint64_t lastVersion = 0;
-        mesh_.version = ++lastVersion;
+        mesh_.version = Mesh::newVersion();
     }
     return mesh_;
 }

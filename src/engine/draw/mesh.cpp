@@ -96,6 +96,12 @@ struct Mesh::Loop {
     }
 };
 
+std::uint64_t Mesh::newVersion()
+{
+    static std::uint64_t lastVersion = 0;
+    return ++lastVersion;
+}
+
 void Mesh::clear()
 {
     vertices.clear();

@@ -34,6 +34,9 @@ struct Mesh {
     /// A pixel in the mesh's own units, the width of the fringe; 0 leaves edges hard. Set before the mesh is filled.
     float fringe = 0;
 
+    /// Never the same twice.
+    static std::uint64_t newVersion();
+
     void clear();
     void addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
     /// The triangles a-b-c and c-d-a, a convex shape.

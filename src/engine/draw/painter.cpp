@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace bristlow {
@@ -132,6 +133,10 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     paintNode(root, {root.toCanvas(), root.size(), root.opacity_, canvas, canvas});
     DrawList& list = batcher_.finish();
     list.damage = compare();
+    constexpr std::uint64_t FORGET_SHAPES_EVERY = 300;
+    if (++paintings_ % FORGET_SHAPES_EVERY == 0)
+        std::erase_if(shapes_,
+                      [&](const auto& entry) { return paintings_ - entry.second.lastUsed > FORGET_SHAPES_EVERY; });
     return list;
 }
 
@@ -157,15 +162,14 @@ Damage Painter::compare()
     remembers_ = true;
     std::vector<bool> matched(lastRecords_.size());
     std::size_t latest = 0;
-    for (const Record& now : records_) {
-        if (damage.isWhole())
-            break;
-        const auto found = lastPlaces_.find(now.key);
-        if (found == lastPlaces_.end() || matched[found->second]) {
+    for (std::size_t index = 0; index < records_.size() && !damage.isWhole(); ++index) {
+        const Record& now = records_[index];
+        const std::optional<std::size_t> found = lastPlaceOf(now.key, index);
+        if (!found || matched[*found]) {
             damage.add(now.bounds);
             continue;
         }
-        const std::size_t place = found->second;
+        const std::size_t place = *found;
         const Record& before = lastRecords_[place];
         matched[place] = true;
         if (before.fingerprint != now.fingerprint) {
@@ -182,9 +186,19 @@ Damage Painter::compare()
 
     std::swap(records_, lastRecords_);
     lastPlaces_.clear();
-    for (std::size_t place = 0; place < lastRecords_.size(); ++place)
-        lastPlaces_.emplace(lastRecords_[place].key, place);
     return damage;
+}
+
+// Mostly, each thing is where it was; only when something came, went or moved is there need of the index.
+std::optional<std::size_t> Painter::lastPlaceOf(const void* key, std::size_t place)
+{
+    if (place < lastRecords_.size() && lastRecords_[place].key == key)
+        return place;
+    if (lastPlaces_.empty())
+        for (std::size_t each = 0; each < lastRecords_.size(); ++each)
+            lastPlaces_.emplace(lastRecords_[each].key, each);
+    const auto found = lastPlaces_.find(key);
+    return found == lastPlaces_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void Painter::paintNode(const Node& node, const Context& context)
@@ -287,12 +301,27 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
         if (!context.visible.overlaps(context.visible))
             return;
     }
-    const Batcher::Mark mark = batcher_.pushClip(shape, context.transform);
+    const Batcher::Mark mark = batcher_.pushClip(keptShape(node, std::move(shape)), context.transform);
     record(&node, mark, context, shape);
     context.reach = context.reach.intersection(mark.bounds);
     Batcher::mixInto(context.clips, std::bit_cast<std::uintptr_t>(&node));
     paintChildren(node, context);
     batcher_.popClip();
+}
+
+const Mesh& Painter::keptShape(const Node& node, Mesh shape)
+{
+    KeptShape& kept = shapes_[&node];
+    kept.lastUsed = paintings_;
+    const auto sameVertices = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+    };
+    if (!sameVertices(kept.mesh.vertices, shape.vertices) || kept.mesh.indices != shape.indices ||
+        kept.mesh.texture != shape.texture) {
+        kept.mesh = std::move(shape);
+        kept.mesh.version = Mesh::newVersion();
+    }
+    return kept.mesh;
 }
 
 // In steps of a fifth, so that a pulse or a pop fills a mesh again only now and then; and never for less than a

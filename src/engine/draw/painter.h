@@ -49,12 +49,16 @@ private:
     /// How many of the last children are not hidden beneath the ones above them. Forgets what they hide.
     std::size_t visibleChildren(const Node& node, const Context& context);
     void paintClipped(const Node& node, const Rect& rect, Context context);
+    /// The shape as it was last time, if it has not changed, so that what was made of it can be kept.
+    const Mesh& keptShape(const Node& node, Mesh shape);
     Transform snapped(const Mesh& mesh, Transform transform) const;
     /// A pixel in the units of a graphic drawn with this transform: how wide its fringe is.
     float fringeFor(const Transform& transform) const;
     void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh);
     void startAgain();
     Damage compare();
+    /// Where the thing now at `place` was in the last painting.
+    std::optional<std::size_t> lastPlaceOf(const void* key, std::size_t place);
 
     Batcher batcher_;
     std::vector<Graphic*> painted_;
@@ -62,9 +66,16 @@ private:
     bool smooth_ = true;
     std::vector<Record> records_;
     std::vector<Record> lastRecords_;
-    /// Where each key is in `lastRecords_`.
+    /// Where each key is in `lastRecords_`, once asked for.
     std::unordered_map<const void*, std::size_t> lastPlaces_;
     bool remembers_ = false;
+
+    struct KeptShape {
+        Mesh mesh;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<const Node*, KeptShape> shapes_;
+    std::uint64_t paintings_ = 0;
 };
 
 } // namespace bristlow

@@ -20,6 +20,11 @@ enum class Key {
     FULLSCREEN,
     /// Alt+Enter, which toggles fullscreen where Enter would not be taken for an answer.
     ALT_CONFIRM,
+    /// 1 to 4, above the letters or on the keypad: the things in a row of numbered places, from the left.
+    DIGIT_1,
+    DIGIT_2,
+    DIGIT_3,
+    DIGIT_4,
 };
 
 } // namespace bristlow

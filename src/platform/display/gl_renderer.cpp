@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -212,6 +213,18 @@ void clearWindow(int x, int y, int width, int height)
     glDisable(GL_SCISSOR_TEST);
 }
 
+void tintArea(const PartialPresenter::Area& area)
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    // Only the red channel is filled, so that what was drawn still shows through.
+    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
+    clearTo(Color{1, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 GlRenderer::GlRenderer()
     : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), clip_(buildProgram(CLIP_SHADER)),
       buffers_(makeBuffers()), placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
@@ -234,13 +247,70 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     // Another renderer may share the context.
     glBindVertexArray(buffers_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
-    upload(GL_ARRAY_BUFFER, list.vertices);
-    upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    sendVertices(list);
+    sendIndices(list);
     glEnable(GL_SCISSOR_TEST);
     draw(list);
     glDisable(GL_SCISSOR_TEST);
     kept_ = true;
     dropStaleTextures();
+}
+
+void GlRenderer::sendVertices(const DrawList& list)
+{
+    const std::size_t bytes = list.vertices.size() * sizeof(DrawList::Vertex);
+    if (bytes > sent_.bytes || !sendChanges(list)) {
+        // Room to grow, since what is new goes at the end.
+        sent_.bytes = std::max(bytes + bytes / 2, sent_.bytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sent_.bytes), nullptr, GL_DYNAMIC_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
+    }
+    sent_.source = list.source;
+    sent_.sequence = list.sequence;
+}
+
+bool GlRenderer::sendChanges(const DrawList& list) const
+{
+    if (list.source == 0 || list.source != sent_.source)
+        return false;
+    if (list.sequence == sent_.sequence)
+        return true;
+    const auto since = std::ranges::find(list.changes, sent_.sequence + 1, &DrawList::Change::sequence);
+    const auto missed = std::ranges::subrange(since, list.changes.end());
+    if (missed.empty() || std::ranges::any_of(missed, &DrawList::Change::relaid))
+        return false;
+    for (const DrawList::Change& change : missed)
+        for (const DrawList::Span& span : change.vertices)
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(span.first * sizeof(DrawList::Vertex)),
+                            static_cast<GLsizeiptr>(span.count * sizeof(DrawList::Vertex)),
+                            list.vertices.data() + span.first);
+    return true;
+}
+
+void GlRenderer::sendIndices(const DrawList& list)
+{
+    pieceAreas_.resize(list.pieces.size());
+    std::ranges::transform(list.pieces, pieceAreas_.begin(), [&](const auto& piece) { return pixelsOf(piece.bounds); });
+    runs_.clear();
+    indices_.clear();
+    for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
+        const DrawList::Batch& each = list.batches[batch];
+        const Area reach = pixelsOf(each.bounds);
+        for (std::uint32_t area = 0; area < drawn_.size(); ++area) {
+            if (!overlap(reach, drawn_[area]))
+                continue;
+            const auto first = static_cast<std::uint32_t>(indices_.size());
+            for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece) {
+                if (!overlap(pieceAreas_[piece], drawn_[area]))
+                    continue;
+                const auto from = list.indices.begin() + list.pieces[piece].firstIndex;
+                indices_.insert(indices_.end(), from, from + list.pieces[piece].indexCount);
+            }
+            if (const auto count = static_cast<std::uint32_t>(indices_.size()) - first; count > 0)
+                runs_.push_back({batch, area, first, count});
+        }
+    }
+    upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
 // Every area at once, so that the driver has one picture to finish rather than one for each.
@@ -251,7 +321,7 @@ void GlRenderer::draw(const DrawList& list)
         scissor(area);
         clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    drawBatches(list, drawn_);
+    drawBatches(list);
 }
 
 std::vector<GlRenderer::Area> GlRenderer::areasToDraw(const Damage& damage) const
@@ -295,9 +365,10 @@ void GlRenderer::prepare()
         list.vertices.push_back({corner, corner / SIDE, {255, 255, 255, 255}, 0});
     for (const Use use : {Use::PAINT, Use::PAINT, Use::PUSH_CLIP, Use::PAINT, Use::PAINT, Use::POP_CLIP}) {
         const bool textured = list.batches.size() % 3 == 1;
-        list.batches.push_back({use, {textured ? placeholder_ : nullptr}, 0, 3, {{}, {SIDE, SIDE}}});
+        list.batches.push_back({use, {textured ? placeholder_ : nullptr}, 0, 1, {{}, {SIDE, SIDE}}});
     }
     list.indices = {0, 1, 2};
+    list.pieces = {{{{}, {SIDE, SIDE}}, 0, 3}};
     const int width = width_;
     const int height = height_;
     list.damage = Damage::none();
@@ -377,31 +448,28 @@ bool GlRenderer::resize(int width, int height)
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.
 // A clip that misses an area is still counted: what it holds misses the area too.
-void GlRenderer::drawBatches(const DrawList& list, const std::vector<Area>& areas)
+void GlRenderer::drawBatches(const DrawList& list)
 {
     using Use = DrawList::Batch::Use;
     int depth = 0;
-    const Area* scissored = nullptr;
-    for (const DrawList::Batch& batch : list.batches) {
-        const Area reach = pixelsOf(batch.bounds);
-        bool drawn = false;
-        for (const Area& area : areas) {
-            if (!overlap(reach, area))
-                continue;
-            if (std::exchange(scissored, &area) != &area)
-                scissor(area);
-            drawBatch(batch, depth);
-            drawn = true;
+    std::optional<std::uint32_t> scissored;
+    auto run = runs_.begin();
+    for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
+        const DrawList::Batch& each = list.batches[batch];
+        if (run == runs_.end() || run->batch != batch)
+            keepTextures(each);
+        for (; run != runs_.end() && run->batch == batch; ++run) {
+            if (std::exchange(scissored, run->area) != run->area)
+                scissor(drawn_[run->area]);
+            drawBatch(each, depth, run->firstIndex, run->indexCount);
         }
-        if (!drawn)
-            keepTextures(batch);
-        if (batch.use != Use::PAINT)
-            depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
+        if (each.use != Use::PAINT)
+            depth += each.use == Use::PUSH_CLIP ? 1 : -1;
     }
     glColorMask(true, true, true, true);
 }
 
-void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth)
+void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth, std::uint32_t firstIndex, std::uint32_t indexCount)
 {
     using Use = DrawList::Batch::Use;
     const bool paints = batch.use == Use::PAINT;
@@ -417,8 +485,8 @@ void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth)
             reaches[unit] = bindTexture(unit, batch.textures[unit] ? batch.textures[unit] : placeholder_);
         glUniform2fv(reachLocation_, reaches.size(), &reaches.front().x);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   byteOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   byteOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
 Vec2 GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)

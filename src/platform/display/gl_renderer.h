@@ -1,5 +1,6 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
-// The picture is kept between frames, and only the list's damage is drawn again into it.
+// The picture is kept between frames, and only the list's damage is drawn again into it, from the triangles that meet
+// it. So are the list's vertices, of which only what changed is sent again.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -13,6 +14,8 @@ namespace bristlow {
 
 /// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
 void clearWindow(int x, int y, int width, int height);
+/// Marks an area of the window as redrawn, for a developer who wants to see what a frame draws again.
+void tintArea(const PartialPresenter::Area& area);
 
 class GlRenderer {
 public:
@@ -24,8 +27,12 @@ public:
     /// Once a picture has been drawn: readies the driver for every way of drawing that a frame drawn as that one was
     /// may use, so that none is first met in play. The next list is drawn whole.
     void prepare();
-    /// The picture no longer shows the lists that came before, so the next is drawn whole.
-    void forget() { kept_ = false; }
+    /// The picture no longer shows the lists that came before, so the next is drawn whole, from vertices sent whole.
+    void forget()
+    {
+        kept_ = false;
+        sent_ = {};
+    }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
     /// Copies only what the last `render` drew into the framebuffer that is bound, and says where that is in it.
@@ -62,10 +69,15 @@ private:
     bool resize(int width, int height);
     std::vector<Area> areasToDraw(const Damage& damage) const;
     Area pixelsOf(const Rect& canvas) const;
+    void sendVertices(const DrawList& list);
+    /// Sends what changed since the list last sent, if this list tells of all of that.
+    bool sendChanges(const DrawList& list) const;
+    /// Of each batch, for each area, the triangles that meet it.
+    void sendIndices(const DrawList& list);
     void draw(const DrawList& list);
     /// In one pass over the batches, each drawn into the areas that it reaches.
-    void drawBatches(const DrawList& list, const std::vector<Area>& areas);
-    void drawBatch(const DrawList::Batch& batch, int depth);
+    void drawBatches(const DrawList& list);
+    void drawBatch(const DrawList::Batch& batch, int depth, std::uint32_t firstIndex, std::uint32_t indexCount);
     /// Returns how much of the texture the bitmap fills.
     Vec2 bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
     void keepTextures(const DrawList::Batch& batch);
@@ -83,6 +95,24 @@ private:
     int height_ = 0;
     bool kept_ = false;
     std::vector<Area> drawn_;
+
+    /// Which list's vertices the buffer holds, and how many bytes it has room for.
+    struct Sent {
+        std::uint64_t source = 0;
+        std::uint64_t sequence = 0;
+        std::size_t bytes = 0;
+    };
+    Sent sent_;
+    /// Triangles of one batch for one of `drawn_`.
+    struct Run {
+        std::uint32_t batch = 0;
+        std::uint32_t area = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Area> pieceAreas_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;
 };

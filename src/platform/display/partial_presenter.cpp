@@ -6,14 +6,8 @@
 #include <SDL_syswm.h>
 #include <epoxy/glx.h>
 
-#include <chrono>
-#include <thread>
-
 namespace bristlow {
 namespace {
-
-constexpr int MOST_TRIES_TO_READ = 250;
-constexpr auto READ_WAIT = std::chrono::milliseconds(20);
 
 /// Set by the handler below while it is in place.
 bool refused = false;
@@ -62,20 +56,6 @@ bool isSize(::Display* display, Window window, int width, int height)
            static_cast<int>(actualWidth) == width && static_cast<int>(actualHeight) == height;
 }
 
-/// Destroys the image.
-Bitmap bitmapOf(XImage& image)
-{
-    Bitmap bitmap{image.width, image.height,
-                  std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) * image.height)};
-    constexpr std::uint32_t OPAQUE = 0xFF000000;
-    for (int row = 0; row < image.height; ++row)
-        for (int column = 0; column < image.width; ++column)
-            bitmap.pixels[static_cast<std::size_t>(row) * image.width + column] =
-                OPAQUE | static_cast<std::uint32_t>(XGetPixel(&image, column, row));
-    XDestroyImage(&image);
-    return bitmap;
-}
-
 } // namespace
 
 PartialPresenter::PartialPresenter(SDL_Window* window)
@@ -110,28 +90,6 @@ bool PartialPresenter::show(const std::vector<Area>& areas, int width, int heigh
         shown = false;
     }
     return shown;
-}
-
-std::optional<Bitmap> PartialPresenter::read(const Area& area) const
-{
-    if (!display_)
-        return std::nullopt;
-    auto* display = static_cast<::Display*>(display_);
-    // A window that has just been shown may not be on the screen yet, and cannot be read until it is.
-    for (int tries = 0; tries < MOST_TRIES_TO_READ; ++tries) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, window_, &attributes) && attributes.map_state == IsViewable) {
-            const RefusalsNoted refusals(display);
-            const int top = attributes.height - area.y - area.height;
-            XImage* image = XGetImage(display, window_, area.x, top, area.width, area.height, AllPlanes, ZPixmap);
-            if (!refusals.anyRefused() && image)
-                return bitmapOf(*image);
-            if (image)
-                XDestroyImage(image);
-        }
-        std::this_thread::sleep_for(READ_WAIT);
-    }
-    return std::nullopt;
 }
 
 } // namespace bristlow

@@ -4,7 +4,6 @@
 
 #include "engine/draw/mesh.h"
 
-#include <optional>
 #include <vector>
 
 struct SDL_Window;
@@ -31,9 +30,6 @@ public:
     /// Copies the areas drawn since `begin` to a window of this size. False when the window is no longer that size or
     /// the window system refused: then it has to be presented whole. An error of the window system never ends the game.
     bool show(const std::vector<Area>& areas, int width, int height) const;
-
-    /// What the window shows in this area, as the screen has it; none where parts cannot be shown.
-    std::optional<Bitmap> read(const Area& area) const;
 
 private:
     /// X11's, kept as plain values so that its headers stay in the .cpp file.

@@ -180,13 +180,6 @@ public:
         return renderer_.readPixels();
     }
 
-    std::optional<Bitmap> readWindow() const
-    {
-        const Placement pixels = placeCanvas(SDL_GL_GetDrawableSize, window_.get());
-        return presenter_.read({static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y),
-                                whole(CANVAS_SIZE.x * pixels.scale), whole(CANVAS_SIZE.y * pixels.scale)});
-    }
-
     void setKeepAwake(bool awake) override { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
     void comeForward()
@@ -227,6 +220,14 @@ private:
             SDL_ShowWindow(window_.get());
         const int x = static_cast<int>(pixels.margin.x);
         const int y = static_cast<int>(pixels.margin.y);
+        if (showsDamage_) {
+            // Whole, so that only this frame's areas are tinted.
+            renderer_.copyToWindow(x, y);
+            for (const PartialPresenter::Area& area : renderer_.copyDrawnToWindow(x, y))
+                tintArea(area);
+            SDL_GL_SwapWindow(window_.get());
+            return;
+        }
         if (presenter_.isAvailable() && !renderer_.drewWhole()) {
             PartialPresenter::begin();
             if (presenter_.show(renderer_.copyDrawnToWindow(x, y), width, height))
@@ -324,6 +325,14 @@ private:
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return (held & KMOD_ALT) ? Key::ALT_CONFIRM : Key::CONFIRM;
         case SDLK_SPACE: return Key::CONFIRM;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::DIGIT_1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::DIGIT_2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::DIGIT_3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::DIGIT_4;
         default: return std::nullopt;
         }
     }
@@ -347,6 +356,9 @@ private:
     PartialPresenter presenter_{window_.get()};
     Placement lastPlacement_;
     bool hasIcon_ = false;
+    /// BRISTLOW_SHOW_DAMAGE=1 tints what each frame redraws.
+    bool showsDamage_ =
+        SDL_getenv("BRISTLOW_SHOW_DAMAGE") && SDL_getenv("BRISTLOW_SHOW_DAMAGE") == std::string_view("1");
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
@@ -355,12 +367,6 @@ private:
 std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
 {
     return std::make_shared<SdlDisplay>(kind, std::move(requests));
-}
-
-std::optional<Bitmap> readWindow(const Display& display)
-{
-    const auto* ours = dynamic_cast<const SdlDisplay*>(&display);
-    return ours ? ours->readWindow() : std::nullopt;
 }
 
 } // namespace bristlow

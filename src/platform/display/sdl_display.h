@@ -11,8 +11,5 @@ enum class WindowKind { ON_SCREEN, OFF_SCREEN };
 /// The window appears with its first frame, and comes forward when a second copy of the game asks. Throws
 /// std::runtime_error without a display or OpenGL 3.3.
 std::shared_ptr<Display> makeSdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests = nullptr);
-/// What a display of `makeSdlDisplay` shows of the canvas, read back from the screen rather than from the picture kept
-/// for it; none where that cannot be read.
-std::optional<Bitmap> readWindow(const Display& display);
 
 } // namespace bristlow

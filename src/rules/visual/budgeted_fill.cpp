@@ -5,10 +5,12 @@
 namespace bristlow {
 namespace {
 
-int getCreationInfoCountBasedOnNumRowColumns(int rows, int cols)
+int getCreationInfoCountBasedOnNumRowColumns(int rows, int cols, bool drawsForOne)
 {
     constexpr int MOST_BLOCKS_WITH_ROOM = 4;
-    return rows * cols <= MOST_BLOCKS_WITH_ROOM ? Random::range(1, 3) : 1;
+    if (rows * cols <= MOST_BLOCKS_WITH_ROOM)
+        return Random::range(1, 3);
+    return drawsForOne ? Random::range(1, 2) : 1;
 }
 
 } // namespace
@@ -18,11 +20,11 @@ int drawShare(int totalCount, int leastPercent, int mostPercent)
     return Random::range(totalCount * leastPercent / 100, totalCount * mostPercent / 100);
 }
 
-ItemCounts ItemCounts::oneOrTwo(int numRows, int numColumns)
+ItemCounts ItemCounts::oneOrTwo(int numRows, int numColumns, LargerGrid larger)
 {
     ItemCounts items(numRows, numColumns);
     for (int& count : items.counts_)
-        count = getCreationInfoCountBasedOnNumRowColumns(numRows, numColumns);
+        count = getCreationInfoCountBasedOnNumRowColumns(numRows, numColumns, larger == LargerGrid::DRAWS_FOR_ONE);
     return items;
 }
 

@@ -34,12 +34,15 @@ private:
     std::vector<Share> shares_;
 };
 
+/// Whether a block of a grid larger than 2 x 2 draws for its one item, as a smaller grid's block draws for one or two.
+enum class LargerGrid { TAKES_ONE, DRAWS_FOR_ONE };
+
 /// How many items each block of a grid shows.
 class ItemCounts {
 public:
     ItemCounts(int numRows, int numColumns, int itemsPerBlock = 1) : counts_(numRows, numColumns, itemsPerBlock) {}
     /// One or two in each block of a 2 x 2 grid, whose blocks have the room; else one.
-    static ItemCounts oneOrTwo(int numRows, int numColumns);
+    static ItemCounts oneOrTwo(int numRows, int numColumns, LargerGrid larger = LargerGrid::TAKES_ONE);
     /// One in each block, though each block draws for it.
     static ItemCounts drawnOne(int numRows, int numColumns);
 

@@ -16,14 +16,15 @@ Puzzle PlantedOrderRule::generateInfoWrapper(int numRows, int numColumns, const 
     const int length = isRow ? numColumns : numRows;
     const Ladder contentOfStep = drawLadder(length);
     const bool runsUp = drawRunsUp();
+    const auto stepAlongLine = [&](int place) { return runsUp ? place : length - 1 - place; };
     const auto contentAt = [&](int row, int column) {
         const std::optional<int> place = line.placeOf(row, column);
         if (!place || lineSteps_ == LineSteps::DRAWN_AND_REPLACED) {
             const int drawn = Random::range(0, length);
             if (!place)
-                return contentOfStep(drawn);
+                return contentOfStep(otherSteps_ == OtherSteps::ALONG_LINE ? stepAlongLine(drawn) : drawn);
         }
-        return contentOfStep(runsUp ? *place : length - 1 - *place);
+        return contentOfStep(stepAlongLine(*place));
     };
     return puzzleOf(fillGridInOneStyle(numRows, numColumns, style, contentAt), line);
 }

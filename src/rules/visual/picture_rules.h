@@ -25,12 +25,16 @@ enum class DirectionCoin { WEIGHTED, EVEN };
 /// Whether a block of the planted line draws a step like any other block before it takes its own.
 enum class LineSteps { TAKEN, DRAWN_AND_REPLACED };
 
+/// Where another block's drawn step is counted from: the ladder's foot, or the line's first block whichever way it
+/// runs.
+enum class OtherSteps { FROM_FOOT, ALONG_LINE };
+
 /// In one colour: a line runs up or down a ladder of contents, and every other block takes any of its steps.
 class PlantedOrderRule : public OperatorCombination {
 public:
     explicit PlantedOrderRule(const RuleTraits& traits, DirectionCoin coin = DirectionCoin::WEIGHTED,
-                              LineSteps lineSteps = LineSteps::TAKEN)
-        : OperatorCombination(1, 1), traits_(traits), coin_(coin), lineSteps_(lineSteps)
+                              LineSteps lineSteps = LineSteps::TAKEN, OtherSteps otherSteps = OtherSteps::FROM_FOOT)
+        : OperatorCombination(1, 1), traits_(traits), coin_(coin), lineSteps_(lineSteps), otherSteps_(otherSteps)
     {
     }
 
@@ -51,6 +55,7 @@ private:
     RuleTraits traits_;
     DirectionCoin coin_;
     LineSteps lineSteps_;
+    OtherSteps otherSteps_;
 };
 
 } // namespace bristlow

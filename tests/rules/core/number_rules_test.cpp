@@ -5,6 +5,7 @@
 #include "rules/catalogue/catalogue_lines.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
 #include "rules/core/generators/general_number_generator.h"
+#include "rules/core/generators/multiple_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/numbers/digit_place.h"
 #include "rules/core/numbers/result_rule.h"
@@ -291,78 +292,218 @@ TEST_F(NumberRulesTest, TheSmallestNumberSitsWhereTheWayTheExtremesAndTheCellsAr
     }
 }
 
-TEST_F(NumberRulesTest, BlankBlocksJoinTheDrawnNumbersAtTheEndBeforeTheShuffle)
+/// From the end, on a new standard generator that takes nothing from the game's draws.
+template <class Items>
+Items shuffledApart(Items items)
 {
-    for (int seed = 1; seed <= 10; ++seed) {
-        Random::seed(seed);
-        Random::range(0, 1); // The grid's one colour.
-        const int blanks = Random::range(4, 6);
-        Numbers expected = GeneralNumberGenerator(1, 25, 15).generateRandomNumbers(9 - blanks);
-        expected.insert(expected.end(), blanks, EMPTY_BLOCK_NUMBER);
-        Random::shuffle(expected);
+    std::mt19937_64 apart = Random::newGenerator();
+    for (auto n = items.size(); n >= 2; --n)
+        std::swap(items[n - 1], items[apart() % n]);
+    return items;
+}
 
-        Random::seed(seed);
-        const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(named("EmptyBlocksCountMatch")), {3, {}});
-        EXPECT_EQ(numbersIn(recipe.operatorCombination->grid()), expected) << seed;
-    }
+/// A 3 x 3 grid of these numbers, each block drawing its one colour, and the line that the targets are read from:
+/// a way among all three, then its row or column.
+std::pair<Numbers, std::string> laidOut(const Numbers& numbers)
+{
+    for (int block = 0; block < 9; ++block)
+        Random::range(0, 1);
+    const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+    return {numbers, Swipe{way, Random::range(0, 3)}.name()};
+}
+
+std::pair<Numbers, std::string> builtGrid(std::string_view rule, int seed)
+{
+    Random::seed(seed);
+    const RulePtr built = sampleGrid(*findRuleByClassName(named(rule)), {3, {}}).operatorCombination;
+    return {numbersIn(built->grid()), built->answer().name()};
 }
 
 Numbers builtNumbers(std::string_view rule, int seed)
 {
-    Random::seed(seed);
-    return numbersIn(sampleGrid(*findRuleByClassName(named(rule)), {3, {}}).operatorCombination->grid());
+    return builtGrid(rule, seed).first;
 }
 
-TEST_F(NumberRulesTest, DigitGridsAskForEachLengthInTurnAndShuffleOnce)
+Numbers joined(Numbers first, const Numbers& second)
 {
-    for (int seed = 1; seed <= 10; ++seed) {
-        Random::seed(seed);
-        Random::range(0, 1); // The grid's one colour.
-        const DigitContainingNumberGenerator generator(Random::range(0, 10), 0, 1000, 0);
-        std::array<int, 4> ofLength{};
-        for (int block = 0; block < 9; ++block) {
-            const int roll = Random::range(0, 101);
-            ++ofLength[roll <= 25 ? 1 : roll <= 70 ? 2 : 3];
-        }
-        Numbers expected;
-        for (int length = 1; length <= 3; ++length) {
-            const Numbers numbers = generator.getDigitContainingNumbersWithNumDigits(ofLength[length], length);
-            expected.insert(expected.end(), numbers.begin(), numbers.end());
-        }
-        Random::shuffle(expected);
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
-        EXPECT_EQ(builtNumbers("TotalDigitsCountMatch", seed), expected) << seed;
-        // Its length to count is drawn only once the targets are counted, so it builds the same grid.
-        EXPECT_EQ(builtNumbers("DigitsCountOfNumberCountMatch", seed), expected) << seed;
+TEST_F(NumberRulesTest, AShareWithThePropertyAndTheRestAreShuffledOnAGeneratorApart)
+{
+    // Given the level's generator and the share of the counted kind, the numbers in the order they are shuffled.
+    using Split = Numbers (*)(const GeneralNumberGenerator& generator, int counted);
+    const std::pair<const char*, Split> cases[]{
+        {"EvenCountMatch",
+         [](const auto& generator, int even) {
+             const Numbers evens = generator.generateRandomEvenNumbers(even);
+             return joined(evens, generator.generateRandomOddNumbers(9 - even));
+         }},
+        {"OddCountMatch",
+         [](const auto& generator, int odd) {
+             const Numbers evens = generator.generateRandomEvenNumbers(9 - odd);
+             return joined(evens, generator.generateRandomOddNumbers(odd));
+         }},
+        {"EmptyBlocksCountMatch",
+         [](const auto& generator, int empty) {
+             return joined(generator.generateRandomNumbers(9 - empty), Numbers(empty, EMPTY_BLOCK_NUMBER));
+         }},
+        {"NegativeNumberBlocksCountMatch",
+         [](const auto& generator, int negative) {
+             const Numbers positives = generator.generateRandomPositiveNumbers(9 - negative);
+             return joined(positives, generator.generateRandomNegativeNumbers(negative));
+         }},
+    };
+    for (const auto& [rule, split] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            const auto built = builtGrid(rule, seed);
+            Random::seed(seed);
+            Random::range(0, 1); // The grid's one colour.
+            const int counted = Random::range(4, 6);
+            const Numbers numbers = shuffledApart(split(GeneralNumberGenerator(1, 25, 15), counted));
+            EXPECT_EQ(built, laidOut(numbers)) << rule << " " << seed;
+        }
+    }
+}
+
+TEST_F(NumberRulesTest, DigitGridsAskForEachKindInTurnAndShuffleOnceApart)
+{
+    using Request = Numbers (*)(const DigitContainingNumberGenerator& generator, int count, int kind);
+    const Request ofLength = [](const auto& generator, int count, int length) {
+        return generator.getDigitContainingNumbersWithNumDigits(count, length);
+    };
+    const std::pair<const char*, Request> cases[]{
+        {"SpecificDigitCountMatch",
+         [](const auto& generator, int count, int times) {
+             return times == 1   ? generator.getSingleDigitContainingNumbers(count)
+                    : times == 2 ? generator.getDoubleDigitContainingNumbers(count)
+                                 : generator.getTripleDigitContainingNumbers(count);
+         }},
+        {"TotalDigitsCountMatch", ofLength},
+        // Its length to count is drawn only once the targets are counted.
+        {"DigitsCountOfNumberCountMatch", ofLength},
+    };
+    for (const auto& [rule, request] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            const auto built = builtGrid(rule, seed);
+            Random::seed(seed);
+            Random::range(0, 1); // The grid's one colour.
+            const DigitContainingNumberGenerator generator(Random::range(0, 10), 0, 1000, 0);
+            std::array<int, 4> ofKind{};
+            for (int block = 0; block < 9; ++block) {
+                const int roll = Random::range(0, 101);
+                ++ofKind[roll <= 25 ? 1 : roll <= 70 ? 2 : 3];
+            }
+            Numbers numbers;
+            for (int kind = 1; kind <= 3; ++kind)
+                numbers = joined(numbers, request(generator, ofKind[kind], kind));
+            EXPECT_EQ(built, laidOut(shuffledApart(numbers))) << rule << " " << seed;
+        }
     }
 }
 
 TEST_F(NumberRulesTest, FirstDigitGridsDrawTheirNumbersLengthAfterTheShareOfEachKind)
 {
     for (int seed = 1; seed <= 10; ++seed) {
+        auto built = builtGrid("FirstDigitExistsCountMatch", seed);
         Random::seed(seed);
         Random::range(0, 1); // The grid's one colour.
         const DigitContainingNumberGenerator generator(Random::range(1, 10), 0, 1000, 0);
         const int withDigit = Random::range(4, 6);
         const int length = Random::range(0, 3) == 0 ? 2 : 3;
-        Numbers expected = generator.getFirstDigitContainingNumbersWithNumDigits(withDigit, length);
+        const Numbers with = generator.getFirstDigitContainingNumbersWithNumDigits(withDigit, length);
         const Numbers others = generator.getNonFirstDigitContainingNumbersWithNumDigits(9 - withDigit, length);
-        expected.insert(expected.end(), others.begin(), others.end());
-        Random::shuffle(expected);
-
-        EXPECT_EQ(builtNumbers("FirstDigitExistsCountMatch", seed), expected) << seed;
+        EXPECT_EQ(built, laidOut(shuffledApart(joined(with, others)))) << seed;
 
         // The number that first digits are compared with is drawn at the same moment.
+        built = builtGrid("FirstDigitGreaterThanNumberCountMatch", seed);
         Random::seed(seed);
         Random::range(0, 1);
         const int greater = Random::range(4, 6);
         const int compared = Random::range(3, 8);
-        expected = twoDigitNumbers(greater, DigitPlace::FIRST, numbersBetween(compared + 1, 9));
-        const Numbers smaller = twoDigitNumbers(9 - greater, DigitPlace::FIRST, numbersBetween(1, compared - 1));
-        expected.insert(expected.end(), smaller.begin(), smaller.end());
-        Random::shuffle(expected);
-        EXPECT_EQ(builtNumbers("FirstDigitGreaterThanNumberCountMatch", seed), expected) << seed;
+        const Numbers above = twoDigitNumbers(greater, DigitPlace::FIRST, numbersBetween(compared + 1, 9));
+        const Numbers below = twoDigitNumbers(9 - greater, DigitPlace::FIRST, numbersBetween(1, compared - 1));
+        EXPECT_EQ(built, laidOut(shuffledApart(joined(above, below)))) << seed;
     }
+}
+
+TEST_F(NumberRulesTest, AMultiplesLineWithoutAFittingColourIsGivenOneAndShuffledApartAfterEachBlock)
+{
+    using enum GridStyleId;
+    auto theme = std::make_shared<GridStyleInfo>();
+    theme->twoColorStyles = {{GridStyles::getGridStyleForId(BLUE), GridStyles::getGridStyleForId(RED)}};
+    const auto source = [] { return std::make_shared<MultipleNumberGenerator>(2, 60, 0, 3); };
+    // Each block's colour, as blue 0 and red 1, and its number; then the answer.
+    using Grid = std::pair<std::vector<std::pair<int, int>>, std::string>;
+    int fallbacks = 0;
+    for (const auto& [rule, wantsMultiples] :
+         {std::pair{"MultiplesNumberMatch", true}, std::pair{"NonMultiplesNumberMatch", false}}) {
+        for (int seed = 1; seed <= 60; ++seed) {
+            Random::seed(seed);
+            const GridCreationInfo recipe{.gridSize = {3, 3},
+                                          .numberGenerator = source(),
+                                          .operatorCombination =
+                                              findRuleByClassName(named(rule))->build({RuleKind::ROW_OR_COLUMN, 2, 2}),
+                                          .gridStyleInfo = theme};
+            Grid built{{}, {}};
+            for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects())
+                built.first.emplace_back(block.gridStyle.styleId == RED, numberOf(block));
+            built.second = recipe.operatorCombination->answer().name();
+
+            Random::seed(seed);
+            const auto generator = source();
+            const auto draw = [&](bool multiple, int confusingChance) {
+                const bool confusing = Util::getProbabilityBoolValue(confusingChance);
+                if (multiple)
+                    return confusing ? generator->getConfusingMultipleOfNumber()
+                                     : generator->getRandomMultipleOfNumber();
+                return confusing ? generator->getConfusingNonMultipleOfNumber()
+                                 : generator->getRandomNonMultipleOfNumber();
+            };
+            Random::range(0, 1); // The theme's one pair of colours.
+            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+            const Swipe planted{way, Random::range(0, 3)};
+            // Whether each colour's blocks of the line are multiples.
+            std::array<bool, 2> multiples{};
+            for (bool& colour : multiples)
+                colour = Util::getProbabilityBoolValue(wantsMultiples ? 85 : 15);
+            if (std::ranges::find(multiples, wantsMultiples) == multiples.end())
+                multiples[0] = wantsMultiples;
+            std::vector<std::pair<int, int>> line;
+            for (int block = 0; block < 3; ++block) {
+                const int colour = Random::range(0, 2);
+                line.emplace_back(colour, draw(multiples.at(colour), 70));
+            }
+            const auto fits = [&](const auto& block) { return multiples.at(block.first) == wantsMultiples; };
+            if (std::ranges::none_of(line, fits)) {
+                ++fallbacks;
+                const auto fitting = static_cast<int>(std::ranges::find(multiples, wantsMultiples) - multiples.begin());
+                const int replaced = Random::range(1, 3);
+                for (int block = 0; block < replaced; ++block) {
+                    line[block] = {fitting, draw(wantsMultiples, 70)};
+                    line = shuffledApart(line);
+                }
+            }
+            Numbers filler;
+            for (int block = 0; block < 6; ++block)
+                filler.push_back(draw(Util::getProbabilityBoolValue(wantsMultiples ? 30 : 70), 75));
+            Grid expected{{}, planted.name()};
+            auto next = filler.begin();
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    const std::optional<int> place = planted.placeOf(row, column);
+                    if (place) {
+                        expected.first.push_back(line.at(*place));
+                    } else {
+                        const int colour = Random::range(0, 2);
+                        expected.first.emplace_back(colour, *next++);
+                    }
+                }
+            EXPECT_EQ(built, expected) << rule << " " << seed;
+        }
+    }
+    EXPECT_GT(fallbacks, 4);
 }
 
 TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestRepeatIt)

@@ -67,15 +67,61 @@ std::string storedIn(const GridBlockInfo& block)
     return stored;
 }
 
-/// The words of a 3 x 3 grid of one colour, in reading order.
-WordList builtWords(std::string_view stem, int seed)
+/// The words of a 3 x 3 grid of one colour, in reading order, and the answer.
+std::pair<WordList, std::string> builtWordsAndAnswer(std::string_view stem, int seed)
 {
     Random::seed(seed);
     const GridCreationInfo recipe = sampleGrid(*findRuleByClassName(ruleNamed(stem)), {3, {}});
     WordList words;
     for (const GridBlockInfo& block : recipe.operatorCombination->grid())
         words.push_back(storedIn(block));
+    return {words, recipe.operatorCombination->answer().name()};
+}
+
+WordList builtWords(std::string_view stem, int seed)
+{
+    return builtWordsAndAnswer(stem, seed).first;
+}
+
+/// Each block's words, each word with the place of its letters' alignment among left, center and right, then the
+/// answer.
+std::pair<std::vector<std::vector<std::pair<std::string, int>>>, std::string> builtAlignedWords(int seed)
+{
+    Random::seed(seed);
+    const RulePtr rule = sampleGrid(*findRuleByClassName(ruleNamed("WordAlignmentCount")), {3, {}}).operatorCombination;
+    std::vector<std::vector<std::pair<std::string, int>>> blocks;
+    for (const GridBlockInfo& block : rule->grid()) {
+        auto& words = blocks.emplace_back();
+        for (const CellWord& word : wordsOf(block)) {
+            std::string text;
+            for (const BoxCell& cell : word)
+                text += cell.text();
+            const std::array places{ALIGNMENT_STATUS::LEFT, ALIGNMENT_STATUS::CENTER, ALIGNMENT_STATUS::RIGHT};
+            words.emplace_back(text, std::ranges::find(places, word.front().alignmentStatus) - places.begin());
+        }
+    }
+    return {blocks, rule->answer().name()};
+}
+
+/// So many two- and three-letter words: how many of them have two letters, those, the others, then all of them
+/// shuffled from the end on a generator apart from the game's draws.
+WordList twoOrThreeLetterWords(int count)
+{
+    const int twoLetters = Random::range(0, count + 1);
+    WordList words = twoLetters > 0 ? Words::getTwoLetterWords(twoLetters) : WordList{};
+    if (count - twoLetters > 0)
+        std::ranges::copy(Words::getThreeLetterWords(count - twoLetters), std::back_inserter(words));
+    std::mt19937_64 apart = Random::newGenerator();
+    for (auto n = words.size(); n >= 2; --n)
+        std::swap(words[n - 1], words[apart() % n]);
     return words;
+}
+
+/// The line that the count rules take their targets from: a way among all three, then its row or column.
+std::string drawLineTaken()
+{
+    const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+    return Swipe{way, Random::range(0, 3)}.name();
 }
 
 constexpr int BLOCKS = 9;
@@ -288,7 +334,7 @@ TEST_F(WordRulesTest, AWordGridDrawsItsPoolsThenEachBlocksColourBeforeItsPoolCoi
         drawWordCounts();
         const int shared = drawShare();
         const WordList starting = getWordsStartingWithSpecificLetter(shared, SHORT_WORD, letter);
-        return fillFrom(starting, getTwoOrThreeLetterWords(BLOCKS - shared));
+        return fillFrom(starting, twoOrThreeLetterWords(BLOCKS - shared));
     };
     const auto marks = [] {
         const char mark = getPunctuations(1).front().mark;
@@ -322,9 +368,31 @@ TEST_F(WordRulesTest, AWordGridDrawsItsPoolsThenEachBlocksColourBeforeItsPoolCoi
     };
     for (const auto& [stem, replay] : cases) {
         for (int seed = 1; seed <= 10; ++seed) {
+            const auto built = builtWordsAndAnswer(stem, seed);
             Random::seed(seed);
-            EXPECT_EQ(builtWords(stem, seed), replay()) << stem << " " << seed;
+            const WordList words = replay();
+            EXPECT_EQ(built, std::pair(words, drawLineTaken())) << stem << " " << seed;
         }
+    }
+}
+
+TEST_F(WordRulesTest, AlignedWordsAreDrawnBlockByBlockAfterTheirColourAndCount)
+{
+    for (int seed = 1; seed <= 20; ++seed) {
+        const auto built = builtAlignedWords(seed);
+        Random::seed(seed);
+        Random::range(0, 3); // The alignment asked for, when the rule is made.
+        drawOneColour();
+        std::vector<std::vector<std::pair<std::string, int>>> blocks;
+        for (int block = 0; block < BLOCKS; ++block) {
+            drawOneColour();
+            auto& words = blocks.emplace_back();
+            for (const std::string& word : twoOrThreeLetterWords(Random::range(1, 3)))
+                words.emplace_back(word, 0);
+            for (auto& word : words)
+                word.second = Random::range(0, 3);
+        }
+        EXPECT_EQ(built, std::pair(blocks, drawLineTaken())) << seed;
     }
 }
 
@@ -374,7 +442,7 @@ TEST_F(WordRulesTest, ABlockOfItsOwnDrawsItsColourFirst)
     };
     const auto shortWord = [] {
         const int wordCount = Random::range(1, 2);
-        return Words::getTwoOrThreeLetterWords(wordCount).front();
+        return twoOrThreeLetterWords(wordCount).front();
     };
     const auto mostlyPalindromes = [] {
         drawOneColour();
@@ -395,8 +463,10 @@ TEST_F(WordRulesTest, ABlockOfItsOwnDrawsItsColourFirst)
     };
     for (const auto& [stem, replay] : cases) {
         for (int seed = 1; seed <= 10; ++seed) {
+            const auto built = builtWordsAndAnswer(stem, seed);
             Random::seed(seed);
-            EXPECT_EQ(builtWords(stem, seed), replay()) << stem << " " << seed;
+            const WordList words = replay();
+            EXPECT_EQ(built, std::pair(words, drawLineTaken())) << stem << " " << seed;
         }
     }
 }

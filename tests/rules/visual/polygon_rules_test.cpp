@@ -7,6 +7,8 @@
 #include "rules/visual/polygons/outline_rules.h"
 #include "rules/visual/shape_rule_test.h"
 
+#include <numeric>
+
 namespace bristlow {
 namespace {
 
@@ -210,6 +212,123 @@ TEST_F(PolygonRulesTest, OnceDrawnPatternsAreJudgedByTheSampleOnShow)
         for (const Swipe& swipe : possibleSwipes(rule->grid())) {
             const auto matches = std::ranges::count(swipe.blocksOf(rule->grid()), sample, lookOf);
             ASSERT_EQ(rule->accepts(swipe), matches == numberOf(rule->targets().front()));
+        }
+    }
+}
+
+/// Every outline of a grid: its edges, where it starts and ends, and its turn; then the answer.
+using Outlines = std::pair<std::vector<std::array<int, 4>>, std::string>;
+
+Outlines outlinesIn(const OperatorCombination& rule)
+{
+    Outlines outlines{{}, rule.answer().name()};
+    for (const GridBlockInfo& block : rule.grid())
+        for (const auto& nest : block.contentAs<CircularShapeGridBlockContentInfo>()->gridBlockContentCreationInfo)
+            for (const CircularShapeInfo& shape : nest.concentricCirclesShapeInfo)
+                outlines.first.push_back({*shape.numEdges(), shape.startAngle.value(), shape.endAngle.value(),
+                                          static_cast<int>(shape.zRotationInDegrees.value())});
+    return outlines;
+}
+
+/// The line that a count rule takes its targets from: a way among all three, then its row or column.
+std::string drawLineTaken(int side)
+{
+    const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+    return Swipe{way, Random::range(0, side)}.name();
+}
+
+/// Each kind still owed is as likely as the others, in the order offered.
+template <class Kind>
+Kind spendOneOf(std::vector<std::pair<Kind, int>>& owed)
+{
+    std::erase_if(owed, [](const auto& kind) { return kind.second <= 0; });
+    auto& [kind, count] = owed.at(Random::range(0, static_cast<int>(owed.size())));
+    --count;
+    return kind;
+}
+
+TEST_F(PolygonRulesTest, EveryBlockDrawsItsNumberOfOutlinesThenTheShareThenEachOutlineAfterItsColour)
+{
+    for (const auto& [className, countsClosed] : {std::pair{"ClosedShapeCountMatchOperatorCombination", true},
+                                                  std::pair{"OpenShapeCountMatchOperatorCombination", false}}) {
+        for (const int side : {2, 3, 4}) {
+            for (int seed = 1; seed <= 10; ++seed) {
+                Random::seed(seed);
+                const Outlines built = outlinesIn(*gridOf(className, side));
+
+                Random::seed(seed);
+                Random::range(0, 1);
+                const int blocks = side * side;
+                std::vector<int> counts;
+                for (int block = 0; block < blocks; ++block)
+                    counts.push_back(blocks <= 4 ? Random::range(1, 3) : Random::range(1, 2));
+                const int total = std::reduce(counts.begin(), counts.end());
+                const int share = Random::range(total / 2, static_cast<int>(0.6 * total));
+                const int closed = countsClosed ? share : total - share;
+                std::vector<std::pair<bool, int>> owed{{true, closed}, {false, total - closed}};
+                Outlines expected;
+                for (const int count : counts) {
+                    Random::range(0, 1);
+                    for (int outline = 0; outline < count; ++outline) {
+                        const int edges = Random::range(3, 7);
+                        int start = 0;
+                        int end = 360;
+                        if (!spendOneOf(owed)) {
+                            const int length = Random::range(240, 330);
+                            start = Random::range(0, 361 - length);
+                            end = start + length;
+                        }
+                        expected.first.push_back({edges, start, end, Random::range(0, 300)});
+                    }
+                }
+                expected.second = drawLineTaken(side);
+                EXPECT_EQ(built, expected) << className << " " << side << " " << seed;
+            }
+        }
+    }
+}
+
+TEST_F(PolygonRulesTest, TheComparedEdgeCountIsDrawnWhenTheFirstPolygonNeedsIt)
+{
+    using enum NUMBER_STATUS;
+    const std::pair<const char*, NUMBER_STATUS> cases[]{
+        {"NumEdgesLessThanShapeCountMatchOperatorCombination", LESS_THAN},
+        {"NumEdgesGreaterThanBlockCountMatchOperatorCombination", GREATER_THAN},
+        {"NumEdgesEqualToShapeCountMatchOperatorCombination", EQUAL_TO},
+    };
+    for (const auto& [className, counted] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const RulePtr rule = gridOf(className, 3);
+            std::pair<std::vector<int>, std::string> built{{}, rule->answer().name()};
+            std::ranges::transform(rule->grid(), std::back_inserter(built.first), edgesIn);
+
+            Random::seed(seed);
+            Random::range(0, 1);
+            const int share = Random::range(BLOCKS / 2, static_cast<int>(0.65 * BLOCKS));
+            const int more = counted == EQUAL_TO ? Random::range(0, BLOCKS / 4) : 0;
+            std::vector<std::pair<NUMBER_STATUS, int>> owed{{LESS_THAN, counted == LESS_THAN ? share
+                                                                        : counted == GREATER_THAN
+                                                                            ? BLOCKS - share
+                                                                            : BLOCKS - share - more},
+                                                            {GREATER_THAN, counted == GREATER_THAN ? share
+                                                                           : counted == LESS_THAN  ? BLOCKS - share
+                                                                                                   : more},
+                                                            {EQUAL_TO, counted == EQUAL_TO ? share : 0}};
+            std::optional<int> compared;
+            std::pair<std::vector<int>, std::string> expected;
+            for (int block = 0; block < BLOCKS; ++block) {
+                Random::range(0, 1);
+                const NUMBER_STATUS relation = spendOneOf(owed);
+                if (!compared)
+                    compared = Random::range(4, 7);
+                expected.first.push_back(relation == LESS_THAN      ? Random::range(3, *compared)
+                                         : relation == GREATER_THAN ? Random::range(*compared + 1, 8)
+                                                                    : *compared);
+            }
+            expected.second = drawLineTaken(3);
+            EXPECT_EQ(built, expected) << className << " " << seed;
+            EXPECT_THAT(wordingOf(*rule), testing::HasSubstr(fmt::format(" {} ", *compared))) << className;
         }
     }
 }

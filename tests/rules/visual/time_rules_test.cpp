@@ -95,30 +95,24 @@ Values between(int first, int last)
     return values;
 }
 
-struct PlantedLadder {
-    /// What the whole grid shares, after its colour.
-    std::function<void()> drawLook = [] {};
-    /// The line's values, lowest first.
-    std::function<Values()> drawValues;
-    bool evenCoin = true;
-    bool lineDrawsToo = false;
-};
-
-/// The way, the one colour, the look, the line's place, its values and its direction, then each block in turn.
-std::pair<Values, std::string> replayPlanted(const PlantedLadder& ladder)
+/// The time, day and month orders: the way, the one colour, the look, the line's place and its values, lowest first
+/// unless a coin showing 1 turns them round. Every other block then takes the value at a drawn place of the line.
+std::pair<Values, std::string> replayOrderedLine(const std::function<int()>& drawLook,
+                                                 const std::function<Values()>& drawValues)
 {
     const SwipeDirection way = drawColourAndWay();
     Random::range(0, 1);
-    ladder.drawLook();
+    const int look = drawLook();
     const Swipe line{way, Random::range(0, SIDE)};
-    const Values values = ladder.drawValues();
-    const bool runsUp = ladder.evenCoin ? Random::range(0, 2) == 0 : Util::getProbabilityBoolValue(50);
+    Values values = drawValues();
+    std::ranges::sort(values);
+    if (Random::range(0, 2) == 1)
+        std::ranges::reverse(values);
     Values grid;
     for (int row = 0; row < SIDE; ++row)
         for (int column = 0; column < SIDE; ++column) {
             const std::optional<int> place = line.placeOf(row, column);
-            const int drawn = !place || ladder.lineDrawsToo ? Random::range(0, SIDE) : 0;
-            grid.push_back(values.at(!place ? drawn : runsUp ? *place : SIDE - 1 - *place));
+            grid.push_back(values.at(place ? *place : Random::range(0, SIDE)) + look);
         }
     return {grid, line.name()};
 }
@@ -287,49 +281,66 @@ TEST_F(TimeRulesTest, TheMonthNamedByItsOrdinalStandsOnceInTheGrid)
     });
 }
 
-TEST_F(TimeRulesTest, APlantedLineDrawsItsWayAndColourFirstAndNoBlockDrawsAColour)
+TEST_F(TimeRulesTest, AnOrderedLineIsPlantedAsItRunsAndTheOtherBlocksRepeatItsValues)
 {
-    const auto sorted = [](Values values) {
-        std::ranges::sort(values);
-        return values;
-    };
-    const auto times = [&] {
+    const auto times = [] {
         const int hour = Random::range(4, 9);
-        Values pool = between(0, 8);
+        Values steps = between(0, 8);
         Values minutes;
         for (int time = 0; time < SIDE; ++time) {
-            const int step = drawDifferent(1, pool).front();
-            std::erase(pool, step);
-            minutes.push_back(hour * 60 + (Util::getProbabilityBoolValue(50) ? -15 : 15) * step);
+            const int step = drawDifferent(1, steps).front();
+            std::erase(steps, step);
+            minutes.push_back(Util::getProbabilityBoolValue(50) ? hour * 60 - 15 * step : hour * 60 + 15 * step);
         }
-        return sorted(minutes);
+        return minutes;
     };
-    const auto edges = [] {
-        const int fewest = Random::range(3, 6);
-        return between(fewest, fewest + SIDE - 1);
-    };
-    const std::tuple<const char*, PlantedLadder, std::function<int(const GridBlockInfo&)>> cases[]{
-        {"AscDescDaysMatchOperatorCombination",
-         {.drawValues = [&] { return sorted(drawDifferent(SIDE, between(1, 6))); }},
-         dayOrMonthIn},
-        {"AscDescMonthsMatchOperatorCombination",
-         {.drawValues = [&] { return sorted(drawDifferent(SIDE, between(1, 12))); }},
-         dayOrMonthIn},
-        // The clock style comes before the line's place.
-        {"AscDescTimeMatchOperatorCombination",
-         {.drawLook = [] { Random::range(0, 2); }, .drawValues = times},
-         [](const GridBlockInfo& block) { return clockOf(block).totalMinutes(); }},
-        // Every block draws its edges, the planted ones too.
-        {"NumEdgesAscDescOrderMatchOperatorCombination",
-         {.drawValues = edges, .evenCoin = false, .lineDrawsToo = true},
-         edgesIn},
-    };
-    for (const auto& [className, ladder, valueOf] : cases) {
-        for (int seed = 1; seed <= 10; ++seed) {
+    // A time is written as twice its minutes, and one more when it is shown as text, as the first of the two looks is.
+    const auto textOrDial = [] { return Random::range(0, 2) == 0 ? 1 : 0; };
+    const auto none = [] { return 0; };
+    const std::tuple<const char*, std::function<int()>, std::function<Values()>,
+                     std::function<int(const GridBlockInfo&)>>
+        cases[]{
+            {"AscDescDaysMatchOperatorCombination", none, [] { return drawDifferent(SIDE, between(1, 6)); },
+             dayOrMonthIn},
+            {"AscDescMonthsMatchOperatorCombination", none, [] { return drawDifferent(SIDE, between(1, 12)); },
+             dayOrMonthIn},
+            {"AscDescTimeMatchOperatorCombination", textOrDial,
+             [&] {
+                 Values doubled = times();
+                 std::ranges::transform(doubled, doubled.begin(), [](int minutes) { return 2 * minutes; });
+                 return doubled;
+             },
+             [](const GridBlockInfo& block) {
+                 return 2 * clockOf(block).totalMinutes() + (clockOf(block).showAsText ? 1 : 0);
+             }},
+        };
+    for (const auto& [className, drawLook, drawValues, valueOf] : cases) {
+        for (int seed = 1; seed <= 20; ++seed) {
             const auto grid = built(className, seed, valueOf);
             Random::seed(seed);
-            EXPECT_EQ(grid, replayPlanted(ladder)) << className << " " << seed;
+            EXPECT_EQ(grid, replayOrderedLine(drawLook, drawValues)) << className << " " << seed;
         }
+    }
+}
+
+TEST_F(TimeRulesTest, AnEdgeLadderIsDrawnForEveryBlockAndThePlantedOnesTakeTheirStep)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        const auto grid = built("NumEdgesAscDescOrderMatchOperatorCombination", seed, edgesIn);
+        Random::seed(seed);
+        const SwipeDirection way = drawColourAndWay();
+        Random::range(0, 1);
+        const Swipe line{way, Random::range(0, SIDE)};
+        const int fewest = Random::range(3, 9 - SIDE);
+        const bool ascending = Util::getProbabilityBoolValue(50);
+        Values expected;
+        for (int row = 0; row < SIDE; ++row)
+            for (int column = 0; column < SIDE; ++column) {
+                const int drawn = Random::range(fewest, fewest + SIDE);
+                const std::optional<int> place = line.placeOf(row, column);
+                expected.push_back(!place ? drawn : fewest + (ascending ? *place : SIDE - 1 - *place));
+            }
+        EXPECT_EQ(grid, std::pair(expected, line.name())) << seed;
     }
 }
 

@@ -39,6 +39,13 @@ Numbers shuffledTogether(Numbers first, const Numbers& second)
     return first;
 }
 
+Numbers shuffledApartTogether(Numbers first, const Numbers& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    Random::shuffleApart(first);
+    return first;
+}
+
 Numbers withParity(Numbers numbers, NUMBER_TYPE parity)
 {
     return numbersWhere(std::move(numbers), [parity](int number) { return parityOf(number) == parity; });

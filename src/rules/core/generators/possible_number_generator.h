@@ -16,6 +16,8 @@ using NumberGeneratorPtr = std::shared_ptr<PossibleNumberGenerator>;
 Numbers numbersBetween(int first, int last);
 /// Both lists as one, in random order.
 Numbers shuffledTogether(Numbers first, const Numbers& second);
+/// The same, shuffled on a generator of its own, which takes nothing from the game's draws.
+Numbers shuffledApartTogether(Numbers first, const Numbers& second);
 Numbers withParity(Numbers numbers, NUMBER_TYPE parity);
 /// So many draws that know nothing of each other.
 Numbers drawEach(int count, const std::function<int()>& draw);

@@ -40,7 +40,7 @@ NumberFiller rankedNumbers(NumbersOfRank numbersOfRank)
                 ofRank = numbersOfRank(count, 1, generator);
             numbers.insert(numbers.end(), ofRank.begin(), ofRank.end());
         }
-        Random::shuffle(numbers);
+        Random::shuffleApart(numbers);
         return numbers;
     };
 }

@@ -113,7 +113,7 @@ auto MultiplesNumberMatchOperatorCombination::drawAnswer(int length, const Style
     const int replacements = Random::range(1, length);
     for (int place = 0; place < replacements; ++place) {
         blocks[place] = {fitting, drawLineNumber(wantsMultiples())};
-        Random::shuffle(blocks);
+        Random::shuffleApart(blocks);
     }
     return blocks;
 }

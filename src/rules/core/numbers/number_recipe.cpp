@@ -9,7 +9,8 @@ NumberFiller PropertyCount::filler() const
         const int withCount = count.countsWith ? counted : blockCount - counted;
         const Numbers drawnWith = count.with(withCount, generator);
         const Numbers drawnWithout = count.without(blockCount - withCount, generator);
-        return count.withGoLast ? shuffledTogether(drawnWithout, drawnWith) : shuffledTogether(drawnWith, drawnWithout);
+        return count.withGoLast ? shuffledApartTogether(drawnWithout, drawnWith)
+                                : shuffledApartTogether(drawnWith, drawnWithout);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "rules/text/letters/specific_letter_rules.h"
 
+#include "engine/core/random.h"
 #include "rules/sentences/alphabet_sentences.h"
 #include "rules/text/operators/letter_operators.h"
 #include "rules/text/text_rule_ids.h"
@@ -27,8 +28,7 @@ WordList poolOf(const WordList& drawn, int count)
     for (int position = 0; position < count; ++position)
         pool.push_back(drawn[position % drawn.size()]);
     std::mt19937_64 ownGenerator;
-    for (std::size_t last = pool.size() - 1; last > 0; --last)
-        std::swap(pool[last], pool[ownGenerator() % (last + 1)]);
+    Random::shuffle(pool, ownGenerator);
     return pool;
 }
 

@@ -128,7 +128,8 @@ WordList getTwoOrThreeLetterWords(int count)
     const int shorter = Random::range(0, count + 1);
     WordList words = getTwoLetterWords(shorter);
     append(words, getThreeLetterWords(count - shorter));
-    Random::shuffle(words);
+    // Apart from the game's draws: the words' order is no draw of its own.
+    Random::shuffleApart(words);
     return words;
 }
 

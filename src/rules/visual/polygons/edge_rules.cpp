@@ -39,10 +39,16 @@ int PolygonEdgeCountOperator::countOf(const CircularShapeInfo& shape, const Para
 EdgeComparisonRule::EdgeComparisonRule(int gridStyles, int resultStyles, std::string_view id,
                                        const PolygonEdgeComparisonOperator& counter, Wording wording)
     : PictureCountRule(gridStyles, resultStyles, {id, PerceivedDifficulty::NORMAL, ROW_COLUMN_COUNT_PLAYER_FRIENDLY}),
-      counted_(counter.counted()), wording_(wording),
-      numEdgesForCompare_(Random::range(MIN_NUM_EDGES + 1, MAX_NUM_EDGES))
+      counted_(counter.counted()), wording_(wording)
 {
     useChain(counter);
+}
+
+int EdgeComparisonRule::numEdgesForCompare() const
+{
+    if (!numEdgesForCompare_)
+        numEdgesForCompare_ = Random::range(MIN_NUM_EDGES + 1, MAX_NUM_EDGES);
+    return *numEdgesForCompare_;
 }
 
 GridBlockMatrix EdgeComparisonRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
@@ -54,10 +60,11 @@ GridBlockMatrix EdgeComparisonRule::generateGridBlockInfoMatrix(int numRows, int
 
 int EdgeComparisonRule::drawNumEdges(NUMBER_STATUS relation) const
 {
+    const int compared = numEdgesForCompare();
     switch (relation) {
-    case NUMBER_STATUS::LESS_THAN: return Random::range(MIN_NUM_EDGES, numEdgesForCompare_);
-    case NUMBER_STATUS::GREATER_THAN: return Random::range(numEdgesForCompare_ + 1, MAX_NUM_EDGES + 1);
-    default: return numEdgesForCompare_;
+    case NUMBER_STATUS::LESS_THAN: return Random::range(MIN_NUM_EDGES, compared);
+    case NUMBER_STATUS::GREATER_THAN: return Random::range(compared + 1, MAX_NUM_EDGES + 1);
+    default: return compared;
     }
 }
 

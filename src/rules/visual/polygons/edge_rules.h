@@ -30,15 +30,17 @@ public:
                        const PolygonEdgeComparisonOperator& counter, Wording wording);
 
 private:
-    RuleSentence sentence() const override { return wording_(numEdgesForCompare_); }
-    Parameters parameters() const override { return {numberParameter(numEdgesForCompare_)}; }
+    RuleSentence sentence() const override { return wording_(numEdgesForCompare()); }
+    Parameters parameters() const override { return {numberParameter(numEdgesForCompare())}; }
     GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
 
     int drawNumEdges(NUMBER_STATUS relation) const;
+    /// Drawn when it is first needed, whether by the grid, the judge or the sentence.
+    int numEdgesForCompare() const;
 
     NUMBER_STATUS counted_;
     Wording wording_;
-    int numEdgesForCompare_;
+    mutable std::optional<int> numEdgesForCompare_;
 };
 
 class NumEdgesTotalCountMatchOperatorCombination : public PictureCountRule {

@@ -46,7 +46,7 @@ RuleSentence OutlineCountRule::sentence() const
 
 GridBlockMatrix OutlineCountRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
 {
-    const ItemCounts outlines = ItemCounts::oneOrTwo(numRows, numColumns);
+    const ItemCounts outlines = ItemCounts::oneOrTwo(numRows, numColumns, LargerGrid::DRAWS_FOR_ONE);
     const int share = drawShare(outlines.total(), 50, 60);
     const int closed = counted_ == CLOSED ? share : outlines.total() - share;
     Budget<POLYGON_CLOSURE_STATUS> statuses{{CLOSED, closed}, {OPEN, outlines.total() - closed}};

@@ -64,7 +64,7 @@ Numbers drawLineWithMonth(int length, int asked, const Numbers& monthsList)
 
 AscDescDaysMatchOperatorCombination::AscDescDaysMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
     : PlantedOrderRule(orderRuleTraits(ASC_DESC_DAYS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY),
-                       DirectionCoin::EVEN)
+                       DirectionCoin::EVEN, LineSteps::TAKEN, OtherSteps::ALONG_LINE)
 {
     useChain(NumbersOrderOperator{});
 }
@@ -81,7 +81,7 @@ PlantedOrderRule::Ladder AscDescDaysMatchOperatorCombination::drawLadder(int len
 
 AscDescMonthsMatchOperatorCombination::AscDescMonthsMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
     : PlantedOrderRule(orderRuleTraits(ASC_DESC_MONTHS_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::EASY),
-                       DirectionCoin::EVEN)
+                       DirectionCoin::EVEN, LineSteps::TAKEN, OtherSteps::ALONG_LINE)
 {
     useChain(NumbersOrderOperator{});
 }

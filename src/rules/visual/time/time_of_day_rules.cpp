@@ -103,7 +103,7 @@ GridBlockMatrix TimeComparisonRule::generateGridBlockInfoMatrix(int numRows, int
 AscDescTimeMatchOperatorCombination::AscDescTimeMatchOperatorCombination(int /*gridStyles*/, int /*resultStyles*/)
     : PlantedOrderRule(orderRuleTraits(ASC_DESC_TIME_MATCH_OPERATOR_COMBINATION_ID, PerceivedDifficulty::NORMAL,
                                        ROW_COLUMN_COUNT_PLAYER_FRIENDLY),
-                       DirectionCoin::EVEN)
+                       DirectionCoin::EVEN, LineSteps::TAKEN, OtherSteps::ALONG_LINE)
 {
     useChain(TimeOrderOperator{});
 }
