@@ -12,12 +12,9 @@ constexpr std::array SLOT_KEYS{Key::DIGIT_1, Key::DIGIT_2, Key::DIGIT_3, Key::DI
 /// As a finger on the button's middle, if one would reach it there; returns whether it did.
 bool clickMiddleOf(Button& button)
 {
-    const Vec2 middle = button.node().screenRect().center();
-    const auto hits = Input::hitsAt(middle);
-    if (hits.empty() || !hits.front()->isWithin(button.node()))
+    if (!Input::reaches(button.node().screenRect().center(), button.node()))
         return false;
-    button.onPress(middle);
-    button.onRelease(middle);
+    button.tapMiddle();
     return true;
 }
 
