@@ -12,8 +12,7 @@ constexpr std::array SLOT_KEYS{Key::DIGIT_1, Key::DIGIT_2, Key::DIGIT_3, Key::DI
 /// As a finger on the button's middle, if one would reach it there; returns whether it did.
 bool clickMiddleOf(Button& button)
 {
-    const auto hits = Input::hitsAt(button.node().screenRect().center());
-    if (hits.empty() || !hits.front()->isWithin(button.node()))
+    if (!Input::reaches(button.node().screenRect().center(), button.node()))
         return false;
     button.tapMiddle();
     return true;

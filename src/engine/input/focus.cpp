@@ -58,8 +58,7 @@ bool canReach(const Node& node)
         point = {std::clamp(point.x, view.min.x, view.max.x), std::clamp(point.y, view.min.y, view.max.y)};
         within = &list->node();
     }
-    const auto hits = Input::hitsAt(point);
-    return !hits.empty() && hits.front()->isWithin(*within);
+    return Input::reaches(point, *within);
 }
 
 bool reachable(const Handle<Node>& node)

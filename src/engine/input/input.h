@@ -28,6 +28,8 @@ int timesPressed(Key key);
 void takePress(Key key);
 /// Every touchable node at the point, front to back.
 std::vector<Node*> hitsAt(Vec2 point);
+/// Whether a finger at the point would touch the node, or one within it, before anything else.
+bool reaches(Vec2 point, const Node& node);
 } // namespace Input
 
 /// A component that takes the pointer when the front-most touchable node is its own, or below its own.

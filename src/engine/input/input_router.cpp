@@ -137,6 +137,12 @@ void Input::takePress(Key key)
     std::erase(Engine::current().input.keys, key);
 }
 
+bool Input::reaches(Vec2 point, const Node& node)
+{
+    const auto hits = hitsAt(point);
+    return !hits.empty() && hits.front()->isWithin(node);
+}
+
 std::vector<Node*> Input::hitsAt(Vec2 point)
 {
     std::vector<Node*> hits;

@@ -20,10 +20,8 @@ void MainButton::onUpdate()
 {
     if (!Input::wasPressed(Key::CONFIRM))
         return;
-    const Vec2 middle = node().screenRect().center();
-    const auto hits = Input::hitsAt(middle);
     auto* button = node().get<PointerHandler>();
-    if (!button || hits.empty() || !hits.front()->isWithin(node()))
+    if (!button || !Input::reaches(node().screenRect().center(), node()))
         return;
     // Used up, so that a button that this one brings on screen at once is not pressed as well.
     Input::takePress(Key::CONFIRM);
