@@ -139,5 +139,35 @@ TEST(Smoothing, WithoutAFringeShapesAndPicturesKeepTheirOwnCorners)
     EXPECT_FLOAT_EQ(alphaAt(picture, {9.9f, 5}), 1);
 }
 
+// A bitmap that let go of its pixels is still told apart from another of its size by what it was made from.
+TEST(Bitmaps, LetGoOnlyOfPixelsTheyCanRemakeAndStayTellableApart)
+{
+    int remade = 0;
+    const auto made = [&](std::string key, std::uint32_t pixel) {
+        Bitmap bitmap{2, 1, {pixel, pixel}, std::move(key)};
+        if (!bitmap.key.empty())
+            bitmap.remake = [&remade, pixel] { return ++remade, std::vector<std::uint32_t>{pixel, pixel}; };
+        bitmap.letGo();
+        return bitmap;
+    };
+    const Bitmap red = made("red", 0xFFFF0000);
+    const Bitmap blue = made("blue", 0xFF0000FF);
+    const Bitmap alsoRed = made("red", 0xFFFF0000);
+    const Bitmap plain = made("", 0xFFFF0000);
+    EXPECT_TRUE(red.pixels.empty());
+    EXPECT_EQ(plain.pixels.size(), 2u) << "nothing to remake them from";
+
+    EXPECT_FALSE(red.sameAs(blue));
+    EXPECT_TRUE(red.sameAs(alsoRed));
+    EXPECT_FALSE(red.sameAs(plain));
+    EXPECT_TRUE(plain.sameAs(made("", 0xFFFF0000)));
+    EXPECT_FALSE(plain.sameAs(made("", 0xFF0000FF)));
+    EXPECT_EQ(remade, 0) << "told apart by their keys alone";
+
+    EXPECT_EQ(blue.content(), (std::vector<std::uint32_t>{0xFF0000FF, 0xFF0000FF}));
+    EXPECT_EQ(blue.content().size(), 2u);
+    EXPECT_EQ(remade, 1) << "kept once remade, till let go again";
+}
+
 } // namespace
 } // namespace bristlow

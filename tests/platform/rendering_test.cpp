@@ -198,5 +198,26 @@ TEST_F(Rendering, KeptMeshesFollowEveryChangeOfTheirGraphic)
     EXPECT_NE(std::get<1>(last()), moved);
 }
 
+// Once uploaded, pictures and text hold no pixels of their own; a renderer that never had them, as after a lost
+// context, makes them again from their sources and draws the same.
+TEST_F(Rendering, PicturesLetGoOfTheirPixelsOnceUploadedAndAreRemadeAlike)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    const std::vector<Graphic*> pictures{&kit::image(sceneRoot(), {0, 0.5, 1, 1}, "play"),
+                                         &kit::label(sceneRoot(), {.text = "Again"})};
+    const Bitmap first = Application::captureFrame(0.25);
+    for (Graphic* picture : pictures) {
+        const Bitmap& texture = *picture->mesh().texture;
+        EXPECT_GT(texture.area(), 0u);
+        EXPECT_TRUE(texture.pixels.empty());
+    }
+
+    GlRenderer fresh;
+    Painter painter;
+    fresh.render(painter.paint(sceneRoot(), 0.25, ports().display->isAntiAliased()), first.width, first.height);
+    EXPECT_EQ(fresh.readPixels().pixels, first.pixels);
+    EXPECT_NE(std::set(first.pixels.begin(), first.pixels.end()).size(), 1u) << "nothing was drawn";
+}
+
 } // namespace
 } // namespace bristlow

@@ -27,7 +27,7 @@ bool sameVertex(const Vertex& a, const Vertex& b)
 /// Text and pictures come from caches, which may have made the same bitmap again.
 bool sameTexture(const std::shared_ptr<const Bitmap>& a, const std::shared_ptr<const Bitmap>& b)
 {
-    return a == b || (a && b && a->width == b->width && a->height == b->height && a->pixels == b->pixels);
+    return a == b || (a && b && a->sameAs(*b));
 }
 
 } // namespace

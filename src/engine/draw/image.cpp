@@ -43,9 +43,15 @@ std::optional<Vec2> naturalSize(const std::string& source)
 std::shared_ptr<const Bitmap> rasterized(const std::string& source, int width, int height)
 {
     static RecentCache<std::shared_ptr<const Bitmap>> cache(CACHE_PIXELS,
-                                                            [](const auto& bitmap) { return bitmap->pixels.size(); });
-    return cache.get(fmt::format("{} {}x{}", source, width, height), [&] {
-        return std::make_shared<const Bitmap>(ports().pictures->rasterize(fileOf(source), width, height));
+                                                            [](const auto& bitmap) { return bitmap->area(); });
+    const std::string key = fmt::format("image {} {}x{}", source, width, height);
+    return cache.get(key, [&] {
+        Bitmap bitmap = ports().pictures->rasterize(fileOf(source), width, height);
+        bitmap.key = key;
+        bitmap.remake = [file = fileOf(source), width, height] {
+            return ports().pictures->rasterize(file, width, height).pixels;
+        };
+        return std::make_shared<const Bitmap>(std::move(bitmap));
     });
 }
 

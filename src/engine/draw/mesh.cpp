@@ -105,6 +105,28 @@ struct Mesh::BandOutline {
     bool ring = false;
 };
 
+const std::vector<std::uint32_t>& Bitmap::content() const
+{
+    if (pixels.empty() && remake)
+        pixels = remake();
+    return pixels;
+}
+
+void Bitmap::letGo() const
+{
+    if (remake)
+        std::vector<std::uint32_t>().swap(pixels);
+}
+
+bool Bitmap::sameAs(const Bitmap& other) const
+{
+    if (width != other.width || height != other.height)
+        return false;
+    if (!key.empty() || !other.key.empty())
+        return key == other.key;
+    return pixels == other.pixels;
+}
+
 std::uint64_t Mesh::newVersion()
 {
     static std::uint64_t lastVersion = 0;

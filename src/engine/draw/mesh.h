@@ -4,17 +4,32 @@
 #include "engine/core/color.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace bristlow {
 
-/// Premultiplied 0xAARRGGBB pixels, top row first.
+/// Premultiplied 0xAARRGGBB pixels, top row first. A bitmap that can remake its pixels lets them go once the
+/// display holds a copy, since pictures and text would otherwise stay in memory twice.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    /// Empty once let go: read them through `content()`.
+    mutable std::vector<std::uint32_t> pixels;
+    /// What the pixels are made from; equal keys mean equal pixels. Empty for a bitmap known only by its pixels.
+    std::string key;
+    /// Makes the pixels again; a bitmap without it keeps its pixels.
+    std::function<std::vector<std::uint32_t>()> remake;
+
+    std::size_t area() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+    /// The pixels, remade if they were let go.
+    const std::vector<std::uint32_t>& content() const;
+    void letGo() const;
+    /// Whether the two show the same, without remaking pixels where the keys tell.
+    bool sameAs(const Bitmap& other) const;
 };
 
 struct Vertex {

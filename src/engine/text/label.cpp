@@ -37,12 +37,16 @@ std::size_t bytesOfFirst(const std::string& text, int characters)
 SharedPicture pictureOf(const StyledText& text, const Typesetter::Request& request)
 {
     static RecentCache<SharedPicture> cache(CACHED_PIXELS,
-                                            [](const auto& picture) { return picture->bitmap.pixels.size() + 1; });
+                                            [](const auto& picture) { return picture->bitmap.area() + 1; });
     const Color& color = request.color;
     const auto key = fmt::format("{}|{}|{}|{},{},{}|{}", text.key, request.wrapWidth.value_or(0), request.pixelsPerEm,
                                  color.r, color.g, color.b, request.visibleBytes);
-    return cache.get(
-        key, [&] { return std::make_shared<const Typesetter::Picture>(ports().typesetter->draw(text, request)); });
+    return cache.get(key, [&] {
+        Typesetter::Picture picture = ports().typesetter->draw(text, request);
+        picture.bitmap.key = "text " + key;
+        picture.bitmap.remake = [text, request] { return ports().typesetter->draw(text, request).bitmap.pixels; };
+        return std::make_shared<const Typesetter::Picture>(std::move(picture));
+    });
 }
 
 /// Where the top-left corner of a text of this size goes.
@@ -149,7 +153,7 @@ void Label::fillMesh(Mesh& mesh, const Rect& rect)
         pictureOf(text, {fitted.wrapWidth, fitted.fontSize * density(), tinted ? WHITE_COLOR : color().withAlpha(1),
                          visibleCharacters_ ? bytesOfFirst(text.text, *visibleCharacters_) : std::string::npos});
     const Bitmap& bitmap = picture->bitmap;
-    if (bitmap.pixels.empty())
+    if (bitmap.area() == 0)
         return;
 
     const Vec2 topLeft = topLeftOf(fitted.extent, Transform{}.bounds(rect), text.align, style_.verticalAlign) +

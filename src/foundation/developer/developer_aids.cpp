@@ -5,7 +5,6 @@
 #include "engine/storage/preferences.h"
 
 #include <set>
-#include <span>
 
 namespace bristlow {
 namespace {
@@ -22,7 +21,7 @@ void logTextures()
         const Bitmap* texture = graphic->mesh().texture.get();
         if (!texture || !counted.insert(texture).second)
             continue;
-        const std::size_t bytes = std::span(texture->pixels).size_bytes();
+        const std::size_t bytes = texture->area() * sizeof(std::uint32_t);
         logDebug("Texture: {}: Memory in KB: {}", graphic->node().name(), bytes / BYTES_PER_KB);
         total += bytes;
     }

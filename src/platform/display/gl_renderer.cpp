@@ -98,7 +98,7 @@ std::vector<std::uint32_t> padded(const Bitmap& bitmap, int width, int height)
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
         const auto source =
-            bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(std::min(row, bitmap.height - 1)) * bitmap.width;
+            bitmap.content().begin() + static_cast<std::ptrdiff_t>(std::min(row, bitmap.height - 1)) * bitmap.width;
         const auto target = pixels.begin() + static_cast<std::ptrdiff_t>(row) * width;
         std::copy_n(source, bitmap.width, target);
         std::fill(target + bitmap.width, target + width, *(source + bitmap.width - 1));
@@ -512,9 +512,11 @@ Vec2 GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bi
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
     };
     if (width == bitmap->width && height == bitmap->height)
-        upload(bitmap->pixels.data());
+        upload(bitmap->content().data());
     else
         upload(padded(*bitmap, width, height).data());
+    // The driver has its copy now; a lost context or a dropped texture remakes the pixels.
+    bitmap->letGo();
     texture.reach = {static_cast<float>(bitmap->width) / static_cast<float>(width),
                      static_cast<float>(bitmap->height) / static_cast<float>(height)};
     return texture.reach;
