@@ -301,8 +301,9 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
         if (!context.visible.overlaps(context.visible))
             return;
     }
-    const Batcher::Mark mark = batcher_.pushClip(keptShape(node, std::move(shape)), context.transform);
-    record(&node, mark, context, shape);
+    const Mesh& kept = keptShape(node, std::move(shape));
+    const Batcher::Mark mark = batcher_.pushClip(kept, context.transform);
+    record(&node, mark, context, kept);
     context.reach = context.reach.intersection(mark.bounds);
     Batcher::mixInto(context.clips, std::bit_cast<std::uintptr_t>(&node));
     paintChildren(node, context);

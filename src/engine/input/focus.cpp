@@ -70,6 +70,7 @@ bool reachable(const Handle<Node>& node)
 void sortForReading(std::vector<Node*>& nodes)
 {
     std::vector<std::pair<Node*, Rect>> placed;
+    placed.reserve(nodes.size());
     for (Node* node : nodes)
         placed.emplace_back(node, node->screenRect());
     std::ranges::stable_sort(placed, [](const auto& a, const auto& b) { return a.second.max.y > b.second.max.y; });
@@ -291,6 +292,7 @@ void Focus::settle()
     ++settlingFrames_;
     const auto nodes = reachable();
     std::vector<std::pair<Node*, Rect>> placed;
+    placed.reserve(nodes.size());
     for (Node* node : nodes)
         placed.emplace_back(node, node->screenRect());
     const bool moved = placed != lastInReach_;

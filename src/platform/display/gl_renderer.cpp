@@ -275,12 +275,15 @@ bool GlRenderer::sendChanges(const DrawList& list) const
         return false;
     if (list.sequence == sent_.sequence)
         return true;
-    const auto since = std::ranges::find(list.changes, sent_.sequence + 1, &DrawList::Change::sequence);
-    const auto missed = std::ranges::subrange(since, list.changes.end());
-    if (missed.empty() || std::ranges::any_of(missed, &DrawList::Change::relaid))
+    const auto since = std::find_if(list.changes.begin(), list.changes.end(), [&](const DrawList::Change& change) {
+        return change.sequence == sent_.sequence + 1;
+    });
+    const bool relaid =
+        std::any_of(since, list.changes.end(), [](const DrawList::Change& change) { return change.relaid; });
+    if (since == list.changes.end() || relaid)
         return false;
-    for (const DrawList::Change& change : missed)
-        for (const DrawList::Span& span : change.vertices)
+    for (auto change = since; change != list.changes.end(); ++change)
+        for (const DrawList::Span& span : change->vertices)
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(span.first * sizeof(DrawList::Vertex)),
                             static_cast<GLsizeiptr>(span.count * sizeof(DrawList::Vertex)),
                             list.vertices.data() + span.first);
