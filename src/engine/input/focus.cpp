@@ -66,13 +66,20 @@ bool reachable(const Handle<Node>& node)
     return node && canReach(*node);
 }
 
-/// Lines from the top, each from the left. A control joins a line when its middle is level with the line's first.
-void sortForReading(std::vector<Node*>& nodes)
+/// Each control with where it is on screen now.
+std::vector<std::pair<Node*, Rect>> placesOf(const std::vector<Node*>& nodes)
 {
     std::vector<std::pair<Node*, Rect>> placed;
     placed.reserve(nodes.size());
     for (Node* node : nodes)
         placed.emplace_back(node, node->screenRect());
+    return placed;
+}
+
+/// Lines from the top, each from the left. A control joins a line when its middle is level with the line's first.
+void sortForReading(std::vector<Node*>& nodes)
+{
+    std::vector<std::pair<Node*, Rect>> placed = placesOf(nodes);
     std::ranges::stable_sort(placed, [](const auto& a, const auto& b) { return a.second.max.y > b.second.max.y; });
     nodes.clear();
     for (auto line = placed.begin(); line != placed.end();) {
@@ -291,10 +298,7 @@ void Focus::settle()
     // where something in reach never rests.
     ++settlingFrames_;
     const auto nodes = reachable();
-    std::vector<std::pair<Node*, Rect>> placed;
-    placed.reserve(nodes.size());
-    for (Node* node : nodes)
-        placed.emplace_back(node, node->screenRect());
+    std::vector<std::pair<Node*, Rect>> placed = placesOf(nodes);
     const bool moved = placed != lastInReach_;
     lastInReach_ = std::move(placed);
     stillFrames_ = moved ? 0 : stillFrames_ + 1;
