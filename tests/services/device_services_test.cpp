@@ -1,4 +1,7 @@
 // Analytics, reminders, sharing and recording.
+#include "engine/application.h"
+#include "engine/input/focus.h"
+#include "engine/input/key.h"
 #include "engine/ports/display.h"
 #include "kit/kit.h"
 #include "platform/services/folder_share_sheet.h"
@@ -7,6 +10,7 @@
 #include "services/recording/game_screen_recording.h"
 #include "services/reminders/local_notification.h"
 #include "services/services_fixture.h"
+#include "services/sharing/screen_shot_utility.h"
 #include "services/sharing/social_manager.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -163,6 +167,29 @@ TEST_F(Sharing, ThePictureHasThePixelsOfTheWindow)
     ASSERT_TRUE(small && large);
     EXPECT_EQ(std::pair(gdk_pixbuf_get_width(small), gdk_pixbuf_get_height(small)), std::pair(540, 960));
     EXPECT_EQ(std::pair(gdk_pixbuf_get_width(large), gdk_pixbuf_get_height(large)), std::pair(1080, 1920));
+}
+
+TEST_F(Sharing, ThePictureLeavesOutTheKeysRingAsAClickWould)
+{
+    Node& screen = kit::backdrop(sceneRoot(), "Screen", palette::TEAL).node();
+    kit::textButton(screen, {.anchors = kit::box(260, 600, 200, 80), .text = "Share", .name = "share"});
+    const auto picture = [this] {
+        std::optional<Bitmap> taken;
+        ScreenShotUtility::takeScreenshot([&taken](const std::optional<Bitmap>& shot) { taken = shot; });
+        step();
+        return taken ? taken->content() : std::vector<std::uint32_t>{};
+    };
+    settle();
+    const auto untouched = picture();
+    ASSERT_FALSE(untouched.empty());
+
+    press(Key::NEXT);
+    ASSERT_TRUE(focus().isShown());
+    const auto onScreen = [this] { return Application::captureFrame(ports().display->pixelsPerUnit()).content(); };
+    ASSERT_FALSE(onScreen() == untouched) << "the ring is drawn";
+    EXPECT_TRUE(picture() == untouched) << "the ring is in the picture";
+    EXPECT_TRUE(focus().isShown());
+    EXPECT_FALSE(onScreen() == untouched) << "the ring stays on screen";
 }
 
 TEST_F(Sharing, SaysWhyItFailedAndLeavesTheClipboardAlone)

@@ -342,6 +342,17 @@ void Focus::placeRing()
         ring_->moveToFront();
 }
 
+void Focus::withoutRing(const std::function<void()>& draw)
+{
+    Node* ring = ring_.get();
+    const bool drawn = ring && ring->isActiveSelf();
+    if (drawn)
+        ring->setActive(false);
+    draw();
+    if (drawn)
+        ring->setActive(true);
+}
+
 Focus& focus()
 {
     return Engine::current().focus;

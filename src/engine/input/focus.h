@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
 
+#include <functional>
 #include <vector>
 
 namespace bristlow {
@@ -34,6 +35,8 @@ public:
     bool isShown() const { return shown_; }
     /// All that the keys can reach now, in reading order.
     static std::vector<Node*> reachable();
+    /// Runs `draw` with the ring left out, for a picture that shows the screen as a click would have left it.
+    void withoutRing(const std::function<void()>& draw);
 
 private:
     void step(int by);

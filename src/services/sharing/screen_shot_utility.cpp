@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/core/time.h"
+#include "engine/input/focus.h"
 #include "engine/ports/display.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/services/service_ports.h"
@@ -16,13 +17,17 @@ void ScreenShotUtility::takeScreenshot(Callback callback)
 
 std::optional<Bitmap> ScreenShotUtility::captureScreenshot()
 {
-    try {
-        // Read when the picture is taken, since the window may have been resized since the start.
-        return Application::captureFrame(ports().display->pixelsPerUnit());
-    } catch (const std::exception& error) {
-        services().telemetry->recordCrash({"screenshot", "some error in creating screenshot", error.what()});
-        return std::nullopt;
-    }
+    std::optional<Bitmap> picture;
+    // The keys' ring is the player's alone: a shared picture looks as it would after a click.
+    focus().withoutRing([&picture] {
+        try {
+            // Read when the picture is taken, since the window may have been resized since the start.
+            picture = Application::captureFrame(ports().display->pixelsPerUnit());
+        } catch (const std::exception& error) {
+            services().telemetry->recordCrash({"screenshot", "some error in creating screenshot", error.what()});
+        }
+    });
+    return picture;
 }
 
 } // namespace bristlow
