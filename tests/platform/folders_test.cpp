@@ -97,11 +97,11 @@ fs::perms permissionsOf(const fs::path& path)
 }
 
 /// A user that the password file does not name, apart from any other run of these tests: the shared /tmp holds the
-/// folders it is given.
+/// folders it is given, and the game takes up again one that an earlier run left there.
 uid_t namelessUser()
 {
     for (uid_t user = 40000 + static_cast<uid_t>(getpid()) % 20000;; ++user)
-        if (!getpwuid(user))
+        if (!getpwuid(user) && !fs::exists(fs::symlink_status(fmt::format("/tmp/bristlow-{}", user))))
             return user;
 }
 
@@ -128,15 +128,16 @@ TEST(Folders, WithoutAHomeTheFilesGoToAFolderOfThePlayersOwn)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can be a user without a name";
+    const uid_t user = namelessUser();
     const TemporaryFolder temporary;
     fs::permissions(temporary.path(), fs::perms::all | fs::perms::sticky_bit);
     const Environment environment{{"HOME", nullptr},
                                   {"XDG_DATA_HOME", nullptr},
                                   {"XDG_STATE_HOME", nullptr},
                                   {"TMPDIR", temporary.path().c_str()}};
-    const fs::path own = temporary.path() / fmt::format("bristlow-{}", NAMELESS);
+    const fs::path own = temporary.path() / fmt::format("bristlow-{}", user);
     const auto savesIn = [&](const fs::path& folder) {
-        return asUser(NAMELESS, [&] {
+        return asUser(user, [&] {
             SqliteSaveFile save(dataFolder());
             save.commit({{"diamonds", 5}});
             return dataFolder() == folder / ".local/share/bristlow" &&

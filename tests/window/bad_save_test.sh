@@ -227,19 +227,24 @@ fi
 
 echo "No home, and no name"
 shared=$(mktemp -d)
-nameless=(setpriv --reuid=4242 --regid=4242 --clear-groups env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME
-    TMPDIR="$shared" XAUTHORITY="$home/xauthority")
-if ((EUID == 0)) && theirs=$(game_for 4242) && "${nameless[@]}" test -x "$theirs"; then
+# The game also looks in /tmp, and takes up again a folder that an earlier run left there: a user without one.
+nameless_id=4242
+while getent passwd "$nameless_id" >/dev/null || [[ -e /tmp/bristlow-$nameless_id || -L /tmp/bristlow-$nameless_id ]]; do
+    nameless_id=$((nameless_id + 1))
+done
+nameless=(setpriv --reuid="$nameless_id" --regid="$nameless_id" --clear-groups env -u HOME -u XDG_DATA_HOME
+    -u XDG_STATE_HOME TMPDIR="$shared" XAUTHORITY="$home/xauthority")
+if ((EUID == 0)) && theirs=$(game_for "$nameless_id") && "${nameless[@]}" test -x "$theirs"; then
     chmod 1777 "$shared" "$home"
     cp "$XAUTHORITY" "$home/xauthority"
     chmod 0644 "$home/xauthority"
     launch "${nameless[@]}" "$theirs"
-    own=$shared/bristlow-4242
+    own=$shared/bristlow-$nameless_id
     await test -s "$own/.local/share/bristlow/prefs.db"
     # The libraries under the game look for a home too.
     no_home="^$|GLib-WARNING.*(home directory|unknown user id)"
     close "$no_home"
-    [[ $(stat -c '%a %u' "$own" "$own/.local/state/bristlow") == $'700 4242\n700 4242' ]] ||
+    [[ $(stat -c '%a %u' "$own" "$own/.local/state/bristlow") == "700 $nameless_id"$'\n'"700 $nameless_id" ]] ||
         fail "the folders are not private"
     [[ $(stat -c '%a' "$own/.local/state/bristlow/bristlow.log") == 600 ]] || fail "the log is open to others"
     rm -rf "$own"
