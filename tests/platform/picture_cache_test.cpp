@@ -196,7 +196,7 @@ TEST(PictureCache, DrawsAgainForAnotherSourceSizeOrVersion)
 
 struct Listening : Trackable {};
 
-TEST(PictureCache, WithoutAFolderToWriteToDrawsEveryTimeAndSaysSoOnce)
+TEST(PictureCache, WithoutAFolderToWriteToDrawsEveryTimeAndNotesItOnce)
 {
     const TemporaryFolder folder;
     std::ofstream(folder.path() / "file") << "not a folder";
@@ -211,7 +211,7 @@ TEST(PictureCache, WithoutAFolderToWriteToDrawsEveryTimeAndSaysSoOnce)
         EXPECT_TRUE(cache.pictures->rasterize(svg, 30, 30).pixels == expected.pixels);
     EXPECT_EQ(cache.drawer->drawn, 3);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].first, LogLevel::WARNING);
+    EXPECT_EQ(lines[0].first, LogLevel::INFO);
 }
 
 TEST(PictureWorker, DrawsInThisProcessWhenTheChildCannotServe)

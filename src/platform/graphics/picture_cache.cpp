@@ -73,6 +73,10 @@ public:
     PictureCache(fs::path folder, const std::string& version, std::function<std::shared_ptr<Pictures>()> draw)
         : folder_(std::move(folder)), version_(digestOf(version.data(), version.size())), draw_(std::move(draw))
     {
+        // A first start draws every picture: what draws them gets ready while the game does.
+        std::error_code error;
+        if (!fs::exists(folder_, error))
+            drawer();
     }
 
     std::optional<Vec2> sizeOf(const fs::path& svg) override
@@ -165,7 +169,7 @@ private:
 
     void cannotWrite(const std::string& why)
     {
-        logWarning("The pictures are not kept in {}, and are drawn at every start: {}", folder_.string(), why);
+        logInfo("The pictures are not kept in {}, and are drawn at every start: {}", folder_.string(), why);
         writable_ = false;
     }
 

@@ -9,7 +9,8 @@
 
 namespace bristlow {
 
-/// `draw` makes the pictures that are not in the cache, and is called only for the first of them. `version` names
+/// `draw` makes the pictures that are not in the cache, and is called for the first of them, or at once where there
+/// is no cache yet. `version` names
 /// what draws them: pictures kept under another are drawn again.
 std::shared_ptr<Pictures> makePictureCache(std::filesystem::path folder, std::string version,
                                            std::function<std::shared_ptr<Pictures>()> draw);

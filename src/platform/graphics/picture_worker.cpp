@@ -80,7 +80,8 @@ bool validSides(std::int32_t width, std::int32_t height)
 
 class WorkerPictures : public Pictures {
 public:
-    explicit WorkerPictures(std::filesystem::path program) : program_(std::move(program)) {}
+    /// The child starts at once, so that it loads while the game does.
+    explicit WorkerPictures(std::filesystem::path program) : program_(std::move(program)) { start(); }
     WorkerPictures(const WorkerPictures&) = delete;
     WorkerPictures& operator=(const WorkerPictures&) = delete;
     ~WorkerPictures() override { stop(); }
@@ -169,7 +170,7 @@ private:
     Pictures& drawnHere()
     {
         if (!here_) {
-            logWarning("The pictures are drawn in the game's own process");
+            logInfo("The pictures are drawn in the game's own process");
             here_ = makeRsvgPictures();
         }
         return *here_;
