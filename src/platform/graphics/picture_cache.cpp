@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 namespace bristlow {
 namespace {
@@ -81,7 +82,7 @@ public:
 
     std::optional<Vec2> sizeOf(const fs::path& svg) override
     {
-        const auto source = sourceDigest(svg);
+        const auto source = sourceOf(svg);
         if (!source)
             return drawer().sizeOf(svg);
         const Header header{MAGIC, FORMAT, *source, version_, 0, 0};
@@ -99,7 +100,7 @@ public:
 
     Bitmap rasterize(const fs::path& svg, int width, int height) override
     {
-        const auto source = sourceDigest(svg);
+        const auto source = sourceOf(svg);
         if (!source || width <= 0 || height <= 0 || width > LARGEST_SIDE || height > LARGEST_SIDE)
             return drawer().rasterize(svg, width, height);
         const Header header{MAGIC, FORMAT, *source, version_, width, height};
@@ -115,6 +116,15 @@ public:
     void save(const Bitmap& bitmap, const fs::path& file) override { savePicture(bitmap, file); }
 
 private:
+    /// Read once a run: the game's own files do not change under it.
+    std::optional<std::uint64_t> sourceOf(const fs::path& svg)
+    {
+        const auto [entry, isNew] = sources_.try_emplace(svg.native());
+        if (isNew)
+            entry->second = sourceDigest(svg);
+        return entry->second;
+    }
+
     fs::path fileFor(const Header& header) const
     {
         return folder_ / (header.width == 0
@@ -145,9 +155,12 @@ private:
     {
         if (!writable_)
             return;
-        if (const auto why = makePrivateFolder(folder_)) {
-            cannotWrite(*why);
-            return;
+        if (!folderMade_) {
+            if (const auto why = makePrivateFolder(folder_)) {
+                cannotWrite(*why);
+                return;
+            }
+            folderMade_ = true;
         }
         const fs::path file = fileFor(header);
         const fs::path draft = fs::path(file).concat(fmt::format(".{}.draft", getpid()));
@@ -214,6 +227,8 @@ private:
     std::uint64_t version_;
     std::function<std::shared_ptr<Pictures>()> draw_;
     std::shared_ptr<Pictures> drawer_;
+    std::unordered_map<std::string, std::optional<std::uint64_t>> sources_;
+    bool folderMade_ = false;
     bool writable_ = true;
 };
 
