@@ -37,11 +37,11 @@ Ports desktopPorts()
     ports.saveFile = std::make_shared<SqliteSaveFile>(dataFolder());
     // The fonts load while the window opens.
     auto typesetter = std::async(std::launch::async, makePangoTypesetter);
-    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN, ComeForwardRequests::listen(dataFolder()));
     // Pictures come from the cache; those it lacks are drawn by a child, so that the drawing library is never ours.
-    // Made while the fonts load, so that on a first start the child gets ready meanwhile.
+    // Made before the window, so that on a first start the child gets ready while the window opens.
     ports.pictures = makePictureCache(cacheFolder() / "pictures", gameVersion(),
                                       [] { return makeWorkerPictures("/proc/self/exe"); });
+    ports.display = makeSdlDisplay(WindowKind::ON_SCREEN, ComeForwardRequests::listen(dataFolder()));
     ports.typesetter = typesetter.get();
     ports.audio = makeSdlAudio();
     ports.device = std::make_shared<LinuxDevice>(gameVersion());
