@@ -41,6 +41,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time, which the library scan cannot see.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
-    libgl1 libegl1 fonts-lato fonts-roboto-unhinted fonts-dseg fonts-league-spartan fonts-dejavu-core
+    libgl1 libegl1 librsvg2-2 fonts-lato fonts-roboto-unhinted fonts-dseg fonts-league-spartan fonts-dejavu-core
     fonts-dejavu-extra fonts-material-design-icons-iconfont)
 include(CPack)

@@ -50,3 +50,7 @@ set_tests_properties(platform.window PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)
 
 # The README's pictures, made again and compared with those kept.
 add_test(NAME docs.screenshots COMMAND ${PROJECT_SOURCE_DIR}/tests/docs/screenshots_test.py ${PROJECT_BINARY_DIR})
+
+# The picture cache's first start draws in a child of the game's own program.
+add_dependencies(platform_tests bristlow)
+target_compile_definitions(platform_tests PRIVATE GAME_PROGRAM="$<TARGET_FILE:bristlow>")

@@ -4,12 +4,14 @@
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "foundation/localization/localization_manager.h"
 #include "platform/display/sdl_display.h"
 #include "platform/folders.h"
 #include "platform/graphics/pango_typesetter.h"
-#include "platform/graphics/rsvg_pictures.h"
+#include "platform/graphics/picture_cache.h"
+#include "platform/graphics/picture_worker.h"
 #include "platform/linux_device.h"
 #include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
@@ -19,6 +21,8 @@
 #include "services/dialogs/save_file_notices.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <future>
 #include <random>
@@ -33,9 +37,12 @@ Ports desktopPorts()
     ports.saveFile = std::make_shared<SqliteSaveFile>(dataFolder());
     // The fonts load while the window opens.
     auto typesetter = std::async(std::launch::async, makePangoTypesetter);
+    // Pictures come from the cache; those it lacks are drawn by a child, so that the drawing library is never ours.
+    // Made before the window, so that on a first start the child gets ready while the window opens.
+    ports.pictures = makePictureCache(cacheFolder() / "pictures", gameVersion(),
+                                      [] { return makeWorkerPictures("/proc/self/exe"); });
     ports.display = makeSdlDisplay(WindowKind::ON_SCREEN, ComeForwardRequests::listen(dataFolder()));
     ports.typesetter = typesetter.get();
-    ports.pictures = makeRsvgPictures();
     ports.audio = makeSdlAudio();
     ports.device = std::make_shared<LinuxDevice>(gameVersion());
     ports.cipher = makeNettleCipher();
@@ -43,11 +50,27 @@ Ports desktopPorts()
     return ports;
 }
 
+/// glibc gives back by itself only the top of the heap: what a screen freed below it stays the game's until asked
+/// for. Asked for now and then, it is back within seconds; a game asleep asks for nothing.
+constexpr float GIVE_BACK_EVERY_SECONDS = 10;
+
+struct FreedMemory final : Trackable {};
+
+void giveBackFreedMemory(const FreedMemory& owner)
+{
+    afterUnscaledSeconds(owner, GIVE_BACK_EVERY_SECONDS, [&owner] {
+        malloc_trim(0);
+        giveBackFreedMemory(owner);
+    });
+}
+
 /// True when the game should start again, on a save file that could not be read before.
 bool playSession(const Ports& ports)
 {
     Engine engine(ports);
     startGame();
+    const FreedMemory freed;
+    giveBackFreedMemory(freed);
     bool startAgain = false;
     SaveFileNotices::startAgain = [&] {
         startAgain = true;
@@ -106,6 +129,8 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == bristlow::DRAW_PICTURES_ARGUMENT)
+        return bristlow::servePictures(STDIN_FILENO);
     try {
         return bristlow::run(argc, argv);
     } catch (const bristlow::SaveFileInUse& error) {

@@ -94,4 +94,9 @@ std::filesystem::path stateFolder()
     return xdgFolder("XDG_STATE_HOME", ".local/state") / "bristlow";
 }
 
+std::filesystem::path cacheFolder()
+{
+    return xdgFolder("XDG_CACHE_HOME", ".cache") / "bristlow";
+}
+
 } // namespace bristlow

@@ -9,5 +9,7 @@ namespace bristlow {
 std::filesystem::path dataFolder();
 /// For logs: $XDG_STATE_HOME/bristlow.
 std::filesystem::path stateFolder();
+/// For what can be made again: $XDG_CACHE_HOME/bristlow.
+std::filesystem::path cacheFolder();
 
 } // namespace bristlow

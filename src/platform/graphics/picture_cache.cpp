@@ -1,0 +1,246 @@
+#include "platform/graphics/picture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/core/private_files.h"
+#include "platform/graphics/rsvg_pictures.h"
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+namespace bristlow {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t MAGIC = 0x58505242; // "BRPX"
+/// Raised whenever what is kept, or how it is drawn, changes.
+constexpr std::uint32_t FORMAT = 1;
+constexpr std::int32_t LARGEST_SIDE = 16384;
+constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
+
+std::uint64_t digestOf(const void* data, std::size_t length, std::uint64_t digest = FNV_OFFSET)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t at = 0; at < length; ++at)
+        digest = (digest ^ bytes[at]) * FNV_PRIME;
+    return digest;
+}
+
+/// What an entry is of: a picture's own size when the sides are 0, else its pixels at those sides.
+struct Header {
+    std::uint32_t magic = MAGIC;
+    std::uint32_t format = FORMAT;
+    std::uint64_t source = 0;
+    std::uint64_t version = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+struct NaturalSize {
+    float width = 0;
+    float height = 0;
+};
+
+bool operator==(const Header& one, const Header& other)
+{
+    return std::memcmp(&one, &other, sizeof(Header)) == 0;
+}
+
+/// The file's path and bytes together: the same bytes at another path may draw otherwise.
+std::optional<std::uint64_t> sourceDigest(const fs::path& svg)
+{
+    std::ifstream file(svg, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        return std::nullopt;
+    return digestOf(content.data(), content.size(), digestOf(svg.native().data(), svg.native().size()));
+}
+
+class PictureCache : public Pictures {
+public:
+    PictureCache(fs::path folder, const std::string& version, std::function<std::shared_ptr<Pictures>()> draw)
+        : folder_(std::move(folder)), version_(digestOf(version.data(), version.size())), draw_(std::move(draw))
+    {
+        // A first start draws every picture: what draws them gets ready while the game does.
+        std::error_code error;
+        if (!fs::exists(folder_, error))
+            drawer();
+    }
+
+    std::optional<Vec2> sizeOf(const fs::path& svg) override
+    {
+        const auto source = sourceOf(svg);
+        if (!source)
+            return drawer().sizeOf(svg);
+        const Header header{MAGIC, FORMAT, *source, version_, 0, 0};
+        NaturalSize kept;
+        if (read(header, &kept, sizeof kept) && std::isfinite(kept.width) && std::isfinite(kept.height) &&
+            kept.width > 0 && kept.height > 0)
+            return Vec2{kept.width, kept.height};
+        const auto size = drawer().sizeOf(svg);
+        if (size) {
+            kept = {size->x, size->y};
+            write(header, &kept, sizeof kept);
+        }
+        return size;
+    }
+
+    Bitmap rasterize(const fs::path& svg, int width, int height) override
+    {
+        const auto source = sourceOf(svg);
+        if (!source || width <= 0 || height <= 0 || width > LARGEST_SIDE || height > LARGEST_SIDE)
+            return drawer().rasterize(svg, width, height);
+        const Header header{MAGIC, FORMAT, *source, version_, width, height};
+        Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+        if (read(header, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t)))
+            return bitmap;
+        bitmap = drawer().rasterize(svg, width, height);
+        if (bitmap.width == width && bitmap.height == height && bitmap.pixels.size() == bitmap.area())
+            write(header, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t));
+        return bitmap;
+    }
+
+    void save(const Bitmap& bitmap, const fs::path& file) override { savePicture(bitmap, file); }
+
+private:
+    /// Read once a run: the game's own files do not change under it.
+    std::optional<std::uint64_t> sourceOf(const fs::path& svg)
+    {
+        const auto [entry, isNew] = sources_.try_emplace(svg.native());
+        if (isNew)
+            entry->second = sourceDigest(svg);
+        return entry->second;
+    }
+
+    fs::path fileFor(const Header& header) const
+    {
+        return folder_ / (header.width == 0
+                              ? fmt::format("{:016x}.size", header.source)
+                              : fmt::format("{:016x}-{}x{}.pixels", header.source, header.width, header.height));
+    }
+
+    /// Whole and matching, or nothing: the file is the player's, but may be cut short, stale or garbled.
+    bool read(const Header& expected, void* body, std::size_t length) const
+    {
+        const int descriptor = openPrivately(fileFor(expected), O_RDONLY);
+        if (descriptor < 0)
+            return false;
+        struct stat status {};
+        Header header;
+        std::uint64_t checksum = 0;
+        const bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                           static_cast<std::uint64_t>(status.st_size) == sizeof header + length + sizeof checksum &&
+                           readAll(descriptor, &header, sizeof header) && header == expected &&
+                           readAll(descriptor, body, length) && readAll(descriptor, &checksum, sizeof checksum) &&
+                           checksum == digestOf(body, length, digestOf(&header, sizeof header));
+        close(descriptor);
+        return whole;
+    }
+
+    /// Into a file of its own first, so that a reader never meets half of one.
+    void write(const Header& header, const void* body, std::size_t length)
+    {
+        if (!writable_)
+            return;
+        if (!folderMade_) {
+            if (const auto why = makePrivateFolder(folder_)) {
+                cannotWrite(*why);
+                return;
+            }
+            folderMade_ = true;
+        }
+        const fs::path file = fileFor(header);
+        const fs::path draft = fs::path(file).concat(fmt::format(".{}.draft", getpid()));
+        const std::uint64_t checksum = digestOf(body, length, digestOf(&header, sizeof header));
+        const int descriptor = openPrivately(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        bool written = descriptor >= 0 && writeAll(descriptor, &header, sizeof header) &&
+                       writeAll(descriptor, body, length) && writeAll(descriptor, &checksum, sizeof checksum);
+        if (descriptor >= 0)
+            written = close(descriptor) == 0 && written;
+        std::error_code error;
+        if (written)
+            fs::rename(draft, file, error);
+        if (!written || error) {
+            const std::string why = error ? error.message() : std::strerror(errno);
+            fs::remove(draft, error);
+            cannotWrite(why);
+        }
+    }
+
+    void cannotWrite(const std::string& why)
+    {
+        logInfo("The pictures are not kept in {}, and are drawn at every start: {}", folder_.string(), why);
+        writable_ = false;
+    }
+
+    static bool readAll(int descriptor, void* data, std::size_t length)
+    {
+        auto* bytes = static_cast<char*>(data);
+        while (length > 0) {
+            const ssize_t got = ::read(descriptor, bytes, length);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            bytes += got;
+            length -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+    static bool writeAll(int descriptor, const void* data, std::size_t length)
+    {
+        const auto* bytes = static_cast<const char*>(data);
+        while (length > 0) {
+            const ssize_t put = ::write(descriptor, bytes, length);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            bytes += put;
+            length -= static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    Pictures& drawer()
+    {
+        if (!drawer_)
+            drawer_ = draw_();
+        return *drawer_;
+    }
+
+    fs::path folder_;
+    std::uint64_t version_;
+    std::function<std::shared_ptr<Pictures>()> draw_;
+    std::shared_ptr<Pictures> drawer_;
+    std::unordered_map<std::string, std::optional<std::uint64_t>> sources_;
+    bool folderMade_ = false;
+    bool writable_ = true;
+};
+
+} // namespace
+
+std::shared_ptr<Pictures> makePictureCache(fs::path folder, std::string version,
+                                           std::function<std::shared_ptr<Pictures>()> draw)
+{
+    // What draws the pictures is part of their version: a new librsvg or Cairo may draw them otherwise.
+    version += fmt::format(" librsvg {}.{}.{} cairo {}", LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION,
+                           LIBRSVG_MICRO_VERSION, CAIRO_VERSION_STRING);
+    return std::make_shared<PictureCache>(std::move(folder), version, std::move(draw));
+}
+
+} // namespace bristlow

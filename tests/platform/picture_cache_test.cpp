@@ -1,0 +1,231 @@
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "platform/graphics/picture_cache.h"
+#include "platform/graphics/picture_worker.h"
+#include "platform/graphics/rsvg_pictures.h"
+#include "workbench/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <functional>
+
+namespace bristlow {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Draws in this process, and counts how often it is asked to.
+class CountedPictures : public Pictures {
+public:
+    std::optional<Vec2> sizeOf(const fs::path& svg) override
+    {
+        ++sizes;
+        return drawer_->sizeOf(svg);
+    }
+    Bitmap rasterize(const fs::path& svg, int width, int height) override
+    {
+        ++drawn;
+        return drawer_->rasterize(svg, width, height);
+    }
+    void save(const Bitmap&, const fs::path&) override {}
+
+    int sizes = 0;
+    int drawn = 0;
+
+private:
+    std::shared_ptr<Pictures> drawer_ = makeRsvgPictures();
+};
+
+struct Cache {
+    std::shared_ptr<CountedPictures> drawer = std::make_shared<CountedPictures>();
+    std::shared_ptr<Pictures> pictures;
+
+    Cache(const fs::path& folder, std::string version = "1")
+        : pictures(makePictureCache(folder, std::move(version), [drawer = drawer] { return drawer; }))
+    {
+    }
+};
+
+std::vector<fs::path> shippedPictures()
+{
+    std::vector<fs::path> svgs;
+    for (const auto& entry : fs::recursive_directory_iterator(assetPath("images")))
+        if (entry.path().extension() == ".svg")
+            svgs.push_back(entry.path());
+    return svgs;
+}
+
+/// Sides as the game asks for them, at a small window's density up to a large screen's.
+std::vector<std::pair<int, int>> sidesAtDensities(Vec2 natural)
+{
+    std::vector<std::pair<int, int>> sides;
+    for (const float density : {0.35f, 0.7f, 1.f, 1.6f, 2.5f})
+        sides.emplace_back(std::max(1, static_cast<int>(std::ceil(natural.x * density))),
+                           std::max(1, static_cast<int>(std::ceil(natural.y * density))));
+    return sides;
+}
+
+std::vector<fs::path> entriesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    return files;
+}
+
+TEST(PictureCache, GivesEveryShippedPictureByteForByteAsDrawnInTheGame)
+{
+    const TemporaryFolder folder;
+    const auto here = makeRsvgPictures();
+    // The first start draws in a child of the game's program, the next reads what that one kept.
+    const auto first = makePictureCache(folder.path(), "1", [] { return makeWorkerPictures(GAME_PROGRAM); });
+    Cache next(folder.path());
+
+    const auto svgs = shippedPictures();
+    ASSERT_GE(svgs.size(), 30u);
+    for (const fs::path& svg : svgs) {
+        SCOPED_TRACE(svg.string());
+        const auto natural = here->sizeOf(svg);
+        ASSERT_TRUE(natural);
+        EXPECT_EQ(first->sizeOf(svg), natural);
+        EXPECT_EQ(next.pictures->sizeOf(svg), natural);
+        for (const auto& [width, height] : sidesAtDensities(*natural)) {
+            const Bitmap drawn = here->rasterize(svg, width, height);
+            const Bitmap cold = first->rasterize(svg, width, height);
+            const Bitmap kept = next.pictures->rasterize(svg, width, height);
+            EXPECT_EQ(cold.width, width);
+            EXPECT_EQ(kept.height, height);
+            EXPECT_TRUE(cold.pixels == drawn.pixels) << width << "x" << height << " from the child";
+            EXPECT_TRUE(kept.pixels == drawn.pixels) << width << "x" << height << " from the cache";
+        }
+    }
+    EXPECT_EQ(next.drawer->sizes + next.drawer->drawn, 0);
+}
+
+/// A damage done to every entry of a cache that holds one picture at one size, and its size.
+struct Damage {
+    const char* what;
+    std::function<void(const fs::path&)> doIt;
+};
+
+void rewrite(const fs::path& file, const std::function<void(std::string&)>& change)
+{
+    std::string content;
+    {
+        std::ifstream in(file, std::ios::binary);
+        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    change(content);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+TEST(PictureCache, DrawsAgainWhatIsDamagedOrStale)
+{
+    const fs::path svg = assetPath("images/diamond.svg");
+    const Bitmap expected = makeRsvgPictures()->rasterize(svg, 40, 36);
+    const std::vector<Damage> damages = {
+        {"emptied", [](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes.clear(); }); }},
+        {"cut short",
+         [](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes.resize(bytes.size() - 3); }); }},
+        {"grown", [](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes += "more"; }); }},
+        {"a byte of its pixels or size changed",
+         [](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes[bytes.size() / 2 + 20] ^= 0x10; }); }},
+        {"its checksum changed",
+         [](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes.back() ^= 1; }); }},
+        {"its sides changed", [](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes[24] ^= 1; }); }},
+        {"replaced by a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+        {"replaced by a link",
+         [](const fs::path& file) {
+             const fs::path aside = fs::path(file).concat(".aside");
+             fs::rename(file, aside);
+             fs::create_symlink(aside, file);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const TemporaryFolder folder;
+        Cache(folder.path()).pictures->rasterize(svg, 40, 36);
+        Cache(folder.path()).pictures->sizeOf(svg);
+        for (const fs::path& file : entriesIn(folder.path()))
+            damage.doIt(file);
+
+        Cache again(folder.path());
+        EXPECT_EQ(again.pictures->sizeOf(svg), makeRsvgPictures()->sizeOf(svg));
+        EXPECT_TRUE(again.pictures->rasterize(svg, 40, 36).pixels == expected.pixels);
+        EXPECT_EQ(again.drawer->drawn, 1);
+        EXPECT_EQ(again.drawer->sizes, 1);
+    }
+}
+
+TEST(PictureCache, DrawsAgainForAnotherSourceSizeOrVersion)
+{
+    const TemporaryFolder folder;
+    const fs::path svg = folder.path() / "square.svg";
+    const auto drawSquare = [&](const char* colour) {
+        std::ofstream(svg) << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+                              "height='10' fill='"
+                           << colour << "'/></svg>";
+    };
+    drawSquare("red");
+    const fs::path kept = folder.path() / "cache";
+    const Bitmap red = Cache(kept).pictures->rasterize(svg, 10, 10);
+    ASSERT_EQ(red.pixels.front(), 0xffff0000u);
+
+    Cache later(kept);
+    EXPECT_EQ(later.pictures->rasterize(svg, 10, 10).pixels, red.pixels);
+    EXPECT_EQ(later.drawer->drawn, 0);
+    later.pictures->rasterize(svg, 20, 20);
+    EXPECT_EQ(later.drawer->drawn, 1);
+
+    Cache newer(kept, "2");
+    newer.pictures->rasterize(svg, 10, 10);
+    EXPECT_EQ(newer.drawer->drawn, 1);
+
+    drawSquare("blue");
+    Cache changed(kept, "2");
+    EXPECT_EQ(changed.pictures->rasterize(svg, 10, 10).pixels.front(), 0xff0000ffu);
+    EXPECT_EQ(changed.pictures->sizeOf(svg), (Vec2{10, 10}));
+    EXPECT_EQ(changed.drawer->drawn, 1);
+    EXPECT_EQ(changed.drawer->sizes, 1);
+}
+
+struct Listening : Trackable {};
+
+TEST(PictureCache, WithoutAFolderToWriteToDrawsEveryTimeAndNotesItOnce)
+{
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "file") << "not a folder";
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const Listening listening;
+    logged().connect(listening, [&](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+
+    const fs::path svg = assetPath("images/play.svg");
+    const Bitmap expected = makeRsvgPictures()->rasterize(svg, 30, 30);
+    Cache cache(folder.path() / "file" / "pictures");
+    for (int time = 0; time < 3; ++time)
+        EXPECT_TRUE(cache.pictures->rasterize(svg, 30, 30).pixels == expected.pixels);
+    EXPECT_EQ(cache.drawer->drawn, 3);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, LogLevel::INFO);
+}
+
+TEST(PictureWorker, DrawsInThisProcessWhenTheChildCannotServe)
+{
+    const fs::path svg = assetPath("images/grid/tick.svg");
+    const auto here = makeRsvgPictures();
+    // One that cannot be started, and one that ends without answering.
+    for (const char* program : {"/nonexistent/bristlow", "/bin/true"}) {
+        SCOPED_TRACE(program);
+        const auto pictures = makeWorkerPictures(program);
+        EXPECT_EQ(pictures->sizeOf(svg), here->sizeOf(svg));
+        EXPECT_TRUE(pictures->rasterize(svg, 24, 24).pixels == here->rasterize(svg, 24, 24).pixels);
+    }
+}
+
+} // namespace
+} // namespace bristlow
