@@ -156,8 +156,7 @@ void Painter::startAgain()
     liveBounds_.clear();
 }
 
-void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh,
-                     bool graphic)
+void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh, bool graphic)
 {
     Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
