@@ -4,6 +4,7 @@
 #include "engine/input/focus.h"
 #include "engine/input/key.h"
 #include "engine/scene/templates.h"
+#include "engine/widgets/drop_down.h"
 #include "support/fixtures.h"
 #include "workbench/scene_catalogue.h"
 
@@ -122,6 +123,26 @@ TEST_F(FocusThroughScreens, EachScreenOfTheOpeningTakesTheFocusAndGivesItBack)
         run(1);
         EXPECT_EQ(focused(), name);
     }
+}
+
+TEST_F(FocusThroughScreens, EscapeClosesAnOpenDropDownListAndLeavesItsScreenOpen)
+{
+    tabTo("options");
+    pressConfirm();
+    run(1);
+    tabTo("Drop-down");
+    pressConfirm();
+    run(1);
+    const auto* choice = focus().focused() ? focus().focused()->findInParents<DropDown>() : nullptr;
+    ASSERT_EQ(choice, nullptr) << "the list's options take the focus";
+    pressBack();
+    run(1);
+    EXPECT_EQ(focused(), "Drop-down");
+    ASSERT_TRUE(focus().focused());
+    EXPECT_FALSE(focus().focused()->get<DropDown>()->isOpen());
+    pressBack();
+    run(1);
+    EXPECT_EQ(focused(), "options");
 }
 
 } // namespace

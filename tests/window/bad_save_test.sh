@@ -101,9 +101,9 @@ await find_box
 grep -q "Another copy of the game" "$home/second" || fail "the second copy said: $(cat "$home/second")"
 close
 wait "$second" && fail "the second copy ran"
-# The server takes the box down once its program has gone.
-for _ in {1..50}; do
-    find_box || break
+# The server takes the box down once its program has gone: on a loaded machine that may take a while.
+deadline=$((SECONDS + PATIENCE_SECONDS))
+while find_box && ((SECONDS < deadline)); do
     sleep 0.1
 done
 ! find_box || fail "the box outlived the running copy"

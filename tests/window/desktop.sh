@@ -16,6 +16,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; chmod -R u+w "$home"; rm -rf "$
 fail() {
     echo "FAILED: $*" >&2
     tail -n 5 "$home/out" "$home/err" >&2
+    # A test that reads the game's log names it: what the game last did says more than what it printed.
+    if [[ -n ${log:-} && -f ${log:-} ]]; then tail -n 20 "$log" >&2; fi
     exit 1
 }
 

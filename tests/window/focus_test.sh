@@ -37,11 +37,12 @@ tab() {
     done
 }
 
-# focus_on NAME: Tab until the focus is there.
+# focus_on NAME: Tab until the focus is there. A control may come on screen seconds after the others (the opening's
+# Play button does), so Tab goes round them until it comes, and gives up only after a while, not after some presses.
 focus_on() {
-    local tabs=0
+    local deadline=$((SECONDS + PATIENCE_SECONDS))
     until is_focused "$1"; do
-        ((tabs++ < 40)) || fail "Tab never reached $1"
+        ((SECONDS < deadline)) || fail "Tab never reached $1"
         tab
     done
 }

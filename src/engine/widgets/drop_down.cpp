@@ -41,6 +41,7 @@ void DropDown::onClick()
     rows.add<VerticalLayout>(StackOptions{.spacing = OPTION_GAP});
     for (int index = 0; index < static_cast<int>(options_.size()); ++index)
         buildOption(rows, options_[index], index == selected_).clicked.connect(*this, [this, index] { choose(index); });
+    opened.emit(*list_);
 }
 
 void DropDown::onDisable()

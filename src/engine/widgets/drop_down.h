@@ -13,6 +13,8 @@ public:
     std::function<Button&(Node& row, const std::string& text, bool chosen)> buildOption;
     /// Emitted when the player picks another option.
     Signal<int> changed;
+    /// Emitted with the open list, which closes as a tap beside its options does when its button is pressed.
+    Signal<Node&> opened;
 
     const std::vector<std::string>& options() const { return options_; }
     void setOptions(std::vector<std::string> options);

@@ -6,6 +6,7 @@
 #include "foundation/localization/screen_localizers.h"
 #include "foundation/resources/prefab_paths.h"
 #include "kit/kit.h"
+#include "screens/navigation/back_key_button.h"
 #include "screens/navigation/common_button_handlers.h"
 #include "screens/navigation/menu_closer.h"
 #include "screens/options/about_screen.h"
@@ -107,7 +108,10 @@ void addLanguage(Node& rows, Localizer& localizer)
 {
     Node& row = rows.addChild("Language");
     dressRow(row, {"language", "language", &Localizer::languageTextGUI}, localizer);
-    row.add<LanguageSelector>().languageDropDown = kit::dropDown(row, kit::box(412, 14, 224, 64, ROW));
+    DropDown& choice = kit::dropDown(row, kit::box(412, 14, 224, 64, ROW));
+    row.add<LanguageSelector>().languageDropDown = choice;
+    // The back key closes the open list, not the screen beneath it.
+    choice.opened.connect(choice, [](Node& list) { list.add<BackKeyButton>(); });
 }
 
 void addEntry(Node& cells, const Entry& entry, Localizer& localizer)
