@@ -135,9 +135,17 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     const Damage start = remembers_ ? Damage::none() : Damage();
     remembers_ = true;
     list.damage = differences(records_, last_, start, true);
-    list.stillDamage = differences(stillRecords_, lastStill_, start, false);
+    // Mostly nothing is live, and then what stands still is all that was painted.
+    const bool allStill = liveBounds_.empty();
+    if (allStill && lastAllStill_)
+        list.stillDamage = list.damage;
+    else
+        list.stillDamage =
+            differences(allStill ? records_ : stillRecords_, lastAllStill_ ? last_ : lastStill_, start, false);
     std::swap(records_, last_.records);
-    std::swap(stillRecords_, lastStill_.records);
+    if (!allStill)
+        std::swap(stillRecords_, lastStill_.records);
+    lastAllStill_ = allStill;
     last_.places.clear();
     lastStill_.places.clear();
     constexpr std::uint64_t FORGET_SHAPES_EVERY = 300;
@@ -160,10 +168,14 @@ void Painter::record(const void* key, const Batcher::Mark& mark, const Context& 
 {
     Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
-    if (graphic && isLive(key, made.bounds))
+    if (graphic && isLive(key, made.bounds)) {
         batcher_.markLastLive();
-    else
+        // Only from the first live graphic on are the two apart.
+        if (liveBounds_.size() == 1)
+            stillRecords_.assign(records_.begin(), records_.end());
+    } else if (!liveBounds_.empty()) {
         stillRecords_.push_back(made);
+    }
     records_.push_back(std::move(made));
 }
 
@@ -200,7 +212,8 @@ Damage Painter::differences(std::vector<Record>& now, Painting& before, Damage d
         if (was.fingerprint != made.fingerprint) {
             damage.add(was.bounds);
             damage.add(made.bounds);
-            made.changes = was.changes + 1;
+            if (countChanges)
+                made.changes = was.changes + 1;
         } else if (place < latest) {
             damage.add(made.bounds);
         }

@@ -71,7 +71,8 @@ private:
     /// lies over one that is.
     bool isLive(const void* key, const Rect& bounds);
     void startAgain();
-    /// Where what is painted now differs from `before`, and how often each thing has changed in a row.
+    /// Where what is painted now differs from `before`, and, if asked, how often each thing has changed in a row: only
+    /// the whole painting counts them, since the list of what stands still may share its records.
     static Damage differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges);
 
     Batcher batcher_;
@@ -80,9 +81,11 @@ private:
     bool smooth_ = true;
     std::vector<Record> records_;
     Painting last_;
-    /// The records that are not live, of this painting and of the last.
+    /// The records that are not live, of this painting and of the last, kept only while some are: otherwise they
+    /// are all the records.
     std::vector<Record> stillRecords_;
     Painting lastStill_;
+    bool lastAllStill_ = true;
     /// Of this painting's live graphics, widened by a pixel.
     std::vector<Rect> liveBounds_;
     bool remembers_ = false;
