@@ -466,8 +466,9 @@ TEST_F(WindowDrawing, NoticesAStalePictureOfWhatStandsStill)
     expectAStaleStillPictureNoticed();
 }
 
-// A window that changes size while a frame is drawn may refuse a part of it made for the old size; the game goes on
-// with whole presents, and once it has heard of the new size, what it shows is right again.
+// A window that changes size while a frame is drawn refuses a part of it made for the old size; the game goes on with
+// whole presents from a picture of its own, and once it has heard of the new size and shown a part of a frame again,
+// draws into the window once more: what it shows is right throughout.
 TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
 {
     Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
@@ -478,15 +479,20 @@ TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
-    XSync(info.info.x11.display, False);
-
+    // After the game has read its events, before it draws.
+    display->tamper = [&](DrawList& /*frame*/) {
+        XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
+        XSync(info.info.x11.display, False);
+        display->tamper = nullptr;
+    };
     display->comparing = false;
     panel.setColor(WHITE_COLOR);
     step();
     display->comparing = true;
-    panel.setColor(Color::hex(0x4F6D8F));
-    step(10);
+    for (const Color color : {Color::hex(0x4F6D8F), Color::hex(0xC4504C), Color::hex(0x3C8C8A), WHITE_COLOR}) {
+        panel.setColor(color);
+        step(2);
+    }
 }
 
 } // namespace
