@@ -36,11 +36,7 @@ public:
     std::string firstDifference;
     float damagedShare = 0;
 
-    /// `mostDifference`: how far a channel may stray from the whole repaint.
-    TwinDisplay(std::shared_ptr<Display> context, int mostDifference)
-        : context_(std::move(context)), mostDifference_(mostDifference)
-    {
-    }
+    explicit TwinDisplay(std::shared_ptr<Display> context) : context_(std::move(context)) {}
 
     void present(const DrawList& frame) override
     {
@@ -58,7 +54,9 @@ public:
         // From a painter of its own, which has kept nothing, into a renderer that keeps nothing.
         Painter fresh;
         whole_.forget();
-        compare(shown(), repaintWhole(fresh.paint(sceneRoot(), pixelsPerUnit(), isAntiAliased())));
+        whole_.render(fresh.paint(sceneRoot(), pixelsPerUnit(), isAntiAliased()), pixelsOf(CANVAS_SIZE.x),
+                      pixelsOf(CANVAS_SIZE.y));
+        compare(shown(), whole_.readPixels());
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -69,26 +67,23 @@ public:
 protected:
     virtual void show(const DrawList& frame) = 0;
     virtual Bitmap shown() = 0;
-    virtual Bitmap repaintWhole(const DrawList& frame)
-    {
-        whole_.render(frame, pixelsOf(CANVAS_SIZE.x), pixelsOf(CANVAS_SIZE.y));
-        return whole_.readPixels();
-    }
 
     int pixelsOf(float units) const { return static_cast<int>(std::lround(units * pixelsPerUnit())); }
 
     std::shared_ptr<Display> context_;
-    GlRenderer whole_;
 
 private:
+    // What moved by less than the rasteriser's step since it was last drawn is not drawn again; where texture
+    // coordinates are still interpolated from the exact corners, that leaves one unit of a channel to differ.
     void compare(const Bitmap& damaged, const Bitmap& whole)
     {
+        constexpr int MOST_DIFFERENCE = 1;
         if (damaged.pixels == whole.pixels)
             return;
-        const auto [kept, made] = std::ranges::mismatch(damaged.pixels, whole.pixels, [&](auto a, auto b) {
+        const auto [kept, made] = std::ranges::mismatch(damaged.pixels, whole.pixels, [](auto a, auto b) {
             for (int shift = 0; shift < 32; shift += 8)
                 if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) >
-                    mostDifference_)
+                    MOST_DIFFERENCE)
                     return false;
             return true;
         });
@@ -99,23 +94,15 @@ private:
                                       frames, at % damaged.width, at / damaged.width, *kept, *made);
     }
 
-    int mostDifference_;
+    GlRenderer whole_;
 };
-
-// What moved by less than the rasteriser's step since it was last drawn is not drawn again; where texture coordinates
-// are still interpolated from the exact corners, that leaves one unit of a channel to differ.
-constexpr int MOST_DIFFERENCE_KEPT = 1;
-// The window's own buffer has its rows the other way up, and the rasteriser rounds such a small move differently there:
-// now and then a lone pixel, a unit further.
-constexpr int MOST_DIFFERENCE_IN_WINDOW = 2;
 
 /// Redraws only the damage into the picture it keeps, off screen.
 class KeptPicture : public TwinDisplay {
 public:
     static bool isPossible() { return true; }
 
-    explicit KeptPicture(float density = 0.5)
-        : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN), MOST_DIFFERENCE_KEPT), density_(density)
+    explicit KeptPicture(float density = 0.5) : TwinDisplay(makeSdlDisplay(WindowKind::OFF_SCREEN)), density_(density)
     {
     }
 
@@ -143,7 +130,7 @@ class RealWindow : public TwinDisplay {
 public:
     static bool isPossible() { return std::getenv("DISPLAY") != nullptr; }
 
-    RealWindow() : TwinDisplay(makeSdlDisplay(WindowKind::ON_SCREEN), MOST_DIFFERENCE_IN_WINDOW) {}
+    RealWindow() : TwinDisplay(makeSdlDisplay(WindowKind::ON_SCREEN)) {}
 
     /// Only what asks for a redraw: the test plays the game itself, and must not lose the focus to the window system.
     std::vector<InputEvent> takeEvents(float /*seconds*/) override
@@ -164,79 +151,6 @@ private:
         context_->present(frame);
     }
     Bitmap shown() override { return readWindow(*context_).value(); }
-
-    // A pixel that an edge meets exactly may fall otherwise in the window's own buffer than in a picture off screen,
-    // so the whole repaint is drawn there too, and what the back buffer held is put back after.
-    Bitmap repaintWhole(const DrawList& frame) override
-    {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-        const int canvasWidth = pixelsOf(CANVAS_SIZE.x);
-        const int canvasHeight = pixelsOf(CANVAS_SIZE.y);
-        const int left = static_cast<int>((static_cast<float>(width) - CANVAS_SIZE.x * pixelsPerUnit()) / 2);
-        const int bottom = static_cast<int>((static_cast<float>(height) - CANVAS_SIZE.y * pixelsPerUnit()) / 2);
-        backBuffer_.keep(width, height);
-        whole_.renderInWindow(frame, left, bottom, canvasWidth, canvasHeight);
-        Bitmap repainted{canvasWidth, canvasHeight,
-                         std::vector<std::uint32_t>(static_cast<std::size_t>(canvasWidth) * canvasHeight)};
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(left, bottom, canvasWidth, canvasHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                     repainted.pixels.data());
-        backBuffer_.putBack();
-        // Read from the bottom up, as the screen is from the top down; the window has no use for alpha.
-        const auto row = [&](int index) { return repainted.pixels.begin() + std::ptrdiff_t{index} * canvasWidth; };
-        for (int top = 0; top < canvasHeight / 2; ++top)
-            std::swap_ranges(row(top), row(top + 1), row(canvasHeight - 1 - top));
-        for (std::uint32_t& pixel : repainted.pixels)
-            pixel |= 0xFF000000;
-        return repainted;
-    }
-
-    /// A copy of the window's back buffer.
-    class BackBuffer {
-    public:
-        BackBuffer()
-        {
-            glGenFramebuffers(1, &framebuffer_);
-            glGenRenderbuffers(1, &color_);
-        }
-        BackBuffer(const BackBuffer&) = delete;
-        BackBuffer& operator=(const BackBuffer&) = delete;
-        ~BackBuffer()
-        {
-            glDeleteRenderbuffers(1, &color_);
-            glDeleteFramebuffers(1, &framebuffer_);
-        }
-
-        void keep(int width, int height)
-        {
-            if (width != width_ || height != height_) {
-                width_ = width;
-                height_ = height;
-                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-                glBindRenderbuffer(GL_RENDERBUFFER, color_);
-                glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-            }
-            copy(0, framebuffer_);
-        }
-        void putBack() const { copy(framebuffer_, 0); }
-
-    private:
-        void copy(GLuint from, GLuint to) const
-        {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-            glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-
-        GLuint framebuffer_ = 0;
-        GLuint color_ = 0;
-        int width_ = 0;
-        int height_ = 0;
-    };
-    BackBuffer backBuffer_;
 };
 
 template <class Twin>

@@ -148,6 +148,11 @@ bool overlap(const Area& a, const Area& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+void scissor(const Area& area)
+{
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
 long pixelsIn(const Area& area)
 {
     return static_cast<long>(area.width) * area.height;
@@ -220,14 +225,6 @@ void tintArea(const Area& area)
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool windowHasStencil()
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLint bits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
-    return bits > 0;
-}
-
 GlRenderer::GlRenderer()
     : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), clip_(buildProgram(CLIP_SHADER)),
       buffers_(makeBuffers()), placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
@@ -241,22 +238,8 @@ GlRenderer::GlRenderer()
 
 void GlRenderer::render(const DrawList& list, int width, int height)
 {
-    renderTo(list, width, height, {});
-}
-
-void GlRenderer::renderInWindow(const DrawList& list, int x, int y, int width, int height)
-{
-    renderTo(list, width, height, {true, x, y});
-}
-
-void GlRenderer::renderTo(const DrawList& list, int width, int height, Output output)
-{
     if (resize(width, height))
         kept_ = stillKept_ = false;
-    if (std::exchange(output_, output) != output)
-        kept_ = false;
-    if (!output.window && !picture_.framebuffer)
-        picture_.allocate(width, height);
     drawn_ = areasToDraw(list.damage);
     // A picture drawn whole gains nothing from a copy of what stands still.
     const bool layered =
@@ -266,10 +249,7 @@ void GlRenderer::renderTo(const DrawList& list, int width, int height, Output ou
         stillDrawn_ = stillPictureFollows(list) ? areasOf(list.stillDamage) : std::vector<Area>{{0, 0, width, height}};
     // Until it is done, the picture shows neither this list nor the one before.
     kept_ = stillKept_ = false;
-    if (output.window && drewWhole()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        clearTo(WINDOW_GROUND, GL_COLOR_BUFFER_BIT);
-    }
+    glViewport(0, 0, width, height);
     // Another renderer may share the context.
     glBindVertexArray(buffers_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
@@ -362,40 +342,17 @@ void GlRenderer::sendIndices(const DrawList& list, bool layered)
     pieceAreas_.resize(list.pieces.size());
     std::ranges::transform(list.pieces, pieceAreas_.begin(), [&](const auto& piece) { return pixelsOf(piece.bounds); });
     batchAreas_.resize(list.batches.size());
-    std::ranges::transform(list.batches, batchAreas_.begin(),
-                           [&](const auto& batch) { return pixelsOf(batch.bounds); });
+    std::ranges::transform(list.batches, batchAreas_.begin(), [&](const auto& batch) { return pixelsOf(batch.bounds); });
     indices_.clear();
     addRuns(list, pieceAreas_, batchAreas_, drawn_, layered ? std::optional(true) : std::nullopt, indices_, runs_);
     addRuns(list, pieceAreas_, batchAreas_, stillDrawn_, false, indices_, stillRuns_);
     upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
-GLuint GlRenderer::outputFramebuffer() const
-{
-    return output_.window ? 0 : picture_.framebuffer;
-}
-
-Area GlRenderer::placed(const Area& area) const
-{
-    return {area.x + output_.x, area.y + output_.y, area.width, area.height};
-}
-
-void GlRenderer::drawInto(GLuint framebuffer, int x, int y)
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(x, y, width_, height_);
-    origin_ = {x, y};
-}
-
-void GlRenderer::scissor(const Area& area) const
-{
-    glScissor(area.x + origin_.first, area.y + origin_.second, area.width, area.height);
-}
-
 // Every area at once, so that the driver has one picture to finish rather than one for each.
 void GlRenderer::draw(const DrawList& list)
 {
-    drawInto(outputFramebuffer(), output_.x, output_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     for (const Area& area : drawn_) {
         scissor(area);
         clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -409,7 +366,7 @@ void GlRenderer::drawLayered(const DrawList& list)
 {
     if (!still_.framebuffer)
         still_.allocate(width_, height_);
-    drawInto(still_.framebuffer, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
     for (const Area& area : stillDrawn_) {
         scissor(area);
         clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -419,14 +376,12 @@ void GlRenderer::drawLayered(const DrawList& list)
     // The copy covers the area whole, so there is nothing to clear beneath it.
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
-    for (const Area& area : drawn_) {
-        const Area there = placed(area);
-        glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, there.x, there.y,
-                          there.x + there.width, there.y + there.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    for (const Area& area : drawn_)
+        glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, area.x, area.y,
+                          area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
-    drawInto(outputFramebuffer(), output_.x, output_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     const bool clips = std::ranges::any_of(
         runs_, [&](const Run& run) { return list.batches[run.batch].use != DrawList::Batch::Use::PAINT; });
     if (clips)
@@ -497,12 +452,9 @@ void GlRenderer::prepare()
     list.damage = Damage::none();
     list.damage.add(bounds);
     list.stillDamage = list.damage;
-    // Where the frames are drawn: a picture of its own is not made for this alone.
-    const Output output = output_;
-    renderTo(list, width, height, output);
-    renderTo(list, width, height, output);
-    if (!output.window)
-        copyToWindow(0, 0);
+    render(list, width, height);
+    render(list, width, height);
+    copyToWindow(0, 0);
     kept_ = stillKept_ = false;
 }
 
@@ -526,13 +478,6 @@ std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
                           GL_NEAREST);
         shown.push_back({x + area.x, y + area.y, area.width, area.height});
     }
-    return shown;
-}
-
-std::vector<Area> GlRenderer::drawnInWindow() const
-{
-    std::vector<Area> shown(drawn_.size());
-    std::ranges::transform(drawn_, shown.begin(), [&](const Area& area) { return placed(area); });
     return shown;
 }
 
@@ -578,8 +523,7 @@ bool GlRenderer::resize(int width, int height)
         return false;
     width_ = width;
     height_ = height;
-    if (picture_.framebuffer)
-        picture_.allocate(width, height);
+    picture_.allocate(width, height);
     if (still_.framebuffer)
         still_.allocate(width, height);
     return true;

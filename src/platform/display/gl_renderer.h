@@ -1,8 +1,7 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
-// The picture is kept between frames, in a picture of its own or in the window's back buffer, and only the list's
-// damage is drawn again into it, from the triangles that meet it. So are the list's vertices, of which only what
-// changed is sent again, and, while some pieces are live, a picture of all the others: the damage is then a copy of
-// that and the live pieces over it.
+// The picture is kept between frames, and only the list's damage is drawn again into it, from the triangles that meet
+// it. So are the list's vertices, of which only what changed is sent again, and, while some pieces are live, a
+// picture of all the others: the damage is then a copy of that and the live pieces over it.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -18,8 +17,6 @@ namespace bristlow {
 void clearWindow(int x, int y, int width, int height);
 /// Marks an area of the window as redrawn, for a developer who wants to see what a frame draws again.
 void tintArea(const Area& area);
-/// Whether the window's own framebuffer has the stencil that drawing clips into it needs.
-bool windowHasStencil();
 
 class GlRenderer {
 public:
@@ -28,11 +25,6 @@ public:
 
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height);
-    /// Draws the canvas, of this size, into the window's back buffer with its lower-left corner at x, y: only the
-    /// damaged part of it while the back buffer still holds the last list drawn there. Drawn whole, the rest of the
-    /// window is filled with a plain ground. For where the back buffer is kept until the next frame: nothing is
-    /// swapped in between, only copied to the window.
-    void renderInWindow(const DrawList& list, int x, int y, int width, int height);
     /// Once a picture has been drawn: readies the driver for every way of drawing that a frame drawn as that one was
     /// may use, so that none is first met in play. The next list is drawn whole.
     void prepare();
@@ -47,9 +39,7 @@ public:
     void copyToWindow(int x, int y) const;
     /// Copies only what the last `render` drew into the window's back buffer, and says where that is in it.
     std::vector<Area> copyDrawnToWindow(int x, int y) const;
-    /// Where the last `renderInWindow` drew in the window's back buffer.
-    std::vector<Area> drawnInWindow() const;
-    /// Whether the last `render` or `renderInWindow` drew the whole picture.
+    /// Whether the last `render` drew the whole picture.
     bool drewWhole() const;
     Bitmap readPixels() const;
 
@@ -82,22 +72,6 @@ private:
         std::uint32_t indexCount = 0;
     };
 
-    /// Where a picture is drawn: into the renderer's own, or into the window's back buffer at an offset.
-    struct Output {
-        bool window = false;
-        int x = 0;
-        int y = 0;
-
-        bool operator==(const Output&) const = default;
-    };
-
-    void renderTo(const DrawList& list, int width, int height, Output output);
-    /// The framebuffer drawn into, and an area of the picture as it lies in it.
-    GLuint outputFramebuffer() const;
-    Area placed(const Area& area) const;
-    /// Binds where what follows is drawn, the picture's lower-left corner at x, y in it.
-    void drawInto(GLuint framebuffer, int x, int y);
-    void scissor(const Area& area) const;
     /// Whether the picture was made anew.
     bool resize(int width, int height);
     std::vector<Area> areasToDraw(const Damage& damage) const;
@@ -129,14 +103,9 @@ private:
     Buffers buffers_;
     /// Fills the units that a batch leaves empty.
     std::shared_ptr<const Bitmap> placeholder_;
-    /// Made only once something is drawn into it, which need never happen while the window keeps its back buffer.
     Target picture_;
     int width_ = 0;
     int height_ = 0;
-    Output output_;
-    /// Of the framebuffer being drawn into.
-    std::pair<int, int> origin_;
-    /// Whether the output holds the last list drawn.
     bool kept_ = false;
     std::vector<Area> drawn_;
     /// What stands still, as the last list drew it.

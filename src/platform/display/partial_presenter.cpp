@@ -71,10 +71,11 @@ PartialPresenter::PartialPresenter(SDL_Window* window)
     window_ = info.info.x11.window;
 }
 
-bool PartialPresenter::present(const std::vector<Area>& areas, int width, int height) const
+bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int width, int height) const
 {
-    if (!isAvailable())
+    if (!isAvailable() || renderer.drewWhole())
         return false;
+    const std::vector<Area> areas = renderer.copyDrawnToWindow(x, y);
     auto* display = static_cast<::Display*>(display_);
     const RefusalsNoted refusals(display);
     // The back buffer is of the size drawn for, and a copy from beyond it is refused.

@@ -86,24 +86,14 @@ SDL_Window* createWindow()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // For drawing clips straight into the window.
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     SDL_Rect screen{0, 0, 0, whole(CANVAS_SIZE.y)};
     SDL_GetDisplayUsableBounds(0, &screen);
     const Vec2 size =
         CANVAS_SIZE * std::min(1.f, static_cast<float>(screen.h) * SHARE_OF_SCREEN_HEIGHT / CANVAS_SIZE.y);
-    const auto open = [&] {
-        return SDL_CreateWindow(
-            "Bristlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y),
-            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    };
-    SDL_Window* window = open();
-    // Without a stencil, the game draws into a picture of its own and copies that into the window.
-    if (!window) {
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-        window = open();
-    }
+    SDL_Window* window =
+        SDL_CreateWindow("Bristlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.x), whole(size.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window)
         fail("Cannot open a window with OpenGL");
     SDL_SetWindowMinimumSize(window, whole(CANVAS_SIZE.x * SMALLEST_SCALE), whole(CANVAS_SIZE.y * SMALLEST_SCALE));
@@ -223,46 +213,13 @@ private:
         const bool resized = std::exchange(lastPlacement_, pixels) != pixels;
         if (resized)
             renderer_.forget();
-        const int x = static_cast<int>(pixels.margin.x);
-        const int y = static_cast<int>(pixels.margin.y);
-        if (drawsInWindow_)
-            renderInWindow(frame, x, y, pixels.scale);
-        else
-            render(frame, pixels.scale);
+        render(frame, pixels.scale);
         if (!std::exchange(hasIcon_, true))
             setIcon();
         if (!std::exchange(shown_, true))
             SDL_ShowWindow(window_.get());
-        if (drawsInWindow_)
-            presentDrawnInWindow(frame, pixels, width, height, resized);
-        else
-            presentKeptPicture(x, y, width, height, resized);
-    }
-
-    // The back buffer, never swapped, still holds the last frame: only the damage is drawn into it and copied out.
-    void presentDrawnInWindow(const DrawList& frame, const Placement& pixels, int width, int height, bool resized)
-    {
-        const std::vector<Area> drawn =
-            renderer_.drewWhole() ? std::vector<Area>{{0, 0, width, height}} : renderer_.drawnInWindow();
-        if (!resized && presenter_.present(drawn, width, height))
-            return;
-        // The back buffer holds the whole frame, but after a swap it is no guide to the next.
-        SDL_GL_SwapWindow(window_.get());
-        renderer_.forget();
-        if (resized) {
-            // A software driver learns the window's new size only at a swap, and has just shown the frame at the old
-            // one.
-            renderInWindow(frame, static_cast<int>(pixels.margin.x), static_cast<int>(pixels.margin.y), pixels.scale);
-            SDL_GL_SwapWindow(window_.get());
-            renderer_.forget();
-            return;
-        }
-        // Until a partial present works again, the renderer keeps the picture itself.
-        drawsInWindow_ = false;
-    }
-
-    void presentKeptPicture(int x, int y, int width, int height, bool resized)
-    {
+        const int x = static_cast<int>(pixels.margin.x);
+        const int y = static_cast<int>(pixels.margin.y);
         if (showsDamage_) {
             // Whole, so that only this frame's areas are tinted.
             renderer_.copyToWindow(x, y);
@@ -271,11 +228,8 @@ private:
             SDL_GL_SwapWindow(window_.get());
             return;
         }
-        if (!renderer_.drewWhole() && presenter_.present(renderer_.copyDrawnToWindow(x, y), width, height)) {
-            // The next frame is drawn whole into the back buffer, which holds only parts of this one.
-            drawsInWindow_ = canDrawInWindow_;
+        if (presenter_.present(renderer_, x, y, width, height))
             return;
-        }
         // Where a partial present was refused, the picture is whole and up to date: only the window is behind.
         renderer_.copyToWindow(x, y);
         SDL_GL_SwapWindow(window_.get());
@@ -289,11 +243,6 @@ private:
     void render(const DrawList& frame, float scale)
     {
         renderer_.render(frame, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale));
-    }
-
-    void renderInWindow(const DrawList& frame, int x, int y, float scale)
-    {
-        renderer_.renderInWindow(frame, x, y, whole(CANVAS_SIZE.x * scale), whole(CANVAS_SIZE.y * scale));
     }
 
     void prepare() override
@@ -407,9 +356,6 @@ private:
     /// BRISTLOW_SHOW_DAMAGE=1 tints what each frame redraws.
     bool showsDamage_ =
         SDL_getenv("BRISTLOW_SHOW_DAMAGE") && SDL_getenv("BRISTLOW_SHOW_DAMAGE") == std::string_view("1");
-    /// Clips need a stencil in the window, and a tint drawn into the back buffer would stay there.
-    bool canDrawInWindow_ = presenter_.isAvailable() && windowHasStencil() && !showsDamage_;
-    bool drawsInWindow_ = canDrawInWindow_;
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
