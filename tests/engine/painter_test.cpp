@@ -107,6 +107,59 @@ TEST_F(Painting, ASlowMoverDamagesWhereItWasAsWellAsWhereItIs)
     }
 }
 
+/// Around the pieces of a list that are live, or that stand still.
+std::vector<Rect> piecesOf(const DrawList& list, bool live)
+{
+    std::vector<Rect> bounds;
+    for (const DrawList::Piece& piece : list.pieces)
+        if (piece.live == live)
+            bounds.push_back(piece.bounds);
+    return bounds;
+}
+
+bool anyOverlaps(const std::vector<Rect>& rects, const Rect& rect)
+{
+    return std::ranges::any_of(rects, [&](const Rect& each) { return each.overlaps(rect); });
+}
+
+// What changed in each of the last few paintings is live, and so is what lies over it; what lies beneath it or apart
+// stands still. Only what stands still damages the picture of it: when it changes, and when a graphic stops or starts
+// being live.
+TEST_F(Painting, AMoverAndWhatLiesOverItAreLiveWhileWhatStandsStillKeepsItsOwnDamage)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Panel& mover = *panelOn(sceneRoot(), {0.1, 0.1, 0.3, 0.3}, WHITE_COLOR).get<Panel>();
+    const Node& over = panelOn(sceneRoot(), {0.2, 0.2, 0.4, 0.4}, Color::hex(0x3C8C8A));
+    Panel& apart = *panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, Color::hex(0xC4504C)).get<Panel>();
+    Painter painter;
+    painter.paint(sceneRoot(), 1);
+    for (int frame = 0; frame < 6; ++frame) {
+        mover.setColor(frame % 2 ? WHITE_COLOR : Color::hex(0xF2C14E));
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        const std::vector<Rect> live = piecesOf(list, true);
+        EXPECT_EQ(anyOverlaps(live, mover.node().screenRect()), frame >= 3) << frame;
+        if (frame < 3)
+            continue;
+        EXPECT_TRUE(anyOverlaps(live, over.screenRect()));
+        EXPECT_FALSE(anyOverlaps(live, apart.node().screenRect()));
+        EXPECT_TRUE(std::ranges::none_of(live, [](const Rect& each) { return each.width() >= CANVAS_SIZE.x; }));
+        EXPECT_FALSE(list.damage.isEmpty());
+        // The first time, what became live leaves the picture of what stands still.
+        EXPECT_EQ(covers(list.stillDamage, over.screenRect()), frame == 3) << frame;
+    }
+
+    mover.setColor(Color::hex(0x4F6D8F));
+    apart.setColor(WHITE_COLOR);
+    EXPECT_TRUE(covers(painter.paint(sceneRoot(), 1).stillDamage, apart.node().screenRect()));
+
+    // Once it has been painted unchanged, it and what lies over it stand still again.
+    painter.paint(sceneRoot(), 1);
+    const DrawList& stopped = painter.paint(sceneRoot(), 1);
+    EXPECT_TRUE(piecesOf(stopped, true).empty());
+    EXPECT_TRUE(covers(stopped.stillDamage, mover.node().screenRect()));
+    EXPECT_TRUE(covers(stopped.stillDamage, over.screenRect()));
+}
+
 TEST_F(Painting, AGraphicWhoseSetterSkipsUpdateIsAnError)
 {
     auto& careless = sceneRoot().addChild("Careless", {0.2, 0.2, 0.4, 0.4}).add<CarelessSquare>();

@@ -181,6 +181,30 @@ protected:
 
     void playFromTheOpeningThroughAGameToItsEnd();
     void expectAChangeLeftOutNoticed();
+    void followWhatStandsStillAroundAMover();
+    void expectAStaleStillPictureNoticed();
+
+    /// A disc that changes colour every frame, over one panel and under another.
+    struct Mover {
+        Panel& beneath;
+        Panel& disc;
+        Panel& over;
+        int frames = 0;
+
+        explicit Mover(Node& root)
+            : beneath(kit::panel(root, {0.2, 0.2, 0.6, 0.6}, Color::hex(0x4F6D8F))),
+              disc(kit::disc(root, {0.3, 0.3, 0.5, 0.5}, WHITE_COLOR)),
+              over(kit::panel(root, {0.4, 0.4, 0.7, 0.7}, Color::hex(0xC4504C)))
+        {
+        }
+        void pulse(TwinDrawing& test, int count)
+        {
+            for (int frame = 0; frame < count; ++frame) {
+                disc.setColor(++frames % 2 ? Color::hex(0xF2C14E) : WHITE_COLOR);
+                test.step();
+            }
+        }
+    };
 
     std::shared_ptr<Twin> display = Twin::isPossible() ? std::make_shared<Twin>() : nullptr;
     GameTable table{*this};
@@ -232,6 +256,39 @@ void TwinDrawing<Twin>::expectAChangeLeftOutNoticed()
     display->differingFrames = 0;
 }
 
+// What stands still is drawn once into a picture of its own and copied beneath what is live: it must follow what
+// changes beneath a mover and over it, and what becomes live or stands still again.
+template <class Twin>
+void TwinDrawing<Twin>::followWhatStandsStillAroundAMover()
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover mover(sceneRoot());
+    mover.pulse(*this, 5);
+    mover.beneath.setColor(Color::hex(0x3C8C8A));
+    mover.pulse(*this, 2);
+    mover.over.node().setPosition(mover.over.node().position() + Vec2{40, -30});
+    mover.pulse(*this, 5);
+    // It stops: it and what lies over it stand still again.
+    mover.over.setColor(Color::hex(0x2C3746));
+    step(3);
+    mover.beneath.setColor(Color::hex(0xCBE1D9));
+    step(2);
+}
+
+/// A frame whose picture of what stands still is not redrawn where that changed must differ from its whole repaint.
+template <class Twin>
+void TwinDrawing<Twin>::expectAStaleStillPictureNoticed()
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover mover(sceneRoot());
+    mover.pulse(*this, 5);
+    mover.beneath.setColor(Color::hex(0x3C8C8A));
+    display->tamper = [](DrawList& frame) { frame.stillDamage = Damage::none(); };
+    mover.pulse(*this, 1);
+    EXPECT_EQ(display->differingFrames, 1);
+    display->differingFrames = 0;
+}
+
 TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
 {
     playFromTheOpeningThroughAGameToItsEnd();
@@ -240,6 +297,16 @@ TEST_F(DamageDrawing, MatchesWholeRepaintsFromTheOpeningThroughAGameToItsEnd)
 TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
 {
     expectAChangeLeftOutNoticed();
+}
+
+TEST_F(DamageDrawing, FollowsWhatStandsStillAroundAMover)
+{
+    followWhatStandsStillAroundAMover();
+}
+
+TEST_F(DamageDrawing, NoticesAStalePictureOfWhatStandsStill)
+{
+    expectAStaleStillPictureNoticed();
 }
 
 /// Every scene the workbench knows: each moves in its own way, and a damage that misses one kind of change shows in
@@ -303,8 +370,19 @@ TEST_F(WindowDrawing, NoticesAChangeLeftOutOfThePresent)
     expectAChangeLeftOutNoticed();
 }
 
-// A window that changes size while a frame is drawn may refuse a part of it made for the old size; the game goes on
-// with whole presents, and once it has heard of the new size, what it shows is right again.
+TEST_F(WindowDrawing, FollowsWhatStandsStillAroundAMover)
+{
+    followWhatStandsStillAroundAMover();
+}
+
+TEST_F(WindowDrawing, NoticesAStalePictureOfWhatStandsStill)
+{
+    expectAStaleStillPictureNoticed();
+}
+
+// A window that changes size while a frame is drawn refuses a part of it made for the old size; the game goes on with
+// whole presents from a picture of its own, and once it has heard of the new size and shown a part of a frame again,
+// draws into the window once more: what it shows is right throughout.
 TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
 {
     Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
@@ -315,15 +393,20 @@ TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
-    XSync(info.info.x11.display, False);
-
+    // After the game has read its events, before it draws.
+    display->tamper = [&](DrawList& /*frame*/) {
+        XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
+        XSync(info.info.x11.display, False);
+        display->tamper = nullptr;
+    };
     display->comparing = false;
     panel.setColor(WHITE_COLOR);
     step();
     display->comparing = true;
-    panel.setColor(Color::hex(0x4F6D8F));
-    step(10);
+    for (const Color color : {Color::hex(0x4F6D8F), Color::hex(0xC4504C), Color::hex(0x3C8C8A), WHITE_COLOR}) {
+        panel.setColor(color);
+        step(2);
+    }
 }
 
 } // namespace

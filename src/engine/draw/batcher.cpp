@@ -120,6 +120,13 @@ Batcher::Mark Batcher::paint(const Mesh& mesh, const Transform& transform, float
     return {item.bounds, kept->fingerprint};
 }
 
+void Batcher::markLastLive()
+{
+    const Item& item = items_.back();
+    for (std::uint32_t piece = item.firstPiece; piece < item.firstPiece + item.pieceCount; ++piece)
+        pieces_[piece].live = true;
+}
+
 Batcher::Mark Batcher::pushClip(const Mesh& shape, const Transform& transform)
 {
     auto [item, kept] = addGeometry(shape, transform, 1);

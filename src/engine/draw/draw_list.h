@@ -26,6 +26,9 @@ struct DrawList {
         Rect bounds{CANVAS_SIZE, {}};
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// Of a graphic that changed in each of the last few lists, or of one painted after such a piece and
+        /// overlapping it. The rest stand still, and a display may keep their picture beneath these.
+        bool live = false;
     };
 
     struct Batch {
@@ -55,6 +58,8 @@ struct DrawList {
     std::vector<Batch> batches;
     /// What differs from the list painted before, by the same painter.
     Damage damage;
+    /// Where the pieces that are not live, drawn by themselves, differ from those of the list painted before.
+    Damage stillDamage;
 
     /// What one list changed in `vertices` since the one before it: these runs, or all if they were laid out anew.
     struct Change {

@@ -132,7 +132,22 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     const Rect canvas{{}, CANVAS_SIZE};
     paintNode(root, {root.toCanvas(), root.size(), root.opacity_, canvas, canvas});
     DrawList& list = batcher_.finish();
-    list.damage = compare();
+    const Damage start = remembers_ ? Damage::none() : Damage();
+    remembers_ = true;
+    list.damage = differences(records_, last_, start, true);
+    // Mostly nothing is live, and then what stands still is all that was painted.
+    const bool allStill = liveBounds_.empty();
+    if (allStill && lastAllStill_)
+        list.stillDamage = list.damage;
+    else
+        list.stillDamage =
+            differences(allStill ? records_ : stillRecords_, lastAllStill_ ? last_ : lastStill_, start, false);
+    std::swap(records_, last_.records);
+    if (!allStill)
+        std::swap(stillRecords_, lastStill_.records);
+    lastAllStill_ = allStill;
+    last_.places.clear();
+    lastStill_.places.clear();
     constexpr std::uint64_t FORGET_SHAPES_EVERY = 300;
     if (++paintings_ % FORGET_SHAPES_EVERY == 0)
         std::erase_if(shapes_,
@@ -145,60 +160,81 @@ void Painter::startAgain()
     batcher_.clear(pixelsPerUnit_);
     painted_.clear();
     records_.clear();
+    stillRecords_.clear();
+    liveBounds_.clear();
 }
 
-void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh)
+void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh, bool graphic)
 {
-    Record& made =
-        records_.emplace_back(Record{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture});
+    Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
+    if (graphic && isLive(key, made.bounds)) {
+        batcher_.markLastLive();
+        // Only from the first live graphic on are the two apart.
+        if (liveBounds_.size() == 1)
+            stillRecords_.assign(records_.begin(), records_.end());
+    } else if (!liveBounds_.empty()) {
+        stillRecords_.push_back(made);
+    }
+    records_.push_back(std::move(made));
+}
+
+bool Painter::isLive(const void* key, const Rect& bounds)
+{
+    // Long enough that a graphic which changes once, or for a moment, keeps its place in what stands still.
+    constexpr int CHANGES_OF_A_MOVER = 3;
+    const std::optional<std::size_t> before = last_.placeOf(key, records_.size());
+    const bool moving = before && last_.records[*before].changes >= CHANGES_OF_A_MOVER;
+    // A pixel to spare, so that two graphics that share no bounds share no pixel either.
+    const Rect widened = bounds.inset(-1 / pixelsPerUnit_);
+    if (!moving && std::ranges::none_of(liveBounds_, [&](const Rect& live) { return live.overlaps(widened); }))
+        return false;
+    liveBounds_.push_back(widened);
+    return true;
 }
 
 // A change shows where the thing was and where it now is. Two things that swap places in the order of painting
 // change only where they overlap, which lies within the bounds of each.
-Damage Painter::compare()
+Damage Painter::differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges)
 {
-    Damage damage = remembers_ ? Damage::none() : Damage();
-    remembers_ = true;
-    std::vector<bool> matched(lastRecords_.size());
+    std::vector<bool> matched(before.records.size());
     std::size_t latest = 0;
-    for (std::size_t index = 0; index < records_.size() && !damage.isWhole(); ++index) {
-        const Record& now = records_[index];
-        const std::optional<std::size_t> found = lastPlaceOf(now.key, index);
+    for (std::size_t index = 0; index < now.size() && (countChanges || !damage.isWhole()); ++index) {
+        Record& made = now[index];
+        const std::optional<std::size_t> found = before.placeOf(made.key, index);
         if (!found || matched[*found]) {
-            damage.add(now.bounds);
+            damage.add(made.bounds);
             continue;
         }
         const std::size_t place = *found;
-        const Record& before = lastRecords_[place];
+        const Record& was = before.records[place];
         matched[place] = true;
-        if (before.fingerprint != now.fingerprint) {
-            damage.add(before.bounds);
-            damage.add(now.bounds);
+        if (was.fingerprint != made.fingerprint) {
+            damage.add(was.bounds);
+            damage.add(made.bounds);
+            if (countChanges)
+                made.changes = was.changes + 1;
         } else if (place < latest) {
-            damage.add(now.bounds);
+            damage.add(made.bounds);
         }
         latest = std::max(latest, place);
     }
-    for (std::size_t place = 0; place < lastRecords_.size() && !damage.isWhole(); ++place)
+    for (std::size_t place = 0; place < before.records.size() && !damage.isWhole(); ++place)
         if (!matched[place])
-            damage.add(lastRecords_[place].bounds);
-
-    std::swap(records_, lastRecords_);
-    lastPlaces_.clear();
+            damage.add(before.records[place].bounds);
     return damage;
 }
 
 // Mostly, each thing is where it was; only when something came, went or moved is there need of the index.
-std::optional<std::size_t> Painter::lastPlaceOf(const void* key, std::size_t place)
+std::optional<std::size_t> Painter::Painting::placeOf(const void* key, std::size_t place)
 {
-    if (place < lastRecords_.size() && lastRecords_[place].key == key)
+    if (place < records.size() && records[place].key == key)
         return place;
-    if (lastPlaces_.empty())
-        for (std::size_t each = 0; each < lastRecords_.size(); ++each)
-            lastPlaces_.emplace(lastRecords_[each].key, each);
-    const auto found = lastPlaces_.find(key);
-    return found == lastPlaces_.end() ? std::nullopt : std::optional(found->second);
+    if (places.empty())
+        for (std::size_t each = 0; each < records.size(); ++each)
+            places.emplace(records[each].key, each);
+    const auto found = places.find(key);
+    return found == places.end() ? std::nullopt : std::optional(found->second);
 }
 
 void Painter::paintNode(const Node& node, const Context& context)
@@ -225,7 +261,7 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
     const float opacity = context.opacity * graphic.alpha_;
     if (!batcher_.isClipping() && hidesWholeCanvas(mesh, context.transform, opacity))
         startAgain();
-    record(&graphic, batcher_.paint(mesh, snapped(mesh, context.transform), opacity), context, mesh);
+    record(&graphic, batcher_.paint(mesh, snapped(mesh, context.transform), opacity), context, mesh, true);
     painted_.push_back(&graphic);
 }
 
@@ -303,7 +339,7 @@ void Painter::paintClipped(const Node& node, const Rect& rect, Context context)
     }
     const Mesh& kept = keptShape(node, std::move(shape));
     const Batcher::Mark mark = batcher_.pushClip(kept, context.transform);
-    record(&node, mark, context, kept);
+    record(&node, mark, context, kept, false);
     context.reach = context.reach.intersection(mark.bounds);
     Batcher::mixInto(context.clips, std::bit_cast<std::uintptr_t>(&node));
     paintChildren(node, context);

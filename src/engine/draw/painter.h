@@ -39,6 +39,17 @@ private:
         std::uint64_t fingerprint = 0;
         /// Held, so that no other bitmap can take its address before the next comparison.
         std::shared_ptr<const Bitmap> texture;
+        /// In how many paintings in a row, up to this one, it changed.
+        int changes = 0;
+    };
+
+    /// The records of one painting, and where each key is among them, once asked for.
+    struct Painting {
+        std::vector<Record> records;
+        std::unordered_map<const void*, std::size_t> places;
+
+        /// Where the thing now at `place` was, in a painting compared with this one.
+        std::optional<std::size_t> placeOf(const void* key, std::size_t place);
     };
 
     void paintNode(const Node& node, const Context& context);
@@ -54,20 +65,29 @@ private:
     Transform snapped(const Mesh& mesh, Transform transform) const;
     /// A pixel in the units of a graphic drawn with this transform: how wide its fringe is.
     float fringeFor(const Transform& transform) const;
-    void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh);
+    /// A clip's shape is never live: a display draws the clips with what stands still and with what is live.
+    void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh, bool graphic);
+    /// Whether a graphic just painted with these bounds is live: it changed in each of the last few paintings, or it
+    /// lies over one that is.
+    bool isLive(const void* key, const Rect& bounds);
     void startAgain();
-    Damage compare();
-    /// Where the thing now at `place` was in the last painting.
-    std::optional<std::size_t> lastPlaceOf(const void* key, std::size_t place);
+    /// Where what is painted now differs from `before`, and, if asked, how often each thing has changed in a row: only
+    /// the whole painting counts them, since the list of what stands still may share its records.
+    static Damage differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges);
 
     Batcher batcher_;
     std::vector<Graphic*> painted_;
     float pixelsPerUnit_ = 1;
     bool smooth_ = true;
     std::vector<Record> records_;
-    std::vector<Record> lastRecords_;
-    /// Where each key is in `lastRecords_`, once asked for.
-    std::unordered_map<const void*, std::size_t> lastPlaces_;
+    Painting last_;
+    /// The records that are not live, of this painting and of the last, kept only while some are: otherwise they
+    /// are all the records.
+    std::vector<Record> stillRecords_;
+    Painting lastStill_;
+    bool lastAllStill_ = true;
+    /// Of this painting's live graphics, widened by a pixel.
+    std::vector<Rect> liveBounds_;
     bool remembers_ = false;
 
     struct KeptShape {

@@ -239,21 +239,38 @@ GlRenderer::GlRenderer()
 void GlRenderer::render(const DrawList& list, int width, int height)
 {
     if (resize(width, height))
-        kept_ = false;
+        kept_ = stillKept_ = false;
     drawn_ = areasToDraw(list.damage);
+    // A picture drawn whole gains nothing from a copy of what stands still.
+    const bool layered =
+        !drewWhole() && std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
+    stillDrawn_.clear();
+    if (layered)
+        stillDrawn_ = stillPictureFollows(list) ? areasOf(list.stillDamage) : std::vector<Area>{{0, 0, width, height}};
     // Until it is done, the picture shows neither this list nor the one before.
-    kept_ = false;
+    kept_ = stillKept_ = false;
     glViewport(0, 0, width, height);
     // Another renderer may share the context.
     glBindVertexArray(buffers_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
     sendVertices(list);
-    sendIndices(list);
+    sendIndices(list, layered);
     glEnable(GL_SCISSOR_TEST);
-    draw(list);
+    if (layered)
+        drawLayered(list);
+    else
+        draw(list);
     glDisable(GL_SCISSOR_TEST);
     kept_ = true;
+    stillKept_ = layered;
+    stillSource_ = list.source;
+    stillSequence_ = list.sequence;
     dropStaleTextures();
+}
+
+bool GlRenderer::stillPictureFollows(const DrawList& list) const
+{
+    return stillKept_ && list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
 }
 
 void GlRenderer::sendVertices(const DrawList& list)
@@ -290,29 +307,45 @@ bool GlRenderer::sendChanges(const DrawList& list) const
     return true;
 }
 
-void GlRenderer::sendIndices(const DrawList& list)
+namespace {
+
+/// Of each batch, for each area, the triangles that meet it: of a batch that paints, only the pieces that are live or
+/// only those that are not, if asked; of a clip's step, all of them.
+void addRuns(const DrawList& list, const std::vector<Area>& pieceAreas, const std::vector<Area>& batchAreas,
+             const std::vector<Area>& areas, std::optional<bool> live, std::vector<std::uint32_t>& indices, auto& runs)
+{
+    runs.clear();
+    for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
+        const DrawList::Batch& each = list.batches[batch];
+        const bool paints = each.use == DrawList::Batch::Use::PAINT;
+        for (std::uint32_t area = 0; area < areas.size(); ++area) {
+            if (!overlap(batchAreas[batch], areas[area]))
+                continue;
+            const auto first = static_cast<std::uint32_t>(indices.size());
+            for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece) {
+                const DrawList::Piece& chosen = list.pieces[piece];
+                if ((paints && live && chosen.live != *live) || !overlap(pieceAreas[piece], areas[area]))
+                    continue;
+                const auto from = list.indices.begin() + chosen.firstIndex;
+                indices.insert(indices.end(), from, from + chosen.indexCount);
+            }
+            if (const auto count = static_cast<std::uint32_t>(indices.size()) - first; count > 0)
+                runs.push_back({batch, area, first, count});
+        }
+    }
+}
+
+} // namespace
+
+void GlRenderer::sendIndices(const DrawList& list, bool layered)
 {
     pieceAreas_.resize(list.pieces.size());
     std::ranges::transform(list.pieces, pieceAreas_.begin(), [&](const auto& piece) { return pixelsOf(piece.bounds); });
-    runs_.clear();
+    batchAreas_.resize(list.batches.size());
+    std::ranges::transform(list.batches, batchAreas_.begin(), [&](const auto& batch) { return pixelsOf(batch.bounds); });
     indices_.clear();
-    for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
-        const DrawList::Batch& each = list.batches[batch];
-        const Area reach = pixelsOf(each.bounds);
-        for (std::uint32_t area = 0; area < drawn_.size(); ++area) {
-            if (!overlap(reach, drawn_[area]))
-                continue;
-            const auto first = static_cast<std::uint32_t>(indices_.size());
-            for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece) {
-                if (!overlap(pieceAreas_[piece], drawn_[area]))
-                    continue;
-                const auto from = list.indices.begin() + list.pieces[piece].firstIndex;
-                indices_.insert(indices_.end(), from, from + list.pieces[piece].indexCount);
-            }
-            if (const auto count = static_cast<std::uint32_t>(indices_.size()) - first; count > 0)
-                runs_.push_back({batch, area, first, count});
-        }
-    }
+    addRuns(list, pieceAreas_, batchAreas_, drawn_, layered ? std::optional(true) : std::nullopt, indices_, runs_);
+    addRuns(list, pieceAreas_, batchAreas_, stillDrawn_, false, indices_, stillRuns_);
     upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
@@ -324,13 +357,52 @@ void GlRenderer::draw(const DrawList& list)
         scissor(area);
         clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    drawBatches(list);
+    drawBatches(list, runs_, drawn_);
+}
+
+// Exact: a piece that stands still lies under every live piece whose pixels it shares, so drawing it first changes no
+// pixel; and the clips' steps are drawn with both.
+void GlRenderer::drawLayered(const DrawList& list)
+{
+    if (!still_.framebuffer)
+        still_.allocate(width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+    for (const Area& area : stillDrawn_) {
+        scissor(area);
+        clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    drawBatches(list, stillRuns_, stillDrawn_);
+
+    // The copy covers the area whole, so there is nothing to clear beneath it.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    for (const Area& area : drawn_)
+        glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, area.x, area.y,
+                          area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    const bool clips = std::ranges::any_of(
+        runs_, [&](const Run& run) { return list.batches[run.batch].use != DrawList::Batch::Use::PAINT; });
+    if (clips)
+        for (const Area& area : drawn_) {
+            scissor(area);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+    drawBatches(list, runs_, drawn_);
 }
 
 std::vector<Area> GlRenderer::areasToDraw(const Damage& damage) const
 {
+    if (!kept_)
+        return {{0, 0, width_, height_}};
+    return areasOf(damage);
+}
+
+std::vector<Area> GlRenderer::areasOf(const Damage& damage) const
+{
     const Area whole{0, 0, width_, height_};
-    if (!kept_ || damage.isWhole())
+    if (damage.isWhole())
         return {whole};
     std::vector<Area> areas;
     for (const Rect& rect : damage.rects())
@@ -368,17 +440,22 @@ void GlRenderer::prepare()
         list.vertices.push_back({corner, corner / SIDE, {255, 255, 255, 255}, 0});
     for (const Use use : {Use::PAINT, Use::PAINT, Use::PUSH_CLIP, Use::PAINT, Use::PAINT, Use::POP_CLIP}) {
         const bool textured = list.batches.size() % 3 == 1;
-        list.batches.push_back({use, {textured ? placeholder_ : nullptr}, 0, 1, {{}, {SIDE, SIDE}}});
+        list.batches.push_back({use, {textured ? placeholder_ : nullptr}, 0, 2, {{}, {SIDE, SIDE}}});
     }
     list.indices = {0, 1, 2};
-    list.pieces = {{{{}, {SIDE, SIDE}}, 0, 3}};
+    // The same triangle standing still and live, so that both the picture of what stands still and the one shown
+    // are drawn in every way, and the one copied into the other.
+    const Rect bounds{{}, {SIDE, SIDE}};
+    list.pieces = {{bounds, 0, 3, false}, {bounds, 0, 3, true}};
     const int width = width_;
     const int height = height_;
     list.damage = Damage::none();
-    list.damage.add({{}, {SIDE, SIDE}});
+    list.damage.add(bounds);
+    list.stillDamage = list.damage;
+    render(list, width, height);
     render(list, width, height);
     copyToWindow(0, 0);
-    kept_ = false;
+    kept_ = stillKept_ = false;
 }
 
 void GlRenderer::copyToWindow(int x, int y) const
@@ -447,24 +524,26 @@ bool GlRenderer::resize(int width, int height)
     width_ = width;
     height_ = height;
     picture_.allocate(width, height);
+    if (still_.framebuffer)
+        still_.allocate(width, height);
     return true;
 }
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.
 // A clip that misses an area is still counted: what it holds misses the area too.
-void GlRenderer::drawBatches(const DrawList& list)
+void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas)
 {
     using Use = DrawList::Batch::Use;
     int depth = 0;
     std::optional<std::uint32_t> scissored;
-    auto run = runs_.begin();
+    auto run = runs.begin();
     for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
         const DrawList::Batch& each = list.batches[batch];
-        if (run == runs_.end() || run->batch != batch)
+        if (run == runs.end() || run->batch != batch)
             keepTextures(each);
-        for (; run != runs_.end() && run->batch == batch; ++run) {
+        for (; run != runs.end() && run->batch == batch; ++run) {
             if (std::exchange(scissored, run->area) != run->area)
-                scissor(drawn_[run->area]);
+                scissor(areas[run->area]);
             drawBatch(each, depth, run->firstIndex, run->indexCount);
         }
         if (each.use != Use::PAINT)

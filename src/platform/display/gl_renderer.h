@@ -1,6 +1,7 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
 // The picture is kept between frames, and only the list's damage is drawn again into it, from the triangles that meet
-// it. So are the list's vertices, of which only what changed is sent again.
+// it. So are the list's vertices, of which only what changed is sent again, and, while some pieces are live, a
+// picture of all the others: the damage is then a copy of that and the live pieces over it.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -31,6 +32,7 @@ public:
     void forget()
     {
         kept_ = false;
+        stillKept_ = false;
         sent_ = {};
     }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
@@ -62,19 +64,32 @@ private:
         /// How much of the texture the bitmap fills.
         Vec2 reach{1, 1};
     };
+    /// Triangles of one batch for one of the areas drawn.
+    struct Run {
+        std::uint32_t batch = 0;
+        std::uint32_t area = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
 
     /// Whether the picture was made anew.
     bool resize(int width, int height);
     std::vector<Area> areasToDraw(const Damage& damage) const;
+    std::vector<Area> areasOf(const Damage& damage) const;
+    /// Whether the picture of what stands still was made for the list just before this one.
+    bool stillPictureFollows(const DrawList& list) const;
     Area pixelsOf(const Rect& canvas) const;
     void sendVertices(const DrawList& list);
     /// Sends what changed since the list last sent, if this list tells of all of that.
     bool sendChanges(const DrawList& list) const;
     /// Of each batch, for each area, the triangles that meet it.
-    void sendIndices(const DrawList& list);
+    void sendIndices(const DrawList& list, bool layered);
     void draw(const DrawList& list);
+    /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
+    /// drawn over it.
+    void drawLayered(const DrawList& list);
     /// In one pass over the batches, each drawn into the areas that it reaches.
-    void drawBatches(const DrawList& list);
+    void drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas);
     void drawBatch(const DrawList::Batch& batch, int depth, std::uint32_t firstIndex, std::uint32_t indexCount);
     /// Returns how much of the texture the bitmap fills.
     Vec2 bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
@@ -93,6 +108,12 @@ private:
     int height_ = 0;
     bool kept_ = false;
     std::vector<Area> drawn_;
+    /// What stands still, as the last list drew it.
+    Target still_;
+    bool stillKept_ = false;
+    std::uint64_t stillSource_ = 0;
+    std::uint64_t stillSequence_ = 0;
+    std::vector<Area> stillDrawn_;
 
     /// Which list's vertices the buffer holds, and how many bytes it has room for.
     struct Sent {
@@ -101,16 +122,11 @@ private:
         std::size_t bytes = 0;
     };
     Sent sent_;
-    /// Triangles of one batch for one of `drawn_`.
-    struct Run {
-        std::uint32_t batch = 0;
-        std::uint32_t area = 0;
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
-    };
     std::vector<Run> runs_;
+    std::vector<Run> stillRuns_;
     std::vector<std::uint32_t> indices_;
     std::vector<Area> pieceAreas_;
+    std::vector<Area> batchAreas_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;
 };
