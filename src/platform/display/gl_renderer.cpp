@@ -342,7 +342,8 @@ void GlRenderer::sendIndices(const DrawList& list, bool layered)
     pieceAreas_.resize(list.pieces.size());
     std::ranges::transform(list.pieces, pieceAreas_.begin(), [&](const auto& piece) { return pixelsOf(piece.bounds); });
     batchAreas_.resize(list.batches.size());
-    std::ranges::transform(list.batches, batchAreas_.begin(), [&](const auto& batch) { return pixelsOf(batch.bounds); });
+    std::ranges::transform(list.batches, batchAreas_.begin(),
+                           [&](const auto& batch) { return pixelsOf(batch.bounds); });
     indices_.clear();
     addRuns(list, pieceAreas_, batchAreas_, drawn_, layered ? std::optional(true) : std::nullopt, indices_, runs_);
     addRuns(list, pieceAreas_, batchAreas_, stillDrawn_, false, indices_, stillRuns_);
