@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/private_files.h"
 #include "platform/graphics/rsvg_pictures.h"
+#include "platform/whole_transfer.h"
 
 #include <cairo.h>
 #include <fcntl.h>
@@ -188,32 +189,15 @@ private:
 
     static bool readAll(int descriptor, void* data, std::size_t length)
     {
-        auto* bytes = static_cast<char*>(data);
-        while (length > 0) {
-            const ssize_t got = ::read(descriptor, bytes, length);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return false;
-            bytes += got;
-            length -= static_cast<std::size_t>(got);
-        }
-        return true;
+        return transferWhole(static_cast<char*>(data), length,
+                             [descriptor](char* bytes, std::size_t left) { return ::read(descriptor, bytes, left); });
     }
 
     static bool writeAll(int descriptor, const void* data, std::size_t length)
     {
-        const auto* bytes = static_cast<const char*>(data);
-        while (length > 0) {
-            const ssize_t put = ::write(descriptor, bytes, length);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            bytes += put;
-            length -= static_cast<std::size_t>(put);
-        }
-        return true;
+        return transferWhole(static_cast<const char*>(data), length, [descriptor](const char* bytes, std::size_t left) {
+            return ::write(descriptor, bytes, left);
+        });
     }
 
     Pictures& drawer()

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/graphics/rsvg_pictures.h"
+#include "platform/whole_transfer.h"
 
 #include <poll.h>
 #include <spawn.h>
@@ -45,32 +46,15 @@ struct PixelsReply {
 
 bool sendAll(int socket, const void* data, std::size_t length)
 {
-    const auto* bytes = static_cast<const char*>(data);
-    while (length > 0) {
-        const ssize_t sent = send(socket, bytes, length, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        bytes += sent;
-        length -= static_cast<std::size_t>(sent);
-    }
-    return true;
+    return transferWhole(static_cast<const char*>(data), length, [socket](const char* bytes, std::size_t left) {
+        return send(socket, bytes, left, MSG_NOSIGNAL);
+    });
 }
 
 bool receiveAll(int socket, void* data, std::size_t length)
 {
-    auto* bytes = static_cast<char*>(data);
-    while (length > 0) {
-        const ssize_t received = recv(socket, bytes, length, 0);
-        if (received < 0 && errno == EINTR)
-            continue;
-        if (received <= 0)
-            return false;
-        bytes += received;
-        length -= static_cast<std::size_t>(received);
-    }
-    return true;
+    return transferWhole(static_cast<char*>(data), length,
+                         [socket](char* bytes, std::size_t left) { return recv(socket, bytes, left, 0); });
 }
 
 bool validSides(std::int32_t width, std::int32_t height)
