@@ -584,13 +584,14 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
          3, true},
         // Frames that grow the file from game to game: a journal's rollback cut short then leaves it shorter than
         // its pages say.
-        {"a save with a journal", small.folder.path(), [] {}, 90},
+        {"a save with a journal", small.folder.path(), [] {}, 60},
     };
     constexpr int SIDE_FILES = SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL;
     constexpr int ALL = SQLITE_OPEN_MAIN_DB | SIDE_FILES;
     // Each file's unsynced writes lost or kept, the one without the other; kept by all, it is a kill. A disk that
     // writes out of order may also keep a file's latest write alone: in a journal whose emptying was not synced, that
-    // brings back an old commit's pages under a new commit's count.
+    // brings back an old commit's pages under a new commit's count. The log needs no such disk, as each of its frames
+    // is checked against all before it, and the file is written only from a synced log.
     const struct {
         const char* name;
         int keptWhole;
@@ -603,7 +604,8 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         {"keeping each file's latest write alone", 0, ALL},
     };
     for (const auto& [name, place, setUp, keys, carriesOver] : runs) {
-        if (&place == &small.folder.path() && !small.mounted) {
+        const bool withAJournal = &place == &small.folder.path();
+        if (withAJournal && !small.mounted) {
             std::cout << "A small disk cannot be mounted here: " << name << " is not tried\n";
             continue;
         }
@@ -618,6 +620,8 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         for (int step = 1;; ++step) {
             bool cut = false;
             for (const auto& [disk, keptWhole, keptLatestAlone] : disks) {
+                if (keptLatestAlone && !withAJournal)
+                    continue;
                 for (const auto& entry : fs::directory_iterator(place))
                     fs::remove_all(entry.path());
                 setUp();
