@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,8 @@ struct Tracked {
     int descriptor = -1;
     off_t syncedSize = 0;
     std::vector<std::pair<off_t, std::string>> replaced;
+    /// Where the latest unsynced write went, unless a truncation came after it.
+    std::optional<std::pair<off_t, std::size_t>> latest;
     int handles = 0;
 };
 
@@ -61,17 +64,36 @@ off_t sizeOf(int descriptor)
     return status.st_size;
 }
 
-void takeBackWhatWasNotSynced()
+void takeBack(const Tracked& file)
 {
-    for (auto& [inode, file] : files) {
-        if (file.kind & cut.keptWhole)
-            continue;
-        for (auto replaced = file.replaced.rbegin(); replaced != file.replaced.rend(); ++replaced)
-            if (pwrite(file.descriptor, replaced->second.data(), replaced->second.size(), replaced->first) < 0)
-                _exit(3);
-        if (ftruncate(file.descriptor, file.syncedSize) != 0)
+    for (auto replaced = file.replaced.rbegin(); replaced != file.replaced.rend(); ++replaced)
+        if (pwrite(file.descriptor, replaced->second.data(), replaced->second.size(), replaced->first) < 0)
+            _exit(3);
+    if (ftruncate(file.descriptor, file.syncedSize) != 0)
+        _exit(3);
+}
+
+/// The file as synced, and then its latest write alone.
+void takeBackAllButTheLatest(const Tracked& file)
+{
+    std::string latest;
+    if (file.latest) {
+        latest.resize(file.latest->second);
+        if (pread(file.descriptor, latest.data(), latest.size(), file.latest->first) < 0)
             _exit(3);
     }
+    takeBack(file);
+    if (file.latest && pwrite(file.descriptor, latest.data(), latest.size(), file.latest->first) < 0)
+        _exit(3);
+}
+
+void takeBackWhatWasNotSynced()
+{
+    for (const auto& [inode, file] : files)
+        if (file.kind & cut.keptLatestAlone)
+            takeBackAllButTheLatest(file);
+        else if (!(file.kind & cut.keptWhole))
+            takeBack(file);
 }
 
 void countStep(const sqlite3_file* handle, bool isWrite)
@@ -101,7 +123,9 @@ void keepWhatIsReplaced(Tracked& file, off_t offset, off_t end)
 int write(sqlite3_file* handle, const void* data, int bytes, sqlite3_int64 offset)
 {
     countStep(handle, true);
-    keepWhatIsReplaced(trackedOf(handle), offset, offset + bytes);
+    Tracked& file = trackedOf(handle);
+    keepWhatIsReplaced(file, offset, offset + bytes);
+    file.latest.emplace(offset, bytes);
     return usualOf(handle).xWrite(handle, data, bytes, offset);
 }
 
@@ -118,6 +142,7 @@ int truncate(sqlite3_file* handle, sqlite3_int64 size)
     countStep(handle, false);
     Tracked& file = trackedOf(handle);
     keepWhatIsReplaced(file, size, file.syncedSize);
+    file.latest.reset();
     return usualOf(handle).xTruncate(handle, size);
 }
 
@@ -128,6 +153,7 @@ int sync(sqlite3_file* handle, int flags)
     if (status == SQLITE_OK) {
         Tracked& file = trackedOf(handle);
         file.replaced.clear();
+        file.latest.reset();
         file.syncedSize = sizeOf(file.descriptor);
     }
     return status;
@@ -170,7 +196,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* handle, int flags, int* o
         _exit(3);
     const auto [entry, isNew] = files.try_emplace(Inode{status_.st_dev, status_.st_ino});
     if (isNew)
-        entry->second = {flags & KINDS, descriptor, status_.st_size, {}, 0};
+        entry->second = {flags & KINDS, descriptor, status_.st_size, {}, {}, 0};
     else
         ::close(descriptor);
     ++entry->second.handles;

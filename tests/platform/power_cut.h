@@ -1,6 +1,6 @@
 // Ends a process at a chosen write to its SQLite files, as a kill would, or as a power cut would: then every write
-// that no sync has made durable yet is taken back first, file by file. Or refuses one lock, as while another program
-// reads the file.
+// that no sync has made durable yet is taken back first, file by file, or all but the latest. Or refuses one lock, as
+// while another program reads the file.
 #pragma once
 
 #include <sqlite3.h>
@@ -21,6 +21,9 @@ struct Cut {
     int counted = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL;
     /// The files whose unsynced writes reached the disk all the same: a disk may write one file's before another's.
     int keptWhole = 0;
+    /// The files of which only the latest unsynced write reached the disk, without the earlier ones or a truncation
+    /// before it: a disk need not write a file's blocks in the order they were written.
+    int keptLatestAlone = 0;
 };
 
 /// What a run reported before it ended, and whether it ended at the cut or ran to its end.

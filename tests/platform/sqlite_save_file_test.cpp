@@ -582,10 +582,30 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
                     "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 5), ('name', 'B')");
          },
          3, true},
-        {"a save with a journal", small.folder.path(), [] {}, 30},
+        // Frames that grow the file from game to game: a journal's rollback cut short then leaves it shorter than
+        // its pages say.
+        {"a save with a journal", small.folder.path(), [] {}, 60},
+    };
+    constexpr int SIDE_FILES = SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL;
+    constexpr int ALL = SQLITE_OPEN_MAIN_DB | SIDE_FILES;
+    // Each file's unsynced writes lost or kept, the one without the other; kept by all, it is a kill. A disk that
+    // writes out of order may also keep a file's latest write alone: in a journal whose emptying was not synced, that
+    // brings back an old commit's pages under a new commit's count. The log needs no such disk, as each of its frames
+    // is checked against all before it, and the file is written only from a synced log.
+    const struct {
+        const char* name;
+        int keptWhole;
+        int keptLatestAlone;
+    } disks[]{
+        {"losing every unsynced write", 0, 0},
+        {"keeping the file's unsynced writes", SQLITE_OPEN_MAIN_DB, 0},
+        {"keeping the log's or journal's unsynced writes", SIDE_FILES, 0},
+        {"keeping every write", ALL, 0},
+        {"keeping each file's latest write alone", 0, ALL},
     };
     for (const auto& [name, place, setUp, keys, carriesOver] : runs) {
-        if (&place == &small.folder.path() && !small.mounted) {
+        const bool withAJournal = &place == &small.folder.path();
+        if (withAJournal && !small.mounted) {
             std::cout << "A small disk cannot be mounted here: " << name << " is not tried\n";
             continue;
         }
@@ -599,14 +619,14 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         int lost = 0;
         for (int step = 1;; ++step) {
             bool cut = false;
-            // Each file's unsynced writes lost or kept, the one without the other; kept by all, it is a kill.
-            for (const int keptWhole : {0, SQLITE_OPEN_MAIN_DB, SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL,
-                                        SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL}) {
+            for (const auto& [disk, keptWhole, keptLatestAlone] : disks) {
+                if (keptLatestAlone && !withAJournal)
+                    continue;
                 for (const auto& entry : fs::directory_iterator(place))
                     fs::remove_all(entry.path());
                 setUp();
                 const CutRun run =
-                    runUntil({.at = step, .keptWhole = keptWhole},
+                    runUntil({.at = step, .keptWhole = keptWhole, .keptLatestAlone = keptLatestAlone},
                              [&](const std::function<void(int)>& report) { playGames(place, report, keys); });
                 cut = run.cut;
                 if (!cut)
@@ -628,7 +648,7 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
                     loss = whyItCannotSaveAgain(place);
                 if (loss) {
                     ++lost;
-                    ADD_FAILURE() << name << ", cut at step " << step << " keeping " << keptWhole << ": " << *loss;
+                    ADD_FAILURE() << name << ", cut at step " << step << " " << disk << ": " << *loss;
                 }
             }
             if (!cut)
