@@ -30,8 +30,11 @@ target_include_directories(services_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS
 target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS})
 
 # These drive the real programs in a real window. Without -noreset the server restarts whenever its last client
-# leaves, and a program that connects in that moment finds no display.
-set(XVFB_RUN xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset")
+# leaves, and a program that connects in that moment finds no display. There is no session bus, as on a bare machine,
+# but its address is given: without one, opening a window forks to launch a bus while the game's other threads run,
+# and the sanitizer's allocator, if one of them held it at that moment, stays locked in the child for ever.
+set(XVFB_RUN ${CMAKE_COMMAND} -E env DBUS_SESSION_BUS_ADDRESS=unix:path=${PROJECT_BINARY_DIR}/no-session-bus
+    xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset")
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*_test.sh)
 foreach(script IN LISTS window_tests)
     cmake_path(GET script STEM name)
