@@ -53,6 +53,57 @@ private:
     Half half_ = Half::BOTH;
 };
 
+/// A picture over its whole rectangle.
+class Swatch : public Graphic {
+public:
+    explicit Swatch(std::shared_ptr<const Bitmap> picture) : picture_(std::move(picture)) {}
+
+private:
+    void fillMesh(Mesh& mesh, const Rect& rect) override
+    {
+        mesh.texture = picture_;
+        mesh.addRect(rect, WHITE_COLOR);
+    }
+
+    std::shared_ptr<const Bitmap> picture_;
+};
+
+/// What each batch of a list does, with which textures, and how many pieces it draws.
+using Layout = std::vector<std::tuple<DrawList::Batch::Use, std::vector<const Bitmap*>, std::uint32_t>>;
+
+Layout layoutOf(const DrawList& list)
+{
+    Layout layout;
+    for (const DrawList::Batch& batch : list.batches) {
+        std::vector<const Bitmap*> textures;
+        for (const auto& texture : batch.textures)
+            textures.push_back(texture.get());
+        layout.emplace_back(batch.use, textures, batch.pieceCount);
+    }
+    return layout;
+}
+
+// What a painter shared out into batches the time before leaves no trace: it batches as one that paints for the first
+// time. Here a panel may share the first batch only once the picture that it overlapped has moved off.
+TEST_F(Painting, BatchesAreSharedOutAsIfNothingHadBeenPaintedBefore)
+{
+    const auto picture = std::make_shared<const Bitmap>(Bitmap{.width = 1, .height = 1, .pixels = {0xFFFFFFFF}});
+    panelOn(sceneRoot(), {0.1, 0.1, 0.3, 0.3}, Color::hex(0x3C8C8A));
+    Node& pictured = sceneRoot().addChild("Picture", {0.6, 0.6, 0.8, 0.8});
+    pictured.add<Swatch>(picture);
+    Node& panel = panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, Color::hex(0xC4504C));
+    Painter painter;
+    // Where the picture and the panel stand, from where they began.
+    const std::vector<std::pair<Vec2, Vec2>> frames{
+        {{}, {}}, {{-300, -300}, {}}, {{-300, -300}, {-300, -300}}, {{}, {-300, -300}}, {{}, {}}};
+    for (const auto& [pictureAt, panelAt] : frames) {
+        pictured.setPosition(pictureAt);
+        panel.setPosition(panelAt);
+        const Layout layout = layoutOf(painter.paint(sceneRoot(), 1));
+        EXPECT_EQ(layout, layoutOf(Painter().paint(sceneRoot(), 1))) << pictureAt.x << ", " << panelAt.x;
+    }
+}
+
 // Twins: the same two panels, painted in the other order, differ only where they overlap.
 TEST_F(Painting, PanelsThatSwapTheirOrderDamageWhereTheyOverlap)
 {
