@@ -273,8 +273,11 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
     Vec2 high;
     Color color = CLEAR_COLOR;
     std::array<std::uint8_t, 4> bytes{};
-    for (std::uint32_t corner = 0; corner < mesh.vertices.size(); ++corner) {
-        const Vertex& vertex = mesh.vertices[corner];
+    // Held here, since the writes below could otherwise change them for all the compiler knows.
+    const std::span<const Vertex> source = mesh.vertices;
+    const std::uint32_t slot = kept.textureSlot;
+    for (std::uint32_t corner = 0; corner < source.size(); ++corner) {
+        const Vertex& vertex = source[corner];
         if (std::memcmp(&vertex.color, &color, sizeof color) != 0) { // NOLINT(bugprone-suspicious-memory-comparison)
             color = vertex.color;
             bytes = premultiplied(color, opacity);
@@ -284,7 +287,7 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
         const Vec2 point = toCanvas.apply(vertex.position);
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        *out++ = {point, vertex.uv, bytes, kept.textureSlot};
+        *out++ = {point, vertex.uv, bytes, slot};
         mixInto(corners, stepsOf(point.x, stepsPerUnit) << 32 ^ (stepsOf(point.y, stepsPerUnit) & 0xFFFFFFFF));
         if (texture)
             mixInto(looks, stepsOf(vertex.uv.x, STEPS_PER_TEXTURE) << 32 ^ stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
