@@ -137,6 +137,7 @@ void Engine::draw()
     if (!scene.takeChanged())
         return;
 
+    painter_.setTellsStill(display.keepsStillPicture());
     const DrawList& list = painter_.paint(scene.root(), display.pixelsPerUnit(), display.isAntiAliased());
     paintings().emit(painter_.paintedGraphics());
     if (list.damage.isEmpty())

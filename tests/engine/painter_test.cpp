@@ -53,6 +53,57 @@ private:
     Half half_ = Half::BOTH;
 };
 
+/// A picture over its whole rectangle.
+class Swatch : public Graphic {
+public:
+    explicit Swatch(std::shared_ptr<const Bitmap> picture) : picture_(std::move(picture)) {}
+
+private:
+    void fillMesh(Mesh& mesh, const Rect& rect) override
+    {
+        mesh.texture = picture_;
+        mesh.addRect(rect, WHITE_COLOR);
+    }
+
+    std::shared_ptr<const Bitmap> picture_;
+};
+
+/// What each batch of a list does, with which textures, and how many pieces it draws.
+using Layout = std::vector<std::tuple<DrawList::Batch::Use, std::vector<const Bitmap*>, std::uint32_t>>;
+
+Layout layoutOf(const DrawList& list)
+{
+    Layout layout;
+    for (const DrawList::Batch& batch : list.batches) {
+        std::vector<const Bitmap*> textures;
+        for (const auto& texture : batch.textures)
+            textures.push_back(texture.get());
+        layout.emplace_back(batch.use, textures, batch.pieceCount);
+    }
+    return layout;
+}
+
+// What a painter shared out into batches the time before leaves no trace: it batches as one that paints for the first
+// time. Here a panel may share the first batch only once the picture that it overlapped has moved off.
+TEST_F(Painting, BatchesAreSharedOutAsIfNothingHadBeenPaintedBefore)
+{
+    const auto picture = std::make_shared<const Bitmap>(Bitmap{.width = 1, .height = 1, .pixels = {0xFFFFFFFF}});
+    panelOn(sceneRoot(), {0.1, 0.1, 0.3, 0.3}, Color::hex(0x3C8C8A));
+    Node& pictured = sceneRoot().addChild("Picture", {0.6, 0.6, 0.8, 0.8});
+    pictured.add<Swatch>(picture);
+    Node& panel = panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, Color::hex(0xC4504C));
+    Painter painter;
+    // Where the picture and the panel stand, from where they began.
+    const std::vector<std::pair<Vec2, Vec2>> frames{
+        {{}, {}}, {{-300, -300}, {}}, {{-300, -300}, {-300, -300}}, {{}, {-300, -300}}, {{}, {}}};
+    for (const auto& [pictureAt, panelAt] : frames) {
+        pictured.setPosition(pictureAt);
+        panel.setPosition(panelAt);
+        const Layout layout = layoutOf(painter.paint(sceneRoot(), 1));
+        EXPECT_EQ(layout, layoutOf(Painter().paint(sceneRoot(), 1))) << pictureAt.x << ", " << panelAt.x;
+    }
+}
+
 // Twins: the same two panels, painted in the other order, differ only where they overlap.
 TEST_F(Painting, PanelsThatSwapTheirOrderDamageWhereTheyOverlap)
 {
@@ -122,6 +173,12 @@ bool anyOverlaps(const std::vector<Rect>& rects, const Rect& rect)
     return std::ranges::any_of(rects, [&](const Rect& each) { return each.overlaps(rect); });
 }
 
+/// Whether one of them holds the whole of it: the graphic's own piece, not only one that it overlaps.
+bool anyHolds(const std::vector<Rect>& rects, const Rect& rect)
+{
+    return std::ranges::any_of(rects, [&](const Rect& each) { return each.intersection(rect) == rect; });
+}
+
 // What changed in each of the last few paintings is live, and so is what lies over it; what lies beneath it or apart
 // stands still. Only what stands still damages the picture of it: when it changes, and when a graphic stops or starts
 // being live.
@@ -131,16 +188,21 @@ TEST_F(Painting, AMoverAndWhatLiesOverItAreLiveWhileWhatStandsStillKeepsItsOwnDa
     Panel& mover = *panelOn(sceneRoot(), {0.1, 0.1, 0.3, 0.3}, WHITE_COLOR).get<Panel>();
     const Node& over = panelOn(sceneRoot(), {0.2, 0.2, 0.4, 0.4}, Color::hex(0x3C8C8A));
     Panel& apart = *panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, Color::hex(0xC4504C)).get<Panel>();
+    // A second mover in another corner, and what lies over it alone.
+    Panel& farMover = *panelOn(sceneRoot(), {0.6, 0.05, 0.7, 0.15}, WHITE_COLOR).get<Panel>();
+    const Node& overFar = panelOn(sceneRoot(), {0.65, 0.1, 0.75, 0.2}, Color::hex(0x3C8C8A));
     Painter painter;
     painter.paint(sceneRoot(), 1);
     for (int frame = 0; frame < 6; ++frame) {
         mover.setColor(frame % 2 ? WHITE_COLOR : Color::hex(0xF2C14E));
+        farMover.setColor(frame % 2 ? WHITE_COLOR : Color::hex(0xF2C14E));
         const DrawList& list = painter.paint(sceneRoot(), 1);
         const std::vector<Rect> live = piecesOf(list, true);
         EXPECT_EQ(anyOverlaps(live, mover.node().screenRect()), frame >= 3) << frame;
         if (frame < 3)
             continue;
-        EXPECT_TRUE(anyOverlaps(live, over.screenRect()));
+        EXPECT_TRUE(anyHolds(live, over.screenRect()));
+        EXPECT_TRUE(anyHolds(live, overFar.screenRect()));
         EXPECT_FALSE(anyOverlaps(live, apart.node().screenRect()));
         EXPECT_TRUE(std::ranges::none_of(live, [](const Rect& each) { return each.width() >= CANVAS_SIZE.x; }));
         EXPECT_FALSE(list.damage.isEmpty());
@@ -158,6 +220,30 @@ TEST_F(Painting, AMoverAndWhatLiesOverItAreLiveWhileWhatStandsStillKeepsItsOwnDa
     EXPECT_TRUE(piecesOf(stopped, true).empty());
     EXPECT_TRUE(covers(stopped.stillDamage, mover.node().screenRect()));
     EXPECT_TRUE(covers(stopped.stillDamage, over.screenRect()));
+}
+
+// For a display that keeps no picture of what stands still: nothing is live, and all the damage is still damage.
+TEST_F(Painting, WithoutTellingWhatStandsStillAMoverDamagesAllItPassesAndNothingIsLive)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Node& mover = panelOn(sceneRoot(), {0.1, 0.1, 0.2, 0.2}, WHITE_COLOR);
+    panelOn(sceneRoot(), {0.15, 0.15, 0.3, 0.3}, Color::hex(0x3C8C8A));
+    Painter painter;
+    painter.setTellsStill(false);
+    EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isWhole());
+    for (int frame = 0; frame < 5; ++frame) {
+        const Rect was = mover.screenRect().inset(-0.5f);
+        mover.setPosition(mover.position() + Vec2{7, 3});
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        EXPECT_TRUE(piecesOf(list, true).empty()) << frame;
+        EXPECT_FALSE(list.damage.isWhole());
+        EXPECT_TRUE(covers(list.damage, was) && covers(list.damage, mover.screenRect().inset(-0.5f))) << frame;
+        EXPECT_EQ(list.stillDamage.rects(), list.damage.rects());
+    }
+    EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isEmpty());
+    // Telling them apart again starts again.
+    painter.setTellsStill(true);
+    EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isWhole());
 }
 
 TEST_F(Painting, AGraphicWhoseSetterSkipsUpdateIsAnError)

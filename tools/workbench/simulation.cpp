@@ -29,6 +29,7 @@ public:
     std::vector<InputEvent> takeEvents(float /*seconds*/) override { return {}; }
     float pixelsPerUnit() const override { return 1; }
     void present(const DrawList& /*frame*/) override {}
+    bool keepsStillPicture() const override { return false; }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {

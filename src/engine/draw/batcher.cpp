@@ -148,8 +148,7 @@ void Batcher::popClip()
     clips_.pop_back();
     if (items_.size() == clip.firstContent && clip.shapes.size() == 1) {
         // Nothing was painted within: the push goes too.
-        list_.batches.pop_back();
-        levels_.pop_back();
+        dropLastBatch();
         items_.pop_back();
         window_ = clip.outside;
         closed_.reset();
@@ -274,8 +273,11 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
     Vec2 high;
     Color color = CLEAR_COLOR;
     std::array<std::uint8_t, 4> bytes{};
-    for (std::uint32_t corner = 0; corner < mesh.vertices.size(); ++corner) {
-        const Vertex& vertex = mesh.vertices[corner];
+    // Held here, since the writes below could otherwise change them for all the compiler knows.
+    const std::span<const Vertex> source = mesh.vertices;
+    const std::uint32_t slot = kept.textureSlot;
+    for (std::uint32_t corner = 0; corner < source.size(); ++corner) {
+        const Vertex& vertex = source[corner];
         if (std::memcmp(&vertex.color, &color, sizeof color) != 0) { // NOLINT(bugprone-suspicious-memory-comparison)
             color = vertex.color;
             bytes = premultiplied(color, opacity);
@@ -285,7 +287,7 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
         const Vec2 point = toCanvas.apply(vertex.position);
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        *out++ = {point, vertex.uv, bytes, kept.textureSlot};
+        *out++ = {point, vertex.uv, bytes, slot};
         mixInto(corners, stepsOf(point.x, stepsPerUnit) << 32 ^ (stepsOf(point.y, stepsPerUnit) & 0xFFFFFFFF));
         if (texture)
             mixInto(looks, stepsOf(vertex.uv.x, STEPS_PER_TEXTURE) << 32 ^ stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
@@ -363,18 +365,21 @@ void Batcher::cutIntoPieces(Converted& kept, const Mesh& mesh, bool sameMesh)
 
 std::size_t Batcher::batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture)
 {
+    // Above its window's first batch, every batch holds only meshes of the window, so the highest batch with one
+    // that this overlaps is the lowest this may join.
     std::size_t lowest = window_.firstBatch;
-    for (const Item& earlier : std::span(items_).subspan(window_.firstItem))
-        if (!earlier.isShape && earlier.batch > lowest && overlap(earlier.bounds, bounds))
-            lowest = earlier.batch;
+    for (std::size_t batch = levels_.size(); batch-- > window_.firstBatch + 1;) {
+        if (std::ranges::any_of(meshBounds_[batch], [&](const Rect& earlier) { return overlap(earlier, bounds); })) {
+            lowest = batch;
+            break;
+        }
+    }
     for (std::size_t batch = lowest; batch < list_.batches.size(); ++batch)
         if (levels_[batch] == window_.level && accepts(list_.batches[batch], texture))
             return batch;
     if (const auto before = insertBatchBeforeClosed(lowest))
         return *before;
-    list_.batches.push_back({Use::PAINT});
-    levels_.push_back(window_.level);
-    return list_.batches.size() - 1;
+    return openBatch(list_.batches.size(), Use::PAINT, window_.level);
 }
 
 // A mesh beside a closed clip goes in before it, so that the clip's next neighbour can still share its steps.
@@ -383,9 +388,7 @@ std::optional<std::size_t> Batcher::insertBatchBeforeClosed(std::size_t lowest)
     if (!closed_ || closed_->outside.level != window_.level || closed_->popBatch + 1 != list_.batches.size() ||
         closed_->pushBatch < window_.firstBatch || lowest >= closed_->pushBatch)
         return std::nullopt;
-    const std::size_t at = closed_->pushBatch;
-    list_.batches.insert(list_.batches.begin() + static_cast<std::ptrdiff_t>(at), {Use::PAINT});
-    levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(at), window_.level);
+    const std::size_t at = openBatch(closed_->pushBatch, Use::PAINT, window_.level);
     for (Item& item : items_)
         item.batch += item.batch >= at ? 1 : 0;
     ++closed_->pushBatch;
@@ -409,9 +412,7 @@ void Batcher::assignTexture(DrawList::Batch& batch, const Mesh& mesh, Converted&
 
 std::size_t Batcher::addClipStep(const std::vector<Item>& shapes, Use use)
 {
-    const std::size_t batch = list_.batches.size();
-    list_.batches.push_back({use});
-    levels_.push_back(CLIP_STEP);
+    const std::size_t batch = openBatch(list_.batches.size(), use, CLIP_STEP);
     for (Item shape : shapes) {
         shape.batch = batch;
         place(shape);
@@ -444,8 +445,7 @@ void Batcher::reopen(Item shape)
 {
     Clip clip = std::move(*closed_);
     closed_.reset();
-    list_.batches.pop_back();
-    levels_.pop_back();
+    dropLastBatch();
     const auto pop = items_.begin() + static_cast<std::ptrdiff_t>(clip.endOfContent);
     items_.erase(pop, pop + static_cast<std::ptrdiff_t>(clip.shapes.size()));
     shape.batch = clip.pushBatch;
@@ -479,6 +479,28 @@ void Batcher::place(const Item& item)
 {
     list_.batches[item.batch].pieceCount += item.pieceCount;
     items_.push_back(item);
+    if (!item.isShape)
+        meshBounds_[item.batch].push_back(item.bounds);
+}
+
+std::size_t Batcher::openBatch(std::size_t at, Use use, int level)
+{
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    list_.batches.insert(list_.batches.begin() + offset, {use});
+    levels_.insert(levels_.begin() + offset, level);
+    if (meshBounds_.size() < levels_.size())
+        meshBounds_.emplace_back();
+    // The first spare list, with its room, moves into place.
+    const auto end = meshBounds_.begin() + static_cast<std::ptrdiff_t>(levels_.size());
+    std::rotate(meshBounds_.begin() + offset, end - 1, end);
+    meshBounds_[at].clear();
+    return at;
+}
+
+void Batcher::dropLastBatch()
+{
+    list_.batches.pop_back();
+    levels_.pop_back();
 }
 
 } // namespace bristlow

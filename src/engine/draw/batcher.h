@@ -108,10 +108,15 @@ private:
     void splitIfReaching(const Rect& bounds);
     void splitClip();
     void place(const Item& item);
+    /// A new, empty batch at `at`; returns `at`.
+    std::size_t openBatch(std::size_t at, DrawList::Batch::Use use, int level);
+    void dropLastBatch();
 
     DrawList list_;
     /// Of each batch: the clip level whose meshes it holds, or none for a clip's step.
     std::vector<int> levels_;
+    /// Of each batch, the bounds of the meshes in it. Those past the batches in use are spare, kept for their room.
+    std::vector<std::vector<Rect>> meshBounds_;
     std::vector<Item> items_;
     std::vector<Clip> clips_;
     /// The clip last closed, while its pop is the last batch and it could still take a neighbour in.

@@ -1,5 +1,6 @@
 #include "engine/draw/damage.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace bristlow {
@@ -26,6 +27,13 @@ void Damage::add(const Rect& rect)
     const Rect within = rect.intersection(CANVAS);
     if (whole_ || within.width() <= 0 || within.height() <= 0)
         return;
+    // Mostly a change lies within what is damaged already. Merged, it would only make that rectangle the newest.
+    const auto holder =
+        std::ranges::find_if(rects_, [&](const Rect& each) { return each.intersection(within) == within; });
+    if (holder != rects_.end()) {
+        std::rotate(holder, holder + 1, rects_.end());
+        return;
+    }
     rects_.push_back(within);
     mergeOverlapping();
     // One at a time, so that thousands of small changes cost no more than a few each.

@@ -24,6 +24,27 @@ float cross(Vec2 a, Vec2 b)
     return a.x * b.y - a.y * b.x;
 }
 
+/// Room at the end for `count` more, written in place: inserting a few at a time cost more than the rest of a fringe.
+std::uint32_t* grow(std::vector<std::uint32_t>& indices, std::size_t count)
+{
+    const std::size_t at = indices.size();
+    indices.resize(at + count);
+    return indices.data() + at;
+}
+
+/// Triangles from the first corner to each pair of the others.
+void addFan(std::vector<std::uint32_t>& indices, std::uint32_t first, std::size_t corners)
+{
+    if (corners < 3)
+        return;
+    std::uint32_t* out = grow(indices, 3 * (corners - 2));
+    for (std::uint32_t corner = 2; corner < corners; ++corner) {
+        *out++ = first;
+        *out++ = first + corner - 1;
+        *out++ = first + corner;
+    }
+}
+
 /// Positive when the band's outline runs anticlockwise.
 float turnOf(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, std::size_t count)
 {
@@ -161,7 +182,8 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    const std::array quad{first, first + 1, first + 2, first + 2, first + 3, first};
+    std::ranges::copy(quad, grow(indices, quad.size()));
 }
 
 void Mesh::addRect(const Rect& rect, Color color)
@@ -179,8 +201,7 @@ void Mesh::addConvexPolygon(std::span<const Vec2> points, Color color)
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (const Vec2 point : points)
             vertices.push_back({point, color});
-        for (std::uint32_t corner = 2; corner < points.size(); ++corner)
-            indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+        addFan(indices, first, points.size());
         return;
     }
     thread_local Loop kept;
@@ -195,8 +216,7 @@ void Mesh::addConvexPolygon(std::span<const Vec2> points, Color color)
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     addFringe(loop, color);
-    for (std::uint32_t corner = 2; corner < loop.points.size(); ++corner)
-        indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+    addFan(indices, first, loop.points.size());
 }
 
 void Mesh::addLine(Vec2 from, Vec2 to, float width, Color color)
@@ -285,8 +305,11 @@ void Mesh::layBand(const BandOutline& outline, std::span<const Vec2> oneEdge, st
         oneVertex.position = otherVertex.position = (oneEdge[i] + otherEdge[i]) / 2;
         oneVertex.color.a = otherVertex.color.a = color.a * width / (width / 2 + 0.5f);
     }
+    if (oneEdge.size() < 2)
+        return;
+    std::uint32_t* out = grow(indices, 6 * (oneEdge.size() - 1));
     for (std::size_t i = 1; i < oneEdge.size(); ++i)
-        indices.insert(indices.end(), {one(i - 1), one(i), other(i), other(i), other(i - 1), one(i - 1)});
+        out = std::ranges::copy(std::array{one(i - 1), one(i), other(i), other(i), other(i - 1), one(i - 1)}, out).out;
 }
 
 // Each point of the loop as a solid vertex half a pixel in, then each as a clear one half a pixel out: one colour
@@ -306,12 +329,15 @@ void Mesh::addFringe(const Loop& loop, Color color)
         vertices[first + k] = {loop.points[k] - mitre, color};
         vertices[first + count + k] = {loop.points[k] + mitre, clear};
     }
-    for (std::uint32_t k = 0; k < count && count > 1; ++k) {
+    if (count < 2)
+        return;
+    std::uint32_t* out = grow(indices, 6 * static_cast<std::size_t>(std::ranges::count(loop.smoothed, true)));
+    for (std::uint32_t k = 0; k < count; ++k) {
         if (!loop.smoothed[k])
             continue;
         const std::uint32_t here = first + k;
         const std::uint32_t next = first + (k + 1) % count;
-        indices.insert(indices.end(), {here, next, next + count, next + count, here + count, here});
+        out = std::ranges::copy(std::array{here, next, next + count, next + count, here + count, here}, out).out;
     }
 }
 

@@ -134,10 +134,10 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     DrawList& list = batcher_.finish();
     const Damage start = remembers_ ? Damage::none() : Damage();
     remembers_ = true;
-    list.damage = differences(records_, last_, start, true);
+    list.damage = differences(records_, last_, start, tellsStill_);
     // Mostly nothing is live, and then what stands still is all that was painted.
     const bool allStill = liveBounds_.empty();
-    if (allStill && lastAllStill_)
+    if (!tellsStill_ || (allStill && lastAllStill_))
         list.stillDamage = list.damage;
     else
         list.stillDamage =
@@ -155,6 +155,13 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     return list;
 }
 
+void Painter::setTellsStill(bool tells)
+{
+    if (tells != tellsStill_)
+        forget();
+    tellsStill_ = tells;
+}
+
 void Painter::startAgain()
 {
     batcher_.clear(pixelsPerUnit_);
@@ -168,7 +175,7 @@ void Painter::record(const void* key, const Batcher::Mark& mark, const Context& 
 {
     Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
-    if (graphic && isLive(key, made.bounds)) {
+    if (graphic && tellsStill_ && isLive(key, made.bounds)) {
         batcher_.markLastLive();
         // Only from the first live graphic on are the two apart.
         if (liveBounds_.size() == 1)
@@ -187,8 +194,11 @@ bool Painter::isLive(const void* key, const Rect& bounds)
     const bool moving = before && last_.records[*before].changes >= CHANGES_OF_A_MOVER;
     // A pixel to spare, so that two graphics that share no bounds share no pixel either.
     const Rect widened = bounds.inset(-1 / pixelsPerUnit_);
-    if (!moving && std::ranges::none_of(liveBounds_, [&](const Rect& live) { return live.overlaps(widened); }))
+    // Most graphics lie clear of all that is live, which the box around it tells at once.
+    if (!moving && (liveBounds_.empty() || !liveReach_.overlaps(widened) ||
+                    std::ranges::none_of(liveBounds_, [&](const Rect& live) { return live.overlaps(widened); })))
         return false;
+    liveReach_ = liveBounds_.empty() ? widened : liveReach_.unionWith(widened);
     liveBounds_.push_back(widened);
     return true;
 }

@@ -16,6 +16,9 @@ public:
     const DrawList& paint(const Node& root, float pixelsPerUnit, bool smooth = true);
     /// For when the last picture is lost: the next list damages the whole canvas.
     void forget() { remembers_ = false; }
+    /// Whether the lists tell live pieces from those that stand still, with the damage of the latter apart. Without,
+    /// no piece is live and the still damage is all the damage. Changing it starts again.
+    void setTellsStill(bool tells);
     /// The graphics of the last painting, back to front. Valid until the end of that frame.
     const std::vector<Graphic*>& paintedGraphics() const { return painted_; }
 
@@ -88,7 +91,10 @@ private:
     bool lastAllStill_ = true;
     /// Of this painting's live graphics, widened by a pixel.
     std::vector<Rect> liveBounds_;
+    /// Around all of `liveBounds_`, while there are any.
+    Rect liveReach_;
     bool remembers_ = false;
+    bool tellsStill_ = true;
 
     struct KeptShape {
         Mesh mesh;

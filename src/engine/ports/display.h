@@ -28,6 +28,8 @@ public:
     virtual void setKeepAwake(bool /*awake*/) {}
     /// Between filling the screen and a window of its own.
     virtual void toggleFullscreen() {}
+    /// Whether it keeps a picture of what stands still beneath what is live, and so needs the lists to tell them apart.
+    virtual bool keepsStillPicture() const { return true; }
 
 private:
     int targetFrameRate_ = 60;

@@ -60,7 +60,9 @@ void LineChooser::onUpdate()
             logAnswers(open);
     }
     wasOpen_ = isOpen;
-    const bool keepsArrows = isOpen || isPlaying();
+    // Whether the game is in play takes a walk through the scene, so it is asked only once an arrow is pressed.
+    const bool anyArrow = std::ranges::any_of(ARROWS, [](Key arrow) { return Input::wasPressed(arrow); });
+    const bool keepsArrows = anyArrow && (isOpen || isPlaying());
     for (const Key arrow : ARROWS) {
         if (!keepsArrows || !Input::wasPressed(arrow))
             continue;
