@@ -77,6 +77,38 @@ TEST_F(Rendering, SharingBatchesKeepsTheOrderOfWhatOverlaps)
     }
 }
 
+// Pictures that share a batch are each drawn from their own texture: every one shows as it does by itself.
+TEST_F(Rendering, PicturesSharingABatchEachShowTheirOwn)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    std::vector<Node*> pictures{&kit::image(sceneRoot(), {0, 0, 0.25, 1}, "play").node(),
+                                &kit::image(sceneRoot(), {0.25, 0, 0.5, 1}, "diamond").node(),
+                                &kit::image(sceneRoot(), {0.5, 0, 0.75, 1}, "icon").node(),
+                                &kit::label(sceneRoot(), {.anchors = {0.75, 0, 1, 1}, .text = "Q"}).node()};
+    step();
+    ASSERT_EQ(engine().lastFrame.drawCalls, 2) << "the pictures are meant to share one batch";
+    const Bitmap together = Application::captureFrame(0.25);
+
+    const auto column = [&](const Bitmap& frame, std::size_t quarter) {
+        std::vector<std::uint32_t> pixels;
+        const std::size_t width = frame.width / pictures.size();
+        for (std::size_t row = 0; row < static_cast<std::size_t>(frame.height); ++row) {
+            const auto start = frame.pixels.begin() + static_cast<std::ptrdiff_t>(row * frame.width + quarter * width);
+            pixels.insert(pixels.end(), start, start + static_cast<std::ptrdiff_t>(width));
+        }
+        return pixels;
+    };
+    for (std::size_t shown = 0; shown < pictures.size(); ++shown) {
+        for (std::size_t each = 0; each < pictures.size(); ++each)
+            pictures[each]->setActive(each == shown);
+        step();
+        const Bitmap alone = Application::captureFrame(0.25);
+        const std::vector<std::uint32_t> own = column(alone, shown);
+        EXPECT_EQ(column(together, shown), own) << "picture " << shown;
+        EXPECT_NE(std::set(own.begin(), own.end()).size(), 1u) << "nothing was drawn of picture " << shown;
+    }
+}
+
 TEST_F(Rendering, SmoothingGoesOnAndOffWhileRunningAndRedrawsAStillScene)
 {
     kit::panel(sceneRoot(), {}, BLACK_COLOR);

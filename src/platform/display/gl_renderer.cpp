@@ -47,21 +47,15 @@ void main() {
     result = color;
 })";
 
-// `reach`: how much of each texture its picture fills.
+// One texture at a time: a software driver samples every texture that a shader names at each pixel, whichever of
+// them the pixel takes. `reach`: how much of the texture its picture fills.
 constexpr const char* TEXTURED_SHADER = R"(#version 330 core
-uniform sampler2D pictures[4];
-uniform vec2 reach[4];
-flat in uint slot;
+uniform sampler2D picture;
+uniform vec2 reach;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() {
-    if (slot == 0u) result = color * textureLod(pictures[0], uv * reach[0], 0.0);
-    else if (slot == 1u) result = color * textureLod(pictures[1], uv * reach[1], 0.0);
-    else if (slot == 2u) result = color * textureLod(pictures[2], uv * reach[2], 0.0);
-    else result = color * textureLod(pictures[3], uv * reach[3], 0.0);
-})";
-constexpr std::array<GLint, DrawList::TEXTURES_PER_BATCH> TEXTURE_UNITS{0, 1, 2, 3};
+void main() { result = color * textureLod(picture, uv * reach, 0.0); })";
 
 GLuint buildProgram(const char* fragmentShader)
 {
@@ -230,7 +224,7 @@ GlRenderer::GlRenderer()
       buffers_(makeBuffers()), placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
 {
     glUseProgram(textured_);
-    glUniform1iv(glGetUniformLocation(textured_, "pictures"), TEXTURE_UNITS.size(), TEXTURE_UNITS.data());
+    glUniform1i(glGetUniformLocation(textured_, "picture"), 0);
     reachLocation_ = glGetUniformLocation(textured_, "reach");
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -309,8 +303,15 @@ bool GlRenderer::sendChanges(const DrawList& list) const
 
 namespace {
 
+/// Which of its batch's textures a piece shows: a piece is of one mesh, and a mesh has one texture.
+std::uint32_t slotOf(const DrawList& list, const DrawList::Piece& piece)
+{
+    return piece.indexCount > 0 ? list.vertices[list.indices[piece.firstIndex]].texture : 0;
+}
+
 /// Of each batch, for each area, the triangles that meet it: of a batch that paints, only the pieces that are live or
-/// only those that are not, if asked; of a clip's step, all of them.
+/// only those that are not, if asked; of a clip's step, all of them. A textured batch's run is cut where its pieces
+/// change texture.
 void addRuns(const DrawList& list, const std::vector<Area>& pieceAreas, const std::vector<Area>& batchAreas,
              const std::vector<Area>& areas, std::optional<bool> live, std::vector<std::uint32_t>& indices, auto& runs)
 {
@@ -318,19 +319,29 @@ void addRuns(const DrawList& list, const std::vector<Area>& pieceAreas, const st
     for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
         const DrawList::Batch& each = list.batches[batch];
         const bool paints = each.use == DrawList::Batch::Use::PAINT;
+        const bool textured = paints && each.textures.front();
         for (std::uint32_t area = 0; area < areas.size(); ++area) {
             if (!overlap(batchAreas[batch], areas[area]))
                 continue;
-            const auto first = static_cast<std::uint32_t>(indices.size());
+            auto first = static_cast<std::uint32_t>(indices.size());
+            std::uint32_t slot = 0;
+            const auto endRun = [&] {
+                if (const auto count = static_cast<std::uint32_t>(indices.size()) - first; count > 0)
+                    runs.push_back({batch, area, first, count, slot});
+                first = static_cast<std::uint32_t>(indices.size());
+            };
             for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece) {
                 const DrawList::Piece& chosen = list.pieces[piece];
                 if ((paints && live && chosen.live != *live) || !overlap(pieceAreas[piece], areas[area]))
                     continue;
+                if (const std::uint32_t shown = textured ? slotOf(list, chosen) : 0; shown != slot) {
+                    endRun();
+                    slot = shown;
+                }
                 const auto from = list.indices.begin() + chosen.firstIndex;
                 indices.insert(indices.end(), from, from + chosen.indexCount);
             }
-            if (const auto count = static_cast<std::uint32_t>(indices.size()) - first; count > 0)
-                runs.push_back({batch, area, first, count});
+            endRun();
         }
     }
 }
@@ -540,12 +551,11 @@ void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs,
     auto run = runs.begin();
     for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
         const DrawList::Batch& each = list.batches[batch];
-        if (run == runs.end() || run->batch != batch)
-            keepTextures(each);
+        keepTextures(each);
         for (; run != runs.end() && run->batch == batch; ++run) {
             if (std::exchange(scissored, run->area) != run->area)
                 scissor(areas[run->area]);
-            drawBatch(each, depth, run->firstIndex, run->indexCount);
+            drawBatch(each, depth, *run);
         }
         if (each.use != Use::PAINT)
             depth += each.use == Use::PUSH_CLIP ? 1 : -1;
@@ -553,7 +563,7 @@ void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs,
     glColorMask(true, true, true, true);
 }
 
-void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth, std::uint32_t firstIndex, std::uint32_t indexCount)
+void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth, const Run& run)
 {
     using Use = DrawList::Batch::Use;
     const bool paints = batch.use == Use::PAINT;
@@ -561,21 +571,19 @@ void GlRenderer::drawBatch(const DrawList::Batch& batch, int depth, std::uint32_
     (paints && depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, depth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.use == Use::PUSH_CLIP ? GL_INCR : GL_DECR);
-    glUseProgram(!paints ? clip_ : batch.textures.front() ? textured_ : flat_);
-    // Every unit has a texture of the same kind, so that the driver needs one version of the shader for all batches.
-    if (batch.textures.front()) {
-        std::array<Vec2, DrawList::TEXTURES_PER_BATCH> reaches;
-        for (const GLint unit : TEXTURE_UNITS)
-            reaches[unit] = bindTexture(unit, batch.textures[unit] ? batch.textures[unit] : placeholder_);
-        glUniform2fv(reachLocation_, reaches.size(), &reaches.front().x);
+    const bool textured = paints && batch.textures.front();
+    glUseProgram(!paints ? clip_ : textured ? textured_ : flat_);
+    if (textured) {
+        const Vec2 reach = bindTexture(batch.textures[run.slot] ? batch.textures[run.slot] : placeholder_);
+        glUniform2f(reachLocation_, reach.x, reach.y);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   byteOffset(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   byteOffset(run.firstIndex * sizeof(std::uint32_t)));
 }
 
-Vec2 GlRenderer::bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap)
+Vec2 GlRenderer::bindTexture(const std::shared_ptr<const Bitmap>& bitmap)
 {
-    glActiveTexture(GL_TEXTURE0 + unit);
+    glActiveTexture(GL_TEXTURE0);
     Texture& texture = textures_[bitmap.get()];
     texture.lastUsed = frame_;
     if (!texture.name)

@@ -70,6 +70,8 @@ private:
         std::uint32_t area = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// Which of the batch's textures the triangles show.
+        std::uint32_t slot = 0;
     };
 
     /// Whether the picture was made anew.
@@ -90,9 +92,9 @@ private:
     void drawLayered(const DrawList& list);
     /// In one pass over the batches, each drawn into the areas that it reaches.
     void drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas);
-    void drawBatch(const DrawList::Batch& batch, int depth, std::uint32_t firstIndex, std::uint32_t indexCount);
-    /// Returns how much of the texture the bitmap fills.
-    Vec2 bindTexture(GLint unit, const std::shared_ptr<const Bitmap>& bitmap);
+    void drawBatch(const DrawList::Batch& batch, int depth, const Run& run);
+    /// Binds it to the one unit that the textured shader samples. Returns how much of the texture the bitmap fills.
+    Vec2 bindTexture(const std::shared_ptr<const Bitmap>& bitmap);
     void keepTextures(const DrawList::Batch& batch);
     void dropStaleTextures();
 
@@ -101,7 +103,7 @@ private:
     GLuint clip_;
     GLint reachLocation_ = 0;
     Buffers buffers_;
-    /// Fills the units that a batch leaves empty.
+    /// Stands in for a texture that a batch does not have.
     std::shared_ptr<const Bitmap> placeholder_;
     Target picture_;
     int width_ = 0;
