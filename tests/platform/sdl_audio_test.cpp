@@ -212,7 +212,7 @@ TEST_F(SdlAudioTest, AnEffectAfterASilenceIsHeardWhole)
     const std::vector<char> clip = decoded("swipe");
 
     for (const auto& [resting, how] : {std::pair{SDL_AUDIO_PAUSED, "paused"}, {SDL_AUDIO_STOPPED, "closed"}}) {
-        ASSERT_TRUE(waitUntil([&] { return deviceStatus() == resting; }));
+        ASSERT_TRUE(waitUntil([status = resting] { return deviceStatus() == status; }));
         std::this_thread::sleep_for(LOOK / 3);
         const Audio::Voice effect = audio->play("swipe", 1, false);
         ASSERT_TRUE(waitUntil([&] { return !audio->isAlive(effect) && deviceStatus() != SDL_AUDIO_PLAYING; }));
