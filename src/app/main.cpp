@@ -51,8 +51,9 @@ Ports desktopPorts()
 }
 
 /// glibc gives back by itself only the top of the heap: what a screen freed below it stays the game's until asked
-/// for. Asked for now and then, it is back within seconds; a game asleep asks for nothing.
-constexpr float GIVE_BACK_EVERY_SECONDS = 10;
+/// for. Asked for now and then (a give-back takes under a millisecond), it is back within seconds; a game asleep asks
+/// for nothing.
+constexpr float GIVE_BACK_EVERY_SECONDS = 5;
 
 struct FreedMemory final : Trackable {};
 

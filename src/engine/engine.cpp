@@ -26,6 +26,8 @@ constexpr float SLEEP_SECONDS = 1;
 /// time for the routines, and anything that moves is drawn again at the full rate.
 constexpr int STILL_FRAMES_BEFORE_IDLING = 30;
 constexpr double IDLE_SECONDS = 0.2;
+/// While the game's own clock stands still, as in its pause, only input and routines on real time change anything.
+constexpr double PAUSED_IDLE_SECONDS = SLEEP_SECONDS;
 
 Engine* running = nullptr;
 
@@ -91,10 +93,12 @@ void Engine::runUntilQuit()
     while (!isQuitting) {
         std::this_thread::sleep_until(nextStart);
         const bool asleep = isAsleep();
-        const auto events = ports.display->takeEvents(asleep ? SLEEP_SECONDS : idleSeconds());
+        const float wait = asleep ? SLEEP_SECONDS : idleSeconds();
+        const auto events = ports.display->takeEvents(wait);
 
         const auto start = Clock::now();
-        const double seconds = asleep ? 0 : std::min(Seconds(start - lastStart).count(), LONGEST_FRAME_SECONDS);
+        // A wait for input is no stall: the time waited counts in full.
+        const double seconds = asleep ? 0 : std::min(Seconds(start - lastStart).count(), LONGEST_FRAME_SECONDS + wait);
         runFrame(static_cast<float>(seconds), events);
 
         const auto period = Clock::duration(std::chrono::seconds(1)) / ports.display->targetFrameRate();
@@ -164,7 +168,8 @@ float Engine::idleSeconds() const
 {
     if (stillFrames_ < STILL_FRAMES_BEFORE_IDLING)
         return 0;
-    return static_cast<float>(std::min(IDLE_SECONDS, scheduler.secondsToNextRoutine().value_or(IDLE_SECONDS)));
+    const double longest = scheduler.scale > 0 ? IDLE_SECONDS : PAUSED_IDLE_SECONDS;
+    return static_cast<float>(std::min(longest, scheduler.secondsToNextRoutine().value_or(longest)));
 }
 
 bool Engine::isAsleep() const

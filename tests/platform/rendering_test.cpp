@@ -251,5 +251,34 @@ TEST_F(Rendering, PicturesLetGoOfTheirPixelsOnceUploadedAndAreRemadeAlike)
     EXPECT_NE(std::set(first.pixels.begin(), first.pixels.end()).size(), 1u) << "nothing was drawn";
 }
 
+// A title that changes every frame leaves its earlier pictures in the driver only up to an allowance, and one shown
+// again once it has gone is made again from its source alike.
+TEST_F(Rendering, PicturesShownForAFrameEachDoNotPileUpInTheDriver)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Label& title = kit::label(sceneRoot(), {.text = "0", .size = 200, .color = WHITE_COLOR});
+    const auto window = makeSdlDisplay(WindowKind::OFF_SCREEN);
+    GlRenderer renderer;
+    Painter painter;
+    const auto frame = [&] {
+        step();
+        renderer.render(painter.paint(sceneRoot(), 1, ports().display->isAntiAliased()), 720, 1280);
+        return renderer.readPixels();
+    };
+    const Bitmap first = frame();
+    std::size_t shown = 0;
+    std::size_t mostKept = 0;
+    for (int each = 1; each <= 30; ++each) {
+        title.setText(std::to_string(each * 1'111'111));
+        frame();
+        shown += title.mesh().texture->area() * sizeof(std::uint32_t);
+        mostKept = std::max(mostKept, renderer.textureBytes());
+    }
+    EXPECT_LT(mostKept, shown / 3);
+
+    title.setText("0");
+    EXPECT_EQ(frame().pixels, first.pixels);
+}
+
 } // namespace
 } // namespace bristlow

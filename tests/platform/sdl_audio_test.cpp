@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "platform/sdl_audio.h"
 #include "support/fixtures.h"
 
@@ -5,6 +6,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace bristlow {
@@ -164,6 +167,59 @@ TEST_F(SdlAudioTest, TheDeviceClosesAfterASilenceButNotUnderPausedMusic)
         }
     }
     EXPECT_TRUE(audio->isAlive(audio->play("music", 1, true))) << "the stream read again";
+}
+
+/// What the device gave out, as the mixer's own bytes.
+std::vector<char> bytesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The clip as the mixer decodes it for the open device.
+std::vector<char> decoded(std::string_view name)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV(assetPath(fmt::format("sounds/{}.ogg", name)).c_str());
+    std::vector<char> bytes(chunk->abuf, chunk->abuf + chunk->alen);
+    Mix_FreeChunk(chunk);
+    return bytes;
+}
+
+/// Silence, the clip whole at its full volume, and silence again: nothing cut, nothing added.
+testing::AssertionResult heardWhole(const std::vector<char>& heard, const std::vector<char>& clip)
+{
+    const auto sounding = [](char byte) { return byte != 0; };
+    const auto heardFrom = std::ranges::find_if(heard, sounding) - heard.begin();
+    const auto start = heardFrom - (std::ranges::find_if(clip, sounding) - clip.begin());
+    if (heardFrom == std::ssize(heard) || start < 0 || start + std::ssize(clip) > std::ssize(heard))
+        return testing::AssertionFailure() << "the clip's " << clip.size() << " bytes are not in " << heard.size();
+    if (!std::equal(clip.begin(), clip.end(), heard.begin() + start))
+        return testing::AssertionFailure() << "the clip came out changed";
+    if (std::any_of(heard.begin() + start + std::ssize(clip), heard.end(), sounding))
+        return testing::AssertionFailure() << "something sounded after the clip";
+    return testing::AssertionSuccess();
+}
+
+// Out of a device resting through a silence, and out of one closed after it, an effect comes whole: its first samples
+// are not lost to the device waking, nor its last to it going back to rest.
+TEST_F(SdlAudioTest, AnEffectAfterASilenceIsHeardWhole)
+{
+    constexpr auto LOOK = std::chrono::milliseconds(300);
+    const TemporaryFolder folder;
+    const auto heard = folder.path() / "heard.raw";
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    const auto audio = openOn("disk", LOOK);
+    const std::vector<char> clip = decoded("swipe");
+
+    for (const auto& [resting, how] : {std::pair{SDL_AUDIO_PAUSED, "paused"}, {SDL_AUDIO_STOPPED, "closed"}}) {
+        ASSERT_TRUE(waitUntil([status = resting] { return deviceStatus() == status; }));
+        std::this_thread::sleep_for(LOOK / 3);
+        const Audio::Voice effect = audio->play("swipe", 1, false);
+        ASSERT_TRUE(waitUntil([&] { return !audio->isAlive(effect) && deviceStatus() != SDL_AUDIO_PLAYING; }));
+        std::this_thread::sleep_for(LOOK / 3);
+        EXPECT_TRUE(heardWhole(bytesOf(heard), clip)) << "after the device was " << how;
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(SdlAudioTest, AMissingClipIsLoggedOnceAndWithoutADeviceAllIsSilent)

@@ -5,12 +5,15 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 namespace bristlow {
 namespace {
 
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
+/// How much of the driver's memory textures unused in the last frame may hold: about a screen's pictures and text.
+constexpr std::size_t UNUSED_TEXTURE_BYTES = 2 * 1024 * 1024;
 /// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
 constexpr long AREA_COST_PIXELS = 64L * 64;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
@@ -514,7 +517,8 @@ void GlRenderer::Target::allocate(int width, int height)
     if (!framebuffer) {
         glGenFramebuffers(1, &framebuffer);
         glGenRenderbuffers(1, &color);
-        glGenRenderbuffers(1, &stencil);
+        if (!stencilOf)
+            glGenRenderbuffers(1, &stencil);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
@@ -523,10 +527,16 @@ void GlRenderer::Target::allocate(int width, int height)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(stencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+    if (stencilOf) {
+        stencil = stencilOf->stencil;
+        stencilAttachment = stencilOf->stencilAttachment;
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencilAttachment, GL_RENDERBUFFER, stencil);
+        return;
+    }
+    attach(stencil, GL_STENCIL_INDEX8, stencilAttachment = GL_STENCIL_ATTACHMENT);
     // A stencil by itself is cheaper, but OpenGL 3.3 only promises one that is packed with a depth buffer.
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        attach(stencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        attach(stencil, GL_DEPTH24_STENCIL8, stencilAttachment = GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 bool GlRenderer::resize(int width, int height)
@@ -610,7 +620,16 @@ Vec2 GlRenderer::bindTexture(const std::shared_ptr<const Bitmap>& bitmap)
     bitmap->letGo();
     texture.reach = {static_cast<float>(bitmap->width) / static_cast<float>(width),
                      static_cast<float>(bitmap->height) / static_cast<float>(height)};
+    texture.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
     return texture.reach;
+}
+
+std::size_t GlRenderer::textureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_)
+        bytes += entry.second.bytes;
+    return bytes;
 }
 
 void GlRenderer::keepTextures(const DrawList::Batch& batch)
@@ -622,10 +641,27 @@ void GlRenderer::keepTextures(const DrawList::Batch& batch)
 
 void GlRenderer::dropStaleTextures()
 {
+    // Past the allowance, what has been unused longest goes at once: a run of pictures each shown for a frame, as a
+    // title that changes every frame, would otherwise all be held for as long as one that is only hidden a while.
+    std::vector<std::pair<std::int64_t, const Bitmap*>> unused;
+    std::size_t unusedBytes = 0;
+    for (const auto& [bitmap, texture] : textures_)
+        if (texture.lastUsed < frame_) {
+            unused.emplace_back(texture.lastUsed, bitmap);
+            unusedBytes += texture.bytes;
+        }
+    std::ranges::sort(unused);
+    std::unordered_set<const Bitmap*> overAllowance;
+    for (auto each = unused.begin(); each != unused.end() && unusedBytes > UNUSED_TEXTURE_BYTES; ++each) {
+        unusedBytes -= textures_.at(each->second).bytes;
+        overAllowance.insert(each->second);
+    }
+
     ++frame_;
     std::erase_if(textures_, [&](const auto& entry) {
         const Texture& texture = entry.second;
-        const bool stale = texture.source.expired() || frame_ - texture.lastUsed > FRAMES_TO_KEEP_TEXTURE;
+        const bool stale = texture.source.expired() || frame_ - texture.lastUsed > FRAMES_TO_KEEP_TEXTURE ||
+                           overAllowance.contains(entry.first);
         if (stale)
             glDeleteTextures(1, &texture.name);
         return stale;

@@ -22,6 +22,8 @@ class GlRenderer {
 public:
     /// Throws std::runtime_error when the driver rejects the shaders.
     GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
 
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height);
@@ -42,6 +44,8 @@ public:
     /// Whether the last `render` drew the whole picture.
     bool drewWhole() const;
     Bitmap readPixels() const;
+    /// What the textures kept in the driver hold.
+    std::size_t textureBytes() const;
 
     /// The vertex array, which holds the index buffer, and the vertex buffer.
     struct Buffers {
@@ -54,6 +58,9 @@ private:
         GLuint framebuffer = 0;
         GLuint color = 0;
         GLuint stencil = 0;
+        GLenum stencilAttachment = GL_STENCIL_ATTACHMENT;
+        /// Whose stencil this one uses, allocated first: every pass clears what it needs of it.
+        const Target* stencilOf = nullptr;
 
         void allocate(int width, int height);
     };
@@ -63,6 +70,7 @@ private:
         std::int64_t lastUsed = 0;
         /// How much of the texture the bitmap fills.
         Vec2 reach{1, 1};
+        std::size_t bytes = 0;
     };
     /// Triangles of one batch for one of the areas drawn.
     struct Run {
@@ -111,7 +119,7 @@ private:
     bool kept_ = false;
     std::vector<Area> drawn_;
     /// What stands still, as the last list drew it.
-    Target still_;
+    Target still_{.stencilOf = &picture_};
     bool stillKept_ = false;
     std::uint64_t stillSource_ = 0;
     std::uint64_t stillSequence_ = 0;
