@@ -4,6 +4,7 @@
 #include "engine/ports/display.h"
 #include "support/fixtures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -48,6 +49,26 @@ TEST_F(Idling, APausedGameWaitsLongestForInputAndItsRealTimeKeepsUp)
             waited += wait;
         EXPECT_LE(waited, engine().scheduler.unscaledElapsed);
     }
+}
+
+// Resumed after a long wait in the pause, the game's own clock moves one step at most, as after a stall.
+TEST_F(Idling, AGameResumedAfterALongWaitInThePauseLosesNoTime)
+{
+    ports().display = std::make_shared<WaitingDisplay>();
+    restartEngine();
+    Time::setScale(0);
+    float waited = 0;
+    float step = 0;
+    constexpr float RESUME_AFTER_SECONDS = 2.2f;
+    afterUnscaledSeconds(sceneRoot(), RESUME_AFTER_SECONDS, [&] {
+        Time::setScale(1);
+        waited = Time::unscaledDelta();
+        step = Time::delta();
+        Application::quit();
+    });
+    engine().runUntilQuit();
+
+    EXPECT_FLOAT_EQ(step, std::min(waited, Scheduler::LONGEST_SCALED_SECONDS)) << "after a wait of " << waited << " s";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace bristlow {
@@ -11,9 +12,15 @@ using Clock = Routine::State::Clock;
 void Scheduler::beginFrame(float seconds)
 {
     unscaledDelta = seconds;
-    elapsed += seconds * scale;
+    elapsed += std::min(seconds, LONGEST_SCALED_SECONDS) * scale;
     unscaledElapsed += seconds;
     ++frameCount;
+}
+
+float Scheduler::scaledDelta() const
+{
+    // At the scale of now: a frame that resumes the game after a long wait in the pause moves it one step at most.
+    return std::min(unscaledDelta, LONGEST_SCALED_SECONDS) * scale;
 }
 
 Routine Scheduler::schedule(const Trackable& owner, Clock clock, double wait, Action action)

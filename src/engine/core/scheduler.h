@@ -21,6 +21,9 @@ struct Routine::State {
 
 class Scheduler {
 public:
+    /// How far the game's own clock moves in one frame at most: a stall, or a wait for input in the pause, is no play.
+    static constexpr float LONGEST_SCALED_SECONDS = 0.25f;
+
     float scale = 1;
     float unscaledDelta = 0;
     double elapsed = 0;
@@ -28,6 +31,8 @@ public:
     std::int64_t frameCount = 0;
 
     void beginFrame(float seconds);
+    /// This frame's seconds on the game's own clock.
+    float scaledDelta() const;
     Routine schedule(const Trackable& owner, Routine::State::Clock clock, double wait, Action action);
     /// Routines scheduled meanwhile wait for the next frame at least.
     void runRoutines();

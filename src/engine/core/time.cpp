@@ -14,7 +14,7 @@ Scheduler& scheduler()
 
 float Time::delta()
 {
-    return scheduler().unscaledDelta * scheduler().scale;
+    return scheduler().scaledDelta();
 }
 
 float Time::unscaledDelta()
