@@ -123,6 +123,51 @@ TEST(Smoothing, PiesTipsAndRepeatedPointsGiveAFringeWithinAPixel)
     EXPECT_TRUE(within(sharp, 100 + PIXEL));
 }
 
+// A curve sampled finer than its pixels would cost a rasteriser a sliver of triangles for each sample. The band keeps
+// only the points where it bends by more than a thirty-second of a pixel, and every bend that can be seen.
+TEST(Smoothing, AFinelySampledBandKeepsItsEdgesAndBendsWithFewerTriangles)
+{
+    constexpr int SAMPLES = 1000;
+    std::vector<Vec2> outer = circle(200, 2 * SAMPLES, false);
+    std::vector<Vec2> inner = circle(190, 2 * SAMPLES, false);
+    outer.resize(SAMPLES);
+    inner.resize(SAMPLES);
+    Mesh arc = smoothed();
+    arc.addBand(outer, inner, WHITE_COLOR);
+    EXPECT_LT(arc.indices.size(), 6 * 4 * SAMPLES / 5) << "far fewer than 6 triangles a sample";
+    constexpr float STRAY = 1.f / 32;
+    for (const float degrees : {0.3f, 45.f, 90.1f, 179.f}) {
+        const Vec2 way = directionOf(degrees);
+        for (const auto& [edge, outwards] : {std::pair{200.f, way}, std::pair{190.f, -way}}) {
+            const std::array<float, 3> alphas = acrossEdge(arc, way * edge, outwards);
+            for (std::size_t i = 0; i < alphas.size(); ++i)
+                EXPECT_NEAR(alphas[i], FADING[i], STRAY) << degrees;
+        }
+        EXPECT_FLOAT_EQ(alphaAt(arc, way * 195), 1);
+    }
+
+    // An L, each leg finely sampled: along, then up.
+    std::vector<Vec2> inside;
+    std::vector<Vec2> outside;
+    constexpr int STEPS = 30;
+    for (int step = 0; step <= STEPS; ++step) {
+        inside.push_back({static_cast<float>(step), 10});
+        outside.push_back({static_cast<float>(step) * 40 / STEPS, 0});
+    }
+    for (int step = 1; step <= STEPS; ++step) {
+        inside.push_back({30, 10 + static_cast<float>(step)});
+        outside.push_back({40, static_cast<float>(step)});
+    }
+    Mesh bent = smoothed();
+    bent.addBand(inside, outside, WHITE_COLOR);
+    EXPECT_LT(bent.vertices.size(), inside.size()) << "each straight run as one";
+    EXPECT_THAT(acrossEdge(bent, {15, 10}, {0, 1}), Near(FADING));
+    EXPECT_THAT(acrossEdge(bent, {40, 20}, {1, 0}), Near(FADING));
+    EXPECT_FLOAT_EQ(alphaAt(bent, {38, 2}), 1) << "the outer corner is kept";
+    EXPECT_FLOAT_EQ(alphaAt(bent, {41, -1}), 0);
+    EXPECT_FLOAT_EQ(alphaAt(bent, {28, 12}), 0) << "the inner corner is not cut across";
+}
+
 TEST(Smoothing, WithoutAFringeShapesAndPicturesKeepTheirOwnCorners)
 {
     Mesh hard;

@@ -45,6 +45,53 @@ void addFan(std::vector<std::uint32_t>& indices, std::uint32_t first, std::size_
     }
 }
 
+/// How far from a straight line a band's edge may stray where its points are thinned, as a share of a pixel: too
+/// little to move any pixel by more than a few levels.
+constexpr float THINNING_TOLERANCE_PIXELS = 1.f / 32;
+/// The most points that one straight run of a thinned edge may stand for, which bounds the search.
+constexpr std::size_t LONGEST_THINNED_RUN = 32;
+
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to)
+{
+    const Vec2 way = to - from;
+    const float length = squared(way);
+    const float along = length > 0 ? std::clamp(dot(point - from, way) / length, 0.f, 1.f) : 0.f;
+    return std::sqrt(squared(point - (from + way * along)));
+}
+
+/// Whether both edges run straight, within the tolerance, from point `from` to point `to`.
+bool runsStraight(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, std::size_t from, std::size_t to,
+                  float tolerance)
+{
+    for (std::size_t k = from + 1; k < to; ++k)
+        if (distanceToSegment(oneEdge[k], oneEdge[from], oneEdge[to]) > tolerance ||
+            distanceToSegment(otherEdge[k], otherEdge[from], otherEdge[to]) > tolerance)
+            return false;
+    return true;
+}
+
+/// Keeps of a band's points only those where either edge bends by more than the tolerance: a curve sampled finer than
+/// its pixels otherwise costs a rasteriser many slivers of triangles for nothing that can be seen. The first and the
+/// last point always stay, so that rings still close and bands still join.
+void thinBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, float tolerance, std::vector<Vec2>& one,
+              std::vector<Vec2>& other)
+{
+    one.clear();
+    other.clear();
+    const std::size_t count = oneEdge.size();
+    for (std::size_t from = 0;;) {
+        one.push_back(oneEdge[from]);
+        other.push_back(otherEdge[from]);
+        if (from + 1 >= count)
+            return;
+        std::size_t to = from + 1;
+        while (to + 1 < count && to + 1 - from <= LONGEST_THINNED_RUN &&
+               runsStraight(oneEdge, otherEdge, from, to + 1, tolerance))
+            ++to;
+        from = to;
+    }
+}
+
 /// Positive when the band's outline runs anticlockwise.
 float turnOf(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdge, std::size_t count)
 {
@@ -240,9 +287,10 @@ void Mesh::addBand(std::span<const Vec2> oneEdge, std::span<const Vec2> otherEdg
     }
     if (count < 2)
         return;
-    oneEdge = oneEdge.first(count);
-    otherEdge = otherEdge.first(count);
-    layBand(outlineOf(oneEdge, otherEdge, smoothEnds, fringe / 1000), oneEdge, otherEdge, color);
+    thread_local std::vector<Vec2> one;
+    thread_local std::vector<Vec2> other;
+    thinBand(oneEdge.first(count), otherEdge.first(count), fringe * THINNING_TOLERANCE_PIXELS, one, other);
+    layBand(outlineOf(one, other, smoothEnds, fringe / 1000), one, other, color);
 }
 
 // The outline runs along one edge and back along the other; a ring has one loop for each edge instead.
