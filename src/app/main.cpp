@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/storage/z_player_prefs.h"
 #include "platform/display/sdl_display.h"
 #include "platform/folders.h"
 #include "platform/graphics/pango_typesetter.h"
@@ -65,6 +66,17 @@ void giveBackFreedMemory(const FreedMemory& owner)
     });
 }
 
+/// Start-up reads nearly every saved entry once, and the names it encrypted on the way would stay through the
+/// opening; the few that play asks for again are encrypted again. Once the first frame is on screen, what start-up
+/// read and dropped goes back too, before the opening's pictures come.
+void giveBackStartUpMemory(const FreedMemory& owner)
+{
+    afterFrames(owner, 2, [] {
+        ZPlayerPrefs::forgetEncryptedNames();
+        malloc_trim(0);
+    });
+}
+
 /// True when the game should start again, on a save file that could not be read before.
 bool playSession(const Ports& ports)
 {
@@ -72,6 +84,7 @@ bool playSession(const Ports& ports)
     startGame();
     const FreedMemory freed;
     giveBackFreedMemory(freed);
+    giveBackStartUpMemory(freed);
     bool startAgain = false;
     SaveFileNotices::startAgain = [&] {
         startAgain = true;

@@ -202,9 +202,12 @@ TEST_F(Tweens, TheTypewriterDrawsMoreAndMoreOfTheText)
     tweenText(label, "<b>aaaa</b><#C4504C>aaaa", 1);
     run(0.5);
     const auto half = ink();
+    // What was typed so far is let go once more is shown, so that the display's copy of it goes too.
+    const std::weak_ptr<const Bitmap> halfTyped = label.mesh().texture;
     run(0.6);
     EXPECT_GT(half, 0);
     EXPECT_GT(ink(), half * 3 / 2);
+    EXPECT_TRUE(halfTyped.expired());
 }
 
 } // namespace

@@ -41,12 +41,17 @@ SharedPicture pictureOf(const StyledText& text, const Typesetter::Request& reque
     const Color& color = request.color;
     const auto key = fmt::format("{}|{}|{}|{},{},{}|{}", text.key, request.wrapWidth.value_or(0), request.pixelsPerEm,
                                  color.r, color.g, color.b, request.visibleBytes);
-    return cache.get(key, [&] {
+    const auto draw = [&] {
         Typesetter::Picture picture = ports().typesetter->draw(text, request);
         picture.bitmap.key = "text " + key;
         picture.bitmap.remake = [text, request] { return ports().typesetter->draw(text, request).bitmap.pixels; };
         return std::make_shared<const Typesetter::Picture>(std::move(picture));
-    });
+    };
+    // A text being typed out shows each of its beginnings for a frame: kept, they would each hold the display's copy
+    // for as long as the cache holds them.
+    if (request.visibleBytes < text.text.size())
+        return draw();
+    return cache.get(key, draw);
 }
 
 /// Where the top-left corner of a text of this size goes.
