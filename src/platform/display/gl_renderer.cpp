@@ -16,6 +16,9 @@ constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 constexpr std::size_t UNUSED_TEXTURE_BYTES = 2 * 1024 * 1024;
 /// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
 constexpr long AREA_COST_PIXELS = 64L * 64;
+/// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
+/// costs about as much as a layer of the canvas drawn.
+constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
 
@@ -198,6 +201,22 @@ void mergeAreas(std::vector<Area>& areas)
     }
 }
 
+/// Clears the bound target to this colour outside an area of it, which is about to be covered whole.
+void clearAround(const Area& area, Color color)
+{
+    constexpr int BEYOND = 1 << 15;
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    glEnable(GL_SCISSOR_TEST);
+    for (const Area& band : {Area{0, 0, area.x, BEYOND}, Area{right, 0, BEYOND, BEYOND}, Area{area.x, 0, area.width, area.y},
+                             Area{area.x, top, area.width, BEYOND}})
+        if (band.width > 0 && band.height > 0) {
+            scissor(band);
+            clearTo(color, GL_COLOR_BUFFER_BIT);
+        }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 } // namespace
 
 void clearWindow(int x, int y, int width, int height)
@@ -238,9 +257,12 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     if (resize(width, height))
         kept_ = stillKept_ = false;
     drawn_ = areasToDraw(list.damage);
-    // A picture drawn whole gains nothing from a copy of what stands still.
+    // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
+    // beneath a screen sliding over one that stays.
     const bool layered =
-        !drewWhole() && std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
+        (!drewWhole() ||
+         (stillPictureFollows(list) && list.stillDamage.share() <= MOST_OF_WHOLE_STILL_REDRAWN)) &&
+        std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
     stillDrawn_.clear();
     if (layered)
         stillDrawn_ = stillPictureFollows(list) ? areasOf(list.stillDamage) : std::vector<Area>{{0, 0, width, height}};
@@ -477,7 +499,8 @@ void GlRenderer::copyToWindow(int x, int y) const
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
-    clearTo(WINDOW_GROUND, GL_COLOR_BUFFER_BIT);
+    // A software driver pays for every pixel cleared: the picture covers its own.
+    clearAround({x, y, width_, height_}, WINDOW_GROUND);
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
