@@ -140,8 +140,7 @@ nlohmann::json measureSlides()
     simulation.frameDone.connect(whole, [&](double seconds) {
         const Engine::FrameReport& frame = simulation.engine().lastFrame;
         if (frame.drawn)
-            (frame.damagedShare >= 1 ? whole : partial)
-                .milliseconds.push_back((seconds + frame.presentSeconds) * 1000);
+            (frame.damagedShare >= 1 ? whole : partial).milliseconds.push_back((seconds + frame.presentSeconds) * 1000);
     });
     for (int slide = 0; slide < SLIDES; ++slide) {
         ScreenChangeHandler::screenChangeHandler->onToolboxButtonClick();

@@ -314,8 +314,7 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
     // beneath a screen sliding over one that stays.
     const bool layered =
-        (!drewWhole() ||
-         (stillPictureFollows(list) && list.stillDamage.share() <= MOST_OF_WHOLE_STILL_REDRAWN)) &&
+        (!drewWhole() || (stillPictureFollows(list) && list.stillDamage.share() <= MOST_OF_WHOLE_STILL_REDRAWN)) &&
         std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
     stillDrawn_.clear();
     if (layered)
