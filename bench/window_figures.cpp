@@ -2,10 +2,13 @@
 //   window-figures screen SCENE [--unfocused] [--music-off]
 //                                                the processor's time and the share of the canvas redrawn, at rest
 //   window-figures game                          every frame of a whole game, presenting included
+//   window-figures slides                        the frames that redraw the whole canvas, as the options slide in
+//                                                over the opening and out again
 #include "app/start_up.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "foundation/settings/settings.h"
+#include "screens/navigation/screen_change_handler.h"
 #include "workbench/play/play_command.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
@@ -111,6 +114,43 @@ nlohmann::json measureGame()
             {"over50Ms", std::ranges::count_if(frames, [](double ms) { return ms > LONG_FRAME_MS; })}};
 }
 
+/// Frame times in milliseconds, sorted, as quantiles.
+nlohmann::json quantiles(std::vector<double> milliseconds)
+{
+    std::ranges::sort(milliseconds);
+    const auto at = [&](double fraction) {
+        return milliseconds.empty()
+                   ? 0
+                   : milliseconds[static_cast<std::size_t>(fraction * static_cast<double>(milliseconds.size() - 1))];
+    };
+    return {{"frames", milliseconds.size()}, {"p50Ms", at(0.5)}, {"p90Ms", at(0.9)}, {"worstMs", at(1)}};
+}
+
+nlohmann::json measureSlides()
+{
+    constexpr int SLIDES = 8;
+    constexpr float SETTLING = 3;
+    constexpr float SLIDE_SECONDS = 1.5;
+    Simulation simulation({.window = true});
+    startManagers();
+    sceneCatalogue().at("opening")(simulation);
+    simulation.run(SETTLING);
+    FrameTimes whole;
+    FrameTimes partial;
+    simulation.frameDone.connect(whole, [&](double seconds) {
+        const Engine::FrameReport& frame = simulation.engine().lastFrame;
+        if (frame.drawn)
+            (frame.damagedShare >= 1 ? whole : partial).milliseconds.push_back((seconds + frame.presentSeconds) * 1000);
+    });
+    for (int slide = 0; slide < SLIDES; ++slide) {
+        ScreenChangeHandler::screenChangeHandler->onToolboxButtonClick();
+        simulation.run(SLIDE_SECONDS);
+        simulation.pressBack();
+        simulation.run(SLIDE_SECONDS);
+    }
+    return {{"whole", quantiles(whole.milliseconds)}, {"partial", quantiles(partial.milliseconds)}};
+}
+
 } // namespace
 } // namespace bristlow
 
@@ -122,8 +162,10 @@ int main(int argc, char** argv)
         std::cout << bristlow::measureScreen(arguments[1], has("--unfocused"), has("--music-off")) << std::endl;
     } else if (!arguments.empty() && arguments[0] == "game") {
         std::cout << bristlow::measureGame() << std::endl;
+    } else if (!arguments.empty() && arguments[0] == "slides") {
+        std::cout << bristlow::measureSlides() << std::endl;
     } else {
-        std::cerr << "usage: window-figures screen SCENE [--unfocused] [--music-off] | game\n";
+        std::cerr << "usage: window-figures screen SCENE [--unfocused] [--music-off] | game | slides\n";
         return 2;
     }
 }

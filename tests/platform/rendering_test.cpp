@@ -161,6 +161,30 @@ TEST_F(Rendering, ScreensSlidingPastEachOtherHideWhatIsBeneathOnlyTogether)
     EXPECT_THAT(visibleTexts(), testing::ElementsAre("Beneath"));
 }
 
+// A frame drawn whole is not cleared beneath a ground painted opaque first, only around it: what that ground leaves
+// uncovered, its fringe included, shows nothing of the frame before, whatever that was.
+TEST_F(Rendering, AFrameDrawnWholeOverItsGroundShowsNothingOfTheOneBefore)
+{
+    Node& black = kit::panel(sceneRoot(), {}, BLACK_COLOR).node();
+    Node& white = kit::panel(sceneRoot(), {}, WHITE_COLOR).node();
+    Node& ground = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, Color::hex(0x3C8C8A)).node();
+    ground.setSizeDelta({0.6f, 0.6f});
+    const auto drawnAfter = [&](Node& before) {
+        for (Node* each : {&black, &white, &ground})
+            each->setActive(each == &before);
+        Application::captureFrame(1);
+        before.setActive(false);
+        ground.setActive(true);
+        return Application::captureFrame(1).pixels;
+    };
+    const auto afterBlack = drawnAfter(black);
+    const auto afterWhite = drawnAfter(white);
+    EXPECT_TRUE(afterBlack == afterWhite);
+    const Bitmap frame = Application::captureFrame(1);
+    EXPECT_EQ(rgbAt(frame, {0.5, 0.5}), 0x3C8C8A);
+    EXPECT_EQ(rgbAt(frame, {0.1, 0.5}), 0xF8F2E4);
+}
+
 // Rows of a list, each with a gauge clipped to a disc: the rows share their batches and their clips share steps,
 // until one's content reaches into another's disc.
 TEST_F(Rendering, NeighbouringClipsShareTheirStepsUntilOneReachesIntoAnother)

@@ -16,6 +16,11 @@ constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 constexpr std::size_t UNUSED_TEXTURE_BYTES = 2 * 1024 * 1024;
 /// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
 constexpr long AREA_COST_PIXELS = 64L * 64;
+/// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
+/// costs about as much as a layer of the canvas drawn.
+constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
+/// A screen's ground is a rectangle with a fringe around it: a few triangles.
+constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
 
@@ -198,6 +203,74 @@ void mergeAreas(std::vector<Area>& areas)
     }
 }
 
+/// The rectangle that two triangles make between them, if they are its two halves.
+std::optional<Rect> rectangleOf(const std::array<Vec2, 3>& a, const std::array<Vec2, 3>& b)
+{
+    Rect box{a[0], a[0]};
+    for (const auto& triangle : {a, b})
+        for (const Vec2 corner : triangle)
+            box = {{std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)},
+                   {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)}};
+    // Each triangle takes three of the four corners, and the corners that they leave out are opposite: then they
+    // meet along one diagonal, on either side of it.
+    const auto cornerOf = [&](Vec2 point) -> std::optional<int> {
+        if ((point.x != box.min.x && point.x != box.max.x) || (point.y != box.min.y && point.y != box.max.y))
+            return std::nullopt;
+        return (point.x == box.max.x ? 1 : 0) + (point.y == box.max.y ? 2 : 0);
+    };
+    const auto leftOut = [&](const std::array<Vec2, 3>& triangle) -> std::optional<int> {
+        int taken = 0;
+        for (const Vec2 point : triangle) {
+            const auto corner = cornerOf(point);
+            if (!corner || (taken & 1 << *corner))
+                return std::nullopt;
+            taken |= 1 << *corner;
+        }
+        return std::countr_zero(static_cast<unsigned>(~taken & 0xF));
+    };
+    const auto outOfA = leftOut(a);
+    const auto outOfB = leftOut(b);
+    constexpr int OPPOSITE = 3;
+    if (!outOfA || !outOfB || (*outOfA ^ *outOfB) != OPPOSITE || box.min.x >= box.max.x || box.min.y >= box.max.y)
+        return std::nullopt;
+    return box;
+}
+
+Area intersection(const Area& a, const Area& b)
+{
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
+}
+
+/// Up to four bands that together make what of the outer area the inner one leaves.
+std::vector<Area> bandsAround(const Area& outer, const Area& within)
+{
+    const Area inner = intersection(outer, within);
+    if (inner.width == 0 || inner.height == 0)
+        return {outer};
+    const int right = inner.x + inner.width;
+    const int top = inner.y + inner.height;
+    std::vector<Area> bands;
+    for (const Area& band : {Area{outer.x, outer.y, inner.x - outer.x, outer.height},
+                             Area{right, outer.y, outer.x + outer.width - right, outer.height},
+                             Area{inner.x, outer.y, inner.width, inner.y - outer.y},
+                             Area{inner.x, top, inner.width, outer.y + outer.height - top}})
+        if (band.width > 0 && band.height > 0)
+            bands.push_back(band);
+    return bands;
+}
+
+/// Clears the bound target's colour outside an area of it, which is about to be covered whole.
+void clearAround(const Area& outer, const Area& inner, Color color)
+{
+    for (const Area& band : bandsAround(outer, inner)) {
+        scissor(band);
+        clearTo(color, GL_COLOR_BUFFER_BIT);
+    }
+}
+
 } // namespace
 
 void clearWindow(int x, int y, int width, int height)
@@ -238,9 +311,11 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     if (resize(width, height))
         kept_ = stillKept_ = false;
     drawn_ = areasToDraw(list.damage);
-    // A picture drawn whole gains nothing from a copy of what stands still.
+    // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
+    // beneath a screen sliding over one that stays.
     const bool layered =
-        !drewWhole() && std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
+        (!drewWhole() || (stillPictureFollows(list) && list.stillDamage.share() <= MOST_OF_WHOLE_STILL_REDRAWN)) &&
+        std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
     stillDrawn_.clear();
     if (layered)
         stillDrawn_ = stillPictureFollows(list) ? areasOf(list.stillDamage) : std::vector<Area>{{0, 0, width, height}};
@@ -368,11 +443,60 @@ void GlRenderer::sendIndices(const DrawList& list, bool layered)
 void GlRenderer::draw(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    for (const Area& area : drawn_) {
-        scissor(area);
-        clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
+    clearAreas(drawn_, opaqueGround(list, std::nullopt));
     drawBatches(list, runs_, drawn_);
+}
+
+void GlRenderer::clearAreas(const std::vector<Area>& areas, const Area& ground)
+{
+    for (const Area& area : areas) {
+        scissor(area);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        clearAround(area, ground, CANVAS_GROUND);
+    }
+}
+
+// Only a rectangle's two triangles, all opaque, are recognised: a screen's ground is drawn so. Whatever was beneath
+// it leaves no trace, since paint that is wholly opaque replaces what it blends with.
+Area GlRenderer::opaqueGround(const DrawList& list, std::optional<bool> live) const
+{
+    if (list.batches.empty())
+        return {};
+    const DrawList::Batch& first = list.batches.front();
+    if (first.use != DrawList::Batch::Use::PAINT || first.textures.front() || first.pieceCount == 0)
+        return {};
+    const DrawList::Piece& piece = list.pieces[first.firstPiece];
+    if ((live && piece.live != *live) || piece.indexCount > MOST_GROUND_TRIANGLES * 3)
+        return {};
+    std::vector<std::array<Vec2, 3>> opaque;
+    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
+        std::array<Vec2, 3> corners;
+        bool isOpaque = true;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
+            corners[corner] = vertex.position;
+            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
+        }
+        if (isOpaque)
+            opaque.push_back(corners);
+    }
+    for (std::size_t a = 0; a < opaque.size(); ++a)
+        for (std::size_t b = a + 1; b < opaque.size(); ++b)
+            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
+                return pixelsWithin(*rect);
+    return {};
+}
+
+// Of the pixels, those that lie wholly within.
+Area GlRenderer::pixelsWithin(const Rect& canvas) const
+{
+    const Vec2 scale{static_cast<float>(width_) / CANVAS_SIZE.x, static_cast<float>(height_) / CANVAS_SIZE.y};
+    const auto low = [](float value, int most) { return std::clamp(static_cast<int>(std::ceil(value)), 0, most); };
+    const auto high = [](float value, int most) { return std::clamp(static_cast<int>(std::floor(value)), 0, most); };
+    const int left = low(canvas.min.x * scale.x, width_);
+    const int bottom = low(canvas.min.y * scale.y, height_);
+    return {left, bottom, std::max(0, high(canvas.max.x * scale.x, width_) - left),
+            std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
 }
 
 // Exact: a piece that stands still lies under every live piece whose pixels it shares, so drawing it first changes no
@@ -382,10 +506,7 @@ void GlRenderer::drawLayered(const DrawList& list)
     if (!still_.framebuffer)
         still_.allocate(width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-    for (const Area& area : stillDrawn_) {
-        scissor(area);
-        clearTo(CANVAS_GROUND, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
+    clearAreas(stillDrawn_, opaqueGround(list, false));
     drawBatches(list, stillRuns_, stillDrawn_);
 
     // The copy covers the area whole, so there is nothing to clear beneath it.
@@ -477,7 +598,11 @@ void GlRenderer::copyToWindow(int x, int y) const
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
-    clearTo(WINDOW_GROUND, GL_COLOR_BUFFER_BIT);
+    // A software driver pays for every pixel cleared: the picture covers its own.
+    constexpr int BEYOND = 1 << 15;
+    glEnable(GL_SCISSOR_TEST);
+    clearAround({0, 0, BEYOND, BEYOND}, {x, y, width_, height_}, WINDOW_GROUND);
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

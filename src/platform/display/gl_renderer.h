@@ -9,6 +9,7 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <unordered_map>
 
 namespace bristlow {
@@ -95,6 +96,12 @@ private:
     /// Of each batch, for each area, the triangles that meet it.
     void sendIndices(const DrawList& list, bool layered);
     void draw(const DrawList& list);
+    /// Clears each area, but for its colour where the ground is opaque: that ground is drawn first, over all of it.
+    void clearAreas(const std::vector<Area>& areas, const Area& ground);
+    /// The pixels that the list's first piece, if it paints them opaque with neither texture nor clip, covers whole:
+    /// of a piece standing still or live only, if asked.
+    Area opaqueGround(const DrawList& list, std::optional<bool> live) const;
+    Area pixelsWithin(const Rect& canvas) const;
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
     /// drawn over it.
     void drawLayered(const DrawList& list);
