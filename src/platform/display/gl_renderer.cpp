@@ -629,12 +629,24 @@ bool GlRenderer::drewWhole() const
 Bitmap GlRenderer::readPixels() const
 {
     Bitmap bitmap{width_, height_, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * height_)};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
-    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bitmap.pixels.data());
-    const auto row = [&](std::ptrdiff_t index) { return bitmap.pixels.begin() + index * width_; };
-    for (int top = 0; top < height_ / 2; ++top)
-        std::swap_ranges(row(top), row(top + 1), row(height_ - 1 - top));
+    readPixels({0, 0, width_, height_}, bitmap.pixels);
     return bitmap;
+}
+
+void GlRenderer::readPixels(const Area& area, std::span<std::uint32_t> into) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    // The driver may hand the rows over top first itself, which spares turning them over here.
+    if (readsTopFirst_)
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, into.data());
+    if (readsTopFirst_) {
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+        return;
+    }
+    const auto row = [&](std::ptrdiff_t index) { return into.begin() + index * area.width; };
+    for (int top = 0; top < area.height / 2; ++top)
+        std::swap_ranges(row(top), row(top + 1), row(area.height - 1 - top));
 }
 
 void GlRenderer::Target::allocate(int width, int height)

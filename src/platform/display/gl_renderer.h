@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace bristlow {
@@ -44,7 +45,11 @@ public:
     std::vector<Area> copyDrawnToWindow(int x, int y) const;
     /// Whether the last `render` drew the whole picture.
     bool drewWhole() const;
+    /// Where the last `render` drew, in the picture.
+    const std::vector<Area>& drawn() const { return drawn_; }
     Bitmap readPixels() const;
+    /// The pixels of an area of the picture, top row first, into room for them.
+    void readPixels(const Area& area, std::span<std::uint32_t> into) const;
     /// What the textures kept in the driver hold.
     std::size_t textureBytes() const;
 
@@ -117,6 +122,7 @@ private:
     GLuint textured_;
     GLuint clip_;
     GLint reachLocation_ = 0;
+    bool readsTopFirst_ = epoxy_has_gl_extension("GL_MESA_pack_invert");
     Buffers buffers_;
     /// Stands in for a texture that a batch does not have.
     std::shared_ptr<const Bitmap> placeholder_;

@@ -4,7 +4,11 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <epoxy/glx.h>
+
+#include <algorithm>
+#include <bit>
 
 namespace bristlow {
 namespace {
@@ -56,6 +60,30 @@ bool isSize(::Display* display, Window window, int width, int height)
            static_cast<int>(actualWidth) == width && static_cast<int>(actualHeight) == height;
 }
 
+/// A picture's pixel is 0xAARRGGBB in four bytes.
+constexpr int PUT_DEPTH = 24;
+constexpr int PUT_BITS = 32;
+constexpr unsigned long RED_MASK = 0xFF0000;
+constexpr unsigned long GREEN_MASK = 0xFF00;
+constexpr unsigned long BLUE_MASK = 0xFF;
+
+/// The window's visual, if the window takes a picture's pixels unchanged.
+Visual* visualTakingPixels(::Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.depth != PUT_DEPTH || !attributes.visual ||
+        attributes.visual->red_mask != RED_MASK || attributes.visual->green_mask != GREEN_MASK ||
+        attributes.visual->blue_mask != BLUE_MASK)
+        return nullptr;
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+    bool fourBytes = false;
+    for (int index = 0; index < count; ++index)
+        fourBytes = fourBytes || (formats[index].depth == PUT_DEPTH && formats[index].bits_per_pixel == PUT_BITS);
+    XFree(formats);
+    return fourBytes ? attributes.visual : nullptr;
+}
+
 } // namespace
 
 PartialPresenter::PartialPresenter(SDL_Window* window)
@@ -69,25 +97,66 @@ PartialPresenter::PartialPresenter(SDL_Window* window)
         return;
     display_ = display;
     window_ = info.info.x11.window;
+    if (Visual* visual = visualTakingPixels(display, window_)) {
+        visual_ = visual;
+        putting_ = XCreateGC(display, window_, 0, nullptr);
+    }
+}
+
+PartialPresenter::~PartialPresenter()
+{
+    if (putting_)
+        XFreeGC(static_cast<::Display*>(display_), static_cast<GC>(putting_));
 }
 
 bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int width, int height) const
 {
     if (!isAvailable() || renderer.drewWhole())
         return false;
-    const std::vector<Area> areas = renderer.copyDrawnToWindow(x, y);
     auto* display = static_cast<::Display*>(display_);
     const RefusalsNoted refusals(display);
-    // The back buffer is of the size drawn for, and a copy from beyond it is refused.
+    // The picture is placed for a window of this size, and a copy from beyond the back buffer is refused.
     bool shown = isSize(display, window_, width, height);
-    if (shown)
-        for (const Area& area : areas)
-            glXCopySubBufferMESA(display, window_, area.x, area.y, area.width, area.height);
+    if (shown && putting_)
+        putDrawn(renderer, x, y, height);
+    else if (shown)
+        copyDrawn(renderer, x, y);
     if (refusals.anyRefused()) {
         logWarning("The window system refused to show part of a frame");
         shown = false;
     }
     return shown;
+}
+
+// The window takes the picture's pixels as they are: a software driver would copy them into its back buffer first,
+// at several times the cost of reading them.
+void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int height) const
+{
+    auto* display = static_cast<::Display*>(display_);
+    for (const Area& area : renderer.drawn()) {
+        pixels_.resize(std::max(pixels_.size(), static_cast<std::size_t>(area.width) * area.height));
+        renderer.readPixels(area, pixels_);
+        XImage* image = XCreateImage(display, static_cast<Visual*>(visual_), PUT_DEPTH, ZPixmap, 0,
+                                     reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(area.width),
+                                     static_cast<unsigned>(area.height), PUT_BITS, 0);
+        if (!image)
+            return;
+        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+        // X11 counts rows from the top.
+        XPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x,
+                  height - (y + area.y + area.height), static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height));
+        // The pixels are ours to keep.
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+}
+
+void PartialPresenter::copyDrawn(const GlRenderer& renderer, int x, int y) const
+{
+    auto* display = static_cast<::Display*>(display_);
+    for (const Area& area : renderer.copyDrawnToWindow(x, y))
+        glXCopySubBufferMESA(display, window_, area.x, area.y, area.width, area.height);
 }
 
 } // namespace bristlow

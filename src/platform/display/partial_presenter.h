@@ -4,6 +4,7 @@
 
 #include "platform/display/gl_renderer.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Window;
@@ -13,6 +14,9 @@ namespace bristlow {
 class PartialPresenter {
 public:
     explicit PartialPresenter(SDL_Window* window);
+    PartialPresenter(const PartialPresenter&) = delete;
+    PartialPresenter& operator=(const PartialPresenter&) = delete;
+    ~PartialPresenter();
 
     /// Only where X11 and the driver can copy part of the back buffer to the window. Drawing straight into the window
     /// instead shows nothing with a software driver, so elsewhere the window is presented whole.
@@ -24,9 +28,17 @@ public:
     bool present(const GlRenderer& renderer, int x, int y, int width, int height) const;
 
 private:
+    void putDrawn(const GlRenderer& renderer, int x, int y, int height) const;
+    void copyDrawn(const GlRenderer& renderer, int x, int y) const;
+
     /// X11's, kept as plain values so that its headers stay in the .cpp file.
     void* display_ = nullptr;
     unsigned long window_ = 0;
+    /// Set where the window takes the picture's own pixels, as the picture's four bytes with the alpha left out.
+    void* putting_ = nullptr;
+    void* visual_ = nullptr;
+    /// Room for the pixels put, kept from one frame to the next.
+    mutable std::vector<std::uint32_t> pixels_;
 };
 
 } // namespace bristlow
