@@ -19,6 +19,10 @@ constexpr long AREA_COST_PIXELS = 64L * 64;
 /// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
 /// costs about as much as a layer of the canvas drawn.
 constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
+/// A software driver shades nothing of what it is sent until it is flushed: a frame drawn whole is handed over in this
+/// many parts, so that its threads shade one while the next is sent. A part costs a wake of the threads, so areas are
+/// sent in one.
+constexpr std::uint64_t WHOLE_FRAME_PARTS = 3;
 /// A screen's ground is a rectangle with a fringe around it: a few triangles.
 constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
@@ -261,6 +265,32 @@ std::vector<Area> bandsAround(const Area& outer, const Area& within)
             bands.push_back(band);
     return bands;
 }
+
+/// Hands what has been sent to the driver each time another of so many equal shares of the runs' triangles is sent.
+template <class Run>
+class InParts {
+public:
+    InParts(const std::vector<Run>& runs, std::uint64_t parts) : parts_(parts)
+    {
+        for (const Run& run : runs)
+            indices_ += run.indexCount;
+    }
+
+    void sent(const Run& run)
+    {
+        sent_ += run.indexCount;
+        if (handedOver_ < parts_ && sent_ * parts_ >= indices_ * handedOver_) {
+            glFlush();
+            ++handedOver_;
+        }
+    }
+
+private:
+    std::uint64_t parts_;
+    std::uint64_t indices_ = 0;
+    std::uint64_t sent_ = 0;
+    std::uint64_t handedOver_ = 1;
+};
 
 /// Clears the bound target's colour outside an area of it, which is about to be covered whole.
 void clearAround(const Area& outer, const Area& inner, Color color)
@@ -681,6 +711,8 @@ bool GlRenderer::resize(int width, int height)
 void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas)
 {
     using Use = DrawList::Batch::Use;
+    const bool whole = areas.size() == 1 && areas.front().width == width_ && areas.front().height == height_;
+    InParts sending(runs, whole ? WHOLE_FRAME_PARTS : 1);
     int depth = 0;
     std::optional<std::uint32_t> scissored;
     auto run = runs.begin();
@@ -691,6 +723,7 @@ void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs,
             if (std::exchange(scissored, run->area) != run->area)
                 scissor(areas[run->area]);
             drawBatch(each, depth, *run);
+            sending.sent(*run);
         }
         if (each.use != Use::PAINT)
             depth += each.use == Use::PUSH_CLIP ? 1 : -1;
