@@ -261,15 +261,11 @@ void TwinDrawing<Twin>::expectAChangeLeftOutNoticed()
 template <class Twin>
 void TwinDrawing<Twin>::followWhatStandsStillAroundAMover()
 {
-    Panel& ground = kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
     Mover mover(sceneRoot());
     mover.pulse(*this, 5);
     mover.beneath.setColor(Color::hex(0x3C8C8A));
     mover.pulse(*this, 2);
-    // Drawn whole without it, the frame leaves the picture of what stands still behind, which must not then be copied.
-    ground.setColor(Color::hex(0xEFE3C8));
-    mover.beneath.setColor(Color::hex(0x4F6D8F));
-    mover.pulse(*this, 3);
     mover.over.node().setPosition(mover.over.node().position() + Vec2{40, -30});
     mover.pulse(*this, 5);
     // It stops: it and what lies over it stand still again.
@@ -285,9 +281,6 @@ void TwinDrawing<Twin>::expectAStaleStillPictureNoticed()
 {
     kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
     Mover mover(sceneRoot());
-    mover.pulse(*this, 5);
-    // Once drawn there, the picture of what stands still is held to be right all over the panel beneath.
-    mover.beneath.setColor(Color::hex(0xCBE1D9));
     mover.pulse(*this, 5);
     mover.beneath.setColor(Color::hex(0x3C8C8A));
     display->tamper = [](DrawList& frame) { frame.stillDamage = Damage::none(); };

@@ -23,9 +23,6 @@ constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
 /// many parts, so that its threads shade one while the next is sent. A part costs a wake of the threads, so areas are
 /// sent in one.
 constexpr std::uint64_t WHOLE_FRAME_PARTS = 3;
-/// Where the picture of what stands still is known to be right, in the areas drawn into it last: the oldest are
-/// forgotten, which only means drawing them again.
-constexpr std::size_t MOST_STILL_VALID_AREAS = 32;
 /// A screen's ground is a rectangle with a fringe around it: a few triangles.
 constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
@@ -344,8 +341,6 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     if (resize(width, height))
         kept_ = stillKept_ = false;
     drawn_ = areasToDraw(list.damage);
-    if (!stillPictureFollows(list))
-        stillValid_.clear();
     // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
     // beneath a screen sliding over one that stays.
     const bool layered =
@@ -353,7 +348,7 @@ void GlRenderer::render(const DrawList& list, int width, int height)
         std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
     stillDrawn_.clear();
     if (layered)
-        stillDrawn_ = stillToDraw(list);
+        stillDrawn_ = stillPictureFollows(list) ? areasOf(list.stillDamage) : std::vector<Area>{{0, 0, width, height}};
     // Until it is done, the picture shows neither this list nor the one before.
     kept_ = stillKept_ = false;
     glViewport(0, 0, width, height);
@@ -370,8 +365,6 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     glDisable(GL_SCISSOR_TEST);
     kept_ = true;
     stillKept_ = layered;
-    if (layered)
-        keepStillValid();
     stillSource_ = list.source;
     stillSequence_ = list.sequence;
     dropStaleTextures();
@@ -380,38 +373,6 @@ void GlRenderer::render(const DrawList& list, int width, int height)
 bool GlRenderer::stillPictureFollows(const DrawList& list) const
 {
     return stillKept_ && list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
-}
-
-bool GlRenderer::isStillValid(const Area& area) const
-{
-    return std::ranges::any_of(stillValid_, [&](const Area& valid) {
-        return valid.x <= area.x && valid.y <= area.y && area.x + area.width <= valid.x + valid.width &&
-               area.y + area.height <= valid.y + valid.height;
-    });
-}
-
-// After a list that it did not follow, the picture of what stands still is made only where the damage needs it, not
-// whole: after a frame drawn whole without it, the frame after it would otherwise cost as much again.
-std::vector<Area> GlRenderer::stillToDraw(const DrawList& list) const
-{
-    std::vector<Area> areas = stillValid_.empty() ? std::vector<Area>{} : areasOf(list.stillDamage);
-    for (const Area& area : drawn_)
-        if (!isStillValid(area))
-            areas.push_back(area);
-    // Areas that overlap are drawn as one.
-    mergeAreas(areas);
-    return areas;
-}
-
-void GlRenderer::keepStillValid()
-{
-    if (stillDrawn_.size() == 1 && stillDrawn_.front().width == width_ && stillDrawn_.front().height == height_) {
-        stillValid_ = stillDrawn_;
-        return;
-    }
-    stillValid_.insert(stillValid_.end(), stillDrawn_.begin(), stillDrawn_.end());
-    if (stillValid_.size() > MOST_STILL_VALID_AREAS)
-        stillValid_.erase(stillValid_.begin(), stillValid_.end() - static_cast<std::ptrdiff_t>(MOST_STILL_VALID_AREAS));
 }
 
 void GlRenderer::sendVertices(const DrawList& list)

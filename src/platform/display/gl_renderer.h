@@ -89,12 +89,6 @@ private:
     std::vector<Area> areasOf(const Damage& damage) const;
     /// Whether the picture of what stands still was made for the list just before this one.
     bool stillPictureFollows(const DrawList& list) const;
-    /// Whether the picture of what stands still is right over all of the area, for the list that it follows.
-    bool isStillValid(const Area& area) const;
-    /// Where the picture of what stands still is drawn again: where that changed and where it is not yet right beneath
-    /// the damage.
-    std::vector<Area> stillToDraw(const DrawList& list) const;
-    void keepStillValid();
     Area pixelsOf(const Rect& canvas) const;
     void sendVertices(const DrawList& list);
     /// Sends what changed since the list last sent, if this list tells of all of that.
@@ -137,8 +131,6 @@ private:
     std::uint64_t stillSource_ = 0;
     std::uint64_t stillSequence_ = 0;
     std::vector<Area> stillDrawn_;
-    /// Areas where the picture of what stands still is right; none unless it follows the last list.
-    std::vector<Area> stillValid_;
 
     /// Which list's vertices the buffer holds, and how many bytes it has room for.
     struct Sent {
