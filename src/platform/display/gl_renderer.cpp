@@ -240,6 +240,30 @@ std::optional<Rect> rectangleOf(const std::array<Vec2, 3>& a, const std::array<V
     return box;
 }
 
+/// The rectangle that a piece paints wholly opaque with two of its triangles, if it is a rectangle with a fringe.
+std::optional<Rect> opaqueRectangleOf(const DrawList& list, const DrawList::Piece& piece)
+{
+    if (piece.indexCount > MOST_GROUND_TRIANGLES * 3)
+        return std::nullopt;
+    std::vector<std::array<Vec2, 3>> opaque;
+    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
+        std::array<Vec2, 3> corners;
+        bool isOpaque = true;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
+            corners[corner] = vertex.position;
+            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
+        }
+        if (isOpaque)
+            opaque.push_back(corners);
+    }
+    for (std::size_t a = 0; a < opaque.size(); ++a)
+        for (std::size_t b = a + 1; b < opaque.size(); ++b)
+            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
+                return rect;
+    return std::nullopt;
+}
+
 Area intersection(const Area& a, const Area& b)
 {
     const int left = std::max(a.x, b.x);
@@ -496,25 +520,32 @@ Area GlRenderer::opaqueGround(const DrawList& list, std::optional<bool> live) co
     if (first.use != DrawList::Batch::Use::PAINT || first.textures.front() || first.pieceCount == 0)
         return {};
     const DrawList::Piece& piece = list.pieces[first.firstPiece];
-    if ((live && piece.live != *live) || piece.indexCount > MOST_GROUND_TRIANGLES * 3)
+    if (live && piece.live != *live)
         return {};
-    std::vector<std::array<Vec2, 3>> opaque;
-    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
-        std::array<Vec2, 3> corners;
-        bool isOpaque = true;
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
-            corners[corner] = vertex.position;
-            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
+    const auto rect = opaqueRectangleOf(list, piece);
+    return rect ? pixelsWithin(*rect) : Area{};
+}
+
+// The largest, as a screen sliding in over one that stays: beneath it, the copy of what stands still is not needed.
+Area GlRenderer::liveGround(const DrawList& list) const
+{
+    using Use = DrawList::Batch::Use;
+    Area largest;
+    int depth = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.use != Use::PAINT) {
+            depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
+            continue;
         }
-        if (isOpaque)
-            opaque.push_back(corners);
+        if (depth > 0 || batch.textures.front())
+            continue;
+        for (std::uint32_t piece = batch.firstPiece; piece < batch.firstPiece + batch.pieceCount; ++piece)
+            if (list.pieces[piece].live)
+                if (const auto rect = opaqueRectangleOf(list, list.pieces[piece]))
+                    if (const Area area = pixelsWithin(*rect); pixelsIn(area) > pixelsIn(largest))
+                        largest = area;
     }
-    for (std::size_t a = 0; a < opaque.size(); ++a)
-        for (std::size_t b = a + 1; b < opaque.size(); ++b)
-            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
-                return pixelsWithin(*rect);
-    return {};
+    return largest;
 }
 
 // Of the pixels, those that lie wholly within.
@@ -539,13 +570,16 @@ void GlRenderer::drawLayered(const DrawList& list)
     clearAreas(stillDrawn_, opaqueGround(list, false));
     drawBatches(list, stillRuns_, stillDrawn_);
 
-    // The copy covers the area whole, so there is nothing to clear beneath it.
+    // The copy covers the area whole, so there is nothing to clear beneath it; and where a live ground will cover it,
+    // there is nothing to copy.
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    const Area ground = liveGround(list);
     for (const Area& area : drawn_)
-        glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, area.x, area.y,
-                          area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const Area& band : bandsAround(area, ground))
+            glBlitFramebuffer(band.x, band.y, band.x + band.width, band.y + band.height, band.x, band.y,
+                              band.x + band.width, band.y + band.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     const bool clips = std::ranges::any_of(
