@@ -357,6 +357,23 @@ TEST_F(DamageDrawing, FollowsClipsThatChangeTheirShape)
     }
 }
 
+// A screen sliding in over one that stays is drawn over a copy of what stays, but for where its own opaque ground will
+// cover that: its edges fall on fractions of a pixel, and the pixels they cross must still be copied.
+TEST_F(DamageDrawing, FollowsAScreenSlidingOverOneThatStays)
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    kit::disc(sceneRoot(), {0.1, 0.4, 0.5, 0.6}, Color::hex(0x4F6D8F));
+    Node& screen = kit::panel(sceneRoot(), {}, Color::hex(0xEFE3C8)).node();
+    kit::disc(screen, {0.3, 0.3, 0.7, 0.7}, Color::hex(0xC4504C));
+    screen.setPosition(screen.position() + Vec2{CANVAS_SIZE.x, 0});
+    step(2);
+    constexpr int FRAMES = 12;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        screen.setPosition(screen.position() - Vec2{CANVAS_SIZE.x / (FRAMES - 0.63f), 0});
+        step();
+    }
+}
+
 /// Runs only where there is a screen to read back: ctest gives it one of its own.
 using WindowDrawing = TwinDrawing<RealWindow>;
 

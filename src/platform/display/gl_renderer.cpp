@@ -19,6 +19,10 @@ constexpr long AREA_COST_PIXELS = 64L * 64;
 /// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
 /// costs about as much as a layer of the canvas drawn.
 constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
+/// A software driver shades nothing of what it is sent until it is flushed: a frame drawn whole is handed over in this
+/// many parts, so that its threads shade one while the next is sent. A part costs a wake of the threads, so areas are
+/// sent in one.
+constexpr std::uint64_t WHOLE_FRAME_PARTS = 3;
 /// A screen's ground is a rectangle with a fringe around it: a few triangles.
 constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
@@ -236,6 +240,30 @@ std::optional<Rect> rectangleOf(const std::array<Vec2, 3>& a, const std::array<V
     return box;
 }
 
+/// The rectangle that a piece paints wholly opaque with two of its triangles, if it is a rectangle with a fringe.
+std::optional<Rect> opaqueRectangleOf(const DrawList& list, const DrawList::Piece& piece)
+{
+    if (piece.indexCount > MOST_GROUND_TRIANGLES * 3)
+        return std::nullopt;
+    std::vector<std::array<Vec2, 3>> opaque;
+    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
+        std::array<Vec2, 3> corners;
+        bool isOpaque = true;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
+            corners[corner] = vertex.position;
+            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
+        }
+        if (isOpaque)
+            opaque.push_back(corners);
+    }
+    for (std::size_t a = 0; a < opaque.size(); ++a)
+        for (std::size_t b = a + 1; b < opaque.size(); ++b)
+            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
+                return rect;
+    return std::nullopt;
+}
+
 Area intersection(const Area& a, const Area& b)
 {
     const int left = std::max(a.x, b.x);
@@ -261,6 +289,32 @@ std::vector<Area> bandsAround(const Area& outer, const Area& within)
             bands.push_back(band);
     return bands;
 }
+
+/// Hands what has been sent to the driver each time another of so many equal shares of the runs' triangles is sent.
+template <class Run>
+class InParts {
+public:
+    InParts(const std::vector<Run>& runs, std::uint64_t parts) : parts_(parts)
+    {
+        for (const Run& run : runs)
+            indices_ += run.indexCount;
+    }
+
+    void sent(const Run& run)
+    {
+        sent_ += run.indexCount;
+        if (handedOver_ < parts_ && sent_ * parts_ >= indices_ * handedOver_) {
+            glFlush();
+            ++handedOver_;
+        }
+    }
+
+private:
+    std::uint64_t parts_;
+    std::uint64_t indices_ = 0;
+    std::uint64_t sent_ = 0;
+    std::uint64_t handedOver_ = 1;
+};
 
 /// Clears the bound target's colour outside an area of it, which is about to be covered whole.
 void clearAround(const Area& outer, const Area& inner, Color color)
@@ -466,25 +520,32 @@ Area GlRenderer::opaqueGround(const DrawList& list, std::optional<bool> live) co
     if (first.use != DrawList::Batch::Use::PAINT || first.textures.front() || first.pieceCount == 0)
         return {};
     const DrawList::Piece& piece = list.pieces[first.firstPiece];
-    if ((live && piece.live != *live) || piece.indexCount > MOST_GROUND_TRIANGLES * 3)
+    if (live && piece.live != *live)
         return {};
-    std::vector<std::array<Vec2, 3>> opaque;
-    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
-        std::array<Vec2, 3> corners;
-        bool isOpaque = true;
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
-            corners[corner] = vertex.position;
-            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
+    const auto rect = opaqueRectangleOf(list, piece);
+    return rect ? pixelsWithin(*rect) : Area{};
+}
+
+// The largest, as a screen sliding in over one that stays: beneath it, the copy of what stands still is not needed.
+Area GlRenderer::liveGround(const DrawList& list) const
+{
+    using Use = DrawList::Batch::Use;
+    Area largest;
+    int depth = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.use != Use::PAINT) {
+            depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
+            continue;
         }
-        if (isOpaque)
-            opaque.push_back(corners);
+        if (depth > 0 || batch.textures.front())
+            continue;
+        for (std::uint32_t piece = batch.firstPiece; piece < batch.firstPiece + batch.pieceCount; ++piece)
+            if (list.pieces[piece].live)
+                if (const auto rect = opaqueRectangleOf(list, list.pieces[piece]))
+                    if (const Area area = pixelsWithin(*rect); pixelsIn(area) > pixelsIn(largest))
+                        largest = area;
     }
-    for (std::size_t a = 0; a < opaque.size(); ++a)
-        for (std::size_t b = a + 1; b < opaque.size(); ++b)
-            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
-                return pixelsWithin(*rect);
-    return {};
+    return largest;
 }
 
 // Of the pixels, those that lie wholly within.
@@ -509,13 +570,16 @@ void GlRenderer::drawLayered(const DrawList& list)
     clearAreas(stillDrawn_, opaqueGround(list, false));
     drawBatches(list, stillRuns_, stillDrawn_);
 
-    // The copy covers the area whole, so there is nothing to clear beneath it.
+    // The copy covers the area whole, so there is nothing to clear beneath it; and where a live ground will cover it,
+    // there is nothing to copy.
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    const Area ground = liveGround(list);
     for (const Area& area : drawn_)
-        glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, area.x, area.y,
-                          area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const Area& band : bandsAround(area, ground))
+            glBlitFramebuffer(band.x, band.y, band.x + band.width, band.y + band.height, band.x, band.y,
+                              band.x + band.width, band.y + band.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     const bool clips = std::ranges::any_of(
@@ -693,6 +757,8 @@ bool GlRenderer::resize(int width, int height)
 void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas)
 {
     using Use = DrawList::Batch::Use;
+    const bool whole = areas.size() == 1 && areas.front().width == width_ && areas.front().height == height_;
+    InParts sending(runs, whole ? WHOLE_FRAME_PARTS : 1);
     int depth = 0;
     std::optional<std::uint32_t> scissored;
     auto run = runs.begin();
@@ -703,6 +769,7 @@ void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs,
             if (std::exchange(scissored, run->area) != run->area)
                 scissor(areas[run->area]);
             drawBatch(each, depth, *run);
+            sending.sent(*run);
         }
         if (each.use != Use::PAINT)
             depth += each.use == Use::PUSH_CLIP ? 1 : -1;

@@ -106,6 +106,8 @@ private:
     /// The pixels that the list's first piece, if it paints them opaque with neither texture nor clip, covers whole:
     /// of a piece standing still or live only, if asked.
     Area opaqueGround(const DrawList& list, std::optional<bool> live) const;
+    /// The pixels that a live piece, painted opaque with neither texture nor clip as a rectangle, covers whole.
+    Area liveGround(const DrawList& list) const;
     Area pixelsWithin(const Rect& canvas) const;
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
     /// drawn over it.
