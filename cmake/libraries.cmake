@@ -9,6 +9,6 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer x11 epoxy pangocairo gdk-pixbuf-2.0 sqlite3 nettle libnotify)
+    sdl2 SDL2_mixer x11 xext epoxy pangocairo gdk-pixbuf-2.0 sqlite3 nettle libnotify)
 # Only its headers: the library itself is loaded when a picture is first drawn.
 pkg_check_modules(RSVG REQUIRED librsvg-2.0)

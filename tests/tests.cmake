@@ -33,8 +33,9 @@ target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_INCLUDE_DIRS
 # leaves, and a program that connects in that moment finds no display. There is no session bus, as on a bare machine,
 # but its address is given: without one, opening a window forks to launch a bus while the game's other threads run,
 # and the sanitizer's allocator, if one of them held it at that moment, stays locked in the child for ever.
-set(XVFB_RUN ${CMAKE_COMMAND} -E env DBUS_SESSION_BUS_ADDRESS=unix:path=${PROJECT_BINARY_DIR}/no-session-bus
-    xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24 -noreset")
+set(XVFB_ENV ${CMAKE_COMMAND} -E env DBUS_SESSION_BUS_ADDRESS=unix:path=${PROJECT_BINARY_DIR}/no-session-bus)
+set(XVFB_SERVER "-screen 0 1280x1024x24 -noreset")
+set(XVFB_RUN ${XVFB_ENV} xvfb-run --auto-servernum "--server-args=${XVFB_SERVER}")
 file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*_test.sh)
 foreach(script IN LISTS window_tests)
     cmake_path(GET script STEM name)
@@ -50,6 +51,11 @@ set_tests_properties(packaging.install PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 # The game's own window, read back from the screen.
 add_test(NAME platform.window COMMAND ${XVFB_RUN} $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=WindowDrawing.*)
 set_tests_properties(platform.window PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)
+# The same where the window system shares no memory with the game, as over a network, and the pixels are sent.
+add_test(NAME platform.window-unshared
+         COMMAND ${XVFB_ENV} xvfb-run --auto-servernum "--server-args=${XVFB_SERVER} -extension MIT-SHM"
+                 $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=WindowDrawing.*)
+set_tests_properties(platform.window-unshared PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)
 
 # The README's pictures, made again and compared with those kept.
 add_test(NAME docs.screenshots COMMAND ${PROJECT_SOURCE_DIR}/tests/docs/screenshots_test.py ${PROJECT_BINARY_DIR})

@@ -5,10 +5,14 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <epoxy/glx.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace bristlow {
 namespace {
@@ -29,12 +33,17 @@ public:
     explicit RefusalsNoted(::Display* display) : display_(display)
     {
         XSync(display_, False);
-        refused = false;
+        earlier_ = std::exchange(refused, false);
         previous_ = XSetErrorHandler(noteRefusal);
     }
     RefusalsNoted(const RefusalsNoted&) = delete;
     RefusalsNoted& operator=(const RefusalsNoted&) = delete;
-    ~RefusalsNoted() { XSetErrorHandler(previous_); }
+    /// One noting within another leaves the outer one what it noted, and tells it of its own.
+    ~RefusalsNoted()
+    {
+        XSetErrorHandler(previous_);
+        refused = refused || earlier_;
+    }
 
     bool anyRefused() const
     {
@@ -45,6 +54,7 @@ public:
 private:
     ::Display* display_;
     XErrorHandler previous_ = nullptr;
+    bool earlier_ = false;
 };
 
 bool isSize(::Display* display, Window window, int width, int height)
@@ -86,6 +96,60 @@ Visual* visualTakingPixels(::Display* display, Window window)
 
 } // namespace
 
+// A frame's pixels are read into it and put in the window from there, without being sent over the connection.
+class PartialPresenter::SharedRoom {
+public:
+    static std::unique_ptr<SharedRoom> make(::Display* display, std::size_t bytes)
+    {
+        if (!XShmQueryExtension(display))
+            return nullptr;
+        const int segment = shmget(IPC_PRIVATE, bytes, IPC_CREAT | PRIVATE_TO_THE_USER);
+        if (segment < 0)
+            return nullptr;
+        auto room = std::make_unique<SharedRoom>(display);
+        room->info.shmid = segment;
+        room->info.shmaddr = static_cast<char*>(shmat(segment, nullptr, 0));
+        if (room->info.shmaddr != NOT_ATTACHED) {
+            room->info.readOnly = True;
+            // A server on another machine cannot share the game's memory, and says so only when asked; once it has
+            // answered, it holds the room too.
+            const RefusalsNoted refusals(display);
+            room->attached = XShmAttach(display, &room->info) != 0;
+            room->attached = !refusals.anyRefused() && room->attached;
+        }
+        // Gone once both sides let go of it, even if the game does not end well.
+        shmctl(segment, IPC_RMID, nullptr);
+        room->bytes = bytes;
+        return room->attached ? std::move(room) : nullptr;
+    }
+
+    explicit SharedRoom(::Display* display) : display_(display) {}
+    SharedRoom(const SharedRoom&) = delete;
+    SharedRoom& operator=(const SharedRoom&) = delete;
+    ~SharedRoom()
+    {
+        if (attached) {
+            XShmDetach(display_, &info);
+            XSync(display_, False);
+        }
+        if (info.shmaddr && info.shmaddr != NOT_ATTACHED)
+            shmdt(info.shmaddr);
+    }
+
+    std::uint32_t* pixels() const { return reinterpret_cast<std::uint32_t*>(info.shmaddr); }
+
+    XShmSegmentInfo info{};
+    std::size_t bytes = 0;
+    bool attached = false;
+
+private:
+    static constexpr int PRIVATE_TO_THE_USER = 0600;
+    /// What shmat gives back when it fails.
+    inline static char* const NOT_ATTACHED = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
+
+    ::Display* display_;
+};
+
 PartialPresenter::PartialPresenter(SDL_Window* window)
 {
     SDL_SysWMinfo info;
@@ -118,7 +182,7 @@ bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int wid
     // The picture is placed for a window of this size, and a copy from beyond the back buffer is refused.
     bool shown = isSize(display, window_, width, height);
     if (shown && putting_)
-        putDrawn(renderer, x, y, height);
+        putDrawn(renderer, x, y, width, height);
     else if (shown)
         copyDrawn(renderer, x, y);
     if (refusals.anyRefused()) {
@@ -128,27 +192,64 @@ bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int wid
     return shown;
 }
 
+std::uint32_t* PartialPresenter::roomFor(std::size_t pixels, std::size_t wholeWindow) const
+{
+    if (!sharingRefused_ && (!shared_ || shared_->bytes < pixels * sizeof(std::uint32_t))) {
+        shared_.reset();
+        // Room for a whole window, so that it is made only once; only what is used of it takes memory.
+        shared_ = SharedRoom::make(static_cast<::Display*>(display_),
+                                   std::max(pixels, wholeWindow) * sizeof(std::uint32_t));
+        sharingRefused_ = !shared_;
+    }
+    if (shared_)
+        return shared_->pixels();
+    return nullptr;
+}
+
 // The window takes the picture's pixels as they are: a software driver would copy them into its back buffer first,
-// at several times the cost of reading them.
-void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int height) const
+// at several times the cost of reading them. Shared, each area has its own place in the room, since the server may
+// read one while the next is read back; it has read them all once the refusals are known. Sent, one place serves,
+// since each is copied out as it is put.
+void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int width, int height) const
 {
     auto* display = static_cast<::Display*>(display_);
+    auto* visual = static_cast<Visual*>(visual_);
+    const auto pixelsOf = [](const Area& area) {
+        return static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+    };
+    std::size_t total = 0;
+    std::size_t largest = 0;
     for (const Area& area : renderer.drawn()) {
-        pixels_.resize(std::max(pixels_.size(), static_cast<std::size_t>(area.width) * area.height));
-        renderer.readPixels(area, pixels_);
-        XImage* image = XCreateImage(display, static_cast<Visual*>(visual_), PUT_DEPTH, ZPixmap, 0,
-                                     reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(area.width),
-                                     static_cast<unsigned>(area.height), PUT_BITS, 0);
+        total += pixelsOf(area);
+        largest = std::max(largest, pixelsOf(area));
+    }
+    std::uint32_t* place = roomFor(total, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!place) {
+        pixels_.resize(std::max(pixels_.size(), largest));
+        place = pixels_.data();
+    }
+    for (const Area& area : renderer.drawn()) {
+        renderer.readPixels(area, {place, pixelsOf(area)});
+        auto* data = reinterpret_cast<char*>(place);
+        const auto columns = static_cast<unsigned>(area.width);
+        const auto rows = static_cast<unsigned>(area.height);
+        XImage* image = shared_ ? XShmCreateImage(display, visual, PUT_DEPTH, ZPixmap, data, &shared_->info, columns, rows)
+                                : XCreateImage(display, visual, PUT_DEPTH, ZPixmap, 0, data, columns, rows, PUT_BITS, 0);
         if (!image)
             return;
         image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
         // X11 counts rows from the top.
-        XPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x,
-                  height - (y + area.y + area.height), static_cast<unsigned>(area.width),
-                  static_cast<unsigned>(area.height));
-        // The pixels are ours to keep.
+        const int top = height - (y + area.y + area.height);
+        if (shared_)
+            XShmPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x, top, columns, rows, False);
+        else
+            XPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x, top, columns, rows);
+        // The room is ours to keep.
         image->data = nullptr;
+        image->obdata = nullptr;
         XDestroyImage(image);
+        if (shared_)
+            place += pixelsOf(area);
     }
 }
 

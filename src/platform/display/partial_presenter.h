@@ -5,6 +5,7 @@
 #include "platform/display/gl_renderer.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Window;
@@ -28,7 +29,11 @@ public:
     bool present(const GlRenderer& renderer, int x, int y, int width, int height) const;
 
 private:
-    void putDrawn(const GlRenderer& renderer, int x, int y, int height) const;
+    class SharedRoom;
+
+    void putDrawn(const GlRenderer& renderer, int x, int y, int width, int height) const;
+    /// Room for this many pixels shared with the window system, if it can share; made for at least a whole window.
+    std::uint32_t* roomFor(std::size_t pixels, std::size_t wholeWindow) const;
     void copyDrawn(const GlRenderer& renderer, int x, int y) const;
 
     /// X11's, kept as plain values so that its headers stay in the .cpp file.
@@ -37,7 +42,10 @@ private:
     /// Set where the window takes the picture's own pixels, as the picture's four bytes with the alpha left out.
     void* putting_ = nullptr;
     void* visual_ = nullptr;
-    /// Room for the pixels put, kept from one frame to the next.
+    /// Room for the pixels put, kept from one frame to the next: shared with the window system, or failing that the
+    /// game's own, sent over the connection.
+    mutable std::unique_ptr<SharedRoom> shared_;
+    mutable bool sharingRefused_ = false;
     mutable std::vector<std::uint32_t> pixels_;
 };
 
