@@ -19,6 +19,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace bristlow {
 namespace {
@@ -424,6 +425,38 @@ TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
         panel.setColor(color);
         step(2);
     }
+}
+
+// A window made wider shows its own ground beside the canvas: the picture drawn afresh for the new size is shown
+// whole, with that ground, though the window could take the picture's pixels straight.
+TEST_F(WindowDrawing, ShowsItsGroundBesideTheCanvasOnceMadeWider)
+{
+    Panel& panel = kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    step(2);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
+    ::Display* x11 = info.info.x11.display;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    // Where the screen still holds all of it, or it could not be read back.
+    const int wider = width * 3 / 2;
+    XMoveResizeWindow(x11, info.info.x11.window, 0, 0, wider, height);
+    XSync(x11, False);
+    for (const Color color : {Color::hex(0x4F6D8F), Color::hex(0xC4504C), WHITE_COLOR}) {
+        panel.setColor(color);
+        step(2);
+    }
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(XGetWindowAttributes(x11, info.info.x11.window, &attributes));
+    ASSERT_EQ(attributes.width, wider);
+    constexpr unsigned long GROUND = 0x2C3746;
+    XImage* row = XGetImage(x11, info.info.x11.window, 0, height / 2, attributes.width, 1, AllPlanes, ZPixmap);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(XGetPixel(row, 1, 0) & 0xFFFFFF, GROUND);
+    EXPECT_EQ(XGetPixel(row, attributes.width - 2, 0) & 0xFFFFFF, GROUND);
+    XDestroyImage(row);
 }
 
 } // namespace

@@ -364,6 +364,7 @@ void GlRenderer::render(const DrawList& list, int width, int height)
 {
     if (resize(width, height))
         kept_ = stillKept_ = false;
+    drewOverLast_ = kept_;
     drawn_ = areasToDraw(list.damage);
     // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
     // beneath a screen sliding over one that stays.

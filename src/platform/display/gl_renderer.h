@@ -45,6 +45,9 @@ public:
     std::vector<Area> copyDrawnToWindow(int x, int y) const;
     /// Whether the last `render` drew the whole picture.
     bool drewWhole() const;
+    /// Whether the last `render` drew over the picture of the list before, which is what the window shows: false for
+    /// a picture made afresh.
+    bool drewOverLast() const { return drewOverLast_; }
     /// Where the last `render` drew, in the picture.
     const std::vector<Area>& drawn() const { return drawn_; }
     Bitmap readPixels() const;
@@ -132,6 +135,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool kept_ = false;
+    bool drewOverLast_ = false;
     std::vector<Area> drawn_;
     /// What stands still, as the last list drew it.
     Target still_{.stencilOf = &picture_};

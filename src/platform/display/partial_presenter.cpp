@@ -175,7 +175,9 @@ PartialPresenter::~PartialPresenter()
 
 bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int width, int height) const
 {
-    if (!isAvailable() || renderer.drewWhole())
+    // A picture drawn whole over the last one is put as any other, but one made afresh needs the window's ground
+    // around it as well.
+    if (!isAvailable() || (renderer.drewWhole() && !(putting_ && renderer.drewOverLast())))
         return false;
     auto* display = static_cast<::Display*>(display_);
     const RefusalsNoted refusals(display);
@@ -197,8 +199,8 @@ std::uint32_t* PartialPresenter::roomFor(std::size_t pixels, std::size_t wholeWi
     if (!sharingRefused_ && (!shared_ || shared_->bytes < pixels * sizeof(std::uint32_t))) {
         shared_.reset();
         // Room for a whole window, so that it is made only once; only what is used of it takes memory.
-        shared_ = SharedRoom::make(static_cast<::Display*>(display_),
-                                   std::max(pixels, wholeWindow) * sizeof(std::uint32_t));
+        shared_ =
+            SharedRoom::make(static_cast<::Display*>(display_), std::max(pixels, wholeWindow) * sizeof(std::uint32_t));
         sharingRefused_ = !shared_;
     }
     if (shared_)
@@ -233,15 +235,17 @@ void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int wi
         auto* data = reinterpret_cast<char*>(place);
         const auto columns = static_cast<unsigned>(area.width);
         const auto rows = static_cast<unsigned>(area.height);
-        XImage* image = shared_ ? XShmCreateImage(display, visual, PUT_DEPTH, ZPixmap, data, &shared_->info, columns, rows)
-                                : XCreateImage(display, visual, PUT_DEPTH, ZPixmap, 0, data, columns, rows, PUT_BITS, 0);
+        XImage* image = shared_
+                            ? XShmCreateImage(display, visual, PUT_DEPTH, ZPixmap, data, &shared_->info, columns, rows)
+                            : XCreateImage(display, visual, PUT_DEPTH, ZPixmap, 0, data, columns, rows, PUT_BITS, 0);
         if (!image)
             return;
         image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
         // X11 counts rows from the top.
         const int top = height - (y + area.y + area.height);
         if (shared_)
-            XShmPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x, top, columns, rows, False);
+            XShmPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x, top, columns, rows,
+                         False);
         else
             XPutImage(display, window_, static_cast<GC>(putting_), image, 0, 0, x + area.x, top, columns, rows);
         // The room is ours to keep.

@@ -23,9 +23,10 @@ public:
     /// instead shows nothing with a software driver, so elsewhere the window is presented whole.
     bool isAvailable() const { return display_ != nullptr; }
     /// Puts what the renderer last drew on show in a window of this size, the picture's lower-left corner at x, y.
-    /// False where it cannot, or has nothing to gain (the renderer drew the whole picture), or the window is no
-    /// longer that size, or the window system refused: then the window has to be presented whole. An error of the
-    /// window system never ends the game.
+    /// False where it cannot, or has nothing to gain (the renderer drew the whole picture, and the window does not
+    /// take its pixels or must have its ground around it drawn as well), or the window is no longer that size, or the
+    /// window system refused: then the window has to be presented whole. An error of the window system never ends the
+    /// game.
     bool present(const GlRenderer& renderer, int x, int y, int width, int height) const;
 
 private:
