@@ -1,17 +1,10 @@
 #include "engine/draw/damage.h"
+#include "support/fixtures.h"
 
 #include <gmock/gmock.h>
 
 namespace bristlow {
 namespace {
-
-bool covers(const Damage& damage, const Rect& rect)
-{
-    return damage.isWhole() || std::ranges::any_of(damage.rects(), [&](const Rect& each) {
-               return each.min.x <= rect.min.x && each.min.y <= rect.min.y && each.max.x >= rect.max.x &&
-                      each.max.y >= rect.max.y;
-           });
-}
 
 TEST(Damage, ThousandsOfSpecksMergeIntoAFewRectanglesThatCoverThemAll)
 {
@@ -23,8 +16,46 @@ TEST(Damage, ThousandsOfSpecksMergeIntoAFewRectanglesThatCoverThemAll)
         damage.add(specks.back());
     }
     EXPECT_LE(damage.rects().size(), Damage::MOST_RECTS);
-    EXPECT_TRUE(std::ranges::all_of(specks, [&](const Rect& speck) { return covers(damage, speck); }));
+    EXPECT_TRUE(std::ranges::all_of(specks, [&](const Rect& speck) { return damageCovers(damage, speck); }));
     EXPECT_FALSE(damage.isWhole()) << "a third of the canvas";
+}
+
+float areaOf(const Rect& rect)
+{
+    return std::max(0.f, rect.width()) * std::max(0.f, rect.height());
+}
+
+TEST(Damage, ARectangleThatReachesIntoALongOneKeepsApartFromItUnlessTheirUnionWastesLittle)
+{
+    const Rect strip{{0, 638}, {720, 670}};
+    struct Case {
+        const char* what;
+        Rect change;
+        bool joined;
+    };
+    for (const Case& each : {Case{"a moustache that reaches a few rows into a strip", {{221, 498}, {499, 645}}, false},
+                             Case{"an eye that crosses a strip", {{305, 599}, {352, 700}}, false},
+                             Case{"a speck on its edge", {{300, 668}, {304, 672}}, true}}) {
+        Damage damage = Damage::none();
+        damage.add(strip);
+        damage.add(each.change);
+        const auto& rects = damage.rects();
+        float area = 0;
+        for (std::size_t a = 0; a < rects.size(); ++a) {
+            area += areaOf(rects[a]);
+            for (std::size_t b = a + 1; b < rects.size(); ++b)
+                EXPECT_FALSE(rects[a].overlaps(rects[b])) << each.what;
+        }
+        const Rect both = strip.unionWith(each.change);
+        const float exact = areaOf(strip) + areaOf(each.change) - areaOf(strip.intersection(each.change));
+        // Apart, the rectangles hold exactly what changed.
+        if (each.joined) {
+            EXPECT_EQ(rects, std::vector{both}) << each.what;
+        } else {
+            EXPECT_FLOAT_EQ(area, exact) << each.what;
+            EXPECT_TRUE(damageCovers(damage, strip) && damageCovers(damage, each.change)) << each.what;
+        }
+    }
 }
 
 TEST(Damage, KeepsToTheCanvasIgnoresWhatHasNoAreaAndGoesWholeOverMostOfIt)

@@ -7,14 +7,6 @@ namespace {
 
 using Painting = SceneTest;
 
-bool covers(const Damage& damage, const Rect& rect)
-{
-    return damage.isWhole() || std::ranges::any_of(damage.rects(), [&](const Rect& each) {
-               return each.min.x <= rect.min.x && each.min.y <= rect.min.y && each.max.x >= rect.max.x &&
-                      each.max.y >= rect.max.y;
-           });
-}
-
 Node& panelOn(Node& parent, const Anchors& anchors, Color color)
 {
     Node& node = parent.addChild("Panel", anchors);
@@ -117,7 +109,7 @@ TEST_F(Painting, PanelsThatSwapTheirOrderDamageWhereTheyOverlap)
     for (Node* raised : {&left, &right}) {
         raised->moveToFront();
         const Damage damage = painter.paint(sceneRoot(), 1).damage;
-        EXPECT_TRUE(covers(damage, left.screenRect().intersection(right.screenRect())));
+        EXPECT_TRUE(damageCovers(damage, left.screenRect().intersection(right.screenRect())));
         EXPECT_FALSE(damage.isWhole());
         EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isEmpty());
     }
@@ -133,7 +125,7 @@ TEST_F(Painting, AGraphicThatDrawsOtherTrianglesOfTheSameCornersIsDamaged)
     for (const auto half : {HalfSquare::Half::LOWER, HalfSquare::Half::UPPER, HalfSquare::Half::BOTH}) {
         square.show(half);
         const Damage damage = painter.paint(sceneRoot(), 1).damage;
-        EXPECT_TRUE(!damage.isWhole() && covers(damage, node.screenRect())) << static_cast<int>(half);
+        EXPECT_TRUE(!damage.isWhole() && damageCovers(damage, node.screenRect())) << static_cast<int>(half);
     }
 }
 
@@ -152,8 +144,8 @@ TEST_F(Painting, ASlowMoverDamagesWhereItWasAsWellAsWhereItIs)
             dot.setPosition(dot.position() + step);
             const Damage damage = painter.paint(sceneRoot(), 1).damage;
             EXPECT_FALSE(damage.isWhole());
-            EXPECT_TRUE(covers(damage, was)) << "where it was, frame " << frame;
-            EXPECT_TRUE(covers(damage, dot.screenRect().inset(-0.5f))) << "where it is, frame " << frame;
+            EXPECT_TRUE(damageCovers(damage, was)) << "where it was, frame " << frame;
+            EXPECT_TRUE(damageCovers(damage, dot.screenRect().inset(-0.5f))) << "where it is, frame " << frame;
         }
     }
 }
@@ -207,19 +199,19 @@ TEST_F(Painting, AMoverAndWhatLiesOverItAreLiveWhileWhatStandsStillKeepsItsOwnDa
         EXPECT_TRUE(std::ranges::none_of(live, [](const Rect& each) { return each.width() >= CANVAS_SIZE.x; }));
         EXPECT_FALSE(list.damage.isEmpty());
         // The first time, what became live leaves the picture of what stands still.
-        EXPECT_EQ(covers(list.stillDamage, over.screenRect()), frame == 3) << frame;
+        EXPECT_EQ(damageCovers(list.stillDamage, over.screenRect()), frame == 3) << frame;
     }
 
     mover.setColor(Color::hex(0x4F6D8F));
     apart.setColor(WHITE_COLOR);
-    EXPECT_TRUE(covers(painter.paint(sceneRoot(), 1).stillDamage, apart.node().screenRect()));
+    EXPECT_TRUE(damageCovers(painter.paint(sceneRoot(), 1).stillDamage, apart.node().screenRect()));
 
     // Once it has been painted unchanged, it and what lies over it stand still again.
     painter.paint(sceneRoot(), 1);
     const DrawList& stopped = painter.paint(sceneRoot(), 1);
     EXPECT_TRUE(piecesOf(stopped, true).empty());
-    EXPECT_TRUE(covers(stopped.stillDamage, mover.node().screenRect()));
-    EXPECT_TRUE(covers(stopped.stillDamage, over.screenRect()));
+    EXPECT_TRUE(damageCovers(stopped.stillDamage, mover.node().screenRect()));
+    EXPECT_TRUE(damageCovers(stopped.stillDamage, over.screenRect()));
 }
 
 // For a display that keeps no picture of what stands still: nothing is live, and all the damage is still damage.
@@ -237,7 +229,8 @@ TEST_F(Painting, WithoutTellingWhatStandsStillAMoverDamagesAllItPassesAndNothing
         const DrawList& list = painter.paint(sceneRoot(), 1);
         EXPECT_TRUE(piecesOf(list, true).empty()) << frame;
         EXPECT_FALSE(list.damage.isWhole());
-        EXPECT_TRUE(covers(list.damage, was) && covers(list.damage, mover.screenRect().inset(-0.5f))) << frame;
+        EXPECT_TRUE(damageCovers(list.damage, was) && damageCovers(list.damage, mover.screenRect().inset(-0.5f)))
+            << frame;
         EXPECT_EQ(list.stillDamage.rects(), list.damage.rects());
     }
     EXPECT_TRUE(painter.paint(sceneRoot(), 1).damage.isEmpty());

@@ -28,4 +28,17 @@ void GameTest::restart()
     step();
 }
 
+// The damage's rectangles lie apart, so the parts of the rectangle that they hold add up to it where they cover it.
+bool damageCovers(const Damage& damage, const Rect& rect)
+{
+    if (damage.isWhole())
+        return true;
+    const auto areaOf = [](const Rect& each) { return std::max(0.f, each.width()) * std::max(0.f, each.height()); };
+    float held = 0;
+    for (const Rect& each : damage.rects())
+        held += areaOf(each.intersection(rect));
+    constexpr float LEEWAY = 1e-3f;
+    return held >= areaOf(rect) * (1 - LEEWAY);
+}
+
 } // namespace bristlow

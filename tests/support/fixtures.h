@@ -1,6 +1,7 @@
 // Fixtures that step a scene on simulated time. A test fails if it leaves a logged error unclaimed.
 #pragma once
 
+#include "engine/draw/damage.h"
 #include "support/mesh_check.h"
 #include "workbench/simulation.h"
 #include "workbench/temporary_folder.h"
@@ -31,5 +32,8 @@ protected:
     /// Closes the program and opens it again on the same save file.
     void restart();
 };
+
+/// Whether every part of the rectangle lies in the damage, which may hold it in several rectangles.
+bool damageCovers(const Damage& damage, const Rect& rect);
 
 } // namespace bristlow

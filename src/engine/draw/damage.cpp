@@ -1,6 +1,7 @@
 #include "engine/draw/damage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace bristlow {
@@ -11,6 +12,21 @@ constexpr Rect CANVAS{{}, CANVAS_SIZE};
 float areaOf(const Rect& rect)
 {
     return rect.width() * rect.height();
+}
+
+/// What of a rectangle lies outside another: up to four bands, apart from each other.
+std::vector<Rect> bandsOutside(const Rect& rect, const Rect& hole)
+{
+    const Rect inner = rect.intersection(hole);
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return {rect};
+    std::vector<Rect> bands;
+    for (const Rect& band : {Rect{rect.min, {inner.min.x, rect.max.y}}, Rect{{inner.max.x, rect.min.y}, rect.max},
+                             Rect{{inner.min.x, rect.min.y}, {inner.max.x, inner.min.y}},
+                             Rect{{inner.min.x, inner.max.y}, {inner.max.x, rect.max.y}}})
+        if (band.width() > 0 && band.height() > 0)
+            bands.push_back(band);
+    return bands;
 }
 
 } // namespace
@@ -34,8 +50,7 @@ void Damage::add(const Rect& rect)
         std::rotate(holder, holder + 1, rects_.end());
         return;
     }
-    rects_.push_back(within);
-    mergeOverlapping();
+    addApart(within);
     // One at a time, so that thousands of small changes cost no more than a few each.
     while (rects_.size() > MOST_RECTS)
         mergeClosestPair();
@@ -57,6 +72,31 @@ float Damage::share() const
     for (const Rect& rect : rects_)
         area += areaOf(rect);
     return area / areaOf(CANVAS);
+}
+
+// Where the new rectangle overlaps one already held, the two are joined only if their union adds little that did
+// not change; otherwise what of it the other leaves is added in bands. Joining all that overlap would let a strip
+// across the canvas and a small change that touches it damage every row between.
+void Damage::addApart(const Rect& rect)
+{
+    const float mostWaste = JOINED_WASTE_SHARE * areaOf(CANVAS);
+    std::vector<Rect> pending{rect};
+    while (!pending.empty()) {
+        const Rect next = pending.back();
+        pending.pop_back();
+        const auto held = std::ranges::find_if(rects_, [&](const Rect& each) { return each.overlaps(next); });
+        if (held == rects_.end()) {
+            rects_.push_back(next);
+            continue;
+        }
+        const Rect joined = held->unionWith(next);
+        if (areaOf(joined) - areaOf(*held) - areaOf(next) + areaOf(held->intersection(next)) <= mostWaste) {
+            rects_.erase(held);
+            pending.push_back(joined);
+        } else {
+            std::ranges::copy(bandsOutside(next, *held), std::back_inserter(pending));
+        }
+    }
 }
 
 // Only the newest rectangle can overlap another; a union that grows may then reach more of them.

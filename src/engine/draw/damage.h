@@ -14,6 +14,9 @@ public:
     static constexpr std::size_t MOST_RECTS = 12;
     /// Beyond this share of the canvas, redrawing the whole of it costs hardly more.
     static constexpr float MOST_OF_CANVAS = 0.6f;
+    /// Two overlapping rectangles are joined while their union adds at most this share of the canvas that did not
+    /// change: about what a renderer pays for one rectangle more.
+    static constexpr float JOINED_WASTE_SHARE = 0.005f;
 
     /// The whole canvas.
     Damage() = default;
@@ -30,6 +33,7 @@ public:
     float share() const;
 
 private:
+    void addApart(const Rect& rect);
     void mergeOverlapping();
     void mergeClosestPair();
 

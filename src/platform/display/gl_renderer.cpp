@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -180,20 +181,68 @@ Area unionOf(const Area& a, const Area& b)
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-// Areas that overlap are drawn as one, since a pass that drew both would blend their common pixels twice. Others are
-// joined while that costs fewer pixels than the area saved.
+Area intersection(const Area& a, const Area& b)
+{
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
+}
+
+/// Up to four bands that together make what of the outer area the inner one leaves.
+std::vector<Area> bandsAround(const Area& outer, const Area& within)
+{
+    const Area inner = intersection(outer, within);
+    if (inner.width == 0 || inner.height == 0)
+        return {outer};
+    const int right = inner.x + inner.width;
+    const int top = inner.y + inner.height;
+    std::vector<Area> bands;
+    for (const Area& band : {Area{outer.x, outer.y, inner.x - outer.x, outer.height},
+                             Area{right, outer.y, outer.x + outer.width - right, outer.height},
+                             Area{inner.x, outer.y, inner.width, inner.y - outer.y},
+                             Area{inner.x, top, inner.width, outer.y + outer.height - top}})
+        if (band.width > 0 && band.height > 0)
+            bands.push_back(band);
+    return bands;
+}
+
+// A pass that drew two areas that overlap would blend their common pixels twice, so each keeps only what those
+// before it leave: rounded out to whole pixels, areas that only touch on the canvas overlap by a pixel or two.
+void setApart(std::vector<Area>& areas)
+{
+    std::vector<Area> apart;
+    for (const Area& area : areas) {
+        std::vector<Area> left{area};
+        for (const Area& held : apart) {
+            std::vector<Area> outside;
+            for (const Area& piece : left)
+                std::ranges::copy(bandsAround(piece, held), std::back_inserter(outside));
+            left = std::move(outside);
+        }
+        apart.insert(apart.end(), left.begin(), left.end());
+    }
+    areas = std::move(apart);
+}
+
+// Two areas are joined while that costs fewer pixels than the area saved, and their union overlaps no other.
 void mergeAreas(std::vector<Area>& areas)
 {
+    setApart(areas);
     while (areas.size() > 1) {
         std::size_t first = 0;
         std::size_t second = 1;
         long leastWaste = std::numeric_limits<long>::max();
         for (std::size_t a = 0; a < areas.size(); ++a) {
             for (std::size_t b = a + 1; b < areas.size(); ++b) {
-                const long waste = overlap(areas[a], areas[b]) ? std::numeric_limits<long>::min()
-                                                               : pixelsIn(unionOf(areas[a], areas[b])) -
-                                                                     pixelsIn(areas[a]) - pixelsIn(areas[b]);
-                if (waste < leastWaste) {
+                const Area joined = unionOf(areas[a], areas[b]);
+                const long waste = pixelsIn(joined) - pixelsIn(areas[a]) - pixelsIn(areas[b]);
+                if (waste >= leastWaste)
+                    continue;
+                const bool meetsAnother = std::ranges::any_of(areas, [&](const Area& other) {
+                    return &other != &areas[a] && &other != &areas[b] && overlap(other, joined);
+                });
+                if (!meetsAnother) {
                     leastWaste = waste;
                     first = a;
                     second = b;
@@ -262,32 +311,6 @@ std::optional<Rect> opaqueRectangleOf(const DrawList& list, const DrawList::Piec
             if (const auto rect = rectangleOf(opaque[a], opaque[b]))
                 return rect;
     return std::nullopt;
-}
-
-Area intersection(const Area& a, const Area& b)
-{
-    const int left = std::max(a.x, b.x);
-    const int bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
-/// Up to four bands that together make what of the outer area the inner one leaves.
-std::vector<Area> bandsAround(const Area& outer, const Area& within)
-{
-    const Area inner = intersection(outer, within);
-    if (inner.width == 0 || inner.height == 0)
-        return {outer};
-    const int right = inner.x + inner.width;
-    const int top = inner.y + inner.height;
-    std::vector<Area> bands;
-    for (const Area& band : {Area{outer.x, outer.y, inner.x - outer.x, outer.height},
-                             Area{right, outer.y, outer.x + outer.width - right, outer.height},
-                             Area{inner.x, outer.y, inner.width, inner.y - outer.y},
-                             Area{inner.x, top, inner.width, outer.y + outer.height - top}})
-        if (band.width > 0 && band.height > 0)
-            bands.push_back(band);
-    return bands;
 }
 
 /// Hands what has been sent to the driver each time another of so many equal shares of the runs' triangles is sent.
