@@ -150,6 +150,37 @@ TEST_F(Painting, ASlowMoverDamagesWhereItWasAsWellAsWhereItIs)
     }
 }
 
+// A pulse of a twentieth grows a button of 144 pixels by a few hundredths of a pixel a frame. In steps that move its
+// corners by an eighth of a pixel, it is repainted in about one frame of three; on a denser display the steps are
+// finer, and a small frame holding a large child steps as finely as the child needs.
+TEST_F(Painting, ASlowPulseIsRepaintedOnlyAsWhatItHoldsMovesByAnEighthOfAPixel)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    constexpr int FRAMES = 120;
+    constexpr float GROWTH = 0.05f;
+    constexpr float SIDE = 144;
+    const float corner = SIDE / std::sqrt(2.f);
+    struct Case {
+        float pixelsPerUnit;
+        float frameSide;
+    };
+    for (const Case& each : {Case{1, SIDE}, Case{2, SIDE}, Case{1, 4}}) {
+        Node& button = sceneRoot().addChild("Button", {0.5, 0.5, 0.5, 0.5});
+        button.setSizeDelta({each.frameSide, each.frameSide});
+        panelOn(button, {0.5, 0.5, 0.5, 0.5}, WHITE_COLOR).setSizeDelta({SIDE, SIDE});
+        Painter painter;
+        painter.paint(sceneRoot(), each.pixelsPerUnit);
+        int repainted = 0;
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            button.setScale(1 + GROWTH * static_cast<float>(frame) / FRAMES);
+            repainted += painter.paint(sceneRoot(), each.pixelsPerUnit).damage.isEmpty() ? 0 : 1;
+        }
+        const float steps = GROWTH * corner * each.pixelsPerUnit * 8;
+        EXPECT_NEAR(repainted, steps, 3) << each.pixelsPerUnit << " " << each.frameSide;
+        button.destroy();
+    }
+}
+
 /// Around the pieces of a list that are live, or that stand still.
 std::vector<Rect> piecesOf(const DrawList& list, bool live)
 {

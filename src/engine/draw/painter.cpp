@@ -292,10 +292,44 @@ bool Painter::isShown(const Node& node)
     return node.activeSelf_ && !node.doomed_ && node.opacity_ > 0 && node.scale_.x != 0 && node.scale_.y != 0;
 }
 
+// A pulse grows a button by a few hundredths of a pixel a frame: drawn at its exact scale, it would be repainted in
+// every frame for a change that nobody can see. Drawn in steps that move nothing it holds by more than an eighth of a
+// pixel, it is repainted only when a step is taken. The steps follow from the scene alone, so that any painter draws
+// a node alike.
+Vec2 Painter::drawnScale(const Node& node, const Rect& frame, const Transform& parent) const
+{
+    constexpr float STEPS_PER_PIXEL_OF_REACH = 8;
+    if (node.scale_ == Vec2{1, 1})
+        return node.scale_;
+    const float steps =
+        std::ceil(STEPS_PER_PIXEL_OF_REACH * reachOf(node, frame.size()) * largestScale(parent) * pixelsPerUnit_);
+    if (steps <= 0)
+        return node.scale_;
+    const auto stepped = [&](float scale) { return 1 + std::round((scale - 1) * steps) / steps; };
+    return {stepped(node.scale_.x), stepped(node.scale_.y)};
+}
+
+// A frame may be small while what lies within it reaches far beyond.
+float Painter::reachOf(const Node& node, Vec2 size)
+{
+    const Rect own = node.rectOfSize(size);
+    float reach = std::max(
+        {own.min.length(), own.max.length(), Vec2{own.min.x, own.max.y}.length(), Vec2{own.max.x, own.min.y}.length()});
+    for (const auto& child : node.children_) {
+        if (!isShown(*child))
+            continue;
+        const Rect frame = child->frameWithin(size);
+        const Vec2 place = frame.at(child->pivot_) - size * node.pivot_;
+        const float scale = std::max(std::abs(child->scale_.x), std::abs(child->scale_.y));
+        reach = std::max(reach, place.length() + scale * reachOf(*child, frame.size()));
+    }
+    return reach;
+}
+
 inline Painter::Context Painter::contextOf(const Node& child, const Context& parent) const
 {
     const Rect frame = child.frameWithin(parent.size);
-    return {parent.transform * child.toParent(frame, parent.size),
+    return {parent.transform * child.toParent(frame, parent.size, drawnScale(child, frame, parent.transform)),
             frame.size(),
             parent.opacity * child.opacity_,
             parent.visible,

@@ -60,6 +60,10 @@ private:
     void paintChildren(const Node& node, const Context& context);
     static bool isShown(const Node& node);
     Context contextOf(const Node& child, const Context& parent) const;
+    /// The node's scale, in steps of what shows on screen.
+    Vec2 drawnScale(const Node& node, const Rect& frame, const Transform& parent) const;
+    /// How far from its pivot the node and all that it holds reach, in its own units.
+    static float reachOf(const Node& node, Vec2 size);
     /// How many of the last children are not hidden beneath the ones above them. Forgets what they hide.
     std::size_t visibleChildren(const Node& node, const Context& context);
     void paintClipped(const Node& node, const Rect& rect, Context context);

@@ -178,7 +178,9 @@ private:
     Rect frame() const;
     Rect frameWithin(Vec2 parentSize) const;
     Rect rectOfSize(Vec2 size) const { return {-size * pivot_, size - size * pivot_}; }
-    Transform toParent(const Rect& frame, Vec2 parentSize) const;
+    Transform toParent(const Rect& frame, Vec2 parentSize) const { return toParent(frame, parentSize, scale_); }
+    /// As if scaled so.
+    Transform toParent(const Rect& frame, Vec2 parentSize, Vec2 scale) const;
     void restorePlace(const Transform& place, Vec2 size);
 
     template <class T>

@@ -99,10 +99,10 @@ Rect Node::frameWithin(Vec2 parentSize) const
     return aspectRatio_ ? fitted(anchored, *aspectRatio_, pivot_) : anchored;
 }
 
-Transform Node::toParent(const Rect& frame, Vec2 parentSize) const
+Transform Node::toParent(const Rect& frame, Vec2 parentSize, Vec2 scale) const
 {
     const Vec2 parentPivot = parent_ ? parent_->pivot_ * parentSize : Vec2{};
-    return Transform::of(frame.at(pivot_) - parentPivot, rotation_, scale_);
+    return Transform::of(frame.at(pivot_) - parentPivot, rotation_, scale);
 }
 
 // The anchors stay as they are; the offsets take up the difference.
