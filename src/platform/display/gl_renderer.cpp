@@ -522,16 +522,41 @@ void GlRenderer::draw(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     clearAreas(drawn_, opaqueGround(list, std::nullopt));
+    clearStencil(list, runs_, drawn_);
     drawBatches(list, runs_, drawn_);
 }
 
 void GlRenderer::clearAreas(const std::vector<Area>& areas, const Area& ground)
 {
-    for (const Area& area : areas) {
-        scissor(area);
-        glClear(GL_STENCIL_BUFFER_BIT);
+    for (const Area& area : areas)
         clearAround(area, ground, CANVAS_GROUND);
+}
+
+// The stencil is read only by what lies within a clip and written only by the clips, so each area needs it cleared
+// only around the batches of those that it draws. A software driver pays for every pixel that it clears.
+void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas) const
+{
+    using Use = DrawList::Batch::Use;
+    std::vector<std::optional<Area>> read(areas.size());
+    int depth = 0;
+    auto run = runs.begin();
+    for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
+        const DrawList::Batch& each = list.batches[batch];
+        const bool readsStencil = each.use != Use::PAINT || depth > 0;
+        for (; run != runs.end() && run->batch == batch; ++run)
+            if (readsStencil) {
+                const Area within = intersection(batchAreas_[batch], areas[run->area]);
+                std::optional<Area>& reach = read[run->area];
+                reach = reach ? unionOf(*reach, within) : within;
+            }
+        if (each.use != Use::PAINT)
+            depth += each.use == Use::PUSH_CLIP ? 1 : -1;
     }
+    for (const std::optional<Area>& reach : read)
+        if (reach && reach->width > 0 && reach->height > 0) {
+            scissor(*reach);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
 }
 
 // Only a rectangle's two triangles, all opaque, are recognised: a screen's ground is drawn so. Whatever was beneath
@@ -592,6 +617,7 @@ void GlRenderer::drawLayered(const DrawList& list)
         still_.allocate(width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
     clearAreas(stillDrawn_, opaqueGround(list, false));
+    clearStencil(list, stillRuns_, stillDrawn_);
     drawBatches(list, stillRuns_, stillDrawn_);
 
     // The copy covers the area whole, so there is nothing to clear beneath it; and where a live ground will cover it,
@@ -606,13 +632,7 @@ void GlRenderer::drawLayered(const DrawList& list)
                               band.x + band.width, band.y + band.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    const bool clips = std::ranges::any_of(
-        runs_, [&](const Run& run) { return list.batches[run.batch].use != DrawList::Batch::Use::PAINT; });
-    if (clips)
-        for (const Area& area : drawn_) {
-            scissor(area);
-            glClear(GL_STENCIL_BUFFER_BIT);
-        }
+    clearStencil(list, runs_, drawn_);
     drawBatches(list, runs_, drawn_);
 }
 

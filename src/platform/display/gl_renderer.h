@@ -104,8 +104,10 @@ private:
     /// Of each batch, for each area, the triangles that meet it.
     void sendIndices(const DrawList& list, bool layered);
     void draw(const DrawList& list);
-    /// Clears each area, but for its colour where the ground is opaque: that ground is drawn first, over all of it.
+    /// Clears each area's colour, but where the ground is opaque: that ground is drawn first, over all of it.
     void clearAreas(const std::vector<Area>& areas, const Area& ground);
+    /// Clears the stencil where the runs' clips, and what they hold, may read it.
+    void clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas) const;
     /// The pixels that the list's first piece, if it paints them opaque with neither texture nor clip, covers whole:
     /// of a piece standing still or live only, if asked.
     Area opaqueGround(const DrawList& list, std::optional<bool> live) const;
