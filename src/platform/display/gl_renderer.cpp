@@ -761,7 +761,7 @@ void GlRenderer::Target::allocate(int width, int height)
 {
     if (!framebuffer) {
         glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(1, &color);
+        glGenTextures(1, &color);
         if (!stencilOf)
             glGenRenderbuffers(1, &stencil);
     }
@@ -771,7 +771,14 @@ void GlRenderer::Target::allocate(int width, int height)
         glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    // Unsized, and given the order in which the pixels are read back, so that the driver keeps them in that order: a
+    // software driver would otherwise swap red and blue of every pixel that a frame shows.
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     if (stencilOf) {
         stencil = stencilOf->stencil;
         stencilAttachment = stencilOf->stencilAttachment;
