@@ -381,6 +381,9 @@ GlRenderer::GlRenderer()
     reachLocation_ = glGetUniformLocation(textured_, "reach");
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Every program is built: a software driver would otherwise keep its compiler's library of built-in functions,
+    // megabytes of it, for as long as the context.
+    glReleaseShaderCompiler();
 }
 
 void GlRenderer::render(const DrawList& list, int width, int height)
