@@ -1,13 +1,12 @@
 // The game: puts the Linux ports under the engine, and runs it.
+#include "app/memory_give_back.h"
 #include "app/start_up.h"
 #include "app/version.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "foundation/localization/localization_manager.h"
-#include "foundation/storage/z_player_prefs.h"
 #include "platform/display/sdl_display.h"
 #include "platform/folders.h"
 #include "platform/graphics/pango_typesetter.h"
@@ -22,8 +21,6 @@
 #include "services/dialogs/save_file_notices.h"
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <future>
 #include <random>
@@ -51,31 +48,7 @@ Ports desktopPorts()
     return ports;
 }
 
-/// glibc gives back by itself only the top of the heap: what a screen freed below it stays the game's until asked
-/// for. Asked for now and then (a give-back takes under a millisecond), it is back within seconds; a game asleep asks
-/// for nothing.
-constexpr float GIVE_BACK_EVERY_SECONDS = 5;
-
 struct FreedMemory final : Trackable {};
-
-void giveBackFreedMemory(const FreedMemory& owner)
-{
-    afterUnscaledSeconds(owner, GIVE_BACK_EVERY_SECONDS, [&owner] {
-        malloc_trim(0);
-        giveBackFreedMemory(owner);
-    });
-}
-
-/// Start-up reads nearly every saved entry once, and the names it encrypted on the way would stay through the
-/// opening; the few that play asks for again are encrypted again. Once the first frame is on screen, what start-up
-/// read and dropped goes back too, before the opening's pictures come.
-void giveBackStartUpMemory(const FreedMemory& owner)
-{
-    afterFrames(owner, 2, [] {
-        ZPlayerPrefs::forgetEncryptedNames();
-        malloc_trim(0);
-    });
-}
 
 /// True when the game should start again, on a save file that could not be read before.
 bool playSession(const Ports& ports)
@@ -83,8 +56,7 @@ bool playSession(const Ports& ports)
     Engine engine(ports);
     startGame();
     const FreedMemory freed;
-    giveBackFreedMemory(freed);
-    giveBackStartUpMemory(freed);
+    keepGivingMemoryBack(freed);
     bool startAgain = false;
     SaveFileNotices::startAgain = [&] {
         startAgain = true;
@@ -143,8 +115,8 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::string_view(argv[1]) == bristlow::DRAW_PICTURES_ARGUMENT)
-        return bristlow::servePictures(STDIN_FILENO);
+    if (const auto status = bristlow::servePicturesIfAsked(argc, argv))
+        return *status;
     try {
         return bristlow::run(argc, argv);
     } catch (const bristlow::SaveFileInUse& error) {

@@ -1,5 +1,6 @@
 #include "workbench/simulation.h"
 
+#include "app/memory_give_back.h"
 #include "engine/application.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -7,6 +8,7 @@
 #include "engine/text/label.h"
 #include "platform/display/sdl_display.h"
 #include "platform/graphics/pango_typesetter.h"
+#include "platform/graphics/picture_worker.h"
 #include "platform/graphics/rsvg_pictures.h"
 #include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
@@ -81,7 +83,8 @@ Simulation::Simulation(const SimulationOptions& options)
     ports_.display = window_ ? makeSdlDisplay(WindowKind::ON_SCREEN) : std::make_shared<HeadlessDisplay>();
     ports_.audio = window_ ? makeSdlAudio() : audio_;
     ports_.typesetter = makePangoTypesetter();
-    ports_.pictures = makeRsvgPictures();
+    // In a window, as the game: a child draws the pictures, so that the drawing library stays out of its memory.
+    ports_.pictures = window_ ? makeWorkerPictures("/proc/self/exe") : makeRsvgPictures();
     ports_.device = device_;
     ports_.cipher = makeNettleCipher();
     ports_.services = portsOf(scripted_);
@@ -106,6 +109,8 @@ void Simulation::restartEngine()
     engine_.reset();
     events_.clear();
     engine_ = std::make_unique<Engine>(ports_);
+    if (window_)
+        keepGivingMemoryBack(*this);
 }
 
 void Simulation::step(int frames)

@@ -205,4 +205,11 @@ int servePictures(int socket)
     return 0;
 }
 
+std::optional<int> servePicturesIfAsked(int argc, char** argv)
+{
+    if (argc == 2 && std::string_view(argv[1]) == DRAW_PICTURES_ARGUMENT)
+        return servePictures(STDIN_FILENO);
+    return std::nullopt;
+}
+
 } // namespace bristlow

@@ -4,6 +4,8 @@
 
 #include "engine/ports/pictures.h"
 
+#include <optional>
+
 namespace bristlow {
 
 /// The argument that makes the game's program serve pictures on its standard input instead of playing.
@@ -15,5 +17,9 @@ std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program);
 
 /// The child's side: answers on the socket until it is closed or has been idle a while. The exit status.
 int servePictures(int socket);
+
+/// For the `main` of a program that draws its pictures so: when it was started as the child, answers on standard
+/// input and gives the exit status.
+std::optional<int> servePicturesIfAsked(int argc, char** argv);
 
 } // namespace bristlow
