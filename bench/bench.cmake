@@ -14,3 +14,7 @@ target_link_libraries(window-figures PRIVATE bristlow_workbench)
 add_executable(window-watch bench/window_watch.cpp)
 target_link_libraries(window-watch PRIVATE PkgConfig::PLATFORM)
 target_link_options(window-watch PRIVATE LINKER:--as-needed)
+
+add_executable(bare-player bench/bare_player.cpp)
+target_link_libraries(bare-player PRIVATE PkgConfig::PLATFORM)
+target_link_options(bare-player PRIVATE LINKER:--as-needed)
