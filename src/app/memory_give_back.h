@@ -5,8 +5,8 @@
 
 namespace bristlow {
 
-/// For as long as `owner` lives in the running engine: what start-up read and dropped once the first frame is on
-/// screen, and then what has been freed, every few seconds.
+/// For as long as `owner` lives in the running engine: what start-up read and dropped, and the code that built the
+/// shaders, once the first frame is on screen; then what has been freed every few seconds, and that code every minute.
 void keepGivingMemoryBack(const Trackable& owner);
 
 } // namespace bristlow
