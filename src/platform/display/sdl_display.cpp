@@ -38,9 +38,10 @@ const char* onScreenDrivers()
 }
 
 /// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush: for a frame
-/// that changed a little, waking them costs more than the drawing they share. One thread is cheapest at rest, but a
-/// screen sliding in whole then takes too long a frame; two keep those frames short. Set before the driver is loaded,
-/// and only where the player has not chosen; other drivers do not read it.
+/// that changed a little, waking them costs more than the drawing they share. Shading on the game's own thread, with
+/// none, costs least at rest and in play, but then a screen sliding in takes a third longer a frame, and a game has
+/// frames of over 50 ms; two keep those frames short. Set before the driver is loaded, and only where the player has
+/// not chosen; other drivers do not read it.
 void sizeSoftwareRasteriser()
 {
     setenv("LP_NUM_THREADS", SOFTWARE_RASTERISER_THREADS, 0);
