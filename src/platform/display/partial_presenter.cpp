@@ -1,6 +1,7 @@
 #include "platform/display/partial_presenter.h"
 
 #include "engine/core/log.h"
+#include "platform/display/refusal_watch.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -16,46 +17,6 @@
 
 namespace bristlow {
 namespace {
-
-/// Set by the handler below while it is in place.
-bool refused = false;
-
-int noteRefusal(::Display* /*display*/, XErrorEvent* /*error*/)
-{
-    refused = true;
-    return 0;
-}
-
-/// X11 reports an error long after the call that caused it, and by default ends the program: the calls in between
-/// are waited for, and what they caused is only noted.
-class RefusalsNoted {
-public:
-    explicit RefusalsNoted(::Display* display) : display_(display)
-    {
-        XSync(display_, False);
-        earlier_ = std::exchange(refused, false);
-        previous_ = XSetErrorHandler(noteRefusal);
-    }
-    RefusalsNoted(const RefusalsNoted&) = delete;
-    RefusalsNoted& operator=(const RefusalsNoted&) = delete;
-    /// One noting within another leaves the outer one what it noted, and tells it of its own.
-    ~RefusalsNoted()
-    {
-        XSetErrorHandler(previous_);
-        refused = refused || earlier_;
-    }
-
-    bool anyRefused() const
-    {
-        XSync(display_, False);
-        return refused;
-    }
-
-private:
-    ::Display* display_;
-    XErrorHandler previous_ = nullptr;
-    bool earlier_ = false;
-};
 
 bool isSize(::Display* display, Window window, int width, int height)
 {
@@ -99,7 +60,8 @@ Visual* visualTakingPixels(::Display* display, Window window)
 // A frame's pixels are read into it and put in the window from there, without being sent over the connection.
 class PartialPresenter::SharedRoom {
 public:
-    static std::unique_ptr<SharedRoom> make(::Display* display, std::size_t bytes)
+    /// Made right after a frame's round trip, when nothing else is watched.
+    static std::unique_ptr<SharedRoom> make(::Display* display, std::size_t bytes, RefusalWatch& watch)
     {
         if (!XShmQueryExtension(display))
             return nullptr;
@@ -113,9 +75,9 @@ public:
             room->info.readOnly = True;
             // A server on another machine cannot share the game's memory, and says so only when asked; once it has
             // answered, it holds the room too.
-            const RefusalsNoted refusals(display);
-            room->attached = XShmAttach(display, &room->info) != 0;
-            room->attached = !refusals.anyRefused() && room->attached;
+            watch.watch([&] { room->attached = XShmAttach(display, &room->info) != 0; });
+            XSync(display, False);
+            room->attached = !watch.takeRefused() && room->attached;
         }
         // Gone once both sides let go of it, even if the game does not end well.
         shmctl(segment, IPC_RMID, nullptr);
@@ -161,6 +123,7 @@ PartialPresenter::PartialPresenter(SDL_Window* window)
         return;
     display_ = display;
     window_ = info.info.x11.window;
+    watch_ = std::make_unique<RefusalWatch>(display);
     if (Visual* visual = visualTakingPixels(display, window_)) {
         visual_ = visual;
         putting_ = XCreateGC(display, window_, 0, nullptr);
@@ -169,8 +132,17 @@ PartialPresenter::PartialPresenter(SDL_Window* window)
 
 PartialPresenter::~PartialPresenter()
 {
+    shared_.reset();
     if (putting_)
         XFreeGC(static_cast<::Display*>(display_), static_cast<GC>(putting_));
+    // Heard while the watch is still in place: a refusal of the last frame would otherwise end the game.
+    if (display_)
+        XSync(static_cast<::Display*>(display_), False);
+}
+
+bool PartialPresenter::heardOfRefusal() const
+{
+    return watch_ && watch_->anyRefused();
 }
 
 bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int width, int height) const
@@ -180,18 +152,20 @@ bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int wid
     if (!isAvailable() || (renderer.drewWhole() && !(putting_ && renderer.drewOverLast())))
         return false;
     auto* display = static_cast<::Display*>(display_);
-    const RefusalsNoted refusals(display);
-    // The picture is placed for a window of this size, and a copy from beyond the back buffer is refused.
-    bool shown = isSize(display, window_, width, height);
-    if (shown && putting_)
-        putDrawn(renderer, x, y, width, height);
-    else if (shown)
-        copyDrawn(renderer, x, y);
-    if (refusals.anyRefused()) {
+    // The frame's one round trip. Once it is answered, the server has read the last frame's pixels out of the room,
+    // and has told of any refusal of them; the picture is placed for a window of this size, and a copy from beyond
+    // the back buffer is refused.
+    bool sameSize = false;
+    watch_->watch([&] { sameSize = isSize(display, window_, width, height); });
+    if (watch_->takeRefused()) {
         logWarning("The window system refused to show part of a frame");
-        shown = false;
+        return false;
     }
-    return shown;
+    if (!sameSize)
+        return false;
+    watch_->watch([&] { putting_ ? putDrawn(renderer, x, y, width, height) : copyDrawn(renderer, x, y); });
+    XFlush(display);
+    return true;
 }
 
 std::uint32_t* PartialPresenter::roomFor(std::size_t pixels, std::size_t wholeWindow) const
@@ -199,8 +173,8 @@ std::uint32_t* PartialPresenter::roomFor(std::size_t pixels, std::size_t wholeWi
     if (!sharingRefused_ && (!shared_ || shared_->bytes < pixels * sizeof(std::uint32_t))) {
         shared_.reset();
         // Room for a whole window, so that it is made only once; only what is used of it takes memory.
-        shared_ =
-            SharedRoom::make(static_cast<::Display*>(display_), std::max(pixels, wholeWindow) * sizeof(std::uint32_t));
+        shared_ = SharedRoom::make(static_cast<::Display*>(display_),
+                                   std::max(pixels, wholeWindow) * sizeof(std::uint32_t), *watch_);
         sharingRefused_ = !shared_;
     }
     if (shared_)

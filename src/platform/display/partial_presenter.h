@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace bristlow {
 
+class RefusalWatch;
+
 class PartialPresenter {
 public:
     explicit PartialPresenter(SDL_Window* window);
@@ -22,12 +24,15 @@ public:
     /// Only where X11 and the driver can copy part of the back buffer to the window. Drawing straight into the window
     /// instead shows nothing with a software driver, so elsewhere the window is presented whole.
     bool isAvailable() const { return display_ != nullptr; }
-    /// Puts what the renderer last drew on show in a window of this size, the picture's lower-left corner at x, y.
-    /// False where it cannot, or has nothing to gain (the renderer drew the whole picture, and the window does not
-    /// take its pixels or must have its ground around it drawn as well), or the window is no longer that size, or the
-    /// window system refused: then the window has to be presented whole. An error of the window system never ends the
-    /// game.
+    /// Puts what the renderer last drew on show in a window of this size, the picture's lower-left corner at x, y,
+    /// without waiting for the window system to have done so. False where it cannot, or has nothing to gain (the
+    /// renderer drew the whole picture, and the window does not take its pixels or must have its ground around it
+    /// drawn as well), or the window is no longer that size, or the window system refused the frame before: then the
+    /// window has to be presented whole. An error of the window system never ends the game.
     bool present(const GlRenderer& renderer, int x, int y, int width, int height) const;
+    /// The window system has refused part of a frame already put on show: the next present is refused, and the
+    /// window has to be presented whole then, even if nothing else changes.
+    bool heardOfRefusal() const;
 
 private:
     class SharedRoom;
@@ -48,6 +53,7 @@ private:
     mutable std::unique_ptr<SharedRoom> shared_;
     mutable bool sharingRefused_ = false;
     mutable std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<RefusalWatch> watch_;
 };
 
 } // namespace bristlow

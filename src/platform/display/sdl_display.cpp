@@ -167,6 +167,9 @@ public:
         }
         if (comeForwardRequests_ && comeForwardRequests_->arrived())
             comeForward();
+        // Heard of as the events were read: without another frame, the window would go on showing what it was.
+        if (presenter_.heardOfRefusal())
+            events.emplace_back(WindowEvent::NEEDS_REDRAW);
         return events;
     }
 
