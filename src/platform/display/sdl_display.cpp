@@ -24,7 +24,7 @@ namespace {
 constexpr float SHARE_OF_SCREEN_HEIGHT = 0.9;
 constexpr float SMALLEST_SCALE = 0.25;
 constexpr int ICON_SIDE = 128;
-constexpr const char* SOFTWARE_RASTERISER_THREADS = "2";
+constexpr int SOFTWARE_RASTERISER_THREADS = 4;
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -38,13 +38,15 @@ const char* onScreenDrivers()
 }
 
 /// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush: for a frame
-/// that changed a little, waking them costs more than the drawing they share. Shading on the game's own thread, with
-/// none, costs least at rest and in play, but then a screen sliding in takes a third longer a frame, and a game has
-/// frames of over 50 ms; two keep those frames short. Set before the driver is loaded, and only where the player has
-/// not chosen; other drivers do not read it.
+/// that changed a little, waking them costs more than the drawing they share. Four cost about what two do at rest,
+/// and shade a whole canvas (a screen sliding in) in two thirds of the time, within a frame at 60 fps; more gain
+/// little, and none, though cheapest at rest, leaves a game with frames of over 50 ms. No more than the processors,
+/// which they would only crowd. Set before the driver is loaded, and only where the player has not chosen; other
+/// drivers do not read it.
 void sizeSoftwareRasteriser()
 {
-    setenv("LP_NUM_THREADS", SOFTWARE_RASTERISER_THREADS, 0);
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, SOFTWARE_RASTERISER_THREADS);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 class VideoSubsystem {
