@@ -274,6 +274,9 @@ void TwinDrawing<Twin>::followWhatStandsStillAroundAMover()
     step(3);
     mover.beneath.setColor(Color::hex(0xCBE1D9));
     step(2);
+    // That change was drawn with nothing live, so the picture of what stands still fell behind there: it must catch up
+    // beneath the mover once that starts again.
+    mover.pulse(*this, 5);
 }
 
 /// A frame whose picture of what stands still is not redrawn where that changed must differ from its whole repaint.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <unordered_set>
@@ -20,6 +21,15 @@ constexpr long AREA_COST_PIXELS = 64L * 64;
 /// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
 /// costs about as much as a layer of the canvas drawn.
 constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
+/// A damage over at least this much of the canvas, where what stands still changed over more than this much of it, is
+/// drawn in one pass rather than over a copy of what stands still.
+constexpr float LEAST_DAMAGE_DRAWN_ONCE = 0.1f;
+constexpr float MOST_STILL_CHANGED_LAYERED = 0.5f;
+/// A frame drawn in part over a copy of what stands still also brings a sixteenth of the canvas more of that picture up
+/// to date, where it is behind.
+constexpr long CATCH_UP_SLICES = 16;
+/// How many areas may say where the picture of what stands still is behind, before they are joined.
+constexpr std::size_t MOST_AREAS_BEHIND = 16;
 /// A software driver shades nothing of what it is sent until it is flushed: a frame drawn whole is handed over in this
 /// many parts, so that its threads shade one while the next is sent. A part costs a wake of the threads, so areas are
 /// sent in one.
@@ -225,8 +235,9 @@ void setApart(std::vector<Area>& areas)
     areas = std::move(apart);
 }
 
-// Two areas are joined while that costs fewer pixels than the area saved, and their union overlaps no other.
-void mergeAreas(std::vector<Area>& areas)
+// Two areas are joined while that costs fewer pixels than the area saved, or while there are more than asked for, and
+// their union overlaps no other.
+void mergeAreas(std::vector<Area>& areas, std::size_t most = std::numeric_limits<std::size_t>::max())
 {
     setApart(areas);
     while (areas.size() > 1) {
@@ -249,11 +260,58 @@ void mergeAreas(std::vector<Area>& areas)
                 }
             }
         }
-        if (leastWaste > AREA_COST_PIXELS)
+        if (leastWaste > AREA_COST_PIXELS && areas.size() <= most)
             return;
+        // Too many, and no two join without meeting a third.
+        if (leastWaste == std::numeric_limits<long>::max()) {
+            areas = {std::accumulate(areas.begin() + 1, areas.end(), areas.front(), unionOf)};
+            return;
+        }
         areas[first] = unionOf(areas[first], areas[second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
+}
+
+/// What of the areas lies within the others, which are apart from each other.
+std::vector<Area> within(const std::vector<Area>& areas, const std::vector<Area>& others)
+{
+    std::vector<Area> common;
+    for (const Area& area : areas)
+        for (const Area& other : others)
+            if (const Area both = intersection(area, other); both.width > 0 && both.height > 0)
+                common.push_back(both);
+    mergeAreas(common);
+    return common;
+}
+
+/// What of the areas the others leave, in a few areas that may hold more than that.
+std::vector<Area> outside(const std::vector<Area>& areas, const std::vector<Area>& others)
+{
+    std::vector<Area> left = areas;
+    for (const Area& other : others) {
+        std::vector<Area> apart;
+        for (const Area& area : left)
+            std::ranges::copy(bandsAround(area, other), std::back_inserter(apart));
+        left = std::move(apart);
+    }
+    mergeAreas(left, MOST_AREAS_BEHIND);
+    return left;
+}
+
+/// Up to this many of their pixels: the first areas whole, and rows of the next.
+std::vector<Area> firstPixels(const std::vector<Area>& areas, long most)
+{
+    std::vector<Area> taken;
+    for (const Area& area : areas) {
+        if (pixelsIn(area) > most) {
+            if (const auto rows = static_cast<int>(most / area.width); rows > 0)
+                taken.push_back({area.x, area.y, area.width, rows});
+            break;
+        }
+        taken.push_back(area);
+        most -= pixelsIn(area);
+    }
+    return taken;
 }
 
 /// The rectangle that two triangles make between them, if they are its two halves.
@@ -392,14 +450,11 @@ void GlRenderer::render(const DrawList& list, int width, int height)
         kept_ = stillKept_ = false;
     drewOverLast_ = kept_;
     drawn_ = areasToDraw(list.damage);
-    // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
-    // beneath a screen sliding over one that stays.
-    const bool layered =
-        (!drewWhole() || (stillPictureFollows(list) && list.stillDamage.share() <= MOST_OF_WHOLE_STILL_REDRAWN)) &&
-        std::ranges::any_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; });
-    stillDrawn_.clear();
-    if (layered)
-        stillDrawn_ = stillPictureFollows(list) ? areasOf(list.stillDamage) : std::vector<Area>{{0, 0, width, height}};
+    std::vector<Area> behind = stillBehindFor(list);
+    stillDrawn_ = stillToDraw(behind);
+    const bool layered = drawsLayered(list);
+    if (!layered)
+        stillDrawn_.clear();
     // Until it is done, the picture shows neither this list nor the one before.
     kept_ = stillKept_ = false;
     glViewport(0, 0, width, height);
@@ -415,7 +470,8 @@ void GlRenderer::render(const DrawList& list, int width, int height)
         draw(list);
     glDisable(GL_SCISSOR_TEST);
     kept_ = true;
-    stillKept_ = layered;
+    stillBehind_ = layered ? outside(behind, stillDrawn_) : std::move(behind);
+    stillKept_ = still_.framebuffer != 0;
     stillSource_ = list.source;
     stillSequence_ = list.sequence;
     dropStaleTextures();
@@ -424,6 +480,46 @@ void GlRenderer::render(const DrawList& list, int width, int height)
 bool GlRenderer::stillPictureFollows(const DrawList& list) const
 {
     return stillKept_ && list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
+}
+
+bool GlRenderer::drawsLayered(const DrawList& list) const
+{
+    if (std::ranges::none_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; }))
+        return false;
+    const auto whole = static_cast<float>(width_) * static_cast<float>(height_);
+    // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
+    // beneath a screen sliding over one that stays.
+    if (drewWhole())
+        return static_cast<float>(pixelsIn(stillDrawn_)) <= MOST_OF_WHOLE_STILL_REDRAWN * whole;
+    // Where what stands still changed over most of a large damage, drawing it there twice, into its own picture and
+    // as a copy of that, costs more than drawing everything once; its picture is brought up to date where it is next
+    // copied from.
+    const auto drawn = static_cast<float>(pixelsIn(drawn_));
+    const auto changed = static_cast<float>(pixelsIn(within(areasOf(list.stillDamage), drawn_)));
+    return drawn < LEAST_DAMAGE_DRAWN_ONCE * whole || changed <= MOST_STILL_CHANGED_LAYERED * drawn;
+}
+
+// The picture of what stands still need only be right where it is copied from, but a frame drawn whole over it gains
+// only while it is mostly right: each frame drawn in part brings a slice more of it up to date.
+std::vector<Area> GlRenderer::stillToDraw(const std::vector<Area>& behind) const
+{
+    if (drewWhole())
+        return behind;
+    std::vector<Area> areas = within(behind, drawn_);
+    std::ranges::copy(firstPixels(outside(behind, drawn_), static_cast<long>(width_) * height_ / CATCH_UP_SLICES),
+                      std::back_inserter(areas));
+    mergeAreas(areas);
+    return areas;
+}
+
+std::vector<Area> GlRenderer::stillBehindFor(const DrawList& list) const
+{
+    if (!stillPictureFollows(list))
+        return {{0, 0, width_, height_}};
+    std::vector<Area> behind = stillBehind_;
+    std::ranges::copy(areasOf(list.stillDamage), std::back_inserter(behind));
+    mergeAreas(behind);
+    return behind;
 }
 
 void GlRenderer::sendVertices(const DrawList& list)

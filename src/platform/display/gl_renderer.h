@@ -1,7 +1,8 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
 // The picture is kept between frames, and only the list's damage is drawn again into it, from the triangles that meet
 // it. So are the list's vertices, of which only what changed is sent again, and, while some pieces are live, a
-// picture of all the others: the damage is then a copy of that and the live pieces over it.
+// picture of all the others: the damage is then a copy of that and the live pieces over it. That picture is brought
+// up to date only where a frame copies from it.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -97,6 +98,12 @@ private:
     std::vector<Area> areasOf(const Damage& damage) const;
     /// Whether the picture of what stands still was made for the list just before this one.
     bool stillPictureFollows(const DrawList& list) const;
+    /// Whether to draw what stands still into its own picture first, once where it is to be drawn is known.
+    bool drawsLayered(const DrawList& list) const;
+    /// Where to bring the picture of what stands still up to date, once where the list is to be drawn is known.
+    std::vector<Area> stillToDraw(const std::vector<Area>& behind) const;
+    /// Where the picture of what stands still does not show it as the list does.
+    std::vector<Area> stillBehindFor(const DrawList& list) const;
     Area pixelsOf(const Rect& canvas) const;
     void sendVertices(const DrawList& list);
     /// Sends what changed since the list last sent, if this list tells of all of that.
@@ -145,6 +152,8 @@ private:
     std::uint64_t stillSource_ = 0;
     std::uint64_t stillSequence_ = 0;
     std::vector<Area> stillDrawn_;
+    /// Where it does not show what stood still in the last list, as it was not copied from there.
+    std::vector<Area> stillBehind_;
 
     /// Which list's vertices the buffer holds, and how many bytes it has room for.
     struct Sent {
