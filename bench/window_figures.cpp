@@ -8,7 +8,6 @@
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "foundation/settings/settings.h"
-#include "platform/graphics/picture_worker.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "workbench/play/play_command.h"
 #include "workbench/scene_catalogue.h"
@@ -157,8 +156,6 @@ nlohmann::json measureSlides()
 
 int main(int argc, char** argv)
 {
-    if (const auto status = bristlow::servePicturesIfAsked(argc, argv))
-        return *status;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto has = [&](std::string_view option) { return std::ranges::find(arguments, option) != arguments.end(); };
     if (arguments.size() >= 2 && arguments[0] == "screen") {

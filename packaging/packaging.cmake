@@ -4,6 +4,8 @@ set(data ${CMAKE_INSTALL_DATADIR})
 set(doc ${CMAKE_INSTALL_DOCDIR})
 # Debian keeps games apart from other programs.
 install(TARGETS bristlow DESTINATION games)
+# The game finds it from its own folder, under the same prefix.
+install(TARGETS bristlow-pictures DESTINATION ${BRISTLOW_PICTURES_FOLDER})
 install(DIRECTORY assets/ DESTINATION ${data}/bristlow)
 install(FILES assets/images/icon.svg DESTINATION ${data}/icons/hicolor/scalable/apps RENAME bristlow.svg)
 install(FILES packaging/bristlow.desktop DESTINATION ${data}/applications)

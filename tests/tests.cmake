@@ -60,6 +60,5 @@ set_tests_properties(platform.window-unshared PROPERTIES TIMEOUT 1500 RUN_SERIAL
 # The README's pictures, made again and compared with those kept.
 add_test(NAME docs.screenshots COMMAND ${PROJECT_SOURCE_DIR}/tests/docs/screenshots_test.py ${PROJECT_BINARY_DIR})
 
-# The picture cache's first start draws in a child of the game's own program.
-add_dependencies(platform_tests bristlow)
-target_compile_definitions(platform_tests PRIVATE GAME_PROGRAM="$<TARGET_FILE:bristlow>")
+# The picture cache's first start draws in the child the game starts.
+target_compile_definitions(platform_tests PRIVATE PICTURES_PROGRAM="$<TARGET_FILE:bristlow-pictures>")

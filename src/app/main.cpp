@@ -38,7 +38,7 @@ Ports desktopPorts()
     // Pictures come from the cache; those it lacks are drawn by a child, so that the drawing library is never ours.
     // Made before the window, so that on a first start the child gets ready while the window opens.
     ports.pictures = makePictureCache(cacheFolder() / "pictures", gameVersion(),
-                                      [] { return makeWorkerPictures("/proc/self/exe"); });
+                                      [] { return makeWorkerPictures(picturesProgram()); });
     ports.display = makeSdlDisplay(WindowKind::ON_SCREEN, ComeForwardRequests::listen(dataFolder()));
     ports.typesetter = typesetter.get();
     ports.audio = makeSdlAudio();
@@ -115,8 +115,6 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (const auto status = bristlow::servePicturesIfAsked(argc, argv))
-        return *status;
     try {
         return bristlow::run(argc, argv);
     } catch (const bristlow::SaveFileInUse& error) {

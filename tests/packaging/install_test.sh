@@ -19,7 +19,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 game=$root/usr/games/bristlow
 for file in share/applications/bristlow.desktop share/icons/hicolor/scalable/apps/bristlow.svg \
     share/man/man6/bristlow.6.gz share/bristlow/config.json share/systemd/user/bristlow-reminders.timer \
-    share/doc/bristlow/copyright share/doc/bristlow/changelog.gz; do
+    share/doc/bristlow/copyright share/doc/bristlow/changelog.gz libexec/bristlow/bristlow-pictures; do
     [[ -f $root/usr/$file ]] || fail "$file is not installed"
 done
 grep -qx "ExecStart=/usr/games/bristlow --post-reminders" "$root/usr/share/systemd/user/bristlow-reminders.service" ||
@@ -46,3 +46,4 @@ done
 kill $pid
 wait $pid || true
 grep -q "first frame" "$log" || fail "the installed game showed nothing"
+! grep -q "drawn in the game's own process" "$log" || fail "the installed game could not start its pictures' child"

@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Listening : Trackable {};
+
 /// Draws in this process, and counts how often it is asked to.
 class CountedPictures : public Pictures {
 public:
@@ -78,8 +80,12 @@ TEST(PictureCache, GivesEveryShippedPictureByteForByteAsDrawnInTheGame)
 {
     const TemporaryFolder folder;
     const auto here = makeRsvgPictures();
-    // The first start draws in a child of the game's program, the next reads what that one kept.
-    const auto first = makePictureCache(folder.path(), "1", [] { return makeWorkerPictures(GAME_PROGRAM); });
+    // The first start draws in the child the game finds beside its program, the next reads what that one kept.
+    ASSERT_EQ(picturesProgram(), fs::path(PICTURES_PROGRAM));
+    std::vector<std::string> lines;
+    const Listening listening;
+    logged().connect(listening, [&](LogLevel, const std::string& line) { lines.push_back(line); });
+    const auto first = makePictureCache(folder.path(), "1", [] { return makeWorkerPictures(picturesProgram()); });
     Cache next(folder.path());
 
     const auto svgs = shippedPictures();
@@ -101,6 +107,7 @@ TEST(PictureCache, GivesEveryShippedPictureByteForByteAsDrawnInTheGame)
         }
     }
     EXPECT_EQ(next.drawer->sizes + next.drawer->drawn, 0);
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("own process")))) << "the child did not serve";
 }
 
 /// A damage done to every entry of a cache that holds one picture at one size, and its size.
@@ -194,8 +201,6 @@ TEST(PictureCache, DrawsAgainForAnotherSourceSizeOrVersion)
     EXPECT_EQ(changed.drawer->sizes, 1);
 }
 
-struct Listening : Trackable {};
-
 TEST(PictureCache, WithoutAFolderToWriteToDrawsEveryTimeAndNotesItOnce)
 {
     const TemporaryFolder folder;
@@ -219,7 +224,7 @@ TEST(PictureWorker, DrawsInThisProcessWhenTheChildCannotServe)
     const fs::path svg = assetPath("images/grid/tick.svg");
     const auto here = makeRsvgPictures();
     // One that cannot be started, and one that ends without answering.
-    for (const char* program : {"/nonexistent/bristlow", "/bin/true"}) {
+    for (const char* program : {"/nonexistent/bristlow-pictures", "/bin/true"}) {
         SCOPED_TRACE(program);
         const auto pictures = makeWorkerPictures(program);
         EXPECT_EQ(pictures->sizeOf(svg), here->sizeOf(svg));

@@ -53,7 +53,7 @@ find_window() {
 game_for() {
     local folder=$home/game-for-$1
     mkdir -m 0700 "$folder"
-    cp "$build/bristlow" "$folder"
+    cp "$build/bristlow" "$build/bristlow-pictures" "$folder"
     cp -R --dereference "$build/assets" "$folder"
     chown -R "$1:$1" "$folder"
     chmod o+x "$home"

@@ -1,6 +1,5 @@
 // The workbench: the developers' way into the game. Every command prints JSON lines, and fails on a logged error.
 #include "app/start_up.h"
-#include "platform/graphics/picture_worker.h"
 #include "workbench/play/play_command.h"
 #include "workbench/rules/rule_commands.h"
 #include "workbench/show_command.h"
@@ -93,8 +92,6 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (const auto status = bristlow::servePicturesIfAsked(argc, argv))
-        return *status;
     try {
         return bristlow::run(argc, argv);
     } catch (const std::exception& error) {

@@ -84,7 +84,7 @@ Simulation::Simulation(const SimulationOptions& options)
     ports_.audio = window_ ? makeSdlAudio() : audio_;
     ports_.typesetter = makePangoTypesetter();
     // In a window, as the game: a child draws the pictures, so that the drawing library stays out of its memory.
-    ports_.pictures = window_ ? makeWorkerPictures("/proc/self/exe") : makeRsvgPictures();
+    ports_.pictures = window_ ? makeWorkerPictures(picturesProgram()) : makeRsvgPictures();
     ports_.device = device_;
     ports_.cipher = makeNettleCipher();
     ports_.services = portsOf(scripted_);

@@ -9,12 +9,18 @@ namespace {
 std::filesystem::path findAssetFolder()
 {
     std::error_code ignored;
-    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    const auto beside = programFolder / "assets";
-    return std::filesystem::is_directory(beside, ignored) ? beside : programFolder.parent_path() / "share/bristlow";
+    const auto folder = programFolder();
+    const auto beside = folder / "assets";
+    return std::filesystem::is_directory(beside, ignored) ? beside : folder.parent_path() / "share/bristlow";
 }
 
 } // namespace
+
+std::filesystem::path programFolder()
+{
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
 
 std::filesystem::path assetPath(std::string_view relativePath)
 {

@@ -8,6 +8,8 @@
 
 namespace bristlow {
 
+/// The folder the running program lies in.
+std::filesystem::path programFolder();
 std::filesystem::path assetPath(std::string_view relativePath);
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> readAsset(std::string_view relativePath);

@@ -1,5 +1,6 @@
 #include "platform/graphics/picture_worker.h"
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "platform/graphics/rsvg_pictures.h"
 #include "platform/whole_transfer.h"
@@ -23,6 +24,9 @@ constexpr std::uint32_t LONGEST_PATH = 4096;
 constexpr int LARGEST_SIDE = 16384;
 /// A fresh child is tried once before the pictures are drawn here.
 constexpr int ATTEMPTS = 2;
+constexpr const char* PICTURES_PROGRAM = "bristlow-pictures";
+/// Where it is installed, under the prefix that holds the running program's folder.
+constexpr const char* INSTALLED_FOLDER = BRISTLOW_PICTURES_FOLDER;
 
 enum class Ask : std::uint32_t { SIZE, PIXELS };
 
@@ -120,8 +124,7 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
         std::string name = program_.filename().string();
-        std::string argument = DRAW_PICTURES_ARGUMENT;
-        char* arguments[] = {name.data(), argument.data(), nullptr};
+        char* arguments[] = {name.data(), nullptr};
         pid_t child = 0;
         const int failed = posix_spawn(&child, program_.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -190,6 +193,16 @@ bool answer(int socket, Pictures& pictures)
 
 } // namespace
 
+std::filesystem::path picturesProgram()
+{
+    const auto folder = programFolder();
+    const auto beside = folder / PICTURES_PROGRAM;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(beside, ignored)
+               ? beside
+               : folder.parent_path() / INSTALLED_FOLDER / PICTURES_PROGRAM;
+}
+
 std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program)
 {
     return std::make_shared<WorkerPictures>(std::move(program));
@@ -203,13 +216,6 @@ int servePictures(int socket)
         if (!answer(socket, *pictures))
             break;
     return 0;
-}
-
-std::optional<int> servePicturesIfAsked(int argc, char** argv)
-{
-    if (argc == 2 && std::string_view(argv[1]) == DRAW_PICTURES_ARGUMENT)
-        return servePictures(STDIN_FILENO);
-    return std::nullopt;
 }
 
 } // namespace bristlow
