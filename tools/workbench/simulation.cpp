@@ -1,6 +1,7 @@
 #include "workbench/simulation.h"
 
 #include "app/memory_give_back.h"
+#include "app/version.h"
 #include "engine/application.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -8,12 +9,14 @@
 #include "engine/text/label.h"
 #include "platform/display/sdl_display.h"
 #include "platform/graphics/pango_typesetter.h"
+#include "platform/graphics/picture_cache.h"
 #include "platform/graphics/picture_worker.h"
 #include "platform/graphics/rsvg_pictures.h"
 #include "platform/nettle_cipher.h"
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_save_file.h"
 #include "workbench/scripted_services.h"
+#include "workbench/temporary_folder.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,8 +86,15 @@ Simulation::Simulation(const SimulationOptions& options)
     ports_.display = window_ ? makeSdlDisplay(WindowKind::ON_SCREEN) : std::make_shared<HeadlessDisplay>();
     ports_.audio = window_ ? makeSdlAudio() : audio_;
     ports_.typesetter = makePangoTypesetter();
-    // In a window, as the game: a child draws the pictures, so that the drawing library stays out of its memory.
-    ports_.pictures = window_ ? makeWorkerPictures(picturesProgram()) : makeRsvgPictures();
+    // In a window, as the game on its first start: the pictures come from a cache, empty at first, and a child draws
+    // those it lacks, so that the drawing library stays out of its memory and a picture let go is read back.
+    if (window_) {
+        pictureFolder_ = std::make_unique<TemporaryFolder>();
+        ports_.pictures = makePictureCache(pictureFolder_->path(), gameVersion(),
+                                           [] { return makeWorkerPictures(picturesProgram()); });
+    } else {
+        ports_.pictures = makeRsvgPictures();
+    }
     ports_.device = device_;
     ports_.cipher = makeNettleCipher();
     ports_.services = portsOf(scripted_);

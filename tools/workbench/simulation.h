@@ -13,6 +13,7 @@ namespace bristlow {
 
 class Engine;
 struct ScriptedServices;
+class TemporaryFolder;
 
 struct SimulationOptions {
     std::uint64_t seed = 1;
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
     std::shared_ptr<SimulatedDevice> device_ = std::make_shared<SimulatedDevice>();
     std::shared_ptr<ScriptedServices> scripted_;
+    /// Holds the pictures' cache in a window; it outlives what reads it.
+    std::unique_ptr<TemporaryFolder> pictureFolder_;
     Ports ports_;
     std::unique_ptr<Engine> engine_;
     std::vector<InputEvent> events_;
