@@ -305,27 +305,29 @@ public:
     {
         // The log's frames are synced when it is folded; a journal's commit is its own.
         syncEachCommit(!usesTheLog_ || durability == Durability::DURABLE);
-        execute("BEGIN IMMEDIATE");
+        run(kept(begin_, "BEGIN IMMEDIATE"));
         if (!holdsTheTable_)
             execute(CREATE_TABLE);
-        const Statement put =
-            prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-        const Statement erase = prepare("DELETE FROM prefs WHERE key = ?1");
+        const Statement& put =
+            kept(put_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        const Statement& erase = kept(erase_, "DELETE FROM prefs WHERE key = ?1");
         for (const Change& change : changes) {
             const Statement& statement = change.value ? put : erase;
             check(bindValue(statement.get(), 1, change.key));
             if (change.value)
                 std::visit([&](const auto& value) { check(bindValue(statement.get(), 2, value)); }, *change.value);
-            step(statement);
-            sqlite3_reset(statement.get());
+            run(statement);
         }
-        execute("COMMIT");
+        run(kept(commit_, "COMMIT"));
         holdsTheTable_ = true;
     }
 
     /// After a failed write, which SQLite may have rolled back already.
     void rollBack()
     {
+        for (const Statement* statement : {&begin_, &put_, &erase_, &commit_})
+            if (*statement)
+                sqlite3_reset(statement->get());
         if (!sqlite3_get_autocommit(connection_.get()))
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -390,7 +392,28 @@ private:
 
     bool step(const Statement& statement) { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
 
+    void run(const Statement& statement)
+    {
+        step(statement);
+        sqlite3_reset(statement.get());
+    }
+
+    /// Prepared at its first use and kept, ready to run again: a frame that saves would otherwise parse it anew.
+    const Statement& kept(Statement& statement, const char* sql)
+    {
+        if (statement)
+            sqlite3_reset(statement.get());
+        else
+            statement = prepare(sql);
+        return statement;
+    }
+
     CHandle<sqlite3, sqlite3_close_v2> connection_;
+    // After the connection, so that they are finalized before it closes.
+    Statement begin_;
+    Statement put_;
+    Statement erase_;
+    Statement commit_;
     bool usesTheLog_ = false;
     bool holdsTheTable_ = false;
     std::optional<bool> syncsEachCommit_;
