@@ -19,6 +19,8 @@ constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
 constexpr std::uint64_t FORGET_EVERY = 300;
 /// Beyond this, and beyond what is in use, the list's vertices are laid out again without what is gone.
 constexpr std::size_t MOST_WASTED_VERTICES = 1 << 16;
+/// Beyond the room a list reaches before it is laid out again, this share more for what one painting adds past it.
+constexpr std::size_t SPARE_ROOM_SHARE = 8;
 /// How many lists' changes a list tells of.
 constexpr std::size_t CHANGES_KEPT = 8;
 /// Changed runs of vertices closer than this are sent as one.
@@ -105,7 +107,7 @@ void Batcher::clear(float pixelsPerUnit)
     window_ = {};
     lastLevel_ = 0;
     // Nothing in the list is in use now, so it can be laid out again.
-    if (list_.vertices.size() - keptVertices_ > std::max(keptVertices_, MOST_WASTED_VERTICES))
+    if (list_.vertices.size() > verticesBeforeRelaying())
         relay();
 }
 
@@ -212,7 +214,11 @@ void Batcher::relay()
 {
     std::vector<DrawList::Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(keptVertices_);
+    std::size_t keptIndices = 0;
+    for (const auto& entry : converted_)
+        keptIndices += entry.second.indices.size;
+    vertices.reserve(roomForVertices());
+    indices.reserve(roomForIndices(keptIndices, keptVertices_));
     for (auto& [mesh, kept] : converted_) {
         const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
         const auto firstIndex = static_cast<std::uint32_t>(indices.size());
@@ -317,19 +323,40 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
 // Where the mesh has grown beyond its room, it moves to the end of the list.
 void Batcher::makeRoom(Converted& kept, std::size_t vertices, std::size_t indices)
 {
-    const auto grow = [](Room& room, std::size_t count, auto& items) {
+    const auto grow = [](Room& room, std::size_t count, auto& items, std::size_t wanted) {
         room.count = static_cast<std::uint32_t>(count);
         if (room.count <= room.size)
             return false;
         room.first = static_cast<std::uint32_t>(items.size());
         room.size = room.count;
+        if (items.size() + count > items.capacity())
+            items.reserve(std::max({items.size() + count, 2 * items.capacity(), wanted}));
         items.resize(items.size() + count);
         return true;
     };
+    const std::size_t indexRoom = roomForIndices(list_.indices.size(), list_.vertices.size());
     const std::uint32_t before = kept.vertices.size;
-    if (grow(kept.vertices, vertices, list_.vertices) && &kept != &unkept_)
+    if (grow(kept.vertices, vertices, list_.vertices, roomForVertices()) && &kept != &unkept_)
         keptVertices_ += kept.vertices.size - before;
-    grow(kept.indices, indices, list_.indices);
+    grow(kept.indices, indices, list_.indices, indexRoom);
+}
+
+std::size_t Batcher::verticesBeforeRelaying() const
+{
+    return keptVertices_ + std::max(keptVertices_, MOST_WASTED_VERTICES);
+}
+
+// A list that has to move takes at once the room that it will reach before it is laid out again: moved each time it
+// doubled, it would copy all that it holds in a frame of its own, a few times over.
+std::size_t Batcher::roomForVertices() const
+{
+    return verticesBeforeRelaying() + verticesBeforeRelaying() / SPARE_ROOM_SHARE;
+}
+
+// Meshes hold about as many indices for each vertex as those in the list now.
+std::size_t Batcher::roomForIndices(std::size_t indices, std::size_t vertices) const
+{
+    return vertices == 0 ? 0 : roomForVertices() * indices / vertices;
 }
 
 // Small meshes go whole. A large one is cut into runs of triangles, each around its own bounds.

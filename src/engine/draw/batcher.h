@@ -96,6 +96,10 @@ private:
     void convert(Converted& kept, const Mesh& mesh, const Transform& transform, float opacity);
     static void cutIntoPieces(Converted& kept, const Mesh& mesh, bool sameMesh);
     void makeRoom(Converted& kept, std::size_t vertices, std::size_t indices);
+    /// Beyond this many, the list's vertices are laid out again.
+    std::size_t verticesBeforeRelaying() const;
+    std::size_t roomForVertices() const;
+    std::size_t roomForIndices(std::size_t indices, std::size_t vertices) const;
     void forgetStale();
     void relay();
     std::size_t batchFor(const Rect& bounds, const std::shared_ptr<const Bitmap>& texture);
