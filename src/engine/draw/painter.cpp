@@ -240,11 +240,14 @@ std::optional<std::size_t> Painter::Painting::placeOf(const void* key, std::size
 {
     if (place < records.size() && records[place].key == key)
         return place;
-    if (places.empty())
+    // Sorted, so that the index is built again in the room it had, without an allocation for each key.
+    if (places.empty() && !records.empty()) {
         for (std::size_t each = 0; each < records.size(); ++each)
-            places.emplace(records[each].key, each);
-    const auto found = places.find(key);
-    return found == places.end() ? std::nullopt : std::optional(found->second);
+            places.emplace_back(records[each].key, each);
+        std::ranges::sort(places);
+    }
+    const auto found = std::ranges::lower_bound(places, key, {}, &std::pair<const void*, std::size_t>::first);
+    return found == places.end() || found->first != key ? std::nullopt : std::optional(found->second);
 }
 
 void Painter::paintNode(const Node& node, const Context& context)

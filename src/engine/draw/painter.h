@@ -49,7 +49,8 @@ private:
     /// The records of one painting, and where each key is among them, once asked for.
     struct Painting {
         std::vector<Record> records;
-        std::unordered_map<const void*, std::size_t> places;
+        /// By key, and for a key painted twice, its first place first.
+        std::vector<std::pair<const void*, std::size_t>> places;
 
         /// Where the thing now at `place` was, in a painting compared with this one.
         std::optional<std::size_t> placeOf(const void* key, std::size_t place);
