@@ -19,8 +19,9 @@ constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
 constexpr std::uint64_t FORGET_EVERY = 300;
 /// Beyond this, and beyond what is in use, the list's vertices are laid out again without what is gone.
 constexpr std::size_t MOST_WASTED_VERTICES = 1 << 16;
-/// Beyond the room a list reaches before it is laid out again, this share more for what one painting adds past it.
-constexpr std::size_t SPARE_ROOM_SHARE = 8;
+/// Room for a quarter more than a list is expected to reach before it is laid out again: what is kept grows meanwhile,
+/// and meshes differ in how many indices they have for each vertex.
+constexpr std::size_t SPARE_ROOM_SHARES = 4;
 /// How many lists' changes a list tells of.
 constexpr std::size_t CHANGES_KEPT = 8;
 /// Changed runs of vertices closer than this are sent as one.
@@ -350,13 +351,13 @@ std::size_t Batcher::verticesBeforeRelaying() const
 // doubled, it would copy all that it holds in a frame of its own, a few times over.
 std::size_t Batcher::roomForVertices() const
 {
-    return verticesBeforeRelaying() + verticesBeforeRelaying() / SPARE_ROOM_SHARE;
+    return verticesBeforeRelaying() * (SPARE_ROOM_SHARES + 1) / SPARE_ROOM_SHARES;
 }
 
 // Meshes hold about as many indices for each vertex as those in the list now.
 std::size_t Batcher::roomForIndices(std::size_t indices, std::size_t vertices) const
 {
-    return vertices == 0 ? 0 : roomForVertices() * indices / vertices;
+    return vertices == 0 ? 0 : roomForVertices() * indices / vertices * (SPARE_ROOM_SHARES + 1) / SPARE_ROOM_SHARES;
 }
 
 // Small meshes go whole. A large one is cut into runs of triangles, each around its own bounds.
