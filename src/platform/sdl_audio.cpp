@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -220,15 +221,19 @@ private:
             clips_.clear();
         Mix_AllocateChannels(EFFECT_CHANNELS);
         device_ = deviceOpenedSince(before);
-        Mix_SetPostMix(pauseWhenSilent, this);
+        heard_ = this;
+        Mix_ChannelFinished(pauseAfterChannel);
+        Mix_HookMusicFinished(pauseAfterMusic);
         wake(false);
         return true;
     }
 
     void closeDevice()
     {
-        Mix_SetPostMix(nullptr, nullptr);
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         Mix_CloseAudio();
+        heard_ = nullptr;
         device_ = 0;
     }
 
@@ -250,20 +255,28 @@ private:
         }
     }
 
-    static bool isAudible()
+    /// Besides a channel that is ending: the mixer tells of a halt before the channel stops playing.
+    static bool isAudible(std::optional<int> ending = std::nullopt)
     {
         for (int channel = 0; channel < EFFECT_CHANNELS; ++channel)
-            if (Mix_Playing(channel) && !Mix_Paused(channel))
+            if (channel != ending && Mix_Playing(channel) && !Mix_Paused(channel))
                 return true;
         return Mix_PlayingMusic() && !Mix_PausedMusic();
     }
 
     /// A device left running with nothing to play still asks for samples many times a second, and a game paused
-    /// with its music off should cost nothing. The device stops once the last sound has been mixed.
-    static void SDLCALL pauseWhenSilent(void* audio, Uint8* /*stream*/, int /*length*/)
+    /// with its music off should cost nothing. The device stops once the last sound has been mixed, as the mixer
+    /// tells of each sound's end: a look after every buffer is paid for all the while the music plays.
+    static void SDLCALL pauseAfterChannel(int channel)
+    {
+        if (!isAudible(channel))
+            heard_->wake(false);
+    }
+
+    static void SDLCALL pauseAfterMusic()
     {
         if (!isAudible())
-            static_cast<SdlAudio*>(audio)->wake(false);
+            heard_->wake(false);
     }
 
     /// After the mixer has been given something to play: mixing it is what unpausing starts.
@@ -291,6 +304,8 @@ private:
     bool resting_ = false;
     Spec spec_;
     SDL_AudioDeviceID device_ = 0;
+    /// The mixer's callbacks carry nothing of ours, and it mixes for one device: set while that device is open.
+    static inline const SdlAudio* heard_ = nullptr;
     bool suspended_ = false;
     Voice lastVoice_ = 0;
     std::array<Channel, EFFECT_CHANNELS + 1> channels_;

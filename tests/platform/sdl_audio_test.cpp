@@ -137,6 +137,15 @@ TEST_F(SdlAudioTest, TheDeviceRestsWhileNothingSoundsAndWakesForAnEffect)
     audio->setPaused(music, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING) << "music keeps it going";
+
+    const auto resting = [] { return deviceStatus() == SDL_AUDIO_PAUSED; };
+    audio->stop(music);
+    EXPECT_TRUE(waitUntil(resting)) << "the music stopped";
+    const Audio::Voice loop = audio->play("swipe", 1, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING) << "a loop keeps it going";
+    audio->stop(loop);
+    EXPECT_TRUE(waitUntil(resting)) << "the loop stopped";
 }
 
 // Closed after a silence, the device opens again for the next effect; paused music keeps it open, to come back where
