@@ -1,5 +1,5 @@
 // The yardstick for music while the game rests: a program that only plays the game's music, looped, on the sound
-// device as the game opens it, and then waits.
+// device as the game opens it and at the game's volume, and then waits.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <unistd.h>
@@ -12,6 +12,9 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int CHANNELS = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int LOOP_FOR_EVER = -1;
+/// The game plays its music behind its effects, at this share of full volume; scaling the samples to it is part of
+/// what the music costs.
+constexpr float GAME_MUSIC_VOLUME = 0.45f;
 
 } // namespace
 
@@ -30,7 +33,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", SDL_GetError());
         return 1;
     }
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_VolumeMusic(static_cast<int>(GAME_MUSIC_VOLUME * MIX_MAX_VOLUME));
     std::puts("The music is playing");
     std::fflush(stdout);
     // Not SDL's event loop: without a window, it wakes every millisecond.
