@@ -18,8 +18,10 @@
 namespace bristlow {
 namespace {
 
-/// Long enough for a screen's pictures to come in one run, short enough that the child is gone while the game rests.
-constexpr int IDLE_MILLISECONDS = 5000;
+/// Long enough that the pictures of a first game, which come a few at a time as its expressions and screens first show,
+/// find the child still there: a child started again holds up its frame for 15-25 ms. Short enough that it is gone a
+/// while after the last picture that the cache did not have.
+constexpr int IDLE_MILLISECONDS = 120'000;
 constexpr std::uint32_t LONGEST_PATH = 4096;
 constexpr int LARGEST_SIDE = 16384;
 /// A fresh child is tried once before the pictures are drawn here.
