@@ -37,7 +37,7 @@ constexpr std::uint64_t WHOLE_FRAME_PARTS = 3;
 /// A screen's ground is a rectangle with a fringe around it: a few triangles.
 constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
-constexpr Color WINDOW_GROUND = Color::hex(0x2C3746);
+constexpr Color WINDOW_GROUND = Color::hex(WINDOW_GROUND_RGB);
 
 constexpr const char* VERTEX_SHADER = R"(#version 330 core
 uniform vec2 canvasSize;
@@ -797,7 +797,6 @@ void GlRenderer::prepare()
     list.stillDamage = list.damage;
     render(list, width, height);
     render(list, width, height);
-    copyToWindow(0, 0);
     kept_ = stillKept_ = false;
 }
 

@@ -10,11 +10,15 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
 
 namespace bristlow {
+
+/// The window's plain ground around the canvas, as 0xRRGGBB.
+inline constexpr std::uint32_t WINDOW_GROUND_RGB = 0x2C3746;
 
 /// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
 void clearWindow(int x, int y, int width, int height);
@@ -31,7 +35,9 @@ public:
     /// Draws the canvas into a picture of this size: only the damaged part of it while the picture is kept.
     void render(const DrawList& list, int width, int height);
     /// Once a picture has been drawn: readies the driver for every way of drawing that a frame drawn as that one was
-    /// may use, so that none is first met in play. The next list is drawn whole.
+    /// may use, so that none is first met in play. The next list is drawn whole. The copy into the window is left to
+    /// the first frame that makes one: a window that takes the picture's pixels needs it only once a present is
+    /// refused.
     void prepare();
     /// The picture no longer shows the lists that came before, so the next is drawn whole, from vertices sent whole.
     void forget()

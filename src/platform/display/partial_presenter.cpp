@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <utility>
+#include <vector>
 
 namespace bristlow {
 namespace {
@@ -37,6 +38,8 @@ constexpr int PUT_BITS = 32;
 constexpr unsigned long RED_MASK = 0xFF0000;
 constexpr unsigned long GREEN_MASK = 0xFF00;
 constexpr unsigned long BLUE_MASK = 0xFF;
+/// The window's ground as a pixel of such a window.
+constexpr unsigned long WINDOW_GROUND_PIXEL = WINDOW_GROUND_RGB;
 
 /// The window's visual, if the window takes a picture's pixels unchanged.
 Visual* visualTakingPixels(::Display* display, Window window)
@@ -147,9 +150,8 @@ bool PartialPresenter::heardOfRefusal() const
 
 bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int width, int height) const
 {
-    // A picture drawn whole over the last one is put as any other, but one made afresh needs the window's ground
-    // around it as well.
-    if (!isAvailable() || (renderer.drewWhole() && !(putting_ && renderer.drewOverLast())))
+    // A picture drawn whole is shown whole anyway, unless the window takes its pixels straight.
+    if (!isAvailable() || (renderer.drewWhole() && !putting_))
         return false;
     auto* display = static_cast<::Display*>(display_);
     // The frame's one round trip. Once it is answered, the server has read the last frame's pixels out of the room,
@@ -163,7 +165,15 @@ bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int wid
     }
     if (!sameSize)
         return false;
-    watch_->watch([&] { putting_ ? putDrawn(renderer, x, y, width, height) : copyDrawn(renderer, x, y); });
+    watch_->watch([&] {
+        if (!putting_)
+            return copyDrawn(renderer, x, y);
+        // One made afresh, after the window has been shown or exposed or has changed size, has the window's ground
+        // around it as well.
+        if (renderer.drewWhole() && !renderer.drewOverLast())
+            fillGround(renderer.drawn().front(), x, y, width, height);
+        putDrawn(renderer, x, y, width, height);
+    });
     XFlush(display);
     return true;
 }
@@ -229,6 +239,31 @@ void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int wi
         if (shared_)
             place += pixelsOf(area);
     }
+}
+
+// Filled by the window system: the driver would build a program of its own for that copy, which a first launch waits
+// for before the opening can begin.
+void PartialPresenter::fillGround(const Area& picture, int x, int y, int width, int height) const
+{
+    auto* display = static_cast<::Display*>(display_);
+    auto* gc = static_cast<GC>(putting_);
+    const int top = height - (y + picture.height);
+    const int bottom = top + picture.height;
+    const int right = x + picture.width;
+    std::vector<XRectangle> bands;
+    const auto band = [&](int left, int upper, int across, int down) {
+        if (across > 0 && down > 0)
+            bands.push_back({static_cast<short>(left), static_cast<short>(upper), static_cast<unsigned short>(across),
+                             static_cast<unsigned short>(down)});
+    };
+    band(0, 0, width, top);
+    band(0, bottom, width, height - bottom);
+    band(0, top, x, picture.height);
+    band(right, top, width - right, picture.height);
+    if (bands.empty())
+        return;
+    XSetForeground(display, gc, WINDOW_GROUND_PIXEL);
+    XFillRectangles(display, window_, gc, bands.data(), static_cast<int>(bands.size()));
 }
 
 void PartialPresenter::copyDrawn(const GlRenderer& renderer, int x, int y) const

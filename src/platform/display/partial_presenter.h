@@ -25,9 +25,9 @@ public:
     /// instead shows nothing with a software driver, so elsewhere the window is presented whole.
     bool isAvailable() const { return display_ != nullptr; }
     /// Puts what the renderer last drew on show in a window of this size, the picture's lower-left corner at x, y,
-    /// without waiting for the window system to have done so. False where it cannot, or has nothing to gain (the
-    /// renderer drew the whole picture, and the window does not take its pixels or must have its ground around it
-    /// drawn as well), or the window is no longer that size, or the window system refused the frame before: then the
+    /// without waiting for the window system to have done so, with the window's ground around a picture made afresh.
+    /// False where it cannot, or has nothing to gain (the renderer drew the whole picture, and the window does not take
+    /// its pixels), or the window is no longer that size, or the window system refused the frame before: then the
     /// window has to be presented whole. An error of the window system never ends the game.
     bool present(const GlRenderer& renderer, int x, int y, int width, int height) const;
     /// The window system has refused part of a frame already put on show: the next present is refused, and the
@@ -38,6 +38,8 @@ private:
     class SharedRoom;
 
     void putDrawn(const GlRenderer& renderer, int x, int y, int width, int height) const;
+    /// The window's ground around where the picture is put.
+    void fillGround(const Area& picture, int x, int y, int width, int height) const;
     /// Room for this many pixels shared with the window system, if it can share; made for at least a whole window.
     std::uint32_t* roomFor(std::size_t pixels, std::size_t wholeWindow) const;
     void copyDrawn(const GlRenderer& renderer, int x, int y) const;
