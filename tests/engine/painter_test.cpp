@@ -181,6 +181,9 @@ TEST_F(Painting, ASlowPulseIsRepaintedOnlyAsWhatItHoldsMovesByAnEighthOfAPixel)
     }
 }
 
+/// How long a graphic that stops changing may still be painted as a mover.
+constexpr int PAINTINGS_A_MOVER_IS_REMEMBERED = 16;
+
 /// Around the pieces of a list that are live, or that stand still.
 std::vector<Rect> piecesOf(const DrawList& list, bool live)
 {
@@ -214,6 +217,7 @@ TEST_F(Painting, AMoverAndWhatLiesOverItAreLiveWhileWhatStandsStillKeepsItsOwnDa
     // A second mover in another corner, and what lies over it alone.
     Panel& farMover = *panelOn(sceneRoot(), {0.6, 0.05, 0.7, 0.15}, WHITE_COLOR).get<Panel>();
     const Node& overFar = panelOn(sceneRoot(), {0.65, 0.1, 0.75, 0.2}, Color::hex(0x3C8C8A));
+    const Rect meeting = over.screenRect().intersection(mover.node().screenRect());
     Painter painter;
     painter.paint(sceneRoot(), 1);
     for (int frame = 0; frame < 6; ++frame) {
@@ -229,20 +233,85 @@ TEST_F(Painting, AMoverAndWhatLiesOverItAreLiveWhileWhatStandsStillKeepsItsOwnDa
         EXPECT_FALSE(anyOverlaps(live, apart.node().screenRect()));
         EXPECT_TRUE(std::ranges::none_of(live, [](const Rect& each) { return each.width() >= CANVAS_SIZE.x; }));
         EXPECT_FALSE(list.damage.isEmpty());
-        // The first time, what became live leaves the picture of what stands still.
-        EXPECT_EQ(damageCovers(list.stillDamage, over.screenRect()), frame == 3) << frame;
+        // The first time, what became live leaves the picture of what stands still: the mover, and what lies over it
+        // where the two meet.
+        EXPECT_EQ(damageCovers(list.stillDamage, mover.node().screenRect()), frame == 3) << frame;
+        EXPECT_EQ(damageCovers(list.stillDamage, meeting), frame == 3) << frame;
     }
 
     mover.setColor(Color::hex(0x4F6D8F));
     apart.setColor(WHITE_COLOR);
     EXPECT_TRUE(damageCovers(painter.paint(sceneRoot(), 1).stillDamage, apart.node().screenRect()));
 
-    // Once it has been painted unchanged, it and what lies over it stand still again.
+    // Once it has changed in too few of the last paintings, it and what lies over it stand still again.
+    const DrawList* stopped = nullptr;
+    for (int painting = 0; painting < PAINTINGS_A_MOVER_IS_REMEMBERED && !stopped; ++painting)
+        if (const DrawList& list = painter.paint(sceneRoot(), 1); piecesOf(list, true).empty())
+            stopped = &list;
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_TRUE(damageCovers(stopped->stillDamage, mover.node().screenRect()));
+    EXPECT_TRUE(damageCovers(stopped->stillDamage, meeting));
+}
+
+/// Where the pieces of a list that are live only in part are live.
+std::vector<Rect> livePartsOf(const DrawList& list)
+{
+    std::vector<Rect> parts;
+    for (const DrawList::Piece& piece : list.pieces)
+        if (piece.live && piece.liveOnlyWithin)
+            parts.push_back(*piece.liveOnlyWithin);
+    return parts;
+}
+
+// A mover that passes behind a large graphic makes it live only where the two meet: what lies over the rest of it
+// stands still, and so does that rest, which the picture of what stands still need not draw again as the mover goes
+// on beneath.
+TEST_F(Painting, WhatLiesOverAMoverIsLiveOnlyWhereItMeetsIt)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Node& band = panelOn(sceneRoot(), {0, 0.1, 0.5, 0.15}, WHITE_COLOR);
+    const Node& large = panelOn(sceneRoot(), {0.2, 0.05, 0.8, 0.6}, Color::hex(0x3C8C8A));
+    const Node& farOver = panelOn(sceneRoot(), {0.7, 0.5, 0.9, 0.7}, Color::hex(0xC4504C));
+    const Node& nearOver = panelOn(sceneRoot(), {0.3, 0.12, 0.35, 0.2}, Color::hex(0xF2C14E));
+    Painter painter;
     painter.paint(sceneRoot(), 1);
-    const DrawList& stopped = painter.paint(sceneRoot(), 1);
-    EXPECT_TRUE(piecesOf(stopped, true).empty());
-    EXPECT_TRUE(damageCovers(stopped.stillDamage, mover.node().screenRect()));
-    EXPECT_TRUE(damageCovers(stopped.stillDamage, over.screenRect()));
+    for (int frame = 0; frame < 8; ++frame) {
+        band.setPosition(band.position() + Vec2{3, 0});
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        if (frame < 3)
+            continue;
+        const std::vector<Rect> live = piecesOf(list, true);
+        EXPECT_TRUE(anyHolds(live, large.screenRect())) << frame;
+        EXPECT_TRUE(anyHolds(live, nearOver.screenRect())) << frame;
+        EXPECT_FALSE(anyHolds(live, farOver.screenRect())) << frame;
+        const std::vector<Rect> parts = livePartsOf(list);
+        ASSERT_FALSE(parts.empty());
+        EXPECT_TRUE(anyOverlaps(parts, band.screenRect()));
+        EXPECT_FALSE(anyOverlaps(parts, farOver.screenRect()));
+        // As the band moves on, what stands still is drawn again only about the part, not all over the graphic.
+        if (frame > 3) {
+            EXPECT_FALSE(damageCovers(list.stillDamage, farOver.screenRect())) << frame;
+        }
+    }
+}
+
+// A pulse drawn in steps changes in one painting of two or three, never three in a row: it is a mover all the same,
+// and its steps leave the picture of what stands still alone.
+TEST_F(Painting, AGraphicThatChangesEveryFewPaintingsIsAMover)
+{
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    Panel& pulse = *panelOn(sceneRoot(), {0.4, 0.4, 0.6, 0.6}, WHITE_COLOR).get<Panel>();
+    Painter painter;
+    painter.paint(sceneRoot(), 1);
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame % 3 == 0)
+            pulse.setColor(frame % 2 ? WHITE_COLOR : Color::hex(0xF2C14E));
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        if (frame < 8)
+            continue;
+        EXPECT_TRUE(anyHolds(piecesOf(list, true), pulse.node().screenRect())) << frame;
+        EXPECT_TRUE(list.stillDamage.isEmpty()) << frame;
+    }
 }
 
 // For a display that keeps no picture of what stands still: nothing is live, and all the damage is still damage.

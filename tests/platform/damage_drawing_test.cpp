@@ -183,6 +183,7 @@ protected:
     void playFromTheOpeningThroughAGameToItsEnd();
     void expectAChangeLeftOutNoticed();
     void followWhatStandsStillAroundAMover();
+    void followWhatIsLiveOnlyInPart();
     void expectAStaleStillPictureNoticed();
 
     /// A disc that changes colour every frame, over one panel and under another.
@@ -279,6 +280,33 @@ void TwinDrawing<Twin>::followWhatStandsStillAroundAMover()
     mover.pulse(*this, 5);
 }
 
+// A band sliding behind a large disc makes it live only where the two meet; a pulse on the disc elsewhere, what lies
+// over each of them, and what stands still over the rest of the disc must all be drawn as a whole repaint would, as
+// the band moves on, leaves the disc and comes back.
+template <class Twin>
+void TwinDrawing<Twin>::followWhatIsLiveOnlyInPart()
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& band = kit::panel(sceneRoot(), {0, 0.1, 0.6, 0.16}, Color::hex(0xC4504C)).node();
+    kit::disc(sceneRoot(), {0.2, 0.05, 0.8, 0.7}, Color::hex(0x4F6D8F));
+    kit::panel(sceneRoot(), {0.3, 0.12, 0.4, 0.2}, Color::hex(0xF2C14E));
+    Panel& pulse = kit::disc(sceneRoot(), {0.55, 0.4, 0.7, 0.55}, WHITE_COLOR);
+    kit::panel(sceneRoot(), {0.6, 0.45, 0.75, 0.5}, Color::hex(0x2C3746));
+    Panel& farOver = kit::panel(sceneRoot(), {0.25, 0.5, 0.4, 0.65}, Color::hex(0x3C8C8A));
+    const auto slide = [&](Vec2 by, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            band.setPosition(band.position() + by);
+            pulse.setColor(frame % 2 ? WHITE_COLOR : Color::hex(0xF2C14E));
+            step();
+        }
+    };
+    slide({7, 0}, 12);
+    farOver.setColor(Color::hex(0xCBE1D9));
+    slide({0, 9}, 12);
+    slide({0, -40}, 8);
+    slide({0, 30}, 8);
+}
+
 /// A frame whose picture of what stands still is not redrawn where that changed must differ from its whole repaint.
 template <class Twin>
 void TwinDrawing<Twin>::expectAStaleStillPictureNoticed()
@@ -306,6 +334,11 @@ TEST_F(DamageDrawing, NoticesAChangeLeftOutOfTheDamage)
 TEST_F(DamageDrawing, FollowsWhatStandsStillAroundAMover)
 {
     followWhatStandsStillAroundAMover();
+}
+
+TEST_F(DamageDrawing, FollowsWhatIsLiveOnlyInPart)
+{
+    followWhatIsLiveOnlyInPart();
 }
 
 TEST_F(DamageDrawing, NoticesAStalePictureOfWhatStandsStill)
@@ -394,6 +427,11 @@ TEST_F(WindowDrawing, NoticesAChangeLeftOutOfThePresent)
 TEST_F(WindowDrawing, FollowsWhatStandsStillAroundAMover)
 {
     followWhatStandsStillAroundAMover();
+}
+
+TEST_F(WindowDrawing, FollowsWhatIsLiveOnlyInPart)
+{
+    followWhatIsLiveOnlyInPart();
 }
 
 TEST_F(WindowDrawing, NoticesAStalePictureOfWhatStandsStill)

@@ -123,11 +123,13 @@ Batcher::Mark Batcher::paint(const Mesh& mesh, const Transform& transform, float
     return {item.bounds, kept->fingerprint};
 }
 
-void Batcher::markLastLive()
+void Batcher::markLastLive(const std::optional<Rect>& within)
 {
     const Item& item = items_.back();
-    for (std::uint32_t piece = item.firstPiece; piece < item.firstPiece + item.pieceCount; ++piece)
+    for (std::uint32_t piece = item.firstPiece; piece < item.firstPiece + item.pieceCount; ++piece) {
         pieces_[piece].live = true;
+        pieces_[piece].liveOnlyWithin = within;
+    }
 }
 
 Batcher::Mark Batcher::pushClip(const Mesh& shape, const Transform& transform)

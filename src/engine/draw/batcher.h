@@ -27,8 +27,8 @@ public:
     /// Starts a list for a picture of this density.
     void clear(float pixelsPerUnit = 1);
     Mark paint(const Mesh& mesh, const Transform& transform, float opacity);
-    /// What the last `paint` added is live.
-    void markLastLive();
+    /// What the last `paint` added is live: all of it, or only within a part of the canvas.
+    void markLastLive(const std::optional<Rect>& within);
     Mark pushClip(const Mesh& shape, const Transform& transform);
     void popClip();
     bool isClipping() const { return !clips_.empty(); }

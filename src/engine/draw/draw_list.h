@@ -5,6 +5,7 @@
 #include "engine/draw/mesh.h"
 
 #include <array>
+#include <optional>
 
 namespace bristlow {
 
@@ -22,13 +23,19 @@ struct DrawList {
 
     /// Triangles that lie together: a mesh, or a run of a large one's, so that a small area need not take them all.
     struct Piece {
+        /// How far a display may round a canvas area out to whole pixels, on each side.
+        static constexpr float MOST_ROUNDING_PIXELS = 2;
+
         /// On the canvas, around all that the triangles cover.
         Rect bounds{CANVAS_SIZE, {}};
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        /// Of a graphic that changed in each of the last few lists, or of one painted after such a piece and
+        /// Of a graphic that changed in several of the last lists, or of one painted after such a piece and
         /// overlapping it. The rest stand still, and a display may keep their picture beneath these.
         bool live = false;
+        /// A piece painted after live ones is live only where it meets them, widened by a display's rounding: it
+        /// stands still elsewhere. Unset, all of a live piece is live.
+        std::optional<Rect> liveOnlyWithin;
     };
 
     struct Batch {

@@ -120,6 +120,21 @@ void keepHalfCovered(Mesh& shape)
         vertex.color.a = vertex.color.a > 0 || !anyShown ? 1 : 0;
 }
 
+/// How coarsely a graphic's live part is told, as pixels.
+constexpr float LIVE_PART_GRID_PIXELS = 16;
+
+Rect snappedOut(const Rect& rect, float step)
+{
+    return {{std::floor(rect.min.x / step) * step, std::floor(rect.min.y / step) * step},
+            {std::ceil(rect.max.x / step) * step, std::ceil(rect.max.y / step) * step}};
+}
+
+bool covers(const Rect& outer, const Rect& inner)
+{
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
 } // namespace
 
 const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smooth)
@@ -141,7 +156,7 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
         list.stillDamage = list.damage;
     else
         list.stillDamage =
-            differences(allStill ? records_ : stillRecords_, lastAllStill_ ? last_ : lastStill_, start, false);
+            differences(allStill ? records_ : stillRecords_, lastAllStill_ ? last_ : lastStill_, start, false, true);
     std::swap(records_, last_.records);
     if (!allStill)
         std::swap(stillRecords_, lastStill_.records);
@@ -175,37 +190,61 @@ void Painter::record(const void* key, const Batcher::Mark& mark, const Context& 
 {
     Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
-    if (graphic && tellsStill_ && isLive(key, made.bounds)) {
-        batcher_.markLastLive();
+    const std::optional<Rect> live = graphic && tellsStill_ ? liveWithin(key, made.bounds) : std::nullopt;
+    if (live) {
         // Only from the first live graphic on are the two apart.
         if (liveBounds_.size() == 1)
             stillRecords_.assign(records_.begin(), records_.end());
+        if (covers(*live, made.bounds)) {
+            batcher_.markLastLive(std::nullopt);
+        } else {
+            batcher_.markLastLive(live);
+            made.livePart = live;
+            stillRecords_.push_back(made);
+        }
     } else if (!liveBounds_.empty()) {
         stillRecords_.push_back(made);
     }
     records_.push_back(std::move(made));
 }
 
-bool Painter::isLive(const void* key, const Rect& bounds)
+std::optional<Rect> Painter::liveWithin(const void* key, const Rect& bounds)
 {
-    // Long enough that a graphic which changes once, or for a moment, keeps its place in what stands still.
+    // Enough that a graphic which changes once, or for a moment, keeps its place in what stands still; one that
+    // changes every few paintings, as a pulse drawn in steps, would otherwise be drawn again there at each step.
     constexpr int CHANGES_OF_A_MOVER = 3;
     const std::optional<std::size_t> before = last_.placeOf(key, records_.size());
-    const bool moving = before && last_.records[*before].changes >= CHANGES_OF_A_MOVER;
+    const bool moving = before && std::popcount(last_.records[*before].changedLately) >= CHANGES_OF_A_MOVER;
     // A pixel to spare, so that two graphics that share no bounds share no pixel either.
     const Rect widened = bounds.inset(-1 / pixelsPerUnit_);
+    const float rounding = DrawList::Piece::MOST_ROUNDING_PIXELS / pixelsPerUnit_;
+    std::optional<Rect> live;
+    if (moving)
+        live = widened;
     // Most graphics lie clear of all that is live, which the box around it tells at once.
-    if (!moving && (liveBounds_.empty() || !liveReach_.overlaps(widened) ||
-                    std::ranges::none_of(liveBounds_, [&](const Rect& live) { return live.overlaps(widened); })))
-        return false;
-    liveReach_ = liveBounds_.empty() ? widened : liveReach_.unionWith(widened);
-    liveBounds_.push_back(widened);
-    return true;
+    else if (!liveBounds_.empty() && liveReach_.inset(-rounding).overlaps(widened))
+        // What lies over a live graphic is live only where the two meet. The live part is widened by as much as a
+        // display may round it out to whole pixels, so that what lies over that is live wherever it is drawn.
+        for (const Rect& under : liveBounds_)
+            if (const Rect reach = under.inset(-rounding); reach.overlaps(widened)) {
+                const Rect met = reach.intersection(widened);
+                live = live ? live->unionWith(met) : met;
+            }
+    if (!live)
+        return std::nullopt;
+    // The movers beneath change their bounds in every painting, and with them what stands still of this graphic,
+    // which is then drawn again: rounded out to a coarse grid, the part changes only when a mover crosses a line.
+    if (!moving)
+        live = snappedOut(*live, LIVE_PART_GRID_PIXELS / pixelsPerUnit_).intersection(widened);
+    liveReach_ = liveBounds_.empty() ? *live : liveReach_.unionWith(*live);
+    liveBounds_.push_back(*live);
+    return live;
 }
 
 // A change shows where the thing was and where it now is. Two things that swap places in the order of painting
 // change only where they overlap, which lies within the bounds of each.
-Damage Painter::differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges)
+Damage Painter::differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges,
+                            bool followsLiveParts)
 {
     std::vector<bool> matched(before.records.size());
     std::size_t latest = 0;
@@ -219,13 +258,19 @@ Damage Painter::differences(std::vector<Record>& now, Painting& before, Damage d
         const std::size_t place = *found;
         const Record& was = before.records[place];
         matched[place] = true;
-        if (was.fingerprint != made.fingerprint) {
+        const bool changed = was.fingerprint != made.fingerprint;
+        if (countChanges)
+            made.changedLately = static_cast<std::uint16_t>(was.changedLately << 1U | (changed ? 1U : 0U));
+        if (changed) {
             damage.add(was.bounds);
             damage.add(made.bounds);
-            if (countChanges)
-                made.changes = was.changes + 1;
         } else if (place < latest) {
             damage.add(made.bounds);
+        } else if (followsLiveParts && was.livePart != made.livePart) {
+            // All of each part, which may reach a little beyond the bounds: a display rounds it out as it does these.
+            for (const std::optional<Rect>& part : {was.livePart, made.livePart})
+                if (part)
+                    damage.add(*part);
         }
         latest = std::max(latest, place);
     }

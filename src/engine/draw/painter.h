@@ -42,8 +42,10 @@ private:
         std::uint64_t fingerprint = 0;
         /// Held, so that no other bitmap can take its address before the next comparison.
         std::shared_ptr<const Bitmap> texture;
-        /// In how many paintings in a row, up to this one, it changed.
-        int changes = 0;
+        /// Whether it changed in each of the last sixteen paintings, up to this one in the lowest bit.
+        std::uint16_t changedLately = 0;
+        /// Of a graphic live only in part, where: it stands still elsewhere.
+        std::optional<Rect> livePart;
     };
 
     /// The records of one painting, and where each key is among them, once asked for.
@@ -77,11 +79,15 @@ private:
     void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh, bool graphic);
     /// Whether a graphic just painted with these bounds is live: it changed in each of the last few paintings, or it
     /// lies over one that is.
-    bool isLive(const void* key, const Rect& bounds);
+    /// Where a graphic is live, if anywhere: all of it that a mover covers, and of one painted after live ones, where
+    /// it meets them.
+    std::optional<Rect> liveWithin(const void* key, const Rect& bounds);
     void startAgain();
-    /// Where what is painted now differs from `before`, and, if asked, how often each thing has changed in a row: only
-    /// the whole painting counts them, since the list of what stands still may share its records.
-    static Damage differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges);
+    /// Where what is painted now differs from `before`, and, if asked, when each thing has lately changed: only the
+    /// whole painting counts that, since the list of what stands still may share its records. What stands still
+    /// also differs where a graphic's live part moved.
+    static Damage differences(std::vector<Record>& now, Painting& before, Damage damage, bool countChanges,
+                              bool followsLiveParts = false);
 
     Batcher batcher_;
     std::vector<Graphic*> painted_;
@@ -94,7 +100,7 @@ private:
     std::vector<Record> stillRecords_;
     Painting lastStill_;
     bool lastAllStill_ = true;
-    /// Of this painting's live graphics, widened by a pixel.
+    /// Where this painting's graphics are live, widened by a pixel.
     std::vector<Rect> liveBounds_;
     /// Around all of `liveBounds_`, while there are any.
     Rect liveReach_;

@@ -8,6 +8,8 @@ struct Area {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    constexpr bool operator==(const Area&) const = default;
 };
 
 } // namespace bristlow

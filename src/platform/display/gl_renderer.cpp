@@ -564,39 +564,74 @@ std::uint32_t slotOf(const DrawList& list, const DrawList::Piece& piece)
     return piece.indexCount > 0 ? list.vertices[list.indices[piece.firstIndex]].texture : 0;
 }
 
-/// Of each batch, for each area, the triangles that meet it: of a batch that paints, only the pieces that are live or
-/// only those that are not, if asked; of a clip's step, all of them. A textured batch's run is cut where its pieces
-/// change texture.
-void addRuns(const DrawList& list, const std::vector<Area>& pieceAreas, const std::vector<Area>& batchAreas,
-             const std::vector<Area>& areas, std::optional<bool> live, std::vector<std::uint32_t>& indices, auto& runs)
+bool contains(const Area& outer, const Area& inner)
 {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+/// The triangles of the runs of each batch, for each area.
+struct RunsOf {
+    const DrawList& list;
+    const std::vector<Area>& pieceAreas;
+    /// Of each piece live only in part, where.
+    const std::vector<std::optional<Area>>& pieceLive;
+    const std::vector<Area>& batchAreas;
+};
+
+/// Of each batch, for each area, the triangles that meet it: of a batch that paints, only what is live or only what
+/// is not, if asked; of a clip's step, all of them. A textured batch's run is cut where its pieces change texture. A
+/// piece live only in part has runs of its own, cut to where it is live or to where it is not.
+void addRuns(const RunsOf& of, const std::vector<Area>& areas, std::optional<bool> live,
+             std::vector<std::uint32_t>& indices, auto& runs)
+{
+    const DrawList& list = of.list;
     runs.clear();
     for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
         const DrawList::Batch& each = list.batches[batch];
         const bool paints = each.use == DrawList::Batch::Use::PAINT;
         const bool textured = paints && each.textures.front();
         for (std::uint32_t area = 0; area < areas.size(); ++area) {
-            if (!overlap(batchAreas[batch], areas[area]))
+            if (!overlap(of.batchAreas[batch], areas[area]))
                 continue;
             auto first = static_cast<std::uint32_t>(indices.size());
             std::uint32_t slot = 0;
-            const auto endRun = [&] {
+            const auto endRun = [&](const Area& scissor) {
                 if (const auto count = static_cast<std::uint32_t>(indices.size()) - first; count > 0)
-                    runs.push_back({batch, area, first, count, slot});
+                    runs.push_back({batch, area, first, count, slot, scissor});
                 first = static_cast<std::uint32_t>(indices.size());
+            };
+            const auto add = [&](const DrawList::Piece& piece) {
+                const auto from = list.indices.begin() + piece.firstIndex;
+                indices.insert(indices.end(), from, from + piece.indexCount);
             };
             for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece) {
                 const DrawList::Piece& chosen = list.pieces[piece];
-                if ((paints && live && chosen.live != *live) || !overlap(pieceAreas[piece], areas[area]))
+                const Area& reach = of.pieceAreas[piece];
+                if (!overlap(reach, areas[area]))
+                    continue;
+                const std::optional<Area>& inPart = of.pieceLive[piece];
+                const bool partly = paints && live && inPart && !contains(*inPart, intersection(reach, areas[area]));
+                if (!partly && paints && live && chosen.live != *live)
                     continue;
                 if (const std::uint32_t shown = textured ? slotOf(list, chosen) : 0; shown != slot) {
-                    endRun();
+                    endRun(areas[area]);
                     slot = shown;
                 }
-                const auto from = list.indices.begin() + chosen.firstIndex;
-                indices.insert(indices.end(), from, from + chosen.indexCount);
+                if (!partly) {
+                    add(chosen);
+                    continue;
+                }
+                endRun(areas[area]);
+                const std::vector<Area> parts =
+                    *live ? std::vector{intersection(areas[area], *inPart)} : bandsAround(areas[area], *inPart);
+                for (const Area& part : parts)
+                    if (overlap(part, reach)) {
+                        add(chosen);
+                        endRun(part);
+                    }
             }
-            endRun();
+            endRun(areas[area]);
         }
     }
 }
@@ -610,9 +645,14 @@ void GlRenderer::sendIndices(const DrawList& list, bool layered)
     batchAreas_.resize(list.batches.size());
     std::ranges::transform(list.batches, batchAreas_.begin(),
                            [&](const auto& batch) { return pixelsOf(batch.bounds); });
+    pieceLive_.resize(list.pieces.size());
+    std::ranges::transform(list.pieces, pieceLive_.begin(), [&](const auto& piece) {
+        return piece.liveOnlyWithin ? std::optional(pixelsOf(*piece.liveOnlyWithin)) : std::nullopt;
+    });
     indices_.clear();
-    addRuns(list, pieceAreas_, batchAreas_, drawn_, layered ? std::optional(true) : std::nullopt, indices_, runs_);
-    addRuns(list, pieceAreas_, batchAreas_, stillDrawn_, false, indices_, stillRuns_);
+    const RunsOf of{list, pieceAreas_, pieceLive_, batchAreas_};
+    addRuns(of, drawn_, layered ? std::optional(true) : std::nullopt, indices_, runs_);
+    addRuns(of, stillDrawn_, false, indices_, stillRuns_);
     upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
@@ -644,7 +684,7 @@ void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs
         const bool readsStencil = each.use != Use::PAINT || depth > 0;
         for (; run != runs.end() && run->batch == batch; ++run)
             if (readsStencil) {
-                const Area within = intersection(batchAreas_[batch], areas[run->area]);
+                const Area within = intersection(batchAreas_[batch], run->scissor);
                 std::optional<Area>& reach = read[run->area];
                 reach = reach ? unionOf(*reach, within) : within;
             }
@@ -688,7 +728,7 @@ Area GlRenderer::liveGround(const DrawList& list) const
         if (depth > 0 || batch.textures.front())
             continue;
         for (std::uint32_t piece = batch.firstPiece; piece < batch.firstPiece + batch.pieceCount; ++piece)
-            if (list.pieces[piece].live)
+            if (list.pieces[piece].live && !list.pieces[piece].liveOnlyWithin)
                 if (const auto rect = opaqueRectangleOf(list, list.pieces[piece]))
                     if (const Area area = pixelsWithin(*rect); pixelsIn(area) > pixelsIn(largest))
                         largest = area;
@@ -909,14 +949,14 @@ void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs,
     const bool whole = areas.size() == 1 && areas.front().width == width_ && areas.front().height == height_;
     InParts sending(runs, whole ? WHOLE_FRAME_PARTS : 1);
     int depth = 0;
-    std::optional<std::uint32_t> scissored;
+    std::optional<Area> scissored;
     auto run = runs.begin();
     for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
         const DrawList::Batch& each = list.batches[batch];
         keepTextures(each);
         for (; run != runs.end() && run->batch == batch; ++run) {
-            if (std::exchange(scissored, run->area) != run->area)
-                scissor(areas[run->area]);
+            if (std::exchange(scissored, run->scissor) != run->scissor)
+                scissor(run->scissor);
             drawBatch(each, depth, *run);
             sending.sent(*run);
         }

@@ -96,6 +96,9 @@ private:
         std::uint32_t indexCount = 0;
         /// Which of the batch's textures the triangles show.
         std::uint32_t slot = 0;
+        /// Within the area: a piece live only in part is drawn in the shown picture only there, and in the picture
+        /// of what stands still only elsewhere.
+        Area scissor;
     };
 
     /// Whether the picture was made anew.
@@ -172,6 +175,8 @@ private:
     std::vector<Run> stillRuns_;
     std::vector<std::uint32_t> indices_;
     std::vector<Area> pieceAreas_;
+    /// Of each piece live only in part, where.
+    std::vector<std::optional<Area>> pieceLive_;
     std::vector<Area> batchAreas_;
     std::int64_t frame_ = 0;
     std::unordered_map<const Bitmap*, Texture> textures_;
