@@ -1,6 +1,7 @@
 // Figures that need a real window, for bench/run. Prints one JSON line.
 //   window-figures screen SCENE [--unfocused] [--music-off]
 //                                                the processor's time and the share of the canvas redrawn, at rest
+//   window-figures swipes                        the same, for a game while its grids wait for a swipe
 //   window-figures game                          every frame of a whole game, presenting included
 //   window-figures slides                        the frames that redraw the whole canvas, as the options slide in
 //                                                over the opening and out again
@@ -9,6 +10,7 @@
 #include "engine/engine.h"
 #include "foundation/settings/settings.h"
 #include "screens/navigation/screen_change_handler.h"
+#include "workbench/play/game_table.h"
 #include "workbench/play/play_command.h"
 #include "workbench/scene_catalogue.h"
 #include "workbench/simulation.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 
 namespace bristlow {
@@ -39,36 +42,92 @@ double processorSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// Lets the engine's own loop run, with its sleeping, and ends it once the figures are taken.
+/// What the processor and the window did over the spans measured.
+struct Measured {
+    double seconds = 0;
+    double processorSeconds = 0;
+    Engine::DrawingTotals drawing;
+
+    Measured& operator+=(const Measured& more)
+    {
+        seconds += more.seconds;
+        processorSeconds += more.processorSeconds;
+        drawing.frames += more.drawing.frames;
+        drawing.drawn += more.drawing.drawn;
+        drawing.damagedShare += more.drawing.damagedShare;
+        return *this;
+    }
+
+    nlohmann::json figures() const
+    {
+        const auto frames = static_cast<double>(drawing.frames);
+        return {{"cpuPercent", processorSeconds / std::max(seconds, 1e-9) * 100},
+                {"frames", frames},
+                {"drawn", drawing.drawn},
+                {"redrawnPercent", drawing.damagedShare / std::max(1., frames) * 100}};
+    }
+};
+
+/// Lets the engine's own loop run, with its sleeping, and ends it once its span is measured: after the settling,
+/// for so many seconds or until what it measures no longer holds.
 class Stopwatch : public Component {
 public:
-    nlohmann::json figures;
+    Stopwatch(double settlingSeconds, double measuredSeconds, std::function<bool()> holds)
+        : settlingSeconds_(settlingSeconds), measuredSeconds_(measuredSeconds), holds_(std::move(holds))
+    {
+    }
+
+    Measured measured;
 
 protected:
     void onUpdate() override
     {
         const double elapsed = Seconds(Clock::now() - start_).count();
-        if (!begun_ && elapsed >= SETTLING_SECONDS) {
+        if (!begun_ && !holds_()) {
+            stop();
+        } else if (!begun_ && elapsed >= settlingSeconds_) {
             begun_ = true;
+            begunAt_ = elapsed;
             processor_ = processorSeconds();
             totals_ = Engine::current().drawingTotals;
-        } else if (begun_ && elapsed >= SETTLING_SECONDS + MEASURED_SECONDS) {
+        } else if (begun_ && (elapsed >= settlingSeconds_ + measuredSeconds_ || !holds_())) {
             const Engine::DrawingTotals now = Engine::current().drawingTotals;
-            const auto frames = static_cast<double>(now.frames - totals_.frames);
-            figures = {{"cpuPercent", (processorSeconds() - processor_) / MEASURED_SECONDS * 100},
-                       {"frames", frames},
-                       {"drawn", now.drawn - totals_.drawn},
-                       {"redrawnPercent", (now.damagedShare - totals_.damagedShare) / std::max(1., frames) * 100}};
-            Application::quit();
+            measured = {.seconds = elapsed - begunAt_,
+                        .processorSeconds = processorSeconds() - processor_,
+                        .drawing = {.frames = now.frames - totals_.frames,
+                                    .drawn = now.drawn - totals_.drawn,
+                                    .damagedShare = now.damagedShare - totals_.damagedShare}};
+            stop();
         }
     }
 
 private:
+    void stop()
+    {
+        setEnabled(false);
+        Application::quit();
+    }
+
+    double settlingSeconds_;
+    double measuredSeconds_;
+    std::function<bool()> holds_;
     Clock::time_point start_ = Clock::now();
     bool begun_ = false;
+    double begunAt_ = 0;
     double processor_ = 0;
     Engine::DrawingTotals totals_;
 };
+
+/// Runs the engine's own loop over one span.
+Measured measureSpan(
+    Simulation& simulation, double settlingSeconds, double measuredSeconds,
+    std::function<bool()> holds = [] { return true; })
+{
+    Stopwatch& stopwatch = sceneRoot().add<Stopwatch>(settlingSeconds, measuredSeconds, std::move(holds));
+    simulation.engine().isQuitting = false;
+    simulation.engine().runUntilQuit();
+    return stopwatch.measured;
+}
 
 nlohmann::json measureScreen(const std::string& scene, bool unfocused, bool musicOff)
 {
@@ -82,9 +141,30 @@ nlohmann::json measureScreen(const std::string& scene, bool unfocused, bool musi
         simulation.run(2);
         simulation.engine().runFrame(Simulation::FRAME_SECONDS, {WindowEvent::FOCUS_LOST});
     }
-    Stopwatch& stopwatch = sceneRoot().add<Stopwatch>();
-    simulation.engine().runUntilQuit();
-    return stopwatch.figures;
+    return measureSpan(simulation, SETTLING_SECONDS, MEASURED_SECONDS).figures();
+}
+
+/// A game as it waits for swipes: each grid is answered well before its time runs out, and only its waiting counts,
+/// so that neither the swipes nor the end of the game weigh in.
+nlohmann::json measureBetweenSwipes()
+{
+    constexpr double GRID_SETTLING_SECONDS = 1;
+    constexpr int GRIDS = 4;
+    constexpr double GRID_MEASURED_SECONDS = MEASURED_SECONDS / GRIDS;
+    Simulation simulation({.window = true});
+    startManagers();
+    sceneCatalogue().at("game")(simulation);
+    GameTable table(simulation);
+    Measured measured;
+    for (int grid = 0; grid < GRIDS; ++grid) {
+        if (grid > 0) {
+            table.swipe(table.rightAnswer());
+            table.awaitGrid();
+        }
+        measured += measureSpan(simulation, GRID_SETTLING_SECONDS, GRID_MEASURED_SECONDS,
+                                [&] { return table.isGridWaiting(); });
+    }
+    return measured.figures();
 }
 
 struct FrameTimes : Trackable {
@@ -160,12 +240,14 @@ int main(int argc, char** argv)
     const auto has = [&](std::string_view option) { return std::ranges::find(arguments, option) != arguments.end(); };
     if (arguments.size() >= 2 && arguments[0] == "screen") {
         std::cout << bristlow::measureScreen(arguments[1], has("--unfocused"), has("--music-off")) << std::endl;
+    } else if (!arguments.empty() && arguments[0] == "swipes") {
+        std::cout << bristlow::measureBetweenSwipes() << std::endl;
     } else if (!arguments.empty() && arguments[0] == "game") {
         std::cout << bristlow::measureGame() << std::endl;
     } else if (!arguments.empty() && arguments[0] == "slides") {
         std::cout << bristlow::measureSlides() << std::endl;
     } else {
-        std::cerr << "usage: window-figures screen SCENE [--unfocused] [--music-off] | game | slides\n";
+        std::cerr << "usage: window-figures screen SCENE [--unfocused] [--music-off] | swipes | game | slides\n";
         return 2;
     }
 }
