@@ -5,10 +5,16 @@
 #include "platform/graphics/rsvg_pictures.h"
 #include "workbench/temporary_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace bristlow {
 namespace {
@@ -169,6 +175,98 @@ TEST(PictureCache, DrawsAgainWhatIsDamagedOrStale)
     }
 }
 
+constexpr uid_t NOBODY = 65534;
+
+/// Where a read still waits on a FIFO a while on, opens their other ends from then on, so that the test fails rather
+/// than hangs.
+class FifoRescue {
+public:
+    explicit FifoRescue(const fs::path& folder)
+        : thread_([this, folder] {
+              std::unique_lock lock(mutex_);
+              for (std::chrono::milliseconds wait = std::chrono::seconds(2);
+                   !done_.wait_for(lock, wait, [this] { return finished_; }); wait = std::chrono::milliseconds(50))
+                  for (const fs::path& file : entriesIn(folder))
+                      if (fs::is_fifo(fs::symlink_status(file)))
+                          if (const int end = open(file.c_str(), O_WRONLY | O_NONBLOCK); end >= 0)
+                              waited_ = true, close(end);
+          })
+    {
+    }
+    FifoRescue(const FifoRescue&) = delete;
+    FifoRescue& operator=(const FifoRescue&) = delete;
+    ~FifoRescue()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+        EXPECT_FALSE(waited_) << "the cache waited on a FIFO";
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    bool waited_ = false;
+    std::thread thread_;
+};
+
+TEST(PictureCache, ReadsNothingThatAnotherUserCouldHavePutThere)
+{
+    const fs::path svg = assetPath("images/diamond.svg");
+    const Bitmap expected = makeRsvgPictures()->rasterize(svg, 40, 36);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& folder)> doIt;
+        const char* refusal;
+    } cases[]{
+        {"its entries replaced by FIFOs",
+         [](const fs::path& folder) {
+             for (const fs::path& file : entriesIn(folder))
+                 fs::remove(file), mkfifo(file.c_str(), 0600);
+         },
+         nullptr},
+        {"a folder others may write", [](const fs::path& folder) { fs::permissions(folder, fs::perms::all); },
+         "other users may change"},
+        {"in a folder others may write",
+         [](const fs::path& folder) { fs::permissions(folder.parent_path(), fs::perms::all); },
+         "other users may change"},
+        // Those that need root come last.
+        {"a folder of another user's",
+         [](const fs::path& folder) {
+             if (lchown(folder.c_str(), NOBODY, NOBODY) != 0)
+                 GTEST_SKIP() << "only root can give a folder away";
+         },
+         "belongs to another user"},
+    };
+    for (const auto& [what, doIt, refusal] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder temporary;
+        const fs::path folder = temporary.path() / "pictures";
+        Cache(folder).pictures->rasterize(svg, 40, 36);
+        Cache(folder).pictures->sizeOf(svg);
+        doIt(folder);
+        if (IsSkipped())
+            break;
+
+        std::vector<std::string> lines;
+        const Listening listening;
+        logged().connect(listening, [&](LogLevel, const std::string& line) { lines.push_back(line); });
+        const FifoRescue rescue(folder);
+        Cache again(folder);
+        EXPECT_TRUE(again.pictures->rasterize(svg, 40, 36).pixels == expected.pixels);
+        EXPECT_EQ(again.pictures->sizeOf(svg), makeRsvgPictures()->sizeOf(svg));
+        EXPECT_EQ(again.drawer->drawn, 1);
+        EXPECT_EQ(again.drawer->sizes, 1);
+        if (refusal) {
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(refusal)));
+        }
+    }
+}
+
 TEST(PictureCache, DrawsAgainForAnotherSourceSizeOrVersion)
 {
     const TemporaryFolder folder;
@@ -180,8 +278,12 @@ TEST(PictureCache, DrawsAgainForAnotherSourceSizeOrVersion)
     };
     drawSquare("red");
     const fs::path kept = folder.path() / "cache";
-    const Bitmap red = Cache(kept).pictures->rasterize(svg, 10, 10);
+    Cache first(kept);
+    const Bitmap red = first.pictures->rasterize(svg, 10, 10);
     ASSERT_EQ(red.pixels.front(), 0xffff0000u);
+    // On a first start too, a picture let go is read back.
+    EXPECT_EQ(first.pictures->rasterize(svg, 10, 10).pixels, red.pixels);
+    EXPECT_EQ(first.drawer->drawn, 1);
 
     Cache later(kept);
     EXPECT_EQ(later.pictures->rasterize(svg, 10, 10).pixels, red.pixels);

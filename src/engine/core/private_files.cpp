@@ -102,6 +102,15 @@ OwnFolder ownFolder(const fs::path& full)
     return own;
 }
 
+/// The folder as `makePrivateFolder` would take it, on a path no other user can change, without making or changing it.
+OwnFolder ownFolderAsItIs(const fs::path& folder)
+{
+    const fs::path full = fullPath(folder);
+    if (auto why = whoElseMayChangeAbove(full))
+        return {.refusal = std::move(why)};
+    return ownFolder(full);
+}
+
 } // namespace
 
 std::optional<std::string> whoElseMayChange(const fs::path& folder)
@@ -135,10 +144,7 @@ std::optional<std::string> makePrivateFolder(const fs::path& folder)
 
 std::optional<std::string> whyNotPrivate(const fs::path& folder)
 {
-    const fs::path full = fullPath(folder);
-    if (auto why = whoElseMayChangeAbove(full))
-        return why;
-    const OwnFolder own = ownFolder(full);
+    const OwnFolder own = ownFolderAsItIs(folder);
     if (own.refusal)
         return own.refusal;
     if (own.mode & OTHERS_RIGHTS)
@@ -146,14 +152,26 @@ std::optional<std::string> whyNotPrivate(const fs::path& folder)
     return std::nullopt;
 }
 
+std::optional<std::string> whyNotOwn(const fs::path& folder)
+{
+    const OwnFolder own = ownFolderAsItIs(folder);
+    if (own.refusal)
+        return own.refusal;
+    if (own.mode & S_IWOTH)
+        return fmt::format("other users may change {}", own.path.string());
+    return std::nullopt;
+}
+
 int openPrivately(const fs::path& file, int flags)
 {
-    const int descriptor = open(file.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, OWNER_ONLY_FILE);
+    // Without O_NONBLOCK a FIFO put in the file's place would hold the open until someone opened its other end.
+    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, OWNER_ONLY_FILE);
     if (descriptor < 0)
         return -1;
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
-        ((status.st_mode & OTHERS_RIGHTS) && fchmod(descriptor, OWNER_ONLY_FILE) != 0)) {
+        ((status.st_mode & OTHERS_RIGHTS) && fchmod(descriptor, OWNER_ONLY_FILE) != 0) ||
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(descriptor);
         errno = EPERM;
         return -1;

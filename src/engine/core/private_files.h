@@ -17,11 +17,16 @@ std::optional<std::string> makePrivateFolder(const std::filesystem::path& folder
 /// Makes and changes nothing.
 std::optional<std::string> whyNotPrivate(const std::filesystem::path& folder);
 
+/// Nothing when the folder is the player's own and no other user can change it, what is in it, or the path to it,
+/// though others may read it; else why it is not. Makes and changes nothing.
+std::optional<std::string> whyNotOwn(const std::filesystem::path& folder);
+
 /// Nothing when no other user can replace what the player puts in this folder, nor the folder itself; else why not.
 std::optional<std::string> whoElseMayChange(const std::filesystem::path& folder);
 
-/// Opens a file of the player's own, never through a link: made readable by the player alone when O_CREAT makes
-/// it, and narrowed so when it was made wider. -1 with errno set when it cannot be had.
+/// Opens a file of the player's own, never through a link and never waiting on a FIFO or device in its place: made
+/// readable by the player alone when O_CREAT makes it, and narrowed so when it was made wider. -1 with errno set when
+/// it cannot be had.
 int openPrivately(const std::filesystem::path& file, int flags);
 
 } // namespace bristlow

@@ -75,9 +75,18 @@ public:
     PictureCache(fs::path folder, const std::string& version, std::function<std::shared_ptr<Pictures>()> draw)
         : folder_(std::move(folder)), version_(digestOf(version.data(), version.size())), draw_(std::move(draw))
     {
-        // A first start draws every picture: what draws them gets ready while the game does.
+        // What another user could have put there is not read: a FIFO, or a picture of theirs with a checksum that
+        // holds.
         std::error_code error;
-        if (!fs::exists(folder_, error))
+        if (fs::exists(folder_, error)) {
+            const auto refusal = whyNotOwn(folder_);
+            refused_ = refusal.has_value();
+            readable_ = !refused_;
+            if (refused_)
+                logInfo("The pictures kept in {} are not read: {}", folder_.string(), *refusal);
+        }
+        // A first start draws every picture: what draws them gets ready while the game does.
+        if (!readable_)
             drawer();
     }
 
@@ -136,6 +145,8 @@ private:
     /// Whole and matching, or nothing: the file is the player's, but may be cut short, stale or garbled.
     bool read(const Header& expected, void* body, std::size_t length) const
     {
+        if (!readable_)
+            return false;
         const int descriptor = openPrivately(fileFor(expected), O_RDONLY);
         if (descriptor < 0)
             return false;
@@ -162,6 +173,9 @@ private:
                 return;
             }
             folderMade_ = true;
+            // A folder made in this run holds only what this run wrote, and is read back as soon as pictures are let
+            // go.
+            readable_ = !refused_;
         }
         const fs::path file = fileFor(header);
         const fs::path draft = fs::path(file).concat(fmt::format(".{}.draft", getpid()));
@@ -212,6 +226,8 @@ private:
     std::function<std::shared_ptr<Pictures>()> draw_;
     std::shared_ptr<Pictures> drawer_;
     std::unordered_map<std::string, std::optional<std::uint64_t>> sources_;
+    bool readable_ = false;
+    bool refused_ = false;
     bool folderMade_ = false;
     bool writable_ = true;
 };
