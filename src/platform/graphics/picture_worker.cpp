@@ -6,17 +6,34 @@
 #include "platform/whole_transfer.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace bristlow {
+
+/// A cold start of the child and its first answer take 12-19 ms here, a picture of 1440 x 1440 pixels 6-50 ms, one of
+/// 4096 x 4096 210-310 ms (18 ms a million pixels), all with a load of 11 on eight cores. Half a second is over ten
+/// times what the pictures of a large screen take, and holds up a frame briefly enough when the child is stopped or
+/// hung; the allowance for each million pixels lets a healthy child draw the largest sides asked for. A child that
+/// failed twice running is left five seconds, then twice as long each time, to at most five minutes.
+const WorkerTimes WORKER_TIMES{.reply = std::chrono::milliseconds(500),
+                               .replyPerMegapixel = std::chrono::milliseconds(50),
+                               .firstRetry = std::chrono::seconds(5),
+                               .longestRetry = std::chrono::minutes(5)};
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 /// Long enough that the pictures of a first game, which come a few at a time as its expressions and screens first show,
 /// find the child still there: a child started again holds up its frame for 15-25 ms. Short enough that it is gone a
@@ -24,8 +41,10 @@ namespace {
 constexpr int IDLE_MILLISECONDS = 120'000;
 constexpr std::uint32_t LONGEST_PATH = 4096;
 constexpr int LARGEST_SIDE = 16384;
-/// A fresh child is tried once before the pictures are drawn here.
+/// A fresh child is tried once before the pictures are drawn here, unless the one before it failed that way too.
 constexpr int ATTEMPTS = 2;
+/// How long a child is given to leave by itself once its socket is closed, so that one at work ends as it would.
+constexpr auto LEAVING = std::chrono::milliseconds(100);
 constexpr const char* PICTURES_PROGRAM = "bristlow-pictures";
 /// Where it is installed, under the prefix that holds the running program's folder.
 constexpr const char* INSTALLED_FOLDER = BRISTLOW_PICTURES_FOLDER;
@@ -63,62 +82,210 @@ bool receiveAll(int socket, void* data, std::size_t length)
                          [socket](char* bytes, std::size_t left) { return recv(socket, bytes, left, 0); });
 }
 
+/// True once the socket can move bytes in `events`; false when the deadline came first.
+bool readyBy(int socket, short events, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd waiting{socket, events, 0};
+        const int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+/// Moves the whole buffer before the deadline, or fails: a child that is stopped or hung holds up no frame past it.
+template <typename Byte, typename Step>
+bool transferBy(Clock::time_point deadline, int socket, short events, Byte* bytes, std::size_t length, Step step)
+{
+    return transferWhole(bytes, length, [&](Byte* at, std::size_t left) -> ssize_t {
+        for (;;) {
+            if (!readyBy(socket, events, deadline)) {
+                errno = ETIMEDOUT;
+                return -1;
+            }
+            const ssize_t moved = step(at, left);
+            if (moved >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+                return moved;
+        }
+    });
+}
+
+bool sendBy(Clock::time_point deadline, int socket, const void* data, std::size_t length)
+{
+    return transferBy(deadline, socket, POLLOUT, static_cast<const char*>(data), length,
+                      [socket](const char* bytes, std::size_t left) {
+                          return send(socket, bytes, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+                      });
+}
+
+bool receiveBy(Clock::time_point deadline, int socket, void* data, std::size_t length)
+{
+    return transferBy(deadline, socket, POLLIN, static_cast<char*>(data), length,
+                      [socket](char* bytes, std::size_t left) { return recv(socket, bytes, left, MSG_DONTWAIT); });
+}
+
+/// What the child is never asked for, which is no fault of its own.
+bool askable(const std::filesystem::path& svg)
+{
+    return svg.native().size() <= LONGEST_PATH;
+}
+
 bool validSides(std::int32_t width, std::int32_t height)
 {
     return width > 0 && height > 0 && width <= LARGEST_SIDE && height <= LARGEST_SIDE;
 }
 
+/// One run of the pictures' program, with the game's end of its socket. Reaped as soon as it ends, so that a child
+/// gone idle leaves nothing behind; killed only while it is still ours to signal, never a process that took its pid.
+class Child {
+public:
+    Child(pid_t pid, int socket) : pid_(pid), socket_(socket), reaper_([this] { reap(); }) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    /// A child still at work ends once it finds its socket closed; one that does not, soon after, is killed.
+    ~Child()
+    {
+        close(socket_);
+        {
+            std::unique_lock lock(mutex_);
+            if (!gone_.wait_for(lock, LEAVING, [this] { return ended_; }))
+                ::kill(pid_, SIGKILL);
+        }
+        reaper_.join();
+    }
+
+    int socket() const { return socket_; }
+
+    bool ended()
+    {
+        const std::lock_guard lock(mutex_);
+        return ended_;
+    }
+
+    /// Also when it is stopped, and whatever it was doing.
+    void kill()
+    {
+        const std::lock_guard lock(mutex_);
+        if (!ended_)
+            ::kill(pid_, SIGKILL);
+    }
+
+private:
+    void reap()
+    {
+        // Waited for without reaping, so that the pid stays this child's until the lock is held.
+        siginfo_t info{};
+        while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+        }
+        const std::lock_guard lock(mutex_);
+        waitpid(pid_, nullptr, 0);
+        ended_ = true;
+        gone_.notify_all();
+    }
+
+    const pid_t pid_;
+    const int socket_;
+    std::mutex mutex_;
+    std::condition_variable gone_;
+    bool ended_ = false;
+    std::thread reaper_;
+};
+
 class WorkerPictures : public Pictures {
 public:
     /// The child starts at once, so that it loads while the game does.
-    explicit WorkerPictures(std::filesystem::path program) : program_(std::move(program)) { start(); }
-    WorkerPictures(const WorkerPictures&) = delete;
-    WorkerPictures& operator=(const WorkerPictures&) = delete;
-    ~WorkerPictures() override { stop(); }
+    WorkerPictures(std::filesystem::path program, WorkerTimes times) : program_(std::move(program)), times_(times)
+    {
+        start();
+    }
 
     std::optional<Vec2> sizeOf(const std::filesystem::path& svg) override
     {
-        for (int attempt = 0; attempt < ATTEMPTS && !here_; ++attempt) {
-            SizeReply reply;
-            if (ask({Ask::SIZE, 0, 0, 0}, svg) && receiveAll(socket_, &reply, sizeof reply))
-                return reply.known ? std::optional(Vec2{reply.width, reply.height}) : std::nullopt;
-            stop();
-        }
+        SizeReply reply;
+        if (askable(svg) && served({Ask::SIZE, 0, 0, 0}, svg, [&](Clock::time_point deadline) {
+                return receiveBy(deadline, child_->socket(), &reply, sizeof reply);
+            }))
+            return reply.known ? std::optional(Vec2{reply.width, reply.height}) : std::nullopt;
         return drawnHere().sizeOf(svg);
     }
 
     Bitmap rasterize(const std::filesystem::path& svg, int width, int height) override
     {
-        for (int attempt = 0; attempt < ATTEMPTS && !here_ && validSides(width, height); ++attempt) {
-            PixelsReply reply;
-            Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-            if (ask({Ask::PIXELS, width, height, 0}, svg) && receiveAll(socket_, &reply, sizeof reply) &&
-                reply.width == width && reply.height == height &&
-                receiveAll(socket_, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t)))
-                return bitmap;
-            stop();
-        }
+        if (!askable(svg) || !validSides(width, height))
+            return drawnHere().rasterize(svg, width, height);
+        Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+        if (served({Ask::PIXELS, width, height, 0}, svg, [&](Clock::time_point deadline) {
+                PixelsReply reply;
+                return receiveBy(deadline, child_->socket(), &reply, sizeof reply) && reply.width == width &&
+                       reply.height == height &&
+                       receiveBy(deadline, child_->socket(), bitmap.pixels.data(),
+                                 bitmap.pixels.size() * sizeof(std::uint32_t));
+            }))
+            return bitmap;
         return drawnHere().rasterize(svg, width, height);
     }
 
     void save(const Bitmap& bitmap, const std::filesystem::path& file) override { savePicture(bitmap, file); }
 
 private:
-    bool ask(Request request, const std::filesystem::path& svg)
+    /// True once `receive` had the whole reply before the deadline. A child that failed is killed there and then, for
+    /// what it sends later would be taken for the next reply.
+    template <typename Receive>
+    bool served(Request request, const std::filesystem::path& svg, Receive receive)
+    {
+        if (Clock::now() < retryAt_)
+            return false;
+        for (int attempt = 0; attempt < (failures_ == 0 ? ATTEMPTS : 1); ++attempt) {
+            const auto patience = patienceFor(request);
+            const auto deadline = Clock::now() + patience;
+            if (ask(request, svg, deadline) && receive(deadline)) {
+                failures_ = 0;
+                return true;
+            }
+            if (child_) {
+                if (Clock::now() >= deadline)
+                    logWarning("The pictures' child gave no answer within {} ms, and is ended", patience.count());
+                else
+                    logWarning("The pictures' child answered wrongly or went, and is ended");
+                child_->kill();
+                child_.reset();
+            }
+        }
+        const std::chrono::milliseconds wait = std::min<std::chrono::milliseconds>(
+            times_.longestRetry, times_.firstRetry * (1 << std::min(failures_, 20)));
+        ++failures_;
+        retryAt_ = Clock::now() + wait;
+        logInfo("The pictures' child is tried again in {} s", std::chrono::ceil<std::chrono::seconds>(wait).count());
+        return false;
+    }
+
+    std::chrono::milliseconds patienceFor(const Request& request) const
+    {
+        const long long pixels = static_cast<long long>(request.width) * request.height;
+        return times_.reply + times_.replyPerMegapixel * pixels / 1'000'000;
+    }
+
+    bool ask(Request request, const std::filesystem::path& svg, Clock::time_point deadline)
     {
         const std::string& path = svg.native();
-        if (path.size() > LONGEST_PATH || !start())
+        if (!start())
             return false;
         request.pathLength = static_cast<std::uint32_t>(path.size());
-        return sendAll(socket_, &request, sizeof request) && sendAll(socket_, path.data(), path.size());
+        return sendBy(deadline, child_->socket(), &request, sizeof request) &&
+               sendBy(deadline, child_->socket(), path.data(), path.size());
     }
 
     /// A child that went idle has ended; another is started.
     bool start()
     {
-        if (reaper_.joinable() && !ended_)
+        if (child_ && !child_->ended())
             return true;
-        stop();
+        child_.reset();
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             return false;
@@ -127,33 +294,17 @@ private:
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
         std::string name = program_.filename().string();
         char* arguments[] = {name.data(), nullptr};
-        pid_t child = 0;
-        const int failed = posix_spawn(&child, program_.c_str(), &actions, nullptr, arguments, environ);
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, program_.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
-        socket_ = ends[0];
         if (failed) {
             logWarning("Cannot start {} to draw pictures: {}", program_.string(), std::strerror(failed));
-            stop();
+            close(ends[0]);
             return false;
         }
-        // Reaped as soon as it ends, so that a child gone idle leaves nothing behind.
-        ended_ = false;
-        reaper_ = std::thread([this, child] {
-            waitpid(child, nullptr, 0);
-            ended_ = true;
-        });
+        child_ = std::make_unique<Child>(pid, ends[0]);
         return true;
-    }
-
-    /// A child still at work ends once it finds its socket closed.
-    void stop()
-    {
-        if (socket_ >= 0)
-            close(socket_);
-        socket_ = -1;
-        if (reaper_.joinable())
-            reaper_.join();
     }
 
     Pictures& drawnHere()
@@ -166,9 +317,10 @@ private:
     }
 
     std::filesystem::path program_;
-    int socket_ = -1;
-    std::thread reaper_;
-    std::atomic<bool> ended_ = false;
+    WorkerTimes times_;
+    std::unique_ptr<Child> child_;
+    int failures_ = 0;
+    Clock::time_point retryAt_;
     std::shared_ptr<Pictures> here_;
 };
 
@@ -205,9 +357,9 @@ std::filesystem::path picturesProgram()
                : folder.parent_path() / INSTALLED_FOLDER / PICTURES_PROGRAM;
 }
 
-std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program)
+std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program, WorkerTimes times)
 {
-    return std::make_shared<WorkerPictures>(std::move(program));
+    return std::make_shared<WorkerPictures>(std::move(program), times);
 }
 
 int servePictures(int socket)

@@ -4,15 +4,31 @@
 
 #include "engine/ports/pictures.h"
 
+#include <chrono>
+
 namespace bristlow {
+
+/// How long a frame waits for the child, and how long a child that failed is left alone before it is tried again.
+struct WorkerTimes {
+    /// For a reply, the child's start included, however small the picture.
+    std::chrono::milliseconds reply;
+    /// Added for each million pixels asked for.
+    std::chrono::milliseconds replyPerMegapixel;
+    /// After the first failure; doubled at each one after, up to the longest.
+    std::chrono::milliseconds firstRetry;
+    std::chrono::milliseconds longestRetry;
+};
+
+extern const WorkerTimes WORKER_TIMES;
 
 /// The small program that serves pictures on its standard input: beside the running program, as in the build, or
 /// where it was installed.
 std::filesystem::path picturesProgram();
 
-/// Runs `program` at once, and again whenever a picture is asked for after it has gone. Where the child cannot be
-/// had, or fails twice running, the pictures are drawn in this process instead.
-std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program);
+/// Runs `program` at once, and again whenever a picture is asked for after it has gone. A child that misses its
+/// deadline, answers wrongly or ends is killed and a fresh one tried; where that fails too, the pictures are drawn in
+/// this process until the child is tried again later.
+std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program, WorkerTimes times = WORKER_TIMES);
 
 /// The child's side: answers on the socket until it is closed or has been idle a while. The exit status.
 int servePictures(int socket);
