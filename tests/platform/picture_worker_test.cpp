@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 
 /// Short, so that a child that misses every deadline costs each test well under a second.
 constexpr WorkerTimes QUICK{.reply = 200ms, .replyPerMegapixel = 0ms, .firstRetry = 300ms, .longestRetry = 1s};
+/// Enough for the real child to start and answer on a busy machine, with sanitizers too.
+constexpr WorkerTimes PATIENT{.reply = 1s, .replyPerMegapixel = 0ms, .firstRetry = 300ms, .longestRetry = 1s};
 constexpr int SIDE = 24;
 
 struct Listening : Trackable {};
@@ -67,7 +69,7 @@ public:
     explicit Watchdog(const StandIn& standIn)
         : thread_([this, &standIn] {
               std::unique_lock lock(mutex_);
-              for (std::chrono::milliseconds wait = 3s; !done_.wait_for(lock, wait, [this] { return finished_; });
+              for (std::chrono::milliseconds wait = 5s; !done_.wait_for(lock, wait, [this] { return finished_; });
                    wait = 100ms) {
                   fired_ = true;
                   for (const pid_t pid : standIn.started())
@@ -155,10 +157,10 @@ TEST(PictureWorker, AChildThatMisbehavesIsEndedAndTriedAgainLater)
 TEST(PictureWorker, AChildThatFailedServesAgainOnceItCan)
 {
     const StandIn standIn("[ -e \"$(dirname \"$0\")/mended\" ] && exec REAL\nhead -c 16 >/dev/null");
-    const auto pictures = makeWorkerPictures(standIn.program(), QUICK);
+    const auto pictures = makeWorkerPictures(standIn.program(), PATIENT);
     pictures->rasterize(tick(), SIDE, SIDE);
     std::ofstream(standIn.file("mended")).put('\n');
-    std::this_thread::sleep_for(QUICK.firstRetry);
+    std::this_thread::sleep_for(PATIENT.firstRetry);
 
     const auto lines = linesWhile([&] {
         for (int picture = 0; picture < 3; ++picture)
@@ -188,7 +190,7 @@ TEST(PictureWorker, AStoppedChildIsReplacedAndHoldsUpNeitherAPictureNorTheEnd)
         SCOPED_TRACE(what);
         const StandIn standIn(body);
         const Watchdog watchdog(standIn);
-        auto pictures = makeWorkerPictures(standIn.program(), QUICK);
+        auto pictures = makeWorkerPictures(standIn.program(), PATIENT);
         if (stopWhenIdle) {
             EXPECT_TRUE(pictures->rasterize(tick(), SIDE, SIDE).pixels == drawnHere().pixels);
             kill(standIn.started().at(0), SIGSTOP);

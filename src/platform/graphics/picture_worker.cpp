@@ -22,7 +22,7 @@
 namespace bristlow {
 
 /// A cold start of the child and its first answer take 12-19 ms here, a picture of 1440 x 1440 pixels 6-50 ms, one of
-/// 4096 x 4096 210-310 ms (18 ms a million pixels), all with a load of 11 on eight cores. Half a second is over ten
+/// 4096 x 4096 210-310 ms (18 ms a million pixels), all with a load of 11 on fifteen cores. Half a second is over ten
 /// times what the pictures of a large screen take, and holds up a frame briefly enough when the child is stopped or
 /// hung; the allowance for each million pixels lets a healthy child draw the largest sides asked for. A child that
 /// failed twice running is left five seconds, then twice as long each time, to at most five minutes.
