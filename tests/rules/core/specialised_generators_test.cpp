@@ -1,13 +1,16 @@
 #include "engine/core/random.h"
 #include "foundation/util/util.h"
 #include "rules/core/generators/digit_containing_number_generator.h"
+#include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/multiple_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/generators/odd_even_number_generator.h"
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <set>
+#include <string>
 
 namespace bristlow {
 namespace {
@@ -24,6 +27,114 @@ Set outcomesOf(const std::function<int()>& draw)
 {
     return setOf(drawEach(MANY, draw));
 }
+
+// The draws as the recipes spell them out, made straight on the game's source: what a generator should give.
+namespace recipe {
+
+bool percent(int percentage)
+{
+    if (percentage < 1)
+        return false;
+    return percentage > 99 || Random::range(0, 101) <= percentage;
+}
+
+int at(const Numbers& pool)
+{
+    return pool.at(Random::range(0, static_cast<int>(pool.size())));
+}
+
+/// Each place first tests for a repeat; without one it takes a number not yet taken.
+Numbers batch(int count, const Numbers& pool, int repeatPercent)
+{
+    Numbers unused = pool;
+    Numbers numbers;
+    for (int place = 0; place < count; ++place) {
+        const bool repeats = percent(repeatPercent);
+        if (repeats || unused.empty()) {
+            numbers.push_back(at(pool));
+        } else {
+            const int taken = Random::range(0, static_cast<int>(unused.size()));
+            numbers.push_back(unused[taken]);
+            unused.erase(unused.begin() + taken);
+        }
+    }
+    return numbers;
+}
+
+/// Both as one, shuffled from the end on a new standard generator.
+Numbers shuffledApart(Numbers first, const Numbers& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    std::mt19937_64 apart = Random::newGenerator();
+    for (auto n = first.size(); n >= 2; --n)
+        std::swap(first[n - 1], first[apart() % n]);
+    return first;
+}
+
+/// A quarter to three quarters, and at least one, of the first kind; then the rest of the second.
+Numbers mix(int count, const std::function<Numbers(int)>& first, const std::function<Numbers(int)>& second)
+{
+    const int firstCount = std::max(Random::range(count / 4, count * 3 / 4), 1);
+    const Numbers firsts = first(firstCount);
+    return shuffledApart(firsts, second(count - firstCount));
+}
+
+Numbers once(int number)
+{
+    return {number};
+}
+
+int timesIn(int digit, int number)
+{
+    return static_cast<int>(std::ranges::count(std::to_string(number), static_cast<char>('0' + digit)));
+}
+
+/// The numbers of a range that hold the digit so many times (three stands for three or more), ascending.
+Numbers holding(int digit, int times, int first, int last)
+{
+    Numbers numbers;
+    for (int number = first; number <= last; ++number)
+        if (std::min(timesIn(digit, number), 3) == times)
+            numbers.push_back(number);
+    return numbers;
+}
+
+Numbers ofLength(const Numbers& numbers, int length)
+{
+    Numbers kept;
+    for (int number : numbers)
+        if (std::ssize(std::to_string(number)) == length)
+            kept.push_back(number);
+    return kept;
+}
+
+/// The odd numbers of a range are 2k + 1 and the even ones 2k, for k between bounds worked out from its ends.
+Numbers oddsBetween(int first, int last)
+{
+    Numbers numbers;
+    for (int k = first / 2; k <= last / 2 - (last % 2 == 0 ? 1 : 0); ++k)
+        numbers.push_back(2 * k + 1);
+    return numbers;
+}
+
+Numbers evensBetween(int first, int last)
+{
+    Numbers numbers;
+    for (int k = first / 2 + (first % 2 != 0 ? 1 : 0); k <= last / 2; ++k)
+        numbers.push_back(2 * k);
+    return numbers;
+}
+
+Numbers multiplesWhere(int multiple, int first, int last, bool multiples, const std::function<bool(int)>& test)
+{
+    Numbers numbers;
+    for (int number = first; number <= last; ++number)
+        if ((number % multiple == 0) == multiples && test(number))
+            numbers.push_back(number);
+    return numbers;
+}
+
+} // namespace recipe
 
 class SpecialisedGeneratorsTest : public testing::Test {
     void SetUp() override { Random::seed(1); }
@@ -43,6 +154,118 @@ TEST_F(SpecialisedGeneratorsTest, DigitDrawsSortTheRangeByOneDigit)
     const DigitContainingNumberGenerator zeros(0, 0, 1000, 0);
     EXPECT_EQ(zeros.getDigitContainingNumbersWithNumDigits(1, 1), Numbers{0});
     EXPECT_EQ(zeros.getTripleDigitContainingNumbers(1), Numbers{1000});
+}
+
+TEST_F(SpecialisedGeneratorsTest, DrawsRunInTheOrderTheirRecipesGive)
+{
+    using recipe::batch;
+    using recipe::once;
+    const auto nDigitPool = [](int digit, int length) {
+        Numbers pool;
+        for (int times = 1; times <= 3; ++times) {
+            const Numbers ofKind = recipe::ofLength(recipe::holding(digit, times, 0, 1000), length);
+            pool.insert(pool.end(), ofKind.begin(), ofKind.end());
+        }
+        return pool;
+    };
+    const OddEvenNumberGenerator odd(1, 25, 15, NUMBER_TYPE::ODD);
+    const OddEvenNumberGenerator mixed(2, 25, 15, NUMBER_TYPE::MIXED_ODD_EVEN);
+    const GeneralNumberGenerator general(1, 25, 15);
+    const MultipleNumberGenerator fours(1, 60, 20, 4);
+    const auto startsWithFour = [](int number) { return number >= 10 && std::to_string(number).front() == '4'; };
+    const auto endsWithFour = [](int number) { return number < 100 && number % 10 == 4; };
+    const auto confusingFour = [&] {
+        Numbers first = recipe::multiplesWhere(4, 1, 60, true, startsWithFour);
+        Numbers second = recipe::multiplesWhere(4, 1, 60, true, endsWithFour);
+        if (!recipe::percent(50))
+            std::swap(first, second);
+        Numbers found = batch(1, first, 20);
+        if (found.empty())
+            found = batch(1, second, 20);
+        return found.empty() ? 4 * recipe::at(numbersBetween(1, 15)) : found.front();
+    };
+
+    // What the generator gives, and the same drawn as its recipe reads.
+    const std::tuple<const char*, std::function<Numbers()>, std::function<Numbers()>> cases[]{
+        {"three digits holding a 1, once before twice before more often",
+         [] { return DigitContainingNumberGenerator(1, 0, 1000, 0).getDigitContainingNumbersWithNumDigits(6, 3); },
+         [&] { return batch(6, nDigitPool(1, 3), 0); }},
+        {"two digits holding a 1, with repeats",
+         [] { return DigitContainingNumberGenerator(1, 0, 1000, 40).getDigitContainingNumbersWithNumDigits(9, 2); },
+         [&] { return batch(9, nDigitPool(1, 2), 40); }},
+        {"three digits holding a 0",
+         [] { return DigitContainingNumberGenerator(0, 0, 1000, 0).getDigitContainingNumbersWithNumDigits(4, 3); },
+         [&] { return batch(4, nDigitPool(0, 3), 0); }},
+        {"one odd number takes no repeat test", [&] { return once(odd.generateRandomOddNumber()); },
+         [] { return once(recipe::at(recipe::oddsBetween(1, 25))); }},
+        {"one even number takes no repeat test", [&] { return once(odd.generateRandomEvenNumber()); },
+         [] { return once(recipe::at(recipe::evensBetween(1, 25))); }},
+        {"one number of either parity tosses a coin first", [&] { return once(mixed.generateRandomNumber()); },
+         [] {
+             const bool isOdd = recipe::percent(50);
+             return once(recipe::at(isOdd ? recipe::oddsBetween(2, 25) : recipe::evensBetween(2, 25)));
+         }},
+        {"a batch of one parity", [&] { return odd.generateRandomNumbers(9); },
+         [] { return batch(9, recipe::oddsBetween(1, 25), 15); }},
+        {"a batch of both parities", [&] { return mixed.generateRandomNumbers(9); },
+         [] {
+             return recipe::mix(
+                 9, [](int count) { return batch(count, recipe::oddsBetween(2, 25), 15); },
+                 [](int count) { return batch(count, recipe::evensBetween(2, 25), 15); });
+         }},
+        {"a general batch of both parities", [&] { return general.generateRandomOddEvenNumbers(9); },
+         [] {
+             return recipe::mix(
+                 9, [](int count) { return batch(count, recipe::oddsBetween(1, 25), 15); },
+                 [](int count) { return batch(count, recipe::evensBetween(1, 25), 15); });
+         }},
+        {"positive and negative numbers", [&] { return general.generateRandomPositiveNegativeNumbers(7); },
+         [] {
+             return recipe::mix(
+                 7, [](int count) { return batch(count, numbersBetween(1, 25), 15); },
+                 [](int count) {
+                     Numbers numbers = batch(count, numbersBetween(1, 25), 15);
+                     std::ranges::transform(numbers, numbers.begin(), std::negate{});
+                     return numbers;
+                 });
+         }},
+        {"one odd and one even multiple of four's range",
+         [&] {
+             return Numbers{fours.generateRandomOddNumber(), fours.generateRandomEvenNumber()};
+         },
+         [] {
+             const int oddOne = recipe::at(recipe::multiplesWhere(4, 1, 60, false, [](int n) { return n % 2 != 0; }));
+             return Numbers{oddOne, 4 * recipe::at(numbersBetween(1, 15))};
+         }},
+        {"a confusing multiple looks in batches of one", [&] { return once(fours.getConfusingMultipleOfNumber()); },
+         [&] { return once(confusingFour()); }},
+        {"confusing multiples, then the rest, shuffled apart", [&] { return fours.getConfusingMultiplesOfNumber(6); },
+         [&] {
+             const Numbers starting = recipe::multiplesWhere(4, 1, 60, true, startsWithFour);
+             const Numbers ending = recipe::multiplesWhere(4, 1, 60, true, endsWithFour);
+             const int a = Random::range(0, 3);
+             const bool heads = recipe::percent(50);
+             Numbers numbers = batch(heads ? a : 6 - a, heads ? starting : ending, 20);
+             const Numbers more = batch(6 - std::ssize(numbers), heads ? ending : starting, 20);
+             numbers.insert(numbers.end(), more.begin(), more.end());
+             const Numbers rest = batch(6 - std::ssize(numbers), numbersBetween(1, 15), 20);
+             Numbers multiplied;
+             for (int multiplier : rest)
+                 multiplied.push_back(4 * multiplier);
+             return recipe::shuffledApart(numbers, multiplied);
+         }},
+    };
+    for (const auto& [what, drawn, expected] : cases) {
+        for (int seed = 1; seed <= 40; ++seed) {
+            Random::seed(seed);
+            const Numbers given = drawn();
+            const int next = Random::range(0, 1000);
+            Random::seed(seed);
+            EXPECT_EQ(given, expected()) << what << ", seed " << seed;
+            // Nor does either take a draw more than the other.
+            EXPECT_EQ(next, Random::range(0, 1000)) << what << ", seed " << seed;
+        }
+    }
 }
 
 TEST_F(SpecialisedGeneratorsTest, MultiplesComeInBothParitiesAndFollowTheRange)

@@ -32,7 +32,13 @@ int DigitContainingNumberGenerator::generateRandomNumber() const
 
 Numbers DigitContainingNumberGenerator::getDigitContainingNumbersWithNumDigits(int count, int numDigitNumber) const
 {
-    return generateNumbers(count, poolOfLength(numDigitNumber, Holds::ANYWHERE));
+    // The numbers holding the digit once come first, then twice, then more often: a draw takes a place in that list.
+    Numbers pool;
+    for (const Holds how : {Holds::ONCE, Holds::TWICE, Holds::MORE_OFTEN}) {
+        const Numbers ofKind = poolOfLength(numDigitNumber, how);
+        pool.insert(pool.end(), ofKind.begin(), ofKind.end());
+    }
+    return generateNumbers(count, pool);
 }
 
 Numbers DigitContainingNumberGenerator::getFirstDigitContainingNumbersWithNumDigits(int count, int numDigitNumber) const
@@ -60,7 +66,6 @@ Numbers DigitContainingNumberGenerator::getNonLastDigitContainingNumbersWithNumD
 bool DigitContainingNumberGenerator::holdsDigit(int number, Holds how) const
 {
     switch (how) {
-    case Holds::ANYWHERE: return getCountOfDigitsInNumber(selectedDigit_, number) > 0;
     case Holds::ONCE: return getCountOfDigitsInNumber(selectedDigit_, number) == 1;
     case Holds::TWICE: return getCountOfDigitsInNumber(selectedDigit_, number) == 2;
     case Holds::MORE_OFTEN: return getCountOfDigitsInNumber(selectedDigit_, number) > 2;

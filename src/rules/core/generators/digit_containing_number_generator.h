@@ -35,7 +35,7 @@ public:
     Numbers getNonLastDigitContainingNumbersWithNumDigits(int count, int numDigitNumber) const override;
 
 private:
-    enum class Holds { ANYWHERE, ONCE, TWICE, MORE_OFTEN, FIRST, NOT_FIRST, LAST, NOT_LAST };
+    enum class Holds { ONCE, TWICE, MORE_OFTEN, FIRST, NOT_FIRST, LAST, NOT_LAST };
 
     bool holdsDigit(int number, Holds how) const;
     // Pools are made on demand: most generators serve one draw of one length, a tiny part of their range.

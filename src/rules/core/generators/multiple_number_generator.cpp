@@ -18,16 +18,16 @@ Numbers MultipleNumberGenerator::generateRandomOddEvenNumbers(int count) const
         [this](int share) { return generateRandomEvenNumbers(share); });
 }
 
-Numbers MultipleNumberGenerator::generateRandomOddNumbers(int count) const
+Numbers MultipleNumberGenerator::oddNumbers() const
 {
     const Numbers pool =
         parityOf(multiple) == NUMBER_TYPE::ODD ? getPossibleMultipleNumbers() : getPossibleNonMultipleNumbers();
-    return generateNumbers(count, withParity(pool, NUMBER_TYPE::ODD));
+    return withParity(pool, NUMBER_TYPE::ODD);
 }
 
-Numbers MultipleNumberGenerator::generateRandomEvenNumbers(int count) const
+Numbers MultipleNumberGenerator::evenNumbers() const
 {
-    return generateNumbers(count, withParity(getPossibleMultipleNumbers(), NUMBER_TYPE::EVEN));
+    return withParity(getPossibleMultipleNumbers(), NUMBER_TYPE::EVEN);
 }
 
 Numbers MultipleNumberGenerator::getPossibleMultipleNumbers() const
@@ -67,9 +67,11 @@ int MultipleNumberGenerator::confusingNumber(const Numbers& pool) const
     Numbers other = endingWithMultiple(pool);
     if (!Util::getProbabilityBoolValue(50))
         std::swap(preferred, other);
-    if (!preferred.empty())
-        return generateNumber(preferred);
-    return generateNumber(other.empty() ? pool : other);
+    // Each look is a batch of one, so it takes the repeat test as any batch does.
+    Numbers found = generateNumbersIfAny(1, preferred);
+    if (found.empty())
+        found = generateNumbersIfAny(1, other);
+    return found.empty() ? generateNumber(pool) : found.front();
 }
 
 Numbers MultipleNumberGenerator::confusingNumbers(int count, const Numbers& pool) const
@@ -87,7 +89,7 @@ Numbers MultipleNumberGenerator::confusingNumbers(int count, const Numbers& pool
         fillUpTo(count - startingCount, endingWithMultiple(pool));
         fillUpTo(count, startingWithMultiple(pool));
     }
-    return shuffledTogether(batch, generateNumbers(count - static_cast<int>(batch.size()), pool));
+    return shuffledApartTogether(batch, generateNumbers(count - static_cast<int>(batch.size()), pool));
 }
 
 } // namespace bristlow

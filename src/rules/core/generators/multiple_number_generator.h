@@ -46,10 +46,11 @@ public:
 
     // Multiples too, except that an even number has no odd ones.
     Numbers generateRandomOddEvenNumbers(int count) const override;
-    Numbers generateRandomOddNumbers(int count) const override;
-    int generateRandomOddNumber() const override { return generateRandomOddNumbers(1).front(); }
-    Numbers generateRandomEvenNumbers(int count) const override;
-    int generateRandomEvenNumber() const override { return generateRandomEvenNumbers(1).front(); }
+    Numbers generateRandomOddNumbers(int count) const override { return generateNumbers(count, oddNumbers()); }
+    // A single number is one draw over its kind, as a single multiple is.
+    int generateRandomOddNumber() const override { return generateNumber(oddNumbers()); }
+    Numbers generateRandomEvenNumbers(int count) const override { return generateNumbers(count, evenNumbers()); }
+    int generateRandomEvenNumber() const override { return generateNumber(evenNumbers()); }
 
     int multiple;
 
@@ -59,6 +60,8 @@ private:
     bool isEndWithMultiple(int number) const;
     Numbers getPossibleMultipleNumbers() const;
     Numbers getPossibleNonMultipleNumbers() const;
+    Numbers oddNumbers() const;
+    Numbers evenNumbers() const;
     Numbers startingWithMultiple(const Numbers& pool) const;
     Numbers endingWithMultiple(const Numbers& pool) const;
     int confusingNumber(const Numbers& pool) const;

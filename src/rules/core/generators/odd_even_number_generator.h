@@ -16,6 +16,9 @@ public:
     NumberGeneratorPtr createShallowCopy() const override;
     Numbers generateRandomNumbers(int count) const override;
     int generateRandomNumber() const override;
+    // One draw over the kind: here a single number takes no repeat test, as a general generator's does.
+    int generateRandomOddNumber() const override { return generateNumber(getPossibleOddNumbers()); }
+    int generateRandomEvenNumber() const override { return generateNumber(getPossibleEvenNumbers()); }
 
     /// Anything but ODD and EVEN gives a mix.
     NUMBER_TYPE oddEvenNumberTypePreffered;

@@ -32,13 +32,6 @@ Numbers numbersBetween(int first, int last)
     return numbers;
 }
 
-Numbers shuffledTogether(Numbers first, const Numbers& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    Random::shuffle(first);
-    return first;
-}
-
 Numbers shuffledApartTogether(Numbers first, const Numbers& second)
 {
     first.insert(first.end(), second.begin(), second.end());
@@ -140,7 +133,7 @@ Numbers PossibleNumberGenerator::generateMix(int count, const Draw& first, const
         return {};
     const int firstCount = std::max(Random::range(count / 4, count * 3 / 4), 1);
     Numbers numbers = first(firstCount);
-    return shuffledTogether(std::move(numbers), second(count - firstCount));
+    return shuffledApartTogether(std::move(numbers), second(count - firstCount));
 }
 
 } // namespace bristlow

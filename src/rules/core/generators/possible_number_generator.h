@@ -14,9 +14,7 @@ using NumberGeneratorPtr = std::shared_ptr<PossibleNumberGenerator>;
 
 /// From `first` to `last`, both included.
 Numbers numbersBetween(int first, int last);
-/// Both lists as one, in random order.
-Numbers shuffledTogether(Numbers first, const Numbers& second);
-/// The same, shuffled on a generator of its own, which takes nothing from the game's draws.
+/// Both lists as one, shuffled on a generator of its own, which takes nothing from the game's draws.
 Numbers shuffledApartTogether(Numbers first, const Numbers& second);
 Numbers withParity(Numbers numbers, NUMBER_TYPE parity);
 /// So many draws that know nothing of each other.
