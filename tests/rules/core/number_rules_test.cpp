@@ -9,6 +9,7 @@
 #include "rules/core/generators/number_generator_factories.h"
 #include "rules/core/numbers/digit_place.h"
 #include "rules/core/numbers/result_rule.h"
+#include "rules/core/recipe_draws.h"
 #include "rules/rule_test.h"
 
 #include <numeric>
@@ -504,6 +505,122 @@ TEST_F(NumberRulesTest, AMultiplesLineWithoutAFittingColourIsGivenOneAndShuffled
         }
     }
     EXPECT_GT(fallbacks, 4);
+}
+
+TEST_F(NumberRulesTest, AnOddEvenPatternIsPlantedAndImitatedInTheOrderOfItsRecipe)
+{
+    using enum GridStyleId;
+    using enum RuleKind;
+    using recipe::batch;
+    auto theme = std::make_shared<GridStyleInfo>();
+    theme->twoColorStyles = {{GridStyles::getGridStyleForId(BLUE), GridStyles::getGridStyleForId(RED)}};
+    constexpr int REPEAT = 20;
+    const Numbers odds = recipe::oddsBetween(1, 25);
+    const Numbers evens = recipe::evensBetween(1, 25);
+    const auto mixed = [&](int count) {
+        return recipe::mix(
+            count, [&](int share) { return batch(share, odds, REPEAT); },
+            [&](int share) { return batch(share, evens, REPEAT); });
+    };
+    // Each block's colour, as blue 0 and red 1, and its number; then the answer.
+    using Cells = std::vector<std::pair<int, int>>;
+    int nearMisses = 0;
+    for (const RuleKind kind : {ROW_OR_COLUMN, ROW_ONLY, COLUMN_ONLY}) {
+        for (const int size : {3, 4}) {
+            for (int seed = 1; seed <= 40; ++seed) {
+                Random::seed(seed);
+                const GridCreationInfo recipe{
+                    .gridSize = {static_cast<float>(size), static_cast<float>(size)},
+                    .numberGenerator = std::make_shared<GeneralNumberGenerator>(1, 25, REPEAT),
+                    .operatorCombination = findRuleByClassName(named("OddEvenNumbersMatch"))->build({kind, 2, 2}),
+                    .gridStyleInfo = theme};
+                std::pair<Cells, std::string> built;
+                for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects())
+                    built.first.emplace_back(block.gridStyle.styleId == RED, numberOf(block));
+                built.second = recipe.operatorCombination->answer().name();
+
+                Random::seed(seed);
+                Random::range(0, 1); // The theme's one pair of colours.
+                // A way among those the kind allows, even when there is only one, then its line.
+                const int ways = kind == ROW_OR_COLUMN ? 3 : kind == ROW_ONLY ? 2 : 1;
+                const int drawnWay = Random::range(0, ways);
+                const auto way =
+                    kind == COLUMN_ONLY ? SwipeDirection::UP_TO_DOWN : static_cast<SwipeDirection>(drawnWay);
+                const int index = Random::range(0, size);
+                const Swipe planted{way, index};
+                // A colour and a parity drawn at each place; a colour keeps its first.
+                std::vector<std::pair<int, bool>> pattern;
+                for (int place = 0; place < size; ++place) {
+                    const int colour = Random::range(0, 2);
+                    const bool isOdd = recipe::percent(50);
+                    if (std::ranges::find(pattern, colour, &std::pair<int, bool>::first) == pattern.end())
+                        pattern.emplace_back(colour, isOdd);
+                }
+                const auto blocksOf = [&](bool opposite) {
+                    Cells blocks;
+                    for (int place = 0; place < size; ++place) {
+                        const auto [colour, isOdd] = pattern.at(Random::range(0, std::ssize(pattern)));
+                        blocks.emplace_back(colour, batch(1, isOdd != opposite ? odds : evens, REPEAT).front());
+                    }
+                    return blocks;
+                };
+                const Cells line = blocksOf(false);
+
+                std::pair<Cells, std::string> expected{Cells(size * size), planted.name()};
+                const auto cell = [&](int row, int column) -> auto&
+                {
+                    return expected.first.at(row * size + column);
+                };
+                if (kind != ROW_OR_COLUMN && recipe::percent(75)) {
+                    ++nearMisses;
+                    const int following = recipe::percent(50) ? Random::range(1, size) : 0;
+                    std::optional<Swipe> opposite;
+                    Cells oppositeLine;
+                    if (following == 0 || recipe::percent(50)) {
+                        const int other = Random::range(0, size - 1);
+                        opposite = Swipe{way, other < index ? other : other + 1};
+                        oppositeLine = blocksOf(true);
+                    }
+                    for (auto& block : expected.first)
+                        block = {Random::range(0, 2), EMPTY_BLOCK_NUMBER};
+                    const auto taken = [&](int row, int column) -> const std::pair<int, int>* {
+                        if (const auto place = planted.placeOf(row, column))
+                            return &line.at(*place);
+                        if (const auto place = opposite ? opposite->placeOf(row, column) : std::nullopt)
+                            return &oppositeLine.at(*place);
+                        return nullptr;
+                    };
+                    // Lines across the answer, from the left or the top.
+                    for (int across = 0; across < size; ++across) {
+                        const Cells followers = across < following ? blocksOf(false) : Cells{};
+                        for (int place = 0; place < size; ++place) {
+                            const int row = isAlongRow(way) ? place : across;
+                            const int column = isAlongRow(way) ? across : place;
+                            if (const auto* block = taken(row, column))
+                                cell(row, column) = *block;
+                            else if (across < following)
+                                cell(row, column) = followers.at(place);
+                            else
+                                cell(row, column).second = mixed(1).front();
+                        }
+                    }
+                } else {
+                    const Numbers filler = mixed(size * size - size);
+                    auto next = filler.begin();
+                    for (int row = 0; row < size; ++row) {
+                        for (int column = 0; column < size; ++column) {
+                            if (const auto place = planted.placeOf(row, column))
+                                cell(row, column) = line.at(*place);
+                            else
+                                cell(row, column) = {Random::range(0, 2), *next++};
+                        }
+                    }
+                }
+                EXPECT_EQ(built, expected) << static_cast<int>(kind) << " " << size << " " << seed;
+            }
+        }
+    }
+    EXPECT_GT(nearMisses, 80);
 }
 
 TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestRepeatIt)

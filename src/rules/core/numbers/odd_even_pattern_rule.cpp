@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "foundation/util/util.h"
 #include "rules/core/generators/number_generator_factories.h"
+#include "rules/core/grid_filling.h"
 #include "rules/core/operators/numeric_operators.h"
 #include "rules/core/rule_hooks.h"
 #include "rules/sentences/display_names.h"
@@ -20,12 +21,14 @@ bool coinToss()
     return Util::getProbabilityBoolValue(50);
 }
 
-std::vector<Swipe> linesBeside(const Swipe& line, const GridBlockMatrix& grid)
+/// The lines swiped the same way as this one, in order, without it.
+std::vector<Swipe> linesBeside(const Swipe& line, int numRows, int numColumns)
 {
-    std::vector<Swipe> lines = possibleSwipes(grid);
-    std::erase_if(lines, [&](const Swipe& other) {
-        return other == line || other.correctSwipeDirection() != line.correctSwipeDirection();
-    });
+    const SwipeDirection way = line.correctSwipeDirection();
+    std::vector<Swipe> lines;
+    for (int index = 0; index < (isAlongRow(way) ? numRows : numColumns); ++index)
+        if (Swipe other{way, index}; other != line)
+            lines.push_back(other);
     return lines;
 }
 
@@ -57,13 +60,12 @@ Puzzle OddEvenNumbersMatchOperatorCombination::generateInfoWrapper(int numRows, 
     const int length = line.length(numRows, numColumns);
     const StyleDictionary pattern = getSelectedMatchConditionStyleDictionary(length, styles);
     const ColoredNumbers planted = getSelectedMatchConditionNumbers(length, pattern);
-    const Numbers filler =
-        generator<IOddEvenNumberGenerator>().generateRandomOddEvenNumbers(numRows * numColumns - length);
-    GridBlockMatrix grid = gridAroundLine(numRows, numColumns, styles, line, planted, filler);
     // With only one way to look, the answer would stand out.
     if (getOperatorCombinationType() != RuleKind::ROW_OR_COLUMN && Util::getProbabilityBoolValue(NEAR_MISS_CHANCE))
-        addNearMisses(grid, line, pattern);
-    return puzzleOf(std::move(grid), line);
+        return puzzleOf(gridWithNearMisses(numRows, numColumns, styles, line, planted, pattern), line);
+    const Numbers filler =
+        generator<IOddEvenNumberGenerator>().generateRandomOddEvenNumbers(numRows * numColumns - length);
+    return puzzleOf(gridAroundLine(numRows, numColumns, styles, line, planted, filler), line);
 }
 
 NumberGeneratorPtr OddEvenNumbersMatchOperatorCombination::getPrefferedNumberGeneratorToUse()
@@ -91,19 +93,51 @@ auto OddEvenNumbersMatchOperatorCombination::getSelectedMatchConditionStyleDicti
     return pattern;
 }
 
-void OddEvenNumbersMatchOperatorCombination::addNearMisses(GridBlockMatrix& grid, const Swipe& line,
-                                                           const StyleDictionary& pattern) const
+GridBlockMatrix OddEvenNumbersMatchOperatorCombination::gridWithNearMisses(int numRows, int numColumns,
+                                                                           const Styles& styles, const Swipe& line,
+                                                                           const ColoredNumbers& planted,
+                                                                           const StyleDictionary& pattern) const
 {
-    // Other lines begin with this many blocks that fit the pattern; one of them may be its exact opposite instead.
-    const int length = line.length(grid.rows(), grid.columns());
-    const int fitting = coinToss() ? Random::range(1, length) : 0;
-    const std::vector<Swipe> others = linesBeside(line, grid);
-    for (const Swipe& other : others)
-        plant(grid, other, getSelectedMatchConditionNumbers(fitting, pattern));
-    if (fitting == 0 || coinToss()) {
-        const Swipe opposite = Random::pick(others);
-        plant(grid, opposite, getOppositeMatchConditionNumbers(length, pattern));
+    // The first lines across the answer follow its pattern wherever it leaves them free, and one line beside it may
+    // show the exact opposite.
+    const bool alongRow = isAlongRow(line.correctSwipeDirection());
+    const int length = line.length(numRows, numColumns);
+    const int acrossLength = alongRow ? numRows : numColumns;
+    const int following = coinToss() ? Random::range(1, length) : 0;
+    std::optional<Swipe> opposite;
+    ColoredNumbers oppositeBlocks;
+    if (following == 0 || coinToss()) {
+        opposite = Random::pick(linesBeside(line, numRows, numColumns));
+        oppositeBlocks = getOppositeMatchConditionNumbers(length, pattern);
     }
+
+    GridBlockMatrix grid =
+        fillGrid(numRows, numColumns, styles, [](int, int) { return numberContent(EMPTY_BLOCK_NUMBER); });
+    plant(grid, line, planted);
+    if (opposite)
+        plant(grid, *opposite, oppositeBlocks);
+    const auto isFree = [&](int row, int column) {
+        return !line.placeOf(row, column) && !(opposite && opposite->placeOf(row, column));
+    };
+    const auto& source = generator<IOddEvenNumberGenerator>();
+    for (int across = 0; across < length; ++across) {
+        const ColoredNumbers followers =
+            across < following ? getSelectedMatchConditionNumbers(acrossLength, pattern) : ColoredNumbers{};
+        for (int place = 0; place < acrossLength; ++place) {
+            const int row = alongRow ? place : across;
+            const int column = alongRow ? across : place;
+            if (!isFree(row, column))
+                continue;
+            GridBlockInfo& block = grid.at(row, column);
+            if (across < following) {
+                block.gridStyle = followers[place].style;
+                block.gridBlockContentInfo = numberContent(followers[place].number);
+            } else {
+                block.gridBlockContentInfo = numberContent(source.generateRandomOddEvenNumbers(1).front());
+            }
+        }
+    }
+    return grid;
 }
 
 } // namespace bristlow

@@ -23,8 +23,9 @@ protected:
 
 private:
     static StyleDictionary getSelectedMatchConditionStyleDictionary(int count, const Styles& styles);
-    /// Makes the lines beside the answer look like it.
-    void addNearMisses(GridBlockMatrix& grid, const Swipe& line, const StyleDictionary& pattern) const;
+    /// A grid whose other lines look like the answer at first sight.
+    GridBlockMatrix gridWithNearMisses(int numRows, int numColumns, const Styles& styles, const Swipe& line,
+                                       const ColoredNumbers& planted, const StyleDictionary& pattern) const;
 };
 
 using OddEvenRowOnlyNumbersMatchOperatorCombination = RowOnly<OddEvenNumbersMatchOperatorCombination>;
