@@ -145,6 +145,12 @@ TEST_F(SpecialisedGeneratorsTest, DrawsRunInTheOrderTheirRecipesGive)
                  multiplied.push_back(4 * multiplier);
              return recipe::shuffledApart(numbers, multiplied);
          }},
+        {"the result rules' pools, widest first",
+         [] { return once(getNumberGeneratorForResultMatching(3, 3)->maxNumber()); },
+         [] {
+             const Numbers tops{4, 3, 2};
+             return once(tops.at(Random::range(0, 3)));
+         }},
     };
     for (const auto& [what, drawn, expected] : cases) {
         for (int seed = 1; seed <= 40; ++seed) {

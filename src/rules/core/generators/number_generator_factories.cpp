@@ -82,7 +82,13 @@ NumberGeneratorPtr getOddEvenNumberGeneratorForResultMatching()
 
 NumberGeneratorPtr getNumberGeneratorForResultMatching(int rows, int columns)
 {
-    return rows * columns <= 4 ? poolUpTo(4, 30) : poolUpTo(Random::range(2, 5), 50);
+    constexpr int SMALL_GRID = 4;
+    constexpr int LARGEST_POOL_TOP = 4;
+    constexpr int POOL_CHOICES = 3;
+    if (rows * columns <= SMALL_GRID)
+        return poolUpTo(LARGEST_POOL_TOP, 30);
+    // The first choice is the widest pool, and each after it one number narrower.
+    return poolUpTo(LARGEST_POOL_TOP - Random::range(0, POOL_CHOICES), 50);
 }
 
 NumberGeneratorPtr getMultipleNumberGeneratorForMultipleNumberMatching(int levelNum)
