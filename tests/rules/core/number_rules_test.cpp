@@ -7,6 +7,7 @@
 #include "rules/core/generators/general_number_generator.h"
 #include "rules/core/generators/multiple_number_generator.h"
 #include "rules/core/generators/number_generator_factories.h"
+#include "rules/core/generators/odd_even_number_generator.h"
 #include "rules/core/numbers/digit_place.h"
 #include "rules/core/numbers/result_rule.h"
 #include "rules/core/recipe_draws.h"
@@ -525,102 +526,111 @@ TEST_F(NumberRulesTest, AnOddEvenPatternIsPlantedAndImitatedInTheOrderOfItsRecip
     // Each block's colour, as blue 0 and red 1, and its number; then the answer.
     using Cells = std::vector<std::pair<int, int>>;
     int nearMisses = 0;
-    for (const RuleKind kind : {ROW_OR_COLUMN, ROW_ONLY, COLUMN_ONLY}) {
-        for (const int size : {3, 4}) {
-            for (int seed = 1; seed <= 40; ++seed) {
-                Random::seed(seed);
-                const GridCreationInfo recipe{
-                    .gridSize = {static_cast<float>(size), static_cast<float>(size)},
-                    .numberGenerator = std::make_shared<GeneralNumberGenerator>(1, 25, REPEAT),
-                    .operatorCombination = findRuleByClassName(named("OddEvenNumbersMatch"))->build({kind, 2, 2}),
-                    .gridStyleInfo = theme};
-                std::pair<Cells, std::string> built;
-                for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects())
-                    built.first.emplace_back(block.gridStyle.styleId == RED, numberOf(block));
-                built.second = recipe.operatorCombination->answer().name();
+    // A general generator tests a single number for a repeat, as a batch of one; an odd/even one draws it straight.
+    for (const bool general : {true, false}) {
+        for (const RuleKind kind : {ROW_OR_COLUMN, ROW_ONLY, COLUMN_ONLY}) {
+            for (const int size : {3, 4}) {
+                for (int seed = 1; seed <= 40; ++seed) {
+                    Random::seed(seed);
+                    const GridCreationInfo recipe{
+                        .gridSize = {static_cast<float>(size), static_cast<float>(size)},
+                        .numberGenerator = general ? std::make_shared<GeneralNumberGenerator>(1, 25, REPEAT)
+                                                   : std::make_shared<OddEvenNumberGenerator>(
+                                                         1, 25, REPEAT, NUMBER_TYPE::MIXED_ODD_EVEN),
+                        .operatorCombination = findRuleByClassName(named("OddEvenNumbersMatch"))->build({kind, 2, 2}),
+                        .gridStyleInfo = theme};
+                    std::pair<Cells, std::string> built;
+                    for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects())
+                        built.first.emplace_back(block.gridStyle.styleId == RED, numberOf(block));
+                    built.second = recipe.operatorCombination->answer().name();
 
-                Random::seed(seed);
-                Random::range(0, 1); // The theme's one pair of colours.
-                // A way among those the kind allows, even when there is only one, then its line.
-                const int ways = kind == ROW_OR_COLUMN ? 3 : kind == ROW_ONLY ? 2 : 1;
-                const int drawnWay = Random::range(0, ways);
-                const auto way =
-                    kind == COLUMN_ONLY ? SwipeDirection::UP_TO_DOWN : static_cast<SwipeDirection>(drawnWay);
-                const int index = Random::range(0, size);
-                const Swipe planted{way, index};
-                // A colour and a parity drawn at each place; a colour keeps its first.
-                std::vector<std::pair<int, bool>> pattern;
-                for (int place = 0; place < size; ++place) {
-                    const int colour = Random::range(0, 2);
-                    const bool isOdd = recipe::percent(50);
-                    if (std::ranges::find(pattern, colour, &std::pair<int, bool>::first) == pattern.end())
-                        pattern.emplace_back(colour, isOdd);
-                }
-                const auto blocksOf = [&](bool opposite) {
-                    Cells blocks;
+                    Random::seed(seed);
+                    Random::range(0, 1); // The theme's one pair of colours.
+                    // A way among those the kind allows, even when there is only one, then its line.
+                    const int ways = kind == ROW_OR_COLUMN ? 3 : kind == ROW_ONLY ? 2 : 1;
+                    const int drawnWay = Random::range(0, ways);
+                    const auto way =
+                        kind == COLUMN_ONLY ? SwipeDirection::UP_TO_DOWN : static_cast<SwipeDirection>(drawnWay);
+                    const int index = Random::range(0, size);
+                    const Swipe planted{way, index};
+                    // A colour and a parity drawn at each place; a colour keeps its first.
+                    std::vector<std::pair<int, bool>> pattern;
                     for (int place = 0; place < size; ++place) {
-                        const auto [colour, isOdd] = pattern.at(Random::range(0, std::ssize(pattern)));
-                        blocks.emplace_back(colour, batch(1, isOdd != opposite ? odds : evens, REPEAT).front());
+                        const int colour = Random::range(0, 2);
+                        const bool isOdd = recipe::percent(50);
+                        if (std::ranges::find(pattern, colour, &std::pair<int, bool>::first) == pattern.end())
+                            pattern.emplace_back(colour, isOdd);
                     }
-                    return blocks;
-                };
-                const Cells line = blocksOf(false);
-
-                std::pair<Cells, std::string> expected{Cells(size * size), planted.name()};
-                const auto cell = [&](int row, int column) -> auto&
-                {
-                    return expected.first.at(row * size + column);
-                };
-                if (kind != ROW_OR_COLUMN && recipe::percent(75)) {
-                    ++nearMisses;
-                    const int following = recipe::percent(50) ? Random::range(1, size) : 0;
-                    std::optional<Swipe> opposite;
-                    Cells oppositeLine;
-                    if (following == 0 || recipe::percent(50)) {
-                        const int other = Random::range(0, size - 1);
-                        opposite = Swipe{way, other < index ? other : other + 1};
-                        oppositeLine = blocksOf(true);
-                    }
-                    for (auto& block : expected.first)
-                        block = {Random::range(0, 2), EMPTY_BLOCK_NUMBER};
-                    const auto taken = [&](int row, int column) -> const std::pair<int, int>* {
-                        if (const auto place = planted.placeOf(row, column))
-                            return &line.at(*place);
-                        if (const auto place = opposite ? opposite->placeOf(row, column) : std::nullopt)
-                            return &oppositeLine.at(*place);
-                        return nullptr;
+                    const auto single = [&](const Numbers& pool) {
+                        return general ? batch(1, pool, REPEAT).front() : recipe::at(pool);
                     };
-                    // Lines across the answer, from the left or the top.
-                    for (int across = 0; across < size; ++across) {
-                        const Cells followers = across < following ? blocksOf(false) : Cells{};
+                    const auto blocksOf = [&](bool opposite) {
+                        Cells blocks;
                         for (int place = 0; place < size; ++place) {
-                            const int row = isAlongRow(way) ? place : across;
-                            const int column = isAlongRow(way) ? across : place;
-                            if (const auto* block = taken(row, column))
-                                cell(row, column) = *block;
-                            else if (across < following)
-                                cell(row, column) = followers.at(place);
-                            else
-                                cell(row, column).second = mixed(1).front();
+                            const auto [colour, isOdd] = pattern.at(Random::range(0, std::ssize(pattern)));
+                            blocks.emplace_back(colour, single(isOdd != opposite ? odds : evens));
                         }
-                    }
-                } else {
-                    const Numbers filler = mixed(size * size - size);
-                    auto next = filler.begin();
-                    for (int row = 0; row < size; ++row) {
-                        for (int column = 0; column < size; ++column) {
+                        return blocks;
+                    };
+                    const Cells line = blocksOf(false);
+
+                    std::pair<Cells, std::string> expected{Cells(size * size), planted.name()};
+                    const auto cell = [&](int row, int column) -> auto&
+                    {
+                        return expected.first.at(row * size + column);
+                    };
+                    if (kind != ROW_OR_COLUMN && recipe::percent(75)) {
+                        ++nearMisses;
+                        const int following = recipe::percent(50) ? Random::range(1, size) : 0;
+                        std::optional<Swipe> opposite;
+                        Cells oppositeLine;
+                        if (following == 0 || recipe::percent(50)) {
+                            const int other = Random::range(0, size - 1);
+                            opposite = Swipe{way, other < index ? other : other + 1};
+                            oppositeLine = blocksOf(true);
+                        }
+                        for (auto& block : expected.first)
+                            block = {Random::range(0, 2), EMPTY_BLOCK_NUMBER};
+                        const auto taken = [&](int row, int column) -> const std::pair<int, int>* {
                             if (const auto place = planted.placeOf(row, column))
-                                cell(row, column) = line.at(*place);
-                            else
-                                cell(row, column) = {Random::range(0, 2), *next++};
+                                return &line.at(*place);
+                            if (const auto place = opposite ? opposite->placeOf(row, column) : std::nullopt)
+                                return &oppositeLine.at(*place);
+                            return nullptr;
+                        };
+                        // Lines across the answer, from the left or the top.
+                        for (int across = 0; across < size; ++across) {
+                            const Cells followers = across < following ? blocksOf(false) : Cells{};
+                            for (int place = 0; place < size; ++place) {
+                                const int row = isAlongRow(way) ? place : across;
+                                const int column = isAlongRow(way) ? across : place;
+                                if (const auto* block = taken(row, column))
+                                    cell(row, column) = *block;
+                                else if (across < following)
+                                    cell(row, column) = followers.at(place);
+                                else
+                                    cell(row, column).second = mixed(1).front();
+                            }
+                        }
+                    } else {
+                        const Numbers filler = mixed(size * size - size);
+                        auto next = filler.begin();
+                        for (int row = 0; row < size; ++row) {
+                            for (int column = 0; column < size; ++column) {
+                                if (const auto place = planted.placeOf(row, column))
+                                    cell(row, column) = line.at(*place);
+                                else
+                                    cell(row, column) = {Random::range(0, 2), *next++};
+                            }
                         }
                     }
+                    EXPECT_EQ(built, expected)
+                        << general << " " << static_cast<int>(kind) << " " << size << " " << seed;
                 }
-                EXPECT_EQ(built, expected) << static_cast<int>(kind) << " " << size << " " << seed;
             }
         }
     }
-    EXPECT_GT(nearMisses, 80);
+    EXPECT_GT(nearMisses, 160);
 }
 
 TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestRepeatIt)
