@@ -633,6 +633,69 @@ TEST_F(NumberRulesTest, AnOddEvenPatternIsPlantedAndImitatedInTheOrderOfItsRecip
     EXPECT_GT(nearMisses, 160);
 }
 
+TEST_F(NumberRulesTest, PlainFillsDrawTheirNumbersThenEachColourThenTheLine)
+{
+    using enum GridStyleId;
+    using recipe::batch;
+    auto theme = std::make_shared<GridStyleInfo>();
+    theme->twoColorStyles = {{GridStyles::getGridStyleForId(BLUE), GridStyles::getGridStyleForId(RED)}};
+    // The numbers of a 3 x 3 grid as each rule's recipe draws them, after the theme's one pair of colours.
+    const auto resultPool = [] {
+        const Numbers tops{4, 3, 2};
+        return batch(9, numbersBetween(1, tops.at(Random::range(0, 3))), 50);
+    };
+    const std::pair<const char*, std::function<Numbers()>> cases[]{
+        {"ResultMatch", resultPool},
+        {"FirstDigitResultMatch", resultPool},
+        {"LastDigitResultMatch", resultPool},
+        // Its level's generator, made to draw without repeats.
+        {"NumberMatch", [] { return batch(9, numbersBetween(1, 25), 0); }},
+    };
+    for (const auto& [rule, numbersDrawn] : cases) {
+        for (int seed = 1; seed <= 30; ++seed) {
+            Random::seed(seed);
+            const GridCreationInfo recipe{.gridSize = {3, 3},
+                                          .numberGenerator = std::make_shared<GeneralNumberGenerator>(1, 25, 20),
+                                          .operatorCombination =
+                                              findRuleByClassName(named(rule))->build({RuleKind::ROW_OR_COLUMN, 2, 2}),
+                                          .gridStyleInfo = theme};
+            std::vector<std::pair<int, int>> built;
+            for (const GridBlockInfo& block : recipe.getGridBlockInfoObjects())
+                built.emplace_back(block.gridStyle.styleId == RED, numberOf(block));
+            const std::string answer = recipe.operatorCombination->answer().name();
+            const int nextAfterBuilt = Random::range(0, 1000);
+
+            Random::seed(seed);
+            Random::range(0, 1); // The theme's one pair of colours.
+            const Numbers numbers = numbersDrawn();
+            std::vector<std::pair<int, int>> expected;
+            for (const int number : numbers)
+                expected.emplace_back(Random::range(0, 2), number);
+            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+            const Swipe line{way, Random::range(0, 3)};
+            if (std::string_view(rule) == "NumberMatch") {
+                // One of each colour's blocks on the line, read from the left or the top, in the order first met.
+                std::vector<std::vector<int>> ofColour(2);
+                std::vector<int> colours;
+                for (int place = 0; place < 9; ++place) {
+                    const int row = place / 3;
+                    const int column = place % 3;
+                    if (!line.placeOf(row, column))
+                        continue;
+                    const int colour = expected[place].first;
+                    if (ofColour[colour].empty())
+                        colours.push_back(colour);
+                    ofColour[colour].push_back(place);
+                }
+                for (const int colour : colours)
+                    Random::range(0, std::ssize(ofColour[colour]));
+            }
+            EXPECT_EQ(std::pair(built, answer), std::pair(expected, line.name())) << rule << " " << seed;
+            EXPECT_EQ(nextAfterBuilt, Random::range(0, 1000)) << rule << " " << seed;
+        }
+    }
+}
+
 TEST_F(NumberRulesTest, AnOrderedLineIsDrawnAfterItsWayColourAndPlaceAndTheRestRepeatIt)
 {
     for (int seed = 1; seed <= 10; ++seed) {
