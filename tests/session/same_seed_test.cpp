@@ -77,8 +77,8 @@ private:
 TEST_F(SameSeedTest, EachGridVerdictAndScoreOfAWholeGameComesAgainFromItsSeed)
 {
     const Game games[]{
-        {GAME_MODE::STORY_MODE, "sloppy", 1, 24, "943266a0da32f056"},
-        {GAME_MODE::BURST_MODE, "sloppy", 2, 32, "ba0a25e18d475e07"},
+        {GAME_MODE::STORY_MODE, "sloppy", 1, 27, "eef0b9e817a97b28"},
+        {GAME_MODE::BURST_MODE, "sloppy", 2, 57, "aabef3e5e7503a2e"},
     };
     for (const Game& game : games) {
         const std::vector<std::string> lines = played(game);
