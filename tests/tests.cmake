@@ -48,13 +48,14 @@ add_test(NAME packaging.install COMMAND ${XVFB_RUN} ${PROJECT_SOURCE_DIR}/tests/
          ${PROJECT_BINARY_DIR})
 set_tests_properties(packaging.install PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 
-# The game's own window, read back from the screen.
-add_test(NAME platform.window COMMAND ${XVFB_RUN} $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=WindowDrawing.*:WindowRefusals.*)
+# The game's own window, read back from the screen; those under a window manager start one of their own.
+set(WINDOW_TESTS WindowDrawing.*:WindowRefusals.*:ManagedWindow.*:SharingFails/*)
+add_test(NAME platform.window COMMAND ${XVFB_RUN} $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=${WINDOW_TESTS})
 set_tests_properties(platform.window PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)
 # The same where the window system shares no memory with the game, as over a network, and the pixels are sent.
 add_test(NAME platform.window-unshared
          COMMAND ${XVFB_ENV} xvfb-run --auto-servernum "--server-args=${XVFB_SERVER} -extension MIT-SHM"
-                 $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=WindowDrawing.*:WindowRefusals.*)
+                 $<TARGET_FILE:platform_tests> --gtest_brief=1 --gtest_filter=${WINDOW_TESTS})
 set_tests_properties(platform.window-unshared PROPERTIES TIMEOUT 1500 RUN_SERIAL ON)
 
 # The README's pictures, made again and compared with those kept.

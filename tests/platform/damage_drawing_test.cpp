@@ -8,6 +8,7 @@
 #include "foundation/settings/settings.h"
 #include "kit/kit.h"
 #include "platform/display/gl_renderer.h"
+#include "platform/display/partial_presenter.h"
 #include "platform/display/sdl_display.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "stats/statistics_manager.h"
@@ -18,8 +19,17 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace bristlow {
 namespace {
@@ -57,7 +67,7 @@ public:
         whole_.forget();
         whole_.render(fresh.paint(sceneRoot(), pixelsPerUnit(), isAntiAliased()), pixelsOf(CANVAS_SIZE.x),
                       pixelsOf(CANVAS_SIZE.y));
-        compare(shown(), whole_.readPixels());
+        compare(shown(), asShown(whole_.readPixels()));
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -68,6 +78,8 @@ public:
 protected:
     virtual void show(const DrawList& frame) = 0;
     virtual Bitmap shown() = 0;
+    /// A whole repaint of the canvas as it would be seen where `shown` reads.
+    virtual Bitmap asShown(Bitmap canvas) const { return canvas; }
 
     int pixelsOf(float units) const { return static_cast<int>(std::lround(units * pixelsPerUnit())); }
 
@@ -81,6 +93,12 @@ private:
         constexpr int MOST_DIFFERENCE = 1;
         if (damaged.pixels == whole.pixels)
             return;
+        if (damaged.width != whole.width || damaged.height != whole.height) {
+            if (differingFrames++ == 0)
+                firstDifference = fmt::format("frame {} shown at {} x {} where a whole repaint is {} x {}", frames,
+                                              damaged.width, damaged.height, whole.width, whole.height);
+            return;
+        }
         const auto [kept, made] = std::ranges::mismatch(damaged.pixels, whole.pixels, [](auto a, auto b) {
             for (int shift = 0; shift < 32; shift += 8)
                 if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) >
@@ -144,6 +162,7 @@ public:
         return events;
     }
     float pixelsPerUnit() const override { return context_->pixelsPerUnit(); }
+    void toggleFullscreen() override { context_->toggleFullscreen(); }
 
 private:
     void show(const DrawList& frame) override
@@ -152,6 +171,30 @@ private:
         context_->present(frame);
     }
     Bitmap shown() override { return readWindow(*context_).value(); }
+};
+
+/// The game's window read whole: beside the canvas it shows its own ground, as a whole present leaves it.
+class WholeWindow : public RealWindow {
+private:
+    Bitmap shown() override { return readWholeWindow().value(); }
+    Bitmap asShown(Bitmap canvas) const override
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        constexpr std::uint32_t OPAQUE = 0xFF000000;
+        Bitmap window{width, height,
+                      std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, OPAQUE | WINDOW_GROUND_RGB)};
+        // Placed as the window places it: from the lower-left corner, on whole pixels.
+        const float scale = pixelsPerUnit();
+        const int left = static_cast<int>((static_cast<float>(width) - CANVAS_SIZE.x * scale) / 2);
+        const int bottom = static_cast<int>((static_cast<float>(height) - CANVAS_SIZE.y * scale) / 2);
+        const int top = height - bottom - canvas.height;
+        for (int row = 0; row < canvas.height; ++row)
+            std::ranges::copy_n(canvas.pixels.begin() + static_cast<std::ptrdiff_t>(row) * canvas.width, canvas.width,
+                                window.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * width + left);
+        return window;
+    }
 };
 
 template <class Twin>
@@ -498,6 +541,282 @@ TEST_F(WindowDrawing, ShowsItsGroundBesideTheCanvasOnceMadeWider)
     EXPECT_EQ(XGetPixel(row, 1, 0) & 0xFFFFFF, GROUND);
     EXPECT_EQ(XGetPixel(row, attributes.width - 2, 0) & 0xFFFFFF, GROUND);
     XDestroyImage(row);
+}
+
+/// A plain desktop's window manager, for as long as it lives; none is started where one is already in place.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        if (!desk_ || isInPlace())
+            return;
+        const std::string config = testing::TempDir() + "window-manager.xml";
+        std::ofstream(config) << "<?xml version=\"1.0\"?><JWM></JWM>\n";
+        std::array<const char*, 4> arguments{"jwm", "-f", config.c_str(), nullptr};
+        if (posix_spawnp(&pid_, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ) != 0)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+        while (!isInPlace() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(POLL);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    ~WindowManager()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    /// As a window manager tells of itself: the root names a window of the manager's that names itself. One that
+    /// ended leaves the root's name behind.
+    bool isInPlace() const
+    {
+        if (!desk_)
+            return false;
+        const Window named = checkWindowOf(DefaultRootWindow(desk_.get()));
+        return named && checkWindowOf(named) == named;
+    }
+
+    static constexpr auto PATIENCE = std::chrono::seconds(20);
+    static constexpr auto POLL = std::chrono::milliseconds(5);
+
+private:
+    Window checkWindowOf(Window window) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        // Of a window that is gone, refused: heard here, rather than by the handler that ends the program.
+        refused = false;
+        const XErrorHandler before = XSetErrorHandler([](::Display*, XErrorEvent*) {
+            refused = true;
+            return 0;
+        });
+        const int status =
+            XGetWindowProperty(desk_.get(), window, XInternAtom(desk_.get(), "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                               False, XA_WINDOW, &type, &format, &count, &left, &data);
+        XSync(desk_.get(), False);
+        XSetErrorHandler(before);
+        Window named = 0;
+        if (status == Success && !refused && count == 1 && data)
+            named = *reinterpret_cast<Window*>(data);
+        if (data)
+            XFree(data);
+        return named;
+    }
+
+    inline static bool refused = false;
+    std::unique_ptr<::Display, int (*)(::Display*)> desk_{XOpenDisplay(nullptr), XCloseDisplay};
+    pid_t pid_ = 0;
+};
+
+/// The game's window as the player and the window manager treat it, from a connection of their own.
+class Player {
+public:
+    Player()
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info)) {
+            game_ = info.info.x11.display;
+            window_ = info.info.x11.window;
+        }
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    ~Player()
+    {
+        if (cover_)
+            XDestroyWindow(desk_.get(), cover_);
+    }
+
+    void minimise() const { XIconifyWindow(desk_.get(), window_, DefaultScreen(desk_.get())); }
+    /// As a task bar does.
+    void restore() const { askOfRoot(window_, "_NET_ACTIVE_WINDOW", ACTIVATED_BY_A_PAGER); }
+    void showDesktop(bool show) const { askOfRoot(root(), "_NET_SHOWING_DESKTOP", show ? 1 : 0); }
+    /// With a window of another colour, over the left of the ground and of the canvas.
+    void cover(bool covered)
+    {
+        if (!covered) {
+            XUnmapWindow(desk_.get(), cover_);
+            return;
+        }
+        const Box at = box();
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.background_pixel = COVER_PIXEL;
+        cover_ = XCreateWindow(desk_.get(), root(), at.x + at.width / 8, at.y + at.height / 4, at.width / 2,
+                               at.height / 2, 0, CopyFromParent, InputOutput, CopyFromParent,
+                               CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapRaised(desk_.get(), cover_);
+    }
+
+    bool isShown() const { return isViewable(window_) && !isViewable(cover_); }
+    bool isHidden() const { return !isViewable(window_); }
+    bool isCovered() const { return isViewable(cover_); }
+    bool isSized(int width, int height) const
+    {
+        const Box at = box();
+        return isShown() && at.width == width && at.height == height;
+    }
+    bool isFullscreen() const
+    {
+        return isSized(DisplayWidth(desk_.get(), DefaultScreen(desk_.get())),
+                       DisplayHeight(desk_.get(), DefaultScreen(desk_.get())));
+    }
+
+    /// Until the window system has done what was asked and the game's connection has heard all that it said of it.
+    void await(const std::function<bool()>& done) const
+    {
+        // What the game asked may wait in its connection until its next frame.
+        XFlush(game_);
+        const auto deadline = std::chrono::steady_clock::now() + WindowManager::PATIENCE;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(WindowManager::POLL);
+        ASSERT_TRUE(done());
+        XSync(game_, False);
+    }
+
+private:
+    struct Box {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    static constexpr long ACTIVATED_BY_A_PAGER = 2;
+    static constexpr unsigned long COVER_PIXEL = 0xE040C0;
+
+    Window root() const { return DefaultRootWindow(desk_.get()); }
+
+    Box box() const
+    {
+        XWindowAttributes attributes{};
+        Window child = 0;
+        Box at;
+        if (XGetWindowAttributes(desk_.get(), window_, &attributes))
+            XTranslateCoordinates(desk_.get(), window_, root(), 0, 0, &at.x, &at.y, &child);
+        at.width = attributes.width;
+        at.height = attributes.height;
+        return at;
+    }
+
+    bool isViewable(Window window) const
+    {
+        XWindowAttributes attributes{};
+        return window && XGetWindowAttributes(desk_.get(), window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+    void askOfRoot(Window about, const char* what, long value) const
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = about;
+        event.xclient.message_type = XInternAtom(desk_.get(), what, False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = value;
+        XSendEvent(desk_.get(), root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(desk_.get());
+    }
+
+    std::unique_ptr<::Display, int (*)(::Display*)> desk_{XOpenDisplay(nullptr), XCloseDisplay};
+    ::Display* game_ = nullptr;
+    Window window_ = 0;
+    Window cover_ = 0;
+};
+
+/// The game's window under a window manager, held whole to a whole repaint, bars beside the canvas included.
+class ManagedWindow : public TwinDrawing<WholeWindow> {
+protected:
+    static void SetUpTestSuite() { manager = std::make_unique<WindowManager>(); }
+    static void TearDownTestSuite() { manager.reset(); }
+
+    inline static std::unique_ptr<WindowManager> manager;
+};
+
+// The window system keeps nothing of what the window showed where it was hidden or covered: each time it is seen
+// again, all of it is drawn again, though nothing in the game changed.
+TEST_F(ManagedWindow, ShowsAllOfItselfAgainEachTimeItIsSeenAgain)
+{
+    ASSERT_TRUE(manager->isInPlace()) << "no window manager: tools/install-packages installs one";
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    kit::disc(sceneRoot(), {0.2, 0.3, 0.8, 0.6}, Color::hex(0x4F6D8F));
+    Player player;
+    // Far wider than the canvas, as a desktop's screen is: the window is mostly ground.
+    constexpr int WIDTH = 640;
+    constexpr int HEIGHT = 400;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> done;
+    };
+    const std::vector<Change> changes{
+        {"made wide", [] { SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), WIDTH, HEIGHT); },
+         [&] { return player.isSized(WIDTH, HEIGHT); }},
+        {"minimised", [&] { player.minimise(); }, [&] { return player.isHidden(); }},
+        {"restored", [&] { player.restore(); }, [&] { return player.isShown(); }},
+        {"behind the desktop", [&] { player.showDesktop(true); }, [&] { return player.isHidden(); }},
+        {"back from the desktop", [&] { player.showDesktop(false); }, [&] { return player.isShown(); }},
+        {"covered", [&] { player.cover(true); }, [&] { return player.isCovered(); }},
+        {"uncovered", [&] { player.cover(false); }, [&] { return player.isShown(); }},
+        {"fullscreen", [&] { display->toggleFullscreen(); }, [&] { return player.isFullscreen(); }},
+        {"back in its frame", [&] { display->toggleFullscreen(); }, [&] { return player.isSized(WIDTH, HEIGHT); }},
+    };
+    step(2);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        display->comparing = false;
+        change.make();
+        player.await(change.done);
+        display->comparing = player.isShown();
+        const int frames = display->frames;
+        step(2);
+        if (display->comparing) {
+            EXPECT_GT(display->frames, frames) << "nothing was drawn";
+            EXPECT_EQ(display->differingFrames, 0) << display->firstDifference;
+            display->differingFrames = 0;
+        }
+    }
+}
+
+/// The game's window where the memory it would share with the window system cannot be had, in one way.
+template <SharingFault FAULT>
+class FailingSharing : public RealWindow {
+public:
+    FailingSharing() { makeSharingFail(FAULT); }
+    FailingSharing(const FailingSharing&) = delete;
+    FailingSharing& operator=(const FailingSharing&) = delete;
+    ~FailingSharing() override { makeSharingFail(SharingFault::NONE); }
+};
+
+template <class Twin>
+class SharingFails : public TwinDrawing<Twin> {
+};
+
+struct FaultName {
+    template <class Twin>
+    static std::string GetName(int /*index*/)
+    {
+        if constexpr (std::is_same_v<Twin, FailingSharing<SharingFault::NO_SEGMENT>>)
+            return "NoSegment";
+        else
+            return "AttachRefused";
+    }
+};
+
+using Faults = testing::Types<FailingSharing<SharingFault::NO_SEGMENT>, FailingSharing<SharingFault::ATTACH_REFUSED>>;
+TYPED_TEST_SUITE(SharingFails, Faults, FaultName);
+
+// A segment that cannot be made, or that the server will not attach, leaves the game sending the pixels: it goes on,
+// and shows every frame as a whole repaint would, areas drawn again and copied from what stands still alike.
+TYPED_TEST(SharingFails, ShowsEveryFrameWithThePixelsSentInstead)
+{
+    this->followWhatStandsStillAroundAMover();
 }
 
 } // namespace

@@ -56,9 +56,9 @@ int whole(float value)
     return std::max(1, static_cast<int>(std::lround(value)));
 }
 
-} // namespace
-
-std::optional<Bitmap> readWindow(const Display& display)
+/// What of the window of the current GL context lies within an area, from the top, given SDL's size of it and what
+/// X11 says of it.
+std::optional<Bitmap> readShown(const auto& area)
 {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     SDL_SysWMinfo info;
@@ -67,22 +67,16 @@ std::optional<Bitmap> readWindow(const Display& display)
         return std::nullopt;
     ::Display* x11 = info.info.x11.display;
     const Window shown = info.info.x11.window;
-
     int drawableWidth = 0;
     int drawableHeight = 0;
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
-    const float scale = display.pixelsPerUnit();
-    const int width = whole(CANVAS_SIZE.x * scale);
-    const int height = whole(CANVAS_SIZE.y * scale);
-    const int left = static_cast<int>((static_cast<float>(drawableWidth) - CANVAS_SIZE.x * scale) / 2);
-    // The drawing is placed from the lower-left corner, X11 reads from the top.
-    const int bottom = static_cast<int>((static_cast<float>(drawableHeight) - CANVAS_SIZE.y * scale) / 2);
 
     // A window that has just been shown may not be on the screen yet, and cannot be read until it is.
     for (int tries = 0; tries < MOST_TRIES_TO_READ; ++tries) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(x11, shown, &attributes) && attributes.map_state == IsViewable)
-            if (XImage* image = readImage(x11, shown, left, attributes.height - bottom - height, width, height)) {
+            if (const XRectangle part = area(drawableWidth, drawableHeight, attributes);
+                XImage* image = readImage(x11, shown, part.x, part.y, part.width, part.height)) {
                 Bitmap bitmap = bitmapOf(*image);
                 XDestroyImage(image);
                 return bitmap;
@@ -90,6 +84,30 @@ std::optional<Bitmap> readWindow(const Display& display)
         std::this_thread::sleep_for(READ_WAIT);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Bitmap> readWindow(const Display& display)
+{
+    return readShown([&](int drawableWidth, int drawableHeight, const XWindowAttributes& attributes) {
+        const float scale = display.pixelsPerUnit();
+        const int width = whole(CANVAS_SIZE.x * scale);
+        const int height = whole(CANVAS_SIZE.y * scale);
+        const int left = static_cast<int>((static_cast<float>(drawableWidth) - CANVAS_SIZE.x * scale) / 2);
+        // The drawing is placed from the lower-left corner, X11 reads from the top.
+        const int bottom = static_cast<int>((static_cast<float>(drawableHeight) - CANVAS_SIZE.y * scale) / 2);
+        return XRectangle{static_cast<short>(left), static_cast<short>(attributes.height - bottom - height),
+                          static_cast<unsigned short>(width), static_cast<unsigned short>(height)};
+    });
+}
+
+std::optional<Bitmap> readWholeWindow()
+{
+    return readShown([](int /*drawableWidth*/, int /*drawableHeight*/, const XWindowAttributes& attributes) {
+        return XRectangle{0, 0, static_cast<unsigned short>(attributes.width),
+                          static_cast<unsigned short>(attributes.height)};
+    });
 }
 
 } // namespace bristlow

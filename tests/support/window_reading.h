@@ -10,5 +10,7 @@ namespace bristlow {
 
 /// The canvas as the window of the current GL context shows it; none where the screen cannot be read.
 std::optional<Bitmap> readWindow(const Display& display);
+/// All of that window, the ground beside the canvas too.
+std::optional<Bitmap> readWholeWindow();
 
 } // namespace bristlow

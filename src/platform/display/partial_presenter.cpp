@@ -19,6 +19,8 @@
 namespace bristlow {
 namespace {
 
+SharingFault sharingFault = SharingFault::NONE;
+
 bool isSize(::Display* display, Window window, int width, int height)
 {
     Window root = 0;
@@ -58,21 +60,36 @@ Visual* visualTakingPixels(::Display* display, Window window)
     return fourBytes ? attributes.visual : nullptr;
 }
 
+std::size_t pixelsIn(const Area& area)
+{
+    return static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+}
+
 } // namespace
+
+void makeSharingFail(SharingFault fault)
+{
+    sharingFault = fault;
+}
 
 // A frame's pixels are read into it and put in the window from there, without being sent over the connection.
 class PartialPresenter::SharedRoom {
 public:
-    /// Made right after a frame's round trip, when nothing else is watched.
+    /// Made right after a frame's round trip, before any of the frame's requests are sent: its own round trip would
+    /// hear of their refusal before they are watched, and pass it on to the handler that ends the program.
     static std::unique_ptr<SharedRoom> make(::Display* display, std::size_t bytes, RefusalWatch& watch)
     {
         if (!XShmQueryExtension(display))
             return nullptr;
-        const int segment = shmget(IPC_PRIVATE, bytes, IPC_CREAT | PRIVATE_TO_THE_USER);
-        if (segment < 0)
+        const int segment = sharingFault == SharingFault::NO_SEGMENT
+                                ? NO_SEGMENT
+                                : shmget(IPC_PRIVATE, bytes, IPC_CREAT | PRIVATE_TO_THE_USER);
+        if (segment < 0) {
+            logWarning("The game shares no memory with the window system, and sends it the pixels");
             return nullptr;
-        auto room = std::make_unique<SharedRoom>(display);
-        room->info.shmid = segment;
+        }
+        auto room = std::make_unique<SharedRoom>(display, watch);
+        room->info.shmid = sharingFault == SharingFault::ATTACH_REFUSED ? NO_SEGMENT : segment;
         room->info.shmaddr = static_cast<char*>(shmat(segment, nullptr, 0));
         if (room->info.shmaddr != NOT_ATTACHED) {
             room->info.readOnly = True;
@@ -88,14 +105,16 @@ public:
         return room->attached ? std::move(room) : nullptr;
     }
 
-    explicit SharedRoom(::Display* display) : display_(display) {}
+    SharedRoom(::Display* display, RefusalWatch& watch) : display_(display), watch_(watch) {}
     SharedRoom(const SharedRoom&) = delete;
     SharedRoom& operator=(const SharedRoom&) = delete;
     ~SharedRoom()
     {
+        // Let go of between frames, once the last frame's refusals are heard.
         if (attached) {
-            XShmDetach(display_, &info);
+            watch_.watch([&] { XShmDetach(display_, &info); });
             XSync(display_, False);
+            watch_.takeRefused();
         }
         if (info.shmaddr && info.shmaddr != NOT_ATTACHED)
             shmdt(info.shmaddr);
@@ -109,10 +128,12 @@ public:
 
 private:
     static constexpr int PRIVATE_TO_THE_USER = 0600;
+    static constexpr int NO_SEGMENT = -1;
     /// What shmat gives back when it fails.
     inline static char* const NOT_ATTACHED = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
 
     ::Display* display_;
+    RefusalWatch& watch_;
 };
 
 PartialPresenter::PartialPresenter(SDL_Window* window)
@@ -150,8 +171,13 @@ bool PartialPresenter::heardOfRefusal() const
 
 bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int width, int height) const
 {
+    // All that an exposed window shows has to be put again, and where it does not take the picture's pixels, only a
+    // whole present fills its ground.
+    const bool exposed = std::exchange(exposed_, false);
+    if (!isAvailable() || (exposed && !(renderer.drewWhole() && putting_)))
+        return false;
     // A picture drawn whole is shown whole anyway, unless the window takes its pixels straight.
-    if (!isAvailable() || (renderer.drewWhole() && !putting_))
+    if (renderer.drewWhole() && !putting_)
         return false;
     auto* display = static_cast<::Display*>(display_);
     // The frame's one round trip. Once it is answered, the server has read the last frame's pixels out of the room,
@@ -165,57 +191,56 @@ bool PartialPresenter::present(const GlRenderer& renderer, int x, int y, int wid
     }
     if (!sameSize)
         return false;
+    if (!putting_) {
+        watch_->watch([&] { copyDrawn(renderer, x, y); });
+        XFlush(display);
+        return true;
+    }
+    std::uint32_t* room = roomFor(renderer.drawn(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    bool put = false;
     watch_->watch([&] {
-        if (!putting_)
-            return copyDrawn(renderer, x, y);
-        // One made afresh, after the window has been shown or exposed or has changed size, has the window's ground
-        // around it as well.
-        if (renderer.drewWhole() && !renderer.drewOverLast())
+        // One made afresh, after the window has been shown or has changed size, or drawn whole after it was exposed,
+        // has the window's ground around it as well.
+        if (renderer.drewWhole() && (exposed || !renderer.drewOverLast()))
             fillGround(renderer.drawn().front(), x, y, width, height);
-        putDrawn(renderer, x, y, width, height);
+        put = putDrawn(renderer, room, x, y, height);
     });
     XFlush(display);
-    return true;
+    return put;
 }
 
-std::uint32_t* PartialPresenter::roomFor(std::size_t pixels, std::size_t wholeWindow) const
+std::uint32_t* PartialPresenter::roomFor(const std::vector<Area>& areas, std::size_t wholeWindow) const
 {
-    if (!sharingRefused_ && (!shared_ || shared_->bytes < pixels * sizeof(std::uint32_t))) {
+    std::size_t total = 0;
+    std::size_t largest = 0;
+    for (const Area& area : areas) {
+        total += pixelsIn(area);
+        largest = std::max(largest, pixelsIn(area));
+    }
+    if (!sharingRefused_ && (!shared_ || shared_->bytes < total * sizeof(std::uint32_t))) {
         shared_.reset();
         // Room for a whole window, so that it is made only once; only what is used of it takes memory.
         shared_ = SharedRoom::make(static_cast<::Display*>(display_),
-                                   std::max(pixels, wholeWindow) * sizeof(std::uint32_t), *watch_);
+                                   std::max(total, wholeWindow) * sizeof(std::uint32_t), *watch_);
         sharingRefused_ = !shared_;
     }
     if (shared_)
         return shared_->pixels();
-    return nullptr;
+    pixels_.resize(std::max(pixels_.size(), largest));
+    return pixels_.data();
 }
 
 // The window takes the picture's pixels as they are: a software driver would copy them into its back buffer first,
 // at several times the cost of reading them. Shared, each area has its own place in the room, since the server may
 // read one while the next is read back; it has read them all once the refusals are known. Sent, one place serves,
 // since each is copied out as it is put.
-void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int width, int height) const
+bool PartialPresenter::putDrawn(const GlRenderer& renderer, std::uint32_t* room, int x, int y, int height) const
 {
     auto* display = static_cast<::Display*>(display_);
     auto* visual = static_cast<Visual*>(visual_);
-    const auto pixelsOf = [](const Area& area) {
-        return static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
-    };
-    std::size_t total = 0;
-    std::size_t largest = 0;
+    std::uint32_t* place = room;
     for (const Area& area : renderer.drawn()) {
-        total += pixelsOf(area);
-        largest = std::max(largest, pixelsOf(area));
-    }
-    std::uint32_t* place = roomFor(total, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (!place) {
-        pixels_.resize(std::max(pixels_.size(), largest));
-        place = pixels_.data();
-    }
-    for (const Area& area : renderer.drawn()) {
-        renderer.readPixels(area, {place, pixelsOf(area)});
+        renderer.readPixels(area, {place, pixelsIn(area)});
         auto* data = reinterpret_cast<char*>(place);
         const auto columns = static_cast<unsigned>(area.width);
         const auto rows = static_cast<unsigned>(area.height);
@@ -223,7 +248,7 @@ void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int wi
                             ? XShmCreateImage(display, visual, PUT_DEPTH, ZPixmap, data, &shared_->info, columns, rows)
                             : XCreateImage(display, visual, PUT_DEPTH, ZPixmap, 0, data, columns, rows, PUT_BITS, 0);
         if (!image)
-            return;
+            return false;
         image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
         // X11 counts rows from the top.
         const int top = height - (y + area.y + area.height);
@@ -237,8 +262,9 @@ void PartialPresenter::putDrawn(const GlRenderer& renderer, int x, int y, int wi
         image->obdata = nullptr;
         XDestroyImage(image);
         if (shared_)
-            place += pixelsOf(area);
+            place += pixelsIn(area);
     }
+    return true;
 }
 
 // Filled by the window system: the driver would build a program of its own for that copy, which a first launch waits

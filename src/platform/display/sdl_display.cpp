@@ -159,6 +159,9 @@ public:
         std::vector<InputEvent> events;
         bool pointerMoved = false;
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            // Mapped again, restored or uncovered: the window system may have left anything there, the ground too.
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                presenter_.noteExposed();
             const auto ours = translate(event);
             const auto* window = ours ? std::get_if<WindowEvent>(&*ours) : nullptr;
             // A moving mouse reports many times a frame; the game only wants to know that it moved.
