@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "foundation/storage/player_prefs_x.h"
 #include "stats/history/proficiency_stat.h"
 #include "stats/history/proficiency_tracker.h"
@@ -98,6 +99,154 @@ TEST_F(HistoryTest, ADamagedScoreHistoryFallsBackOrStartsAfresh)
     PlayerPrefsX::SetStringArray(ALL_SCORE_DIFFICULTY_LEVELS_SAVE_KEY, {"HARD"}, false);
     addScoreStat(play({{.worldId = MARATHON_WORLD_ID, .totalScore = 70}}));
     EXPECT_THAT(getAllSavedScores(), ElementsAre(Point{STORY_MODE, DEFAULT, 70}));
+}
+
+/// The three texts of the score history, as saved.
+std::vector<std::string> savedScoreTexts()
+{
+    using namespace ScoreTracker;
+    return {preferences().getString(ALL_SCORE_VALUES_SAVE_KEY),
+            preferences().getString(ALL_SCORE_DIFFICULTY_LEVELS_SAVE_KEY),
+            preferences().getString(ALL_SCORE_GAME_MODES_SAVE_KEY)};
+}
+
+/// What saving the history whole writes.
+std::vector<std::string> packedWhole(const std::vector<float>& scores, const std::vector<std::string>& levels,
+                                     const std::vector<std::string>& modes)
+{
+    return {PlayerPrefsX::packedFloatArray(scores), *PlayerPrefsX::packedStringArray(levels),
+            *PlayerPrefsX::packedStringArray(modes)};
+}
+
+/// Reads the saved texts afresh: the history kept is dropped by a change to them, and they are put back as they were.
+std::vector<Point> readAfresh()
+{
+    using namespace ScoreTracker;
+    const std::vector<std::string> texts = savedScoreTexts();
+    preferences().setString(ALL_SCORE_VALUES_SAVE_KEY, "");
+    EXPECT_THAT(getAllSavedScores(), testing::IsEmpty());
+    preferences().setString(ALL_SCORE_VALUES_SAVE_KEY, texts[0]);
+    return getAllSavedScores();
+}
+
+TEST_F(HistoryTest, GamesAddedToAKeptHistorySaveWhatSavingItWholeWouldAndReadBackAlike)
+{
+    // Enough games for every way that an array's bytes can end a group of Base64.
+    std::vector<Point> games{{STORY_MODE, DEFAULT, 0},         {BURST_MODE, HARD, 300},  {INFINITY_MODE, KID_EASY, -5},
+                             {STORY_MODE, MEDIUM, 16'777'217}, {BURST_MODE, DEFAULT, 7}, {INFINITY_MODE, HARD, 1}};
+    std::vector<Point> expected;
+    std::vector<float> scores;
+    std::vector<std::string> levels;
+    std::vector<std::string> modes;
+    std::vector<float> proficiencies;
+    for (const Point& game : games) {
+        const auto& played = play({{.worldId = BASIC_WORLD_ID, .totalScore = game.score, .numGridsCleared = 3}},
+                                  game.gameMode, game.difficultyLevel);
+        ProficiencyTracker::addProficiencyStat(played);
+        ScoreTracker::addScoreStat(played);
+        const float score = static_cast<float>(game.score);
+        expected.push_back({game.gameMode, game.difficultyLevel, static_cast<int>(score)});
+        scores.push_back(score);
+        levels.emplace_back(nameOf(game.difficultyLevel));
+        modes.emplace_back(nameOf(game.gameMode));
+        proficiencies.push_back(ProficiencyDataPoint(played).proficiency());
+
+        EXPECT_EQ(savedScoreTexts(), packedWhole(scores, levels, modes)) << expected.size() << " games";
+        EXPECT_EQ(preferences().getString(ProficiencyTracker::ALL_PROFICIENCIES_SAVE_KEY),
+                  PlayerPrefsX::packedFloatArray(proficiencies));
+        EXPECT_EQ(ScoreTracker::getAllSavedScores(), expected);
+    }
+    EXPECT_EQ(readAfresh(), expected);
+    restart();
+    EXPECT_EQ(ScoreTracker::getAllSavedScores(), expected);
+    EXPECT_EQ(ProficiencyTracker::getAllSavedProficiencies(), proficiencies);
+}
+
+TEST_F(HistoryTest, AHistoryWrittenBehindTheKeptOneIsReadAndAddedToAsItNowIs)
+{
+    using namespace ScoreTracker;
+    saveAllScores({{STORY_MODE, DEFAULT, 1}, {STORY_MODE, DEFAULT, 2}});
+    ASSERT_EQ(getAllSavedScores().size(), 2U);
+    PlayerPrefsX::SetFloatArray(ALL_SCORE_VALUES_SAVE_KEY, {5}, false);
+    PlayerPrefsX::SetStringArray(ALL_SCORE_DIFFICULTY_LEVELS_SAVE_KEY, {"HARD"}, false);
+    PlayerPrefsX::SetStringArray(ALL_SCORE_GAME_MODES_SAVE_KEY, {"BURST_MODE"}, false);
+    PlayerPrefsX::SetFloatArray(ProficiencyTracker::ALL_PROFICIENCIES_SAVE_KEY, {50}, false);
+    EXPECT_THAT(getAllSavedScores(), ElementsAre(Point{BURST_MODE, HARD, 5}));
+
+    const auto& game = play({{.worldId = MARATHON_WORLD_ID, .totalScore = 70}});
+    addScoreStat(game);
+    ProficiencyTracker::addProficiencyStat(game);
+    EXPECT_THAT(getAllSavedScores(), ElementsAre(Point{BURST_MODE, HARD, 5}, Point{STORY_MODE, DEFAULT, 70}));
+    EXPECT_THAT(ProficiencyTracker::getAllSavedProficiencies(), ElementsAre(50, testing::_));
+}
+
+TEST_F(HistoryTest, AHistoryThatReadsWithFallbacksIsSavedWholeAsItReads)
+{
+    using namespace ScoreTracker;
+    struct Case {
+        const char* what;
+        std::string levels;
+        std::string modes;
+        std::vector<float> scores;
+        std::vector<std::string> savedLevels;
+        std::vector<std::string> savedModes;
+        /// After the scores' text, which reads past it.
+        std::string scoresEnd;
+    };
+    const std::string hard = *PlayerPrefsX::packedStringArray({"HARD"});
+    const std::string burst = *PlayerPrefsX::packedStringArray({"BURST_MODE"});
+    const std::vector<Case> cases{
+        {"letters after the last name", hard + "xyz", burst, {3}, {"HARD"}, {"BURST_MODE"}},
+        {"a level by its number", *PlayerPrefsX::packedStringArray({"40"}), burst, {3}, {"HARD"}, {"BURST_MODE"}},
+        {"a level spelt otherwise",
+         *PlayerPrefsX::packedStringArray({"hard"}),
+         burst,
+         {3},
+         {"DEFAULT"},
+         {"BURST_MODE"}},
+        {"a score with a fraction", hard, burst, {3.75f}, {"HARD"}, {"BURST_MODE"}},
+        {"a line's end after the scores", hard, burst, {3}, {"HARD"}, {"BURST_MODE"}, "\n"},
+        {"a score that is not a number",
+         hard,
+         burst,
+         {std::numeric_limits<float>::quiet_NaN()},
+         {"HARD"},
+         {"BURST_MODE"}},
+        {"no modes", hard, "", {3}, {"HARD"}, {"STORY_MODE"}},
+        {"a mode too many",
+         hard,
+         *PlayerPrefsX::packedStringArray({"BURST_MODE", "BURST_MODE"}),
+         {3},
+         {"HARD"},
+         {"BURST_MODE"}},
+        {"no levels", "", burst, {3}, {}, {}},
+        {"a level too many", *PlayerPrefsX::packedStringArray({"HARD", "HARD"}), burst, {3}, {}, {}},
+        {"damaged levels", hard.substr(1), burst, {3}, {}, {}},
+    };
+    for (const Case& each : cases) {
+        preferences().setString(ALL_SCORE_VALUES_SAVE_KEY,
+                                PlayerPrefsX::packedFloatArray(each.scores) + each.scoresEnd);
+        preferences().setString(ALL_SCORE_DIFFICULTY_LEVELS_SAVE_KEY, each.levels);
+        preferences().setString(ALL_SCORE_GAME_MODES_SAVE_KEY, each.modes);
+        addScoreStat(play({{.worldId = MARATHON_WORLD_ID, .totalScore = 70}}));
+
+        // As before a history kept: what reads of the old one, and the new game.
+        std::vector<float> scores;
+        for (const float score : each.savedLevels.empty() ? std::vector<float>{} : each.scores)
+            scores.push_back(std::isnan(score) ? 0 : std::trunc(score));
+        scores.push_back(70);
+        auto levels = each.savedLevels;
+        levels.emplace_back("DEFAULT");
+        auto modes = each.savedModes;
+        modes.emplace_back("STORY_MODE");
+        EXPECT_EQ(savedScoreTexts(), packedWhole(scores, levels, modes)) << each.what;
+    }
+
+    PlayerPrefsX::SetFloatArray(ProficiencyTracker::ALL_PROFICIENCIES_SAVE_KEY,
+                                {40, std::numeric_limits<float>::infinity()}, false);
+    ProficiencyTracker::addProficiencyStat(play({{.worldId = MARATHON_WORLD_ID}}));
+    EXPECT_THAT(PlayerPrefsX::GetFloatArray(ProficiencyTracker::ALL_PROFICIENCIES_SAVE_KEY, false),
+                ElementsAre(40, 0, testing::_));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "engine/storage/preferences.h"
 #include "foundation/storage/z_player_prefs.h"
 
+#include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace bristlow::PlayerPrefsX {
 namespace {
@@ -39,6 +41,29 @@ std::string load(std::string_view key, bool useSecure)
 std::string pack(ArrayType type, const std::string& bytes)
 {
     return ports().cipher->toBase64(static_cast<char>(type) + bytes);
+}
+
+/// The Base64 of some bytes with more after them, from that of the bytes alone: every group but a padded last one
+/// stands as it is.
+std::string withBytesAppended(std::string_view packed, std::string_view more)
+{
+    constexpr std::size_t GROUP = 4;
+    std::string_view kept = packed;
+    std::string last;
+    if (packed.ends_with('=') && packed.size() >= GROUP) {
+        kept.remove_suffix(GROUP);
+        last = ports().cipher->fromBase64(packed.substr(kept.size())).value_or("");
+    }
+    return std::string(kept) + ports().cipher->toBase64(last.append(more));
+}
+
+std::string floatBytes(const std::vector<float>& values)
+{
+    std::string bytes(values.size() * FLOAT_SIZE, '\0');
+    for (std::size_t at = 0; const float value : values)
+        for (std::size_t i = 0; i < FLOAT_SIZE; ++i)
+            bytes[at++] = static_cast<char>(std::bit_cast<std::uint32_t>(value) >> 8 * i);
+    return bytes;
 }
 
 /// The bytes after the type; none when the text is damaged or holds another type.
@@ -76,6 +101,24 @@ std::optional<std::string_view> utf16Prefix(std::string_view text, std::size_t l
     return text.substr(0, end);
 }
 
+/// The elements' lengths, one byte each, and the elements joined; nothing when one is too long.
+std::optional<std::pair<std::string, std::string>> lengthsAndJoined(const std::vector<std::string>& values)
+{
+    std::string lengths;
+    std::string joined;
+    lengths.reserve(values.size());
+    joined.reserve(std::transform_reduce(values.begin(), values.end(), std::size_t{0}, std::plus{},
+                                         [](const std::string& value) { return value.size(); }));
+    for (const std::string& value : values) {
+        const std::size_t length = utf16Length(value);
+        if (length > MAX_ELEMENT_LENGTH)
+            return std::nullopt;
+        lengths += static_cast<char>(length);
+        joined += value;
+    }
+    return std::pair(std::move(lengths), std::move(joined));
+}
+
 } // namespace
 
 bool SetBool(std::string_view key, bool value)
@@ -103,11 +146,7 @@ std::int64_t GetLong(std::string_view key)
 
 bool SetFloatArray(std::string_view key, const std::vector<float>& values, bool useSecure)
 {
-    std::string bytes;
-    for (const float value : values)
-        for (std::size_t i = 0; i < FLOAT_SIZE; ++i)
-            bytes += static_cast<char>(std::bit_cast<std::uint32_t>(value) >> 8 * i);
-    return store(key, pack(ArrayType::Float, bytes), useSecure);
+    return store(key, packedFloatArray(values), useSecure);
 }
 
 std::vector<float> GetFloatArray(std::string_view key, bool useSecure)
@@ -128,16 +167,8 @@ std::vector<float> GetFloatArray(std::string_view key, bool useSecure)
 
 bool SetStringArray(std::string_view key, const std::vector<std::string>& values, bool useSecure)
 {
-    std::string lengths;
-    std::string joined;
-    for (const std::string& value : values) {
-        const std::size_t length = utf16Length(value);
-        if (length > MAX_ELEMENT_LENGTH)
-            return false;
-        lengths += static_cast<char>(length);
-        joined += value;
-    }
-    return store(key, pack(ArrayType::String, lengths) + HEADER_END + joined, useSecure);
+    auto packed = packedStringArray(values);
+    return packed && store(key, std::move(*packed), useSecure);
 }
 
 std::vector<std::string> GetStringArray(std::string_view key, bool useSecure)
@@ -147,9 +178,11 @@ std::vector<std::string> GetStringArray(std::string_view key, bool useSecure)
     if (headerEnd == std::string::npos)
         return {};
 
+    const std::string lengths = unpack(ArrayType::String, std::string_view(text).substr(0, headerEnd));
     std::vector<std::string> values;
+    values.reserve(lengths.size());
     std::string_view rest = std::string_view(text).substr(headerEnd + 1);
-    for (const char length : unpack(ArrayType::String, text.substr(0, headerEnd))) {
+    for (const char length : lengths) {
         const auto value = utf16Prefix(rest, static_cast<std::uint8_t>(length));
         if (!value)
             return {};
@@ -157,6 +190,34 @@ std::vector<std::string> GetStringArray(std::string_view key, bool useSecure)
         rest.remove_prefix(value->size());
     }
     return values;
+}
+
+std::string packedFloatArray(const std::vector<float>& values)
+{
+    return pack(ArrayType::Float, floatBytes(values));
+}
+
+std::string withFloatsAppended(std::string_view packed, const std::vector<float>& values)
+{
+    return withBytesAppended(packed, floatBytes(values));
+}
+
+std::optional<std::string> packedStringArray(const std::vector<std::string>& values)
+{
+    const auto parts = lengthsAndJoined(values);
+    if (!parts)
+        return std::nullopt;
+    return pack(ArrayType::String, parts->first) + HEADER_END + parts->second;
+}
+
+std::optional<std::string> withStringsAppended(std::string_view packed, const std::vector<std::string>& values)
+{
+    const auto parts = lengthsAndJoined(values);
+    if (!parts)
+        return std::nullopt;
+    const std::size_t headerEnd = std::min(packed.find(HEADER_END), packed.size());
+    return withBytesAppended(packed.substr(0, headerEnd), parts->first) + HEADER_END +
+           std::string(packed.substr(std::min(headerEnd + 1, packed.size()))) + parts->second;
 }
 
 } // namespace bristlow::PlayerPrefsX

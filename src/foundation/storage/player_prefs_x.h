@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,13 @@ std::vector<float> GetFloatArray(std::string_view key, bool useSecure = true);
 /// Refuses an element of more than 255 UTF-16 code units.
 bool SetStringArray(std::string_view key, const std::vector<std::string>& values, bool useSecure = true);
 std::vector<std::string> GetStringArray(std::string_view key, bool useSecure = true);
+
+// The text that an array is stored as in the clear, and that text grown by more elements at its end: only its last
+// few letters are packed again, so that adding to a long array costs what is added. `packed` must be such a text.
+std::string packedFloatArray(const std::vector<float>& values);
+std::string withFloatsAppended(std::string_view packed, const std::vector<float>& values);
+/// Nothing for an element of more than 255 UTF-16 code units.
+std::optional<std::string> packedStringArray(const std::vector<std::string>& values);
+std::optional<std::string> withStringsAppended(std::string_view packed, const std::vector<std::string>& values);
 
 } // namespace bristlow::PlayerPrefsX

@@ -1,7 +1,7 @@
 #include "stats/history/proficiency_tracker.h"
 
 #include "foundation/storage/player_prefs_x.h"
-#include "foundation/storage/z_player_prefs.h"
+#include "stats/history/kept_history.h"
 #include "stats/history/proficiency_stat.h"
 
 #include <algorithm>
@@ -12,31 +12,70 @@ namespace bristlow::ProficiencyTracker {
 namespace {
 
 constexpr bool ENCRYPTED = false;
+constexpr std::array KEYS{ALL_PROFICIENCIES_SAVE_KEY};
+using History = KeptHistory<KEYS.size(), std::vector<float>>;
+
+bool isFinite(float value)
+{
+    return std::isfinite(value);
+}
+
+std::optional<History>& kept()
+{
+    static std::optional<History> history;
+    return history;
+}
+
+History read()
+{
+    History history{.texts = {savedText(KEYS[0])},
+                    .entries = PlayerPrefsX::GetFloatArray(ALL_PROFICIENCIES_SAVE_KEY, ENCRYPTED)};
+    history.asSaved = !history.entries.empty() && std::ranges::all_of(history.entries, isFinite) &&
+                      history.texts[0] == PlayerPrefsX::packedFloatArray(history.entries);
+    // Damaged bytes can spell a value that can be neither sorted nor drawn.
+    std::ranges::replace_if(
+        history.entries, [](float value) { return !isFinite(value); }, 0.f);
+    return history;
+}
+
+History& current()
+{
+    return currentHistory(kept(), KEYS, read);
+}
 
 } // namespace
 
 std::vector<float> getAllSavedProficiencies()
 {
-    auto values = PlayerPrefsX::GetFloatArray(ALL_PROFICIENCIES_SAVE_KEY, ENCRYPTED);
-    // Damaged bytes can spell a value that can be neither sorted nor drawn.
-    std::ranges::replace_if(
-        values, [](float value) { return !std::isfinite(value); }, 0.f);
-    return values;
+    return current().entries;
 }
 
 void saveAllProficiencies(const std::vector<float>& values)
 {
     if (values.empty())
         return;
-    PlayerPrefsX::SetFloatArray(ALL_PROFICIENCIES_SAVE_KEY, values, ENCRYPTED);
-    ZPlayerPrefs::Save();
+    History history{.texts = {PlayerPrefsX::packedFloatArray(values)},
+                    .entries = values,
+                    .asSaved = std::ranges::all_of(values, isFinite)};
+    saveTexts(KEYS, history.texts);
+    std::ranges::replace_if(
+        history.entries, [](float value) { return !isFinite(value); }, 0.f);
+    kept() = std::move(history);
 }
 
 void addProficiencyStat(const CurrentGameStatistics& game)
 {
-    auto values = getAllSavedProficiencies();
-    values.push_back(ProficiencyDataPoint(game).proficiency());
-    saveAllProficiencies(values);
+    const float proficiency = ProficiencyDataPoint(game).proficiency();
+    History& history = current();
+    if (!history.asSaved || !isFinite(proficiency)) {
+        auto values = history.entries;
+        values.push_back(proficiency);
+        return saveAllProficiencies(values);
+    }
+    // Only the end of the text changes: a long history costs no more than a short one.
+    history.texts[0] = PlayerPrefsX::withFloatsAppended(history.texts[0], {proficiency});
+    saveTexts(KEYS, history.texts);
+    history.entries.push_back(proficiency);
 }
 
 float getProficiencyWeightedAverage(std::vector<float> values)
@@ -73,7 +112,7 @@ std::vector<float> getProficiencyWeightedAverageDataPoints(const std::vector<flo
 
 std::vector<float> getProficiencyGraphDataPoints(int maxDatapoints, int groupSize)
 {
-    return getProficiencyWeightedAverageDataPoints(getAllSavedProficiencies(), maxDatapoints, groupSize);
+    return getProficiencyWeightedAverageDataPoints(current().entries, maxDatapoints, groupSize);
 }
 
 } // namespace bristlow::ProficiencyTracker
