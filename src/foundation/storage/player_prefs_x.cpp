@@ -43,18 +43,17 @@ std::string pack(ArrayType type, const std::string& bytes)
     return ports().cipher->toBase64(static_cast<char>(type) + bytes);
 }
 
-/// The Base64 of some bytes with more after them, from that of the bytes alone: every group but a padded last one
-/// stands as it is.
-std::string withBytesAppended(std::string_view packed, std::string_view more)
+/// Grows the Base64 that ends at `end` of the text by more bytes: every group but a padded last one stands as it is.
+void appendBytes(std::string& text, std::size_t end, std::string_view more)
 {
     constexpr std::size_t GROUP = 4;
-    std::string_view kept = packed;
-    std::string last;
-    if (packed.ends_with('=') && packed.size() >= GROUP) {
-        kept.remove_suffix(GROUP);
-        last = ports().cipher->fromBase64(packed.substr(kept.size())).value_or("");
+    std::size_t start = end;
+    std::string bytes;
+    if (end >= GROUP && text[end - 1] == '=') {
+        start = end - GROUP;
+        bytes = ports().cipher->fromBase64(std::string_view(text).substr(start, GROUP)).value_or("");
     }
-    return std::string(kept) + ports().cipher->toBase64(last.append(more));
+    text.replace(start, end - start, ports().cipher->toBase64(bytes.append(more)));
 }
 
 std::string floatBytes(const std::vector<float>& values)
@@ -156,6 +155,7 @@ std::vector<float> GetFloatArray(std::string_view key, bool useSecure)
         return {};
 
     std::vector<float> values;
+    values.reserve(bytes.size() / FLOAT_SIZE);
     for (std::size_t start = 0; start < bytes.size(); start += FLOAT_SIZE) {
         std::uint32_t bits = 0;
         for (std::size_t i = 0; i < FLOAT_SIZE; ++i)
@@ -192,14 +192,32 @@ std::vector<std::string> GetStringArray(std::string_view key, bool useSecure)
     return values;
 }
 
+bool forEachPackedString(std::string_view key, const std::function<bool(std::string_view)>& each)
+{
+    const std::string text = load(key, false);
+    const std::string_view header = std::string_view(text).substr(0, text.find(HEADER_END));
+    const auto bytes = ports().cipher->fromBase64(header);
+    if (header.size() == text.size() || !bytes || !bytes->starts_with(static_cast<char>(ArrayType::String)) ||
+        ports().cipher->toBase64(*bytes) != header)
+        return false;
+    std::string_view rest = std::string_view(text).substr(header.size() + 1);
+    for (const char length : std::string_view(*bytes).substr(1)) {
+        const auto value = utf16Prefix(rest, static_cast<std::uint8_t>(length));
+        if (!value || !each(*value))
+            return false;
+        rest.remove_prefix(value->size());
+    }
+    return rest.empty();
+}
+
 std::string packedFloatArray(const std::vector<float>& values)
 {
     return pack(ArrayType::Float, floatBytes(values));
 }
 
-std::string withFloatsAppended(std::string_view packed, const std::vector<float>& values)
+void appendToPackedFloatArray(std::string& packed, const std::vector<float>& values)
 {
-    return withBytesAppended(packed, floatBytes(values));
+    appendBytes(packed, packed.size(), floatBytes(values));
 }
 
 std::optional<std::string> packedStringArray(const std::vector<std::string>& values)
@@ -210,14 +228,14 @@ std::optional<std::string> packedStringArray(const std::vector<std::string>& val
     return pack(ArrayType::String, parts->first) + HEADER_END + parts->second;
 }
 
-std::optional<std::string> withStringsAppended(std::string_view packed, const std::vector<std::string>& values)
+bool appendToPackedStringArray(std::string& packed, const std::vector<std::string>& values)
 {
     const auto parts = lengthsAndJoined(values);
     if (!parts)
-        return std::nullopt;
-    const std::size_t headerEnd = std::min(packed.find(HEADER_END), packed.size());
-    return withBytesAppended(packed.substr(0, headerEnd), parts->first) + HEADER_END +
-           std::string(packed.substr(std::min(headerEnd + 1, packed.size()))) + parts->second;
+        return false;
+    appendBytes(packed, std::min(packed.find(HEADER_END), packed.size()), parts->first);
+    packed += parts->second;
+    return true;
 }
 
 } // namespace bristlow::PlayerPrefsX

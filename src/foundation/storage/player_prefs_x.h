@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@ std::vector<std::string> GetStringArray(std::string_view key, bool useSecure = t
 // The text that an array is stored as in the clear, and that text grown by more elements at its end: only its last
 // few letters are packed again, so that adding to a long array costs what is added. `packed` must be such a text.
 std::string packedFloatArray(const std::vector<float>& values);
-std::string withFloatsAppended(std::string_view packed, const std::vector<float>& values);
-/// Nothing for an element of more than 255 UTF-16 code units.
+void appendToPackedFloatArray(std::string& packed, const std::vector<float>& values);
+/// Nothing, or false with nothing added, for an element of more than 255 UTF-16 code units.
 std::optional<std::string> packedStringArray(const std::vector<std::string>& values);
-std::optional<std::string> withStringsAppended(std::string_view packed, const std::vector<std::string>& values);
+bool appendToPackedStringArray(std::string& packed, const std::vector<std::string>& values);
+/// Calls `each` with every element of the string array stored in the clear, in order and without a copy, while it
+/// answers true. True when it took them all and the text is just what packing them gives, as a long array is read
+/// once to be grown at its end.
+bool forEachPackedString(std::string_view key, const std::function<bool(std::string_view)>& each);
 
 } // namespace bristlow::PlayerPrefsX

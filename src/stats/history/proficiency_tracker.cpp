@@ -73,7 +73,7 @@ void addProficiencyStat(const CurrentGameStatistics& game)
         return saveAllProficiencies(values);
     }
     // Only the end of the text changes: a long history costs no more than a short one.
-    history.texts[0] = PlayerPrefsX::withFloatsAppended(history.texts[0], {proficiency});
+    PlayerPrefsX::appendToPackedFloatArray(history.texts[0], {proficiency});
     saveTexts(KEYS, history.texts);
     history.entries.push_back(proficiency);
 }

@@ -31,12 +31,10 @@ Enum memberAt(const std::vector<std::string>& names, std::size_t index, Enum fal
 
 /// The member whose name this is, as saving writes it; nothing for any other spelling.
 template <class Enum>
-std::optional<Enum> namedMember(const std::vector<std::string>& names, std::size_t index)
+std::optional<Enum> namedMember(std::string_view name)
 {
-    if (index >= names.size())
-        return std::nullopt;
     for (const auto& member : EnumHelper::MEMBERS<Enum>)
-        if (member.name == names[index])
+        if (member.name == name)
             return member.value;
     return std::nullopt;
 }
@@ -60,7 +58,48 @@ std::optional<History>& kept()
     return history;
 }
 
-History read()
+bool isWhole(float score)
+{
+    return std::bit_cast<std::uint32_t>(static_cast<float>(truncatedToInt(score))) ==
+           std::bit_cast<std::uint32_t>(score);
+}
+
+/// Sets a field of each entry from the names stored under the key: false unless each is a member's own name, one for
+/// each entry, and they are stored just as saving them writes them.
+template <auto FIELD>
+bool readNames(const char* key, std::vector<ScoreGraphDataPoint>& entries)
+{
+    using Enum = std::remove_reference_t<decltype(entries.front().*FIELD)>;
+    std::size_t read = 0;
+    const bool whole = PlayerPrefsX::forEachPackedString(key, [&](std::string_view name) {
+        const auto member = namedMember<Enum>(name);
+        if (!member || read == entries.size())
+            return false;
+        entries[read++].*FIELD = *member;
+        return true;
+    });
+    return whole && read == entries.size();
+}
+
+/// A history saved as it is written, read without a copy of each name; nothing for any other.
+std::optional<History> readAsSaved()
+{
+    History history{.texts = {savedText(KEYS[0]), savedText(KEYS[1]), savedText(KEYS[2])}, .asSaved = true};
+    const auto scores = PlayerPrefsX::GetFloatArray(KEYS[0], ENCRYPTED);
+    if (scores.empty() || !std::ranges::all_of(scores, isWhole) ||
+        history.texts[0] != PlayerPrefsX::packedFloatArray(scores))
+        return std::nullopt;
+    history.entries.resize(scores.size());
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        history.entries[i].score = truncatedToInt(scores[i]);
+    if (!readNames<&ScoreGraphDataPoint::difficultyLevel>(KEYS[1], history.entries) ||
+        !readNames<&ScoreGraphDataPoint::gameMode>(KEYS[2], history.entries))
+        return std::nullopt;
+    return history;
+}
+
+/// Damaged or foreign texts, read as far as they go; saving the history packs it whole again.
+History readWithFallbacks()
 {
     History history{.texts = {savedText(KEYS[0]), savedText(KEYS[1]), savedText(KEYS[2])}};
     const auto scores = PlayerPrefsX::GetFloatArray(KEYS[0], ENCRYPTED);
@@ -69,24 +108,17 @@ History read()
     if (scores.size() != levels.size())
         return history;
 
-    history.asSaved = !scores.empty() && modes.size() == scores.size();
     history.entries.reserve(scores.size());
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        const auto mode = namedMember<GAME_MODE>(modes, i);
-        const auto level = namedMember<DifficultyLevel>(levels, i);
-        const int score = truncatedToInt(scores[i]);
-        history.asSaved =
-            history.asSaved && mode && level &&
-            std::bit_cast<std::uint32_t>(static_cast<float>(score)) == std::bit_cast<std::uint32_t>(scores[i]);
-        // The slower reading, with its fallbacks, only for a name that saving does not write.
-        history.entries.push_back({mode ? *mode : memberAt(modes, i, GAME_MODE::STORY_MODE),
-                                   level ? *level : memberAt(levels, i, DifficultyLevel::DEFAULT), score});
-    }
-    // Whatever else the texts hold, such as letters after the last name, goes when they are packed again.
-    history.asSaved = history.asSaved && history.texts[0] == PlayerPrefsX::packedFloatArray(scores) &&
-                      history.texts[1] == PlayerPrefsX::packedStringArray(levels) &&
-                      history.texts[2] == PlayerPrefsX::packedStringArray(modes);
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        history.entries.push_back({memberAt(modes, i, GAME_MODE::STORY_MODE),
+                                   memberAt(levels, i, DifficultyLevel::DEFAULT), truncatedToInt(scores[i])});
     return history;
+}
+
+History read()
+{
+    auto history = readAsSaved();
+    return history ? std::move(*history) : readWithFallbacks();
 }
 
 History& current()
@@ -132,11 +164,9 @@ void addScoreStat(const CurrentGameStatistics& game)
         return saveAllScores(points);
     }
     // Only the ends of the texts change: a long history costs no more than a short one.
-    history.texts[0] = PlayerPrefsX::withFloatsAppended(history.texts[0], {static_cast<float>(point.score)});
-    history.texts[1] =
-        *PlayerPrefsX::withStringsAppended(history.texts[1], {EnumHelper::getEnumNameAsString(point.difficultyLevel)});
-    history.texts[2] =
-        *PlayerPrefsX::withStringsAppended(history.texts[2], {EnumHelper::getEnumNameAsString(point.gameMode)});
+    PlayerPrefsX::appendToPackedFloatArray(history.texts[0], {static_cast<float>(point.score)});
+    PlayerPrefsX::appendToPackedStringArray(history.texts[1], {EnumHelper::getEnumNameAsString(point.difficultyLevel)});
+    PlayerPrefsX::appendToPackedStringArray(history.texts[2], {EnumHelper::getEnumNameAsString(point.gameMode)});
     saveTexts(KEYS, history.texts);
     history.entries.push_back(asSaved(point));
 }
