@@ -156,6 +156,10 @@ TEST_F(HistoryTest, GamesAddedToAKeptHistorySaveWhatSavingItWholeWouldAndReadBac
                   PlayerPrefsX::packedFloatArray(proficiencies));
         EXPECT_EQ(ScoreTracker::getAllSavedScores(), expected);
     }
+    // As saving the history whole has always written it.
+    EXPECT_THAT(savedScoreTexts(),
+                ElementsAre("AAAAAAAAAJZDAACgwAAAgEsAAOBAAACAPw==", "AwcECAYHBA==|DEFAULTHARDKID_EASYMEDIUMDEFAULTHARD",
+                            "AwoKDQoKDQ==|STORY_MODEBURST_MODEINFINITY_MODESTORY_MODEBURST_MODEINFINITY_MODE"));
     EXPECT_EQ(readAfresh(), expected);
     restart();
     EXPECT_EQ(ScoreTracker::getAllSavedScores(), expected);
@@ -230,7 +234,7 @@ TEST_F(HistoryTest, AHistoryThatReadsWithFallbacksIsSavedWholeAsItReads)
         preferences().setString(ALL_SCORE_GAME_MODES_SAVE_KEY, each.modes);
         addScoreStat(play({{.worldId = MARATHON_WORLD_ID, .totalScore = 70}}));
 
-        // As before a history kept: what reads of the old one, and the new game.
+        // What saving it whole has always written: what reads of the old history, then the new game.
         std::vector<float> scores;
         for (const float score : each.savedLevels.empty() ? std::vector<float>{} : each.scores)
             scores.push_back(std::isnan(score) ? 0 : std::trunc(score));
