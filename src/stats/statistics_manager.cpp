@@ -1,6 +1,8 @@
 #include "stats/statistics_manager.h"
 
 #include "foundation/storage/z_player_prefs.h"
+#include "stats/history/proficiency_tracker.h"
+#include "stats/history/score_tracker.h"
 
 namespace bristlow {
 
@@ -25,6 +27,9 @@ void StatisticsManager::onCreate()
         gameModeStatistics_.push_back(GameModeStatistics::retrieveStatistics(mode));
     shopStatistics_ = ShopStatistics::retrieveStatistics();
     analyticStatistics_ = AnalyticStatistics::retrieveAnalyticStatistics();
+    // A long-played save holds long histories: read once here, a game's end only adds to them.
+    ProficiencyTracker::keepSavedProficiencies();
+    ScoreTracker::keepSavedScores();
     currentStatisticsManager = this;
 }
 

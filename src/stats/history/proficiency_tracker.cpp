@@ -78,6 +78,11 @@ void addProficiencyStat(const CurrentGameStatistics& game)
     history.entries.push_back(proficiency);
 }
 
+void keepSavedProficiencies()
+{
+    current();
+}
+
 float getProficiencyWeightedAverage(std::vector<float> values)
 {
     if (values.empty())

@@ -16,6 +16,8 @@ std::vector<float> getAllSavedProficiencies();
 void saveAllProficiencies(const std::vector<float>& values);
 /// After the game's merge: the rating counts its grids among the lifetime's.
 void addProficiencyStat(const CurrentGameStatistics& game);
+/// Reads the history now, at the start, so that even the first game's end only adds to it.
+void keepSavedProficiencies();
 
 /// Each value weighs half as much as the next better one, so one bad game does little harm.
 float getProficiencyWeightedAverage(std::vector<float> values);

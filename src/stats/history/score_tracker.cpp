@@ -171,6 +171,11 @@ void addScoreStat(const CurrentGameStatistics& game)
     history.entries.push_back(asSaved(point));
 }
 
+void keepSavedScores()
+{
+    current();
+}
+
 std::vector<ScoreGraphDataPoint> getScoreDataPoints(const std::vector<ScoreGraphDataPoint>& allScores,
                                                     int maxDatapoints)
 {

@@ -28,6 +28,8 @@ inline constexpr const char* ALL_SCORE_GAME_MODES_SAVE_KEY = "ALL_SCORE_GAME_MOD
 std::vector<ScoreGraphDataPoint> getAllSavedScores();
 void saveAllScores(const std::vector<ScoreGraphDataPoint>& points);
 void addScoreStat(const CurrentGameStatistics& game);
+/// Reads the history now, at the start, so that even the first game's end only adds to it.
+void keepSavedScores();
 /// The newest points, still oldest first.
 std::vector<ScoreGraphDataPoint> getScoreDataPoints(const std::vector<ScoreGraphDataPoint>& allScores,
                                                     int maxDatapoints);
