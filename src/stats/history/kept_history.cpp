@@ -16,6 +16,16 @@ const std::string& savedText(const char* key)
     return text ? *text : NONE;
 }
 
+std::string keptText(const char* key)
+{
+    constexpr std::size_t ROOM_SHARE = 16;
+    const std::string& text = savedText(key);
+    std::string kept;
+    kept.reserve(text.size() + text.size() / ROOM_SHARE);
+    kept = text;
+    return kept;
+}
+
 void saveTexts(std::span<const char* const> keys, std::span<const std::string> texts)
 {
     for (std::size_t i = 0; i < keys.size(); ++i)

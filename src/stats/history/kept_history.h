@@ -12,6 +12,8 @@ namespace bristlow {
 
 /// The text saved in the clear under the key, or an empty one.
 const std::string& savedText(const char* key);
+/// A copy of it to keep, with room for the games of many sessions: a game's end then moves none of it.
+std::string keptText(const char* key);
 /// Saves the texts in the clear, under the keys in the same order, and asks for them to last.
 void saveTexts(std::span<const char* const> keys, std::span<const std::string> texts);
 

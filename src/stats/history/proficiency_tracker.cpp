@@ -28,7 +28,7 @@ std::optional<History>& kept()
 
 History read()
 {
-    History history{.texts = {savedText(KEYS[0])},
+    History history{.texts = {keptText(KEYS[0])},
                     .entries = PlayerPrefsX::GetFloatArray(ALL_PROFICIENCIES_SAVE_KEY, ENCRYPTED)};
     history.asSaved = !history.entries.empty() && std::ranges::all_of(history.entries, isFinite) &&
                       history.texts[0] == PlayerPrefsX::packedFloatArray(history.entries);

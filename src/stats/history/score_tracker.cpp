@@ -84,7 +84,7 @@ bool readNames(const char* key, std::vector<ScoreGraphDataPoint>& entries)
 /// A history saved as it is written, read without a copy of each name; nothing for any other.
 std::optional<History> readAsSaved()
 {
-    History history{.texts = {savedText(KEYS[0]), savedText(KEYS[1]), savedText(KEYS[2])}, .asSaved = true};
+    History history{.texts = {keptText(KEYS[0]), keptText(KEYS[1]), keptText(KEYS[2])}, .asSaved = true};
     const auto scores = PlayerPrefsX::GetFloatArray(KEYS[0], ENCRYPTED);
     if (scores.empty() || !std::ranges::all_of(scores, isWhole) ||
         history.texts[0] != PlayerPrefsX::packedFloatArray(scores))
@@ -101,7 +101,7 @@ std::optional<History> readAsSaved()
 /// Damaged or foreign texts, read as far as they go; saving the history packs it whole again.
 History readWithFallbacks()
 {
-    History history{.texts = {savedText(KEYS[0]), savedText(KEYS[1]), savedText(KEYS[2])}};
+    History history{.texts = {keptText(KEYS[0]), keptText(KEYS[1]), keptText(KEYS[2])}};
     const auto scores = PlayerPrefsX::GetFloatArray(KEYS[0], ENCRYPTED);
     const auto levels = PlayerPrefsX::GetStringArray(KEYS[1], ENCRYPTED);
     const auto modes = PlayerPrefsX::GetStringArray(KEYS[2], ENCRYPTED);
