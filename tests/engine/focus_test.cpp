@@ -6,6 +6,8 @@
 #include "kit/kit.h"
 #include "support/fixtures.h"
 
+#include <set>
+
 namespace bristlow {
 namespace {
 
@@ -45,6 +47,26 @@ struct Focusing : SceneTest {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A list of plain rows, numbered from the top: what the keys must scroll, since nothing in it takes the focus.
+ScrollView& plainList(Node& parent, const Anchors& anchors, int rows)
+{
+    ScrollView& list = kit::list(parent, anchors);
+    for (int each = 0; each < rows; ++each)
+        kit::row(*list.content, 100).node().setName("row " + std::to_string(each));
+    return list;
+}
+
+/// The rows wholly in view.
+std::set<std::string> shownRows(const ScrollView& list)
+{
+    std::set<std::string> shown;
+    const Rect view = list.node().screenRect();
+    for (const Node* row : list.content->children())
+        if (view.contains(row->screenRect().min) && view.contains(row->screenRect().max))
+            shown.insert(row->name());
+    return shown;
+}
 
 TEST_F(Focusing, TabWalksInReadingOrderFromTheMainButtonAndSkipsWhatCannotBePressed)
 {
@@ -141,6 +163,129 @@ TEST_F(Focusing, TheArrowsStepAlongListsAndRowsAndMoveASlider)
     EXPECT_THAT(walk(Key::DOWN, 2), ElementsAre("left", "left"));
     EXPECT_THAT(walk(Key::RIGHT, 2), ElementsAre("right", "right"));
     EXPECT_THAT(walk(Key::UP, 2), ElementsAre("Slider", "six"));
+}
+
+TEST_F(Focusing, AListOfPlainRowsIsAStopThatItsKeysScrollRowByRow)
+{
+    button(sceneRoot(), "top", box(100, 50, 200, 80));
+    ScrollView& list = plainList(sceneRoot(), box(0, 200, 720, 500), 20);
+    plainList(sceneRoot(), box(0, 750, 720, 200), 1).node().setName("short");
+    button(sceneRoot(), "bottom", box(100, 1100, 200, 80));
+    step();
+    EXPECT_THAT(names(Focus::reachable()), ElementsAre("top", "List", "bottom"))
+        << "a list that does not scroll is not";
+
+    press(Key::NEXT);
+    press(Key::DOWN);
+    ASSERT_EQ(focused(), "List");
+    std::set<std::string> seen = shownRows(list);
+    int downs = 0;
+    for (; focused() == "List" && downs < 100; ++downs) {
+        press(Key::DOWN);
+        seen.merge(shownRows(list));
+    }
+    EXPECT_EQ(focused(), "bottom") << "past the last row";
+    EXPECT_EQ(seen.size(), 20U) << "no row skipped";
+    EXPECT_FLOAT_EQ(list.offset(), list.maxOffset());
+    EXPECT_GT(downs, 3);
+    press(Key::UP);
+    EXPECT_EQ(focused(), "List");
+    EXPECT_FLOAT_EQ(list.offset(), list.maxOffset()) << "Up comes back into the list before it scrolls it";
+    for (int ups = 0; ups < downs && focused() == "List"; ++ups)
+        press(Key::UP);
+    EXPECT_EQ(focused(), "top");
+    EXPECT_FLOAT_EQ(list.offset(), 0);
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(Focusing, PageKeysHomeAndEndScrollAListAndTakeTheFocusToIt)
+{
+    button(sceneRoot(), "top", box(100, 50, 200, 80)).node().add<MainButton>();
+    ScrollView& list = plainList(sceneRoot(), box(0, 200, 720, 500), 30);
+    step();
+
+    std::set<std::string> seen = shownRows(list);
+    press(Key::PAGE_DOWN);
+    EXPECT_EQ(focused(), "List") << "with no ring, the list in front";
+    EXPECT_TRUE(focus().isShown());
+    for (int pages = 0; pages < 30 && list.offset() < list.maxOffset(); ++pages) {
+        seen.merge(shownRows(list));
+        press(Key::PAGE_DOWN);
+    }
+    seen.merge(shownRows(list));
+    EXPECT_EQ(seen.size(), 30U) << "no row skipped";
+    EXPECT_EQ(focused(), "List") << "the last page keeps the focus";
+
+    press(Key::FIRST);
+    EXPECT_TRUE(shownRows(list).contains("row 0"));
+    press(Key::LAST);
+    EXPECT_TRUE(shownRows(list).contains("row 29"));
+    press(Key::PAGE_UP);
+    EXPECT_FALSE(shownRows(list).contains("row 29"));
+
+    press(Key::UP);
+    press(Key::UP);
+    ASSERT_EQ(focused(), "List");
+    press(Key::FIRST);
+    press(Key::UP);
+    EXPECT_EQ(focused(), "top");
+    press(Key::LAST);
+    EXPECT_EQ(focused(), "List") << "from a control outside it";
+    EXPECT_FLOAT_EQ(list.offset(), list.maxOffset());
+}
+
+TEST_F(Focusing, DownAndUpGoToTheNextRowWhateverItsWidthAndUndoEachOther)
+{
+    // A row as wide as the screen, a small control at the right of the next, and two cells under that.
+    button(sceneRoot(), "wide", box(20, 100, 680, 100));
+    button(sceneRoot(), "small", box(440, 220, 240, 70));
+    button(sceneRoot(), "left cell", box(40, 330, 200, 80));
+    button(sceneRoot(), "right cell", box(380, 330, 200, 80));
+    button(sceneRoot(), "last", box(40, 450, 200, 80));
+    step();
+    press(Key::NEXT);
+    ASSERT_EQ(focused(), "wide");
+
+    EXPECT_THAT(walk(Key::DOWN, 4), ElementsAre("small", "right cell", "last", "last"));
+    EXPECT_THAT(walk(Key::UP, 4), ElementsAre("right cell", "small", "wide", "wide")) << "back the way it came";
+    press(Key::NEXT);
+    press(Key::NEXT);
+    ASSERT_EQ(focused(), "left cell");
+    EXPECT_THAT(walk(Key::UP, 2), ElementsAre("small", "wide")) << "the row just above, however far aside";
+    EXPECT_THAT(walk(Key::DOWN, 2), ElementsAre("small", "left cell"));
+}
+
+/// A box that covers what is beneath it only as it starts.
+class CoversAsItStarts : public Component {
+    void onStart() override { kit::veil(node(), "Veil"); }
+};
+
+/// Opens such a box from its update when told: after the focus has looked for the frame, before the next.
+class OpensACoverWhenTold : public Component {
+public:
+    bool told = false;
+
+private:
+    void onUpdate() override
+    {
+        if (std::exchange(told, false))
+            sceneRoot().addChild("Box").add<CoversAsItStarts>();
+    }
+};
+
+TEST_F(Focusing, EnterPressesNothingThatABoxCoveredSinceTheFocusLastLooked)
+{
+    button(sceneRoot(), "beneath", box(100, 600, 200, 80));
+    auto& opener = sceneRoot().addChild("Opener").add<OpensACoverWhenTold>();
+    step();
+    press(Key::NEXT);
+    ASSERT_EQ(focused(), "beneath");
+
+    opener.told = true;
+    step();
+    ASSERT_EQ(focused(), "beneath") << "the box is not yet seen";
+    pressConfirm();
+    EXPECT_THAT(clicks, IsEmpty());
 }
 
 } // namespace

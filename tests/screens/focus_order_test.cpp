@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {"close", "backgroundMusic", "soundEffects", "colorBlindMode", "conserveBattery", "Drop-down",
                            "tutorial", "achievements", "statistics", "performance", "shopStore", "leaderboards",
                            "aboutInfo"}},
-                    Stops{"statistics", {"close", "overall", "story", "burst", "infinity", "graphs"}},
-                    Stops{"achievements", {"close"}},
+                    Stops{"statistics", {"close", "overall", "story", "burst", "infinity", "List", "graphs"}},
+                    Stops{"achievements", {"close", "List"}},
                     Stops{"boosters",
                           {"close", "boostMainScreen.score", "boostMainScreen.diamonds", "boostMainScreen.time",
                            "boostMainScreen.aids", "boostMainScreen.continue", "boostMainScreen.lives"}},
@@ -143,6 +143,40 @@ TEST_F(FocusThroughScreens, EscapeClosesAnOpenDropDownListAndLeavesItsScreenOpen
     pressBack();
     run(1);
     EXPECT_EQ(focused(), "options");
+}
+
+class OptionsByArrows : public GameTest {
+protected:
+    std::vector<std::string> walk(Key key, std::size_t presses)
+    {
+        std::vector<std::string> names;
+        for (std::size_t each = 0; each < presses; ++each) {
+            press(key);
+            names.push_back(focus().focused() ? focus().focused()->name() : "");
+        }
+        return names;
+    }
+};
+
+TEST_F(OptionsByArrows, DownVisitsEachRowAndUpComesBackTheSameWay)
+{
+    sceneCatalogue().at("options")(*this);
+    run(SETTLING_SECONDS);
+    press(Key::NEXT);
+    ASSERT_EQ(focus().focused()->name(), "close");
+    const std::vector<std::string> down{"backgroundMusic", "soundEffects", "colorBlindMode",
+                                        "conserveBattery", "Drop-down",    "achievements",
+                                        "performance",     "leaderboards", "aboutInfo"};
+    EXPECT_EQ(walk(Key::DOWN, down.size()), down);
+    std::vector<std::string> up(down.rbegin() + 1, down.rend());
+    up.emplace_back("close");
+    EXPECT_EQ(walk(Key::UP, up.size()), up);
+
+    // Fresh from the left column, Up still finds the row just above.
+    for (int tabs = 0; tabs < 20 && focus().focused()->name() != "tutorial"; ++tabs)
+        press(Key::NEXT);
+    EXPECT_EQ(walk(Key::UP, 2), (std::vector<std::string>{"Drop-down", "conserveBattery"}));
+    EXPECT_EQ(walk(Key::DOWN, 2), (std::vector<std::string>{"Drop-down", "tutorial"}));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "app/start_up.h"
+#include "engine/input/focus.h"
+#include "engine/input/key.h"
+#include "engine/widgets/scroll_view.h"
 #include "generation/worlds/worlds_manager.h"
 #include "kit/kit.h"
 #include "screens/navigation/screen_change_handler.h"
@@ -13,6 +16,8 @@
 #include "stats/statistics_test.h"
 #include "workbench/scripted_services.h"
 #include "workbench/staged_game.h"
+
+#include <set>
 
 namespace bristlow {
 namespace {
@@ -74,6 +79,40 @@ protected:
     }
 
     static AchievementManager& achievements() { return *AchievementManager::currentAchievementManager; }
+
+    static std::string focused() { return focus().focused() ? focus().focused()->name() : ""; }
+
+    /// Tab to the screen's list, then Down until the focus leaves it or it stops: the rows that were ever wholly in
+    /// view, against all that it holds, and where the focus ended.
+    struct Reach {
+        std::size_t seen = 0;
+        std::size_t rows = 0;
+        std::string after;
+    };
+    Reach reachByDown(const Node& screen)
+    {
+        for (int tabs = 0; tabs < 20 && focused() != "List"; ++tabs)
+            press(Key::NEXT);
+        EXPECT_EQ(focused(), "List");
+        press(Key::FIRST);
+        const ScrollView& list = *screen.findComponent<ScrollView>();
+        const Rect view = list.node().screenRect();
+        std::set<const Node*> seen;
+        std::vector<const Node*> rows;
+        for (const Node* row : list.content->children())
+            if (row->isActive())
+                rows.push_back(row);
+        for (int downs = 0; downs < 200 && focused() == "List"; ++downs) {
+            for (const Node* row : rows)
+                if (view.contains(row->screenRect().min) && view.contains(row->screenRect().max))
+                    seen.insert(row);
+            const float before = list.offset();
+            press(Key::DOWN);
+            if (focused() == "List" && list.offset() == before)
+                break;
+        }
+        return {seen.size(), rows.size(), focused()};
+    }
 };
 
 TEST_F(StatisticsScreens, EachTabShowsItsOwnFiguresAfterARestart)
@@ -262,6 +301,29 @@ TEST_F(StatisticsScreens, TheAchievementsScrollFromTheOpenToTheCompletedOnes)
     pressBack();
     run(1);
     EXPECT_FALSE(stack().getCurrentScreen());
+}
+
+TEST_F(StatisticsScreens, DownBringsEveryRowOfTheAwardsAndTheStatisticsIntoView)
+{
+    play({{.worldId = MARATHON_WORLD_ID, .totalScore = 5000, .numGridsCleared = 41}}, BURST_MODE);
+    const Reach awards = reachByDown(open(&ScreenChangeHandler::onAchievementsButtonClick));
+    EXPECT_EQ(awards.seen, awards.rows);
+    EXPECT_EQ(awards.after, "List") << "nothing below it";
+    pressBack();
+    run(1);
+
+    const Node& statistics = open(&ScreenChangeHandler::onStatisticsButtonClick);
+    const Reach overall = reachByDown(statistics);
+    EXPECT_EQ(overall.seen, overall.rows);
+    EXPECT_EQ(overall.after, "graphs");
+    // The burst tab shows one row more.
+    for (int tabs = 0; tabs < 20 && focused() != "burst"; ++tabs)
+        press(Key::NEXT);
+    ASSERT_EQ(focused(), "burst");
+    pressConfirm();
+    const Reach burst = reachByDown(statistics);
+    EXPECT_EQ(burst.seen, burst.rows);
+    EXPECT_EQ(burst.rows, overall.rows + 1);
 }
 
 TEST_F(StatisticsScreens, TheObjectivesSlideAwayWhenAccepted)

@@ -20,8 +20,9 @@ constexpr float SECONDS_A_KEY = 0.5;
 const std::map<std::string, Key, std::less<>>& keyNames()
 {
     static const std::map<std::string, Key, std::less<>> names{
-        {"tab", Key::NEXT},  {"shift+tab", Key::PREVIOUS}, {"up", Key::UP},         {"down", Key::DOWN},
-        {"left", Key::LEFT}, {"right", Key::RIGHT},        {"enter", Key::CONFIRM}, {"escape", Key::BACK}};
+        {"tab", Key::NEXT},       {"shift+tab", Key::PREVIOUS}, {"up", Key::UP},         {"down", Key::DOWN},
+        {"left", Key::LEFT},      {"right", Key::RIGHT},        {"enter", Key::CONFIRM}, {"escape", Key::BACK},
+        {"pageup", Key::PAGE_UP}, {"pagedown", Key::PAGE_DOWN}, {"home", Key::FIRST},    {"end", Key::LAST}};
     return names;
 }
 

@@ -5,8 +5,6 @@
 #include "engine/engine.h"
 #include "engine/input/key.h"
 #include "engine/input/main_button.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/scroll_view.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +20,8 @@ constexpr int STILL_FRAMES = 6;
 constexpr int MOST_SETTLING_FRAMES = 30;
 /// A box rarely stacks deeper; older ones are forgotten.
 constexpr std::size_t MOST_COVERED = 8;
+/// Arrows that each would undo, latest last; older ones are forgotten.
+constexpr std::size_t MOST_TRAIL = 32;
 /// Across counts for more than along, so that a step keeps to its row or column where it can.
 constexpr float ACROSS_WEIGHT = 3;
 /// Between the focus and the edge of a list that it is scrolled into.
@@ -30,9 +30,12 @@ constexpr float SCROLL_MARGIN = 12;
 struct Arrow {
     Key key;
     Vec2 direction;
+    Key opposite;
 };
-constexpr std::array ARROWS{Arrow{Key::UP, {0, 1}}, Arrow{Key::DOWN, {0, -1}}, Arrow{Key::LEFT, {-1, 0}},
-                            Arrow{Key::RIGHT, {1, 0}}};
+constexpr std::array ARROWS{Arrow{Key::UP, {0, 1}, Key::DOWN}, Arrow{Key::DOWN, {0, -1}, Key::UP},
+                            Arrow{Key::LEFT, {-1, 0}, Key::RIGHT}, Arrow{Key::RIGHT, {1, 0}, Key::LEFT}};
+/// What a list takes while it has the focus, or gets the focus for.
+constexpr std::array LIST_KEYS{Key::PAGE_UP, Key::PAGE_DOWN, Key::FIRST, Key::LAST};
 
 PointerHandler* handlerOf(const Node& node)
 {
@@ -40,9 +43,9 @@ PointerHandler* handlerOf(const Node& node)
     return handler && handler->isRunning() && handler->takesFocus() ? handler : nullptr;
 }
 
-ScrollView* listAround(const Node& node)
+ScrollingList* listAround(const Node& node)
 {
-    return node.parent() ? node.parent()->findInParents<ScrollView>() : nullptr;
+    return node.parent() ? node.parent()->findInParents<ScrollingList>() : nullptr;
 }
 
 /// A row scrolled out of its list counts as long as the list itself can be reached.
@@ -53,7 +56,7 @@ bool canReach(const Node& node)
     const Rect rect = node.screenRect();
     Vec2 point = rect.center();
     const Node* within = &node;
-    if (const ScrollView* list = listAround(node); list && !list->node().screenRect().contains(point)) {
+    if (const ScrollingList* list = listAround(node); list && !list->node().screenRect().contains(point)) {
         const Rect view = list->node().screenRect().inset(1);
         point = {std::clamp(point.x, view.min.x, view.max.x), std::clamp(point.y, view.min.y, view.max.y)};
         within = &list->node();
@@ -99,11 +102,14 @@ struct Shape {
     std::optional<Color> color;
 };
 
-/// What the ring goes round: the shape named for it, or the control's first panel, or else the control itself.
+/// What the ring goes round: the shape named for it, or the control's first panel, or else the control itself. A
+/// list is ringed just inside its edge, in the room that its rows leave, since its first panel is a row's.
 Shape shapeOf(const Node& control)
 {
-    const auto* button = control.get<Button>();
-    const Node& node = button && button->focusShape ? *button->focusShape : control;
+    const auto* handler = control.get<PointerHandler>();
+    if (handler && !handler->focusShape && dynamic_cast<const ScrollingList*>(handler))
+        return {control.screenRect().inset(Focus::look.gap + Focus::look.width)};
+    const Node& node = handler && handler->focusShape ? *handler->focusShape : control;
     for (const Panel* panel : node.findComponents<Panel>())
         if (panel->node().screenRect().width() > 0)
             return {panel->node().screenRect(), panel->cornerRadius(), panel->color()};
@@ -118,15 +124,61 @@ bool isNear(Color a, Color b)
 
 void scrollIntoView(const Node& node)
 {
-    ScrollView* list = listAround(node);
-    if (!list)
-        return;
-    const Rect view = list->node().screenRect();
-    const Rect rect = node.screenRect();
-    if (rect.max.y > view.max.y)
-        list->scrollTo(list->offset() - (rect.max.y - view.max.y) - SCROLL_MARGIN);
-    else if (rect.min.y < view.min.y)
-        list->scrollTo(list->offset() + (view.min.y - rect.min.y) + SCROLL_MARGIN);
+    if (ScrollingList* list = listAround(node))
+        list->bringIntoView(node.screenRect(), SCROLL_MARGIN);
+}
+
+/// How far apart two spans are, or 0 where they overlap.
+float gapBetween(float fromMin, float fromMax, float toMin, float toMax)
+{
+    return std::max({0.f, toMin - fromMax, fromMin - toMax});
+}
+
+/// Left and Right keep to the row, nearest first, and lean towards what is level.
+Node* nearestAlongRow(const std::vector<Node*>& nodes, const Node& focused, float direction)
+{
+    const Rect from = focused.screenRect();
+    Node* best = nullptr;
+    float bestScore = 0;
+    for (Node* node : nodes) {
+        const Rect to = node->screenRect();
+        const Vec2 delta = to.center() - from.center();
+        const float along = delta.x * direction;
+        const float score = along + ACROSS_WEIGHT * std::abs(delta.y);
+        const bool level = to.min.y < from.max.y && to.max.y > from.min.y;
+        if (node != &focused && along > 0 && level && (!best || score < bestScore)) {
+            best = node;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+/// Up and Down go to the next line that way, however far along it, and there to what lies most nearly over or under:
+/// a row as wide as the screen and a small control at the side of the next are a step apart either way.
+Node* nearestInNextLine(const std::vector<Node*>& nodes, const Node& focused, float direction)
+{
+    const Rect from = focused.screenRect();
+    std::vector<std::pair<Node*, Rect>> beyond;
+    for (Node* node : nodes) {
+        const Rect to = node->screenRect();
+        const float along = (to.center().y - from.center().y) * direction;
+        if (node != &focused && along > std::min(from.height(), to.height()) / 2)
+            beyond.emplace_back(node, to);
+    }
+    if (beyond.empty())
+        return nullptr;
+    const auto edgeGap = [&](const Rect& to) { return direction < 0 ? from.min.y - to.max.y : to.min.y - from.max.y; };
+    const Rect nearest = std::ranges::min(beyond, {}, [&](const auto& each) { return edgeGap(each.second); }).second;
+    const auto inLine = [&](const Rect& to) {
+        return to.center().y >= nearest.min.y && to.center().y <= nearest.max.y;
+    };
+    const auto aside = [&](const Rect& to) {
+        return std::pair{gapBetween(from.min.x, from.max.x, to.min.x, to.max.x),
+                         std::abs(to.center().x - from.center().x)};
+    };
+    std::erase_if(beyond, [&](const auto& each) { return !inLine(each.second); });
+    return std::ranges::min(beyond, {}, [&](const auto& each) { return aside(each.second); }).first;
 }
 
 Node* reachableMainButton()
@@ -171,13 +223,12 @@ void Focus::beforeUpdates()
 
 void Focus::afterMoves()
 {
-    for (const Arrow& arrow : ARROWS) {
-        if (!Input::wasPressed(arrow.key))
-            continue;
-        PointerHandler* handler = bristlow::reachable(focused_) ? handlerOf(*focused_) : nullptr;
-        if (!(arrow.direction.x != 0 && handler && handler->onStep(static_cast<int>(arrow.direction.x))))
-            moveToward(arrow.direction);
-    }
+    for (const Arrow& arrow : ARROWS)
+        if (Input::wasPressed(arrow.key) && !pressFocused(arrow.key))
+            moveToward(arrow.key);
+    for (const Key key : LIST_KEYS)
+        if (Input::wasPressed(key))
+            scrollList(key);
     if (shown_)
         followBoxes();
     placeRing();
@@ -187,6 +238,7 @@ void Focus::drop()
 {
     shown_ = false;
     focused_ = {};
+    trail_.clear();
     covered_.clear();
     settling_ = false;
     if (ring_)
@@ -208,38 +260,57 @@ void Focus::step(int by)
     moveTo(nodes[static_cast<std::size_t>(((at - nodes.begin()) + by + count) % count)]);
 }
 
-void Focus::moveToward(Vec2 direction)
+bool Focus::pressFocused(Key key)
 {
+    PointerHandler* handler = bristlow::reachable(focused_) ? handlerOf(*focused_) : nullptr;
+    if (!handler || !handler->onKey(key))
+        return false;
+    shown_ = true;
+    return true;
+}
+
+void Focus::scrollList(Key key)
+{
+    if (pressFocused(key))
+        return;
+    // With the focus elsewhere, the first list that these keys scroll takes it.
+    for (Node* node : reachable())
+        if (dynamic_cast<ScrollingList*>(handlerOf(*node))) {
+            moveTo(node);
+            pressFocused(key);
+            return;
+        }
+}
+
+void Focus::moveToward(Key key)
+{
+    const Arrow& arrow = *std::ranges::find(ARROWS, key, &Arrow::key);
     provisional_ = {};
     const auto nodes = reachable();
     if (!bristlow::reachable(focused_)) {
         if (!nodes.empty()) {
             Node* main = mainButtonIn(nodes);
+            const Vec2 direction = arrow.direction;
             moveTo(main ? main : direction.x + direction.y > 0 ? nodes.back() : nodes.front());
         }
         return;
     }
-    const Rect from = focused_->screenRect();
-    const bool across = direction.x != 0;
-    Node* best = nullptr;
-    float bestScore = 0;
-    for (Node* node : nodes) {
-        const Rect to = node->screenRect();
-        const Vec2 delta = to.center() - from.center();
-        const float along = across ? delta.x * direction.x : delta.y * direction.y;
-        const float aside = std::abs(across ? delta.y : delta.x);
-        // Left and Right keep to the row; Up and Down go to the next line, however far along it.
-        const bool inReach =
-            across ? to.min.y < from.max.y && to.max.y > from.min.y : along > std::min(from.height(), to.height()) / 2;
-        const float score = along + ACROSS_WEIGHT * aside;
-        if (node != focused_.get() && along > 0 && inReach && (!best || score < bestScore)) {
-            best = node;
-            bestScore = score;
-        }
-    }
-    if (best)
-        moveTo(best);
     shown_ = true;
+    // The way back is the way come, whatever lies nearer.
+    if (!trail_.empty() && trail_.back().second == arrow.opposite && bristlow::reachable(trail_.back().first)) {
+        const Handle<Node> back = trail_.back().first;
+        trail_.pop_back();
+        return goTo(*back);
+    }
+    const Vec2 direction = arrow.direction;
+    Node* best = direction.x != 0 ? nearestAlongRow(nodes, *focused_, direction.x)
+                                  : nearestInNextLine(nodes, *focused_, direction.y);
+    if (!best)
+        return;
+    if (trail_.size() >= MOST_TRAIL)
+        trail_.erase(trail_.begin());
+    trail_.emplace_back(focused_, arrow.key);
+    goTo(*best);
 }
 
 void Focus::moveTo(Node* node)
@@ -247,10 +318,16 @@ void Focus::moveTo(Node* node)
     shown_ = true;
     if (!node || node == focused_.get())
         return;
-    focused_ = *node;
-    scrollIntoView(*node);
+    trail_.clear();
+    goTo(*node);
+}
+
+void Focus::goTo(Node& node)
+{
+    focused_ = node;
+    scrollIntoView(node);
     inReachBefore_ = reachable();
-    logDebug("The focus is on {}", node->name());
+    logDebug("The focus is on {}", node.name());
 }
 
 void Focus::followBoxes()

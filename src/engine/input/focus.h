@@ -7,9 +7,13 @@
 #include "engine/scene/node.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace bristlow {
+
+/// Spelled out in engine/input/key.h.
+enum class Key;
 
 class Focus {
 public:
@@ -40,8 +44,13 @@ public:
 
 private:
     void step(int by);
-    void moveToward(Vec2 direction);
+    /// The focus, if it uses the key.
+    bool pressFocused(Key key);
+    void scrollList(Key key);
+    void moveToward(Key arrow);
     void moveTo(Node* node);
+    /// As `moveTo`, but keeps the arrows' way back.
+    void goTo(Node& node);
     /// Where the focus went when a box took it, or gives it back when a box goes.
     void followBoxes();
     void settle();
@@ -49,6 +58,8 @@ private:
 
     bool shown_ = false;
     Handle<Node> focused_;
+    /// Where each arrow since the focus last went elsewhere came from, and the arrow: the opposite one goes back.
+    std::vector<std::pair<Handle<Node>, Key>> trail_;
     /// Those that a box covered, latest last.
     std::vector<Handle<Node>> covered_;
     /// The focus was lost, and goes somewhere once what is in reach has stopped changing.

@@ -46,13 +46,26 @@ public:
     virtual bool claimsDrag(Vec2 /*travelled*/) const { return false; }
     /// Whether the keyboard's focus may stop here now.
     virtual bool takesFocus() const { return false; }
-    /// Left (-1) or Right (1) while this has the focus; returns whether it was used, as a slider does.
-    virtual bool onStep(int /*direction*/) { return false; }
+    /// Whether a tap would do anything: a dimmed button's would not.
+    virtual bool takesPress() const { return true; }
+    /// A key while this has the focus; returns whether it was used, as a slider uses Left and Right. An arrow that
+    /// is not used moves the focus.
+    virtual bool onKey(Key /*key*/) { return false; }
     /// As a finger's tap on the middle of the node: what Enter and the back key press.
     void tapMiddle();
 
+    /// What the focus ring goes round, where that is not the first panel of the node's own.
+    Handle<Node> focusShape;
+
 protected:
     void onAttach() override { node().setTouchable(true); }
+};
+
+/// A clipped view onto rows that scroll: the focus scrolls what it is on into view.
+class ScrollingList : public PointerHandler {
+public:
+    /// So that the rectangle, in canvas units, lies this far inside the view, where it can.
+    virtual void bringIntoView(const Rect& rect, float margin) = 0;
 };
 
 } // namespace bristlow

@@ -12,6 +12,12 @@ enum class Key {
     DOWN,
     LEFT,
     RIGHT,
+    /// Page Up and Page Down: a list a page on.
+    PAGE_UP,
+    PAGE_DOWN,
+    /// Home and End: a list to its first or its last row. Not the back key's `HOME`.
+    FIRST,
+    LAST,
     /// Tab: the focus to the next control.
     NEXT,
     /// Shift+Tab: the focus to the one before.

@@ -2,19 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/input/key.h"
-#include "engine/widgets/button.h"
 
 namespace bristlow {
-namespace {
-
-/// A button that would not take the press is not said to be pressed.
-bool takesPress(const PointerHandler& handler)
-{
-    const auto* button = dynamic_cast<const Button*>(&handler);
-    return !button || button->isInteractable();
-}
-
-} // namespace
 
 void MainButton::onUpdate()
 {
@@ -25,7 +14,8 @@ void MainButton::onUpdate()
         return;
     // Used up, so that a button that this one brings on screen at once is not pressed as well.
     Input::takePress(Key::CONFIRM);
-    if (isLogging(LogLevel::DEBUG) && takesPress(*button))
+    // A dimmed button is not said to be pressed.
+    if (isLogging(LogLevel::DEBUG) && button->takesPress())
         logDebug("Enter or Space presses {}", node().name());
     button->tapMiddle();
 }

@@ -13,8 +13,6 @@ public:
     Signal<> clicked;
     /// Off where the keys have a way of their own, or for a catch-all behind a box.
     bool focusable = true;
-    /// What the focus ring goes round, where that is not the first panel of the button's own.
-    Handle<Node> focusShape;
 
     bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable);
@@ -25,6 +23,7 @@ public:
     void onRelease(Vec2 point) override;
     void onCancel() override;
     bool takesFocus() const override { return focusable && interactable_; }
+    bool takesPress() const override { return interactable_; }
 
 protected:
     virtual void onClick() { clicked.emit(); }

@@ -1,6 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
 #include "engine/core/time.h"
+#include "engine/input/key.h"
 #include "engine/scene/layout.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float DRAG_THRESHOLD = 12;
 constexpr float UNITS_PER_NOTCH = 120;
+/// A page leaves this much of what was in view, so that the eye finds its place.
+constexpr float PAGE_OVERLAP = UNITS_PER_NOTCH;
 /// The share of its speed that a flung list still has after a second.
 constexpr float COASTING = 0.03;
 constexpr float RESTING_SPEED = 10;
@@ -61,6 +64,39 @@ bool ScrollView::onWheel(float notches)
 bool ScrollView::claimsDrag(Vec2 travelled) const
 {
     return std::abs(travelled.y) > DRAG_THRESHOLD && maxOffset() > 0;
+}
+
+bool ScrollView::takesFocus() const
+{
+    if (maxOffset() <= 0 || !content)
+        return false;
+    const auto handlers = content->findComponents<PointerHandler>();
+    return std::ranges::none_of(handlers, [](const PointerHandler* each) { return each->takesFocus(); });
+}
+
+bool ScrollView::onKey(Key key)
+{
+    const float page = std::max(UNITS_PER_NOTCH, node().size().y - PAGE_OVERLAP);
+    const float before = offset_;
+    velocity_ = 0;
+    switch (key) {
+    case Key::UP: scrollTo(offset_ - UNITS_PER_NOTCH); return offset_ != before;
+    case Key::DOWN: scrollTo(offset_ + UNITS_PER_NOTCH); return offset_ != before;
+    case Key::PAGE_UP: scrollTo(offset_ - page); return true;
+    case Key::PAGE_DOWN: scrollTo(offset_ + page); return true;
+    case Key::FIRST: scrollTo(0); return true;
+    case Key::LAST: scrollTo(maxOffset()); return true;
+    default: return false;
+    }
+}
+
+void ScrollView::bringIntoView(const Rect& rect, float margin)
+{
+    const Rect view = node().screenRect();
+    if (rect.max.y > view.max.y)
+        scrollTo(offset_ - (rect.max.y - view.max.y) - margin);
+    else if (rect.min.y < view.min.y)
+        scrollTo(offset_ + (view.min.y - rect.min.y) + margin);
 }
 
 void ScrollView::onAttach()

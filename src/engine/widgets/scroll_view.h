@@ -1,11 +1,11 @@
-// A clipped window onto a column of rows, moved by the wheel or by dragging.
+// A clipped window onto a column of rows, moved by the wheel, by dragging, or from the keyboard while it has the focus.
 #pragma once
 
 #include "engine/input/input.h"
 
 namespace bristlow {
 
-class ScrollView : public PointerHandler {
+class ScrollView : public ScrollingList {
 public:
     /// A child with a VerticalLayout. Add rows to it and give each a preferred height.
     Handle<Node> content;
@@ -23,6 +23,11 @@ public:
     void onCancel() override { dragging_ = false; }
     bool onWheel(float notches) override;
     bool claimsDrag(Vec2 travelled) const override;
+    /// Only while its rows hold nothing that takes the focus themselves, and there is more than it shows.
+    bool takesFocus() const override;
+    /// Up and Down a step, Page Up and Page Down a page, Home and End to the ends. An arrow at the end is not used.
+    bool onKey(Key key) override;
+    void bringIntoView(const Rect& rect, float margin) override;
 
 private:
     void onAttach() override;

@@ -1,5 +1,7 @@
 #include "engine/widgets/slider.h"
 
+#include "engine/input/key.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,11 +27,14 @@ void Slider::setValue(float value)
         changed.emit(value_);
 }
 
-bool Slider::onStep(int direction)
+bool Slider::onKey(Key key)
 {
+    if (key != Key::LEFT && key != Key::RIGHT)
+        return false;
+    const float direction = key == Key::RIGHT ? 1 : -1;
     constexpr float STEPS = 10;
     const float step = (max_ - min_) / STEPS;
-    setValue(value_ + static_cast<float>(direction) * (wholeNumbers_ ? std::max(1.f, std::round(step)) : step));
+    setValue(value_ + direction * (wholeNumbers_ ? std::max(1.f, std::round(step)) : step));
     return true;
 }
 

@@ -31,8 +31,8 @@ public:
     void onDrag(Vec2 point) override;
     bool claimsDrag(Vec2 /*travelled*/) const override { return true; }
     bool takesFocus() const override { return node().isTouchable(); }
-    /// A tenth of the range, or at least 1 for whole numbers.
-    bool onStep(int direction) override;
+    /// Left and Right: a tenth of the range, or at least 1 for whole numbers.
+    bool onKey(Key key) override;
 
 private:
     void onCreate() override { show(value_); }

@@ -317,7 +317,7 @@ private:
         const auto held = event.keysym.mod;
         if (const auto arrow = translateArrow(key))
             return arrow;
-        // Only the arrows repeat: a held Enter must not answer grid after grid.
+        // Only the arrows and the keys that page a list repeat: a held Enter must not answer grid after grid.
         if (event.repeat)
             return std::nullopt;
         if (key == SDLK_q && (held & KMOD_CTRL))
@@ -350,6 +350,10 @@ private:
         case SDLK_DOWN: return Key::DOWN;
         case SDLK_LEFT: return Key::LEFT;
         case SDLK_RIGHT: return Key::RIGHT;
+        case SDLK_PAGEUP: return Key::PAGE_UP;
+        case SDLK_PAGEDOWN: return Key::PAGE_DOWN;
+        case SDLK_HOME: return Key::FIRST;
+        case SDLK_END: return Key::LAST;
         default: return std::nullopt;
         }
     }
