@@ -28,5 +28,24 @@ TEST_F(FocusInPlay, TabReachesThePauseButtonAndAnArrowGivesTheKeysBackToTheGrid)
     EXPECT_EQ(game().numGridsCleared() + game().numGridsFailedToClear(), 1) << "Enter swiped the chosen line";
 }
 
+TEST_F(FocusInPlay, ThePauseButtonIsOutOfReachUntilItWouldPause)
+{
+    openGame(GAME_MODE::STORY_MODE);
+    const auto focused = [] { return focus().focused() ? focus().focused()->name() : ""; };
+    int tabs = 0;
+    while (state() == GAME_INITIAL_ANIMATION_OR_OBJECTIVE_SCREEN_SHOW && tabs < 1000) {
+        press(Key::NEXT);
+        ++tabs;
+        ASSERT_NE(focused(), "pause") << "after " << tabs << " presses of Tab";
+    }
+    ASSERT_EQ(state(), GAME_READY_TO_START);
+    ASSERT_GT(tabs, 10) << "the game came in over some frames";
+    for (int more = 0; more < 8 && focused() != "pause"; ++more)
+        press(Key::NEXT);
+    ASSERT_EQ(focused(), "pause");
+    pressConfirm();
+    EXPECT_EQ(state(), GAME_PAUSED);
+}
+
 } // namespace
 } // namespace bristlow

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "grid/view/controls/operator_ui.h"
 #include "services/localized.h"
+#include "session/help/help_text_gui.h"
 #include "session/session_test.h"
 #include "session/tutorial/tutorial_delegator_game_manager.h"
 #include "session/tutorial/tutorial_rule_display.h"
@@ -429,6 +430,28 @@ TEST_F(Tutorial, OneHelpTextIsOpenAtATimeAndTheTimerRunsOutQuietly)
     hurry([this] { run(10); });
     EXPECT_TRUE(showsText("00:00"));
     EXPECT_EQ(audio().timesPlayed("clock_tick"), 0);
+}
+
+TEST_F(Tutorial, TheBackKeyClosesAnOpenHelpTextBeforeItLeavesTheTutorial)
+{
+    stack().onTutorialShowButtonClick();
+    goTo(PHASE_10);
+    for (const char* button : {"help.lives", "help.TWO_HINT"}) {
+        tap(button);
+        const auto open = [] {
+            return std::ranges::count_if(sceneRoot().findComponents<HelpTextGUI>(), [](const HelpTextGUI* text) {
+                return text->helpTextContainerRectTransform->isActive();
+            });
+        };
+        ASSERT_EQ(open(), 1) << button;
+        pressBack();
+        run(0.5f);
+        EXPECT_EQ(open(), 0) << button;
+        EXPECT_TRUE(isOpen());
+    }
+    pressBack();
+    run(1);
+    EXPECT_FALSE(isOpen()) << "with none open, the back key leaves the tutorial";
 }
 
 TEST_F(Tutorial, TheHelpTextsSayWhatTheyAreGivenWithoutTitlesOfTheirOwn)

@@ -41,6 +41,9 @@ void DefaultGameManager::ManagerStart()
 void DefaultGameManager::ManagerUpdate()
 {
     pauseIfOwed();
+    // A press that would do nothing is out of the keys' way.
+    if (scene().pauseButton)
+        scene().pauseButton->focusable = canPause();
     if (currentGameState_ != GAME_STATE::GAME_IN_PROGRESS)
         return;
     CurrentGameStatistics& game = currentGameStatistics();

@@ -50,6 +50,9 @@ public:
     void showCompletedObjectivesScreen(const std::vector<Achievement*>& completedAchievements);
 
 protected:
+    /// Whether the pause button would pause now: not while the game comes in, nor once it has ended.
+    bool canPause() const;
+
     // --- Where the modes differ ---
 
     virtual bool shouldReadingTimeBeCalculated() const { return true; }

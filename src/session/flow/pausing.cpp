@@ -45,9 +45,14 @@ void DefaultGameManager::onQuitButtonClick()
     quitGame();
 }
 
+bool DefaultGameManager::canPause() const
+{
+    return currentGameState_ == GAME_STATE::GAME_IN_PROGRESS || currentGameState_ == GAME_STATE::GAME_READY_TO_START;
+}
+
 void DefaultGameManager::showPauseGameMenu()
 {
-    if (currentGameState_ != GAME_STATE::GAME_IN_PROGRESS && currentGameState_ != GAME_STATE::GAME_READY_TO_START)
+    if (!canPause())
         return;
     // In the other phases a step is pending, which simply goes on afterwards.
     if (gridPhase_ == GridPhase::LAYING_OUT || gridPhase_ == GridPhase::AWAITING_ANSWER)

@@ -51,6 +51,8 @@ Label& addFigure(Node& hud, float left, float width, const char* captionKey, Gra
 Button& addPauseButton(const GameStage& stage)
 {
     Button& pause = kit::button(stage.leftHUD, "pause", kit::box(0, 0, 92, 84, GameStage::HUD_SIZE));
+    // Out of the keys' reach until the game can pause.
+    pause.focusable = false;
     stage.theme.firstStyleSecondaryColorGraphics.emplace_back(
         kit::icon(*pause.face, {0.22f, 0.22f, 0.78f, 0.78f}, "pause"));
     return pause;

@@ -3,6 +3,7 @@
 #include "economy/aids/power_ups.h"
 #include "foundation/audio/audio_manager.h"
 #include "kit/kit.h"
+#include "screens/navigation/android_back_button.h"
 #include "session/scene/game_stage.h"
 #include "session/tutorial/tutorial_texts.h"
 
@@ -106,12 +107,14 @@ void TutorialHelpTextGUIManager::showMainBodyOfHelpText(const Topic& topic) cons
 {
     hideMainBodiesOfAllHelpTextGUIs();
     topic.helpText->helpTextContainerRectTransform->setActive(true);
+    AndroidBackButton::registerGameObjectForBackButtonHandling(node());
     if (topic.powerUp)
         topic.powerUp->showInUseIndicator();
 }
 
 void TutorialHelpTextGUIManager::hideMainBodiesOfAllHelpTextGUIs() const
 {
+    AndroidBackButton::deregisterGameObjectForBackButtonHandling(node());
     for (const Topic& topic : topics) {
         topic.helpText->helpTextContainerRectTransform->setActive(false);
         if (topic.powerUp)
