@@ -255,6 +255,35 @@ TEST_F(Focusing, DownAndUpGoToTheNextRowWhateverItsWidthAndUndoEachOther)
     EXPECT_THAT(walk(Key::DOWN, 2), ElementsAre("small", "left cell"));
 }
 
+TEST_F(Focusing, TheRingGoesRoundTheShapeNamedForItAndIsCutWhereThatIs)
+{
+    // A button in the top corner whose ring goes round its icon, and a tab rising out of a clipped layer's bottom.
+    Button& corner = button(sceneRoot(), "corner", box(0, 0, 92, 84));
+    corner.focusShape = corner.node().addChild("Icon", {0.22f, 0.22f, 0.78f, 0.78f});
+    corner.focusCornerShare = 0.5f;
+    Node& layer = sceneRoot().addChild("Layer", box(0, 600, 720, 400)).setClip(Clip::RECTANGLE);
+    Button& start = button(layer, "start", {});
+    start.focusShape = layer.addChild("Tab", {0.2f, -0.1f, 0.8f, 0.3f});
+    step();
+    const auto outline = [this]() -> Node& { return *ring()->find("Outline"); };
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return outer.contains(inner.min) && outer.contains(inner.max);
+    };
+
+    press(Key::NEXT);
+    ASSERT_EQ(focused(), "corner");
+    EXPECT_TRUE(within(outline().screenRect(), corner.node().screenRect())) << "clear of the edge and of its neighbour";
+    EXPECT_FLOAT_EQ(outline().get<Panel>()->cornerRadius(), outline().screenRect().height() / 2)
+        << "round, as its shape is";
+
+    press(Key::NEXT);
+    ASSERT_EQ(focused(), "start");
+    EXPECT_EQ(ring()->screenRect(), layer.screenRect()) << "cut where the layer cuts the tab";
+    EXPECT_TRUE(within(start.focusShape->screenRect(), outline().screenRect()));
+    EXPECT_LT(outline().screenRect().min.y, layer.screenRect().min.y);
+    EXPECT_GT(outline().screenRect().min.x, layer.screenRect().min.x) << "the tab's own shape, not the button's";
+}
+
 /// A box that covers what is beneath it only as it starts.
 class CoversAsItStarts : public Component {
     void onStart() override { kit::veil(node(), "Veil"); }

@@ -47,5 +47,36 @@ TEST_F(FocusInPlay, ThePauseButtonIsOutOfReachUntilItWouldPause)
     EXPECT_EQ(state(), GAME_PAUSED);
 }
 
+TEST_F(FocusInPlay, AtGameOverTheFocusLandsOnceWhereItStays)
+{
+    play();
+    const auto focused = [] { return focus().focused() ? focus().focused()->name() : ""; };
+    ASSERT_TRUE(runUntil([&] {
+        press(Key::NEXT);
+        return focused() == "pause";
+    }));
+    // The clock runs out with the ring on show: each control that the focus rests on until the panel is still.
+    std::vector<std::string> rests;
+    const auto note = [&] {
+        const std::string now = focused();
+        if (!now.empty() && (rests.empty() || rests.back() != now))
+            rests.push_back(now);
+    };
+    // At its own pace: the panel's pieces come in one after another.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            note();
+            if (reachable("noThanks"))
+                press(Key::BACK);
+            return reachable("restart") != nullptr;
+        },
+        120));
+    for (int frames = 0; frames < 300; ++frames) {
+        step();
+        note();
+    }
+    EXPECT_THAT(rests, testing::ElementsAre("pause", "restart"));
+}
+
 } // namespace
 } // namespace bristlow

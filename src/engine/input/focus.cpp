@@ -18,6 +18,8 @@ namespace {
 /// most to wait for that.
 constexpr int STILL_FRAMES = 6;
 constexpr int MOST_SETTLING_FRAMES = 30;
+/// The most to wait for a main button that is growing in.
+constexpr int MOST_FRAMES_FOR_MAIN_BUTTON = 240;
 /// A box rarely stacks deeper; older ones are forgotten.
 constexpr std::size_t MOST_COVERED = 8;
 /// Arrows that each would undo, latest last; older ones are forgotten.
@@ -100,7 +102,19 @@ struct Shape {
     Rect rect;
     float cornerRadius = 0;
     std::optional<Color> color;
+    /// What the ring is cut to: where the shape can be seen at all.
+    Rect visible{{}, CANVAS_SIZE};
 };
+
+/// Within every clip around the node, and on the canvas.
+Rect visibleAreaOf(const Node& node)
+{
+    Rect area{{}, CANVAS_SIZE};
+    for (const Node* each = node.parent(); each; each = each->parent())
+        if (each->clip() == Clip::RECTANGLE)
+            area = area.intersection(each->screenRect());
+    return area;
+}
 
 /// What the ring goes round: the shape named for it, or the control's first panel, or else the control itself. A
 /// list is ringed just inside its edge, in the room that its rows leave, since its first panel is a row's.
@@ -108,12 +122,13 @@ Shape shapeOf(const Node& control)
 {
     const auto* handler = control.get<PointerHandler>();
     if (handler && !handler->focusShape && dynamic_cast<const ScrollingList*>(handler))
-        return {control.screenRect().inset(Focus::look.gap + Focus::look.width)};
+        return {control.screenRect().inset(Focus::look.gap + Focus::look.width), 0, {}, visibleAreaOf(control)};
     const Node& node = handler && handler->focusShape ? *handler->focusShape : control;
     for (const Panel* panel : node.findComponents<Panel>())
         if (panel->node().screenRect().width() > 0)
-            return {panel->node().screenRect(), panel->cornerRadius(), panel->color()};
-    return {node.screenRect()};
+            return {panel->node().screenRect(), panel->cornerRadius(), panel->color(), visibleAreaOf(panel->node())};
+    const Rect rect = node.screenRect();
+    return {rect, handler ? handler->focusCornerShare * rect.height() : 0, {}, visibleAreaOf(node)};
 }
 
 bool isNear(Color a, Color b)
@@ -187,6 +202,18 @@ Node* reachableMainButton()
         if (canReach(main->node()))
             return &main->node();
     return nullptr;
+}
+
+/// A main button that is growing in from nothing, as a panel's may after the rest: worth waiting for, so that the
+/// focus lands once, where it will stay.
+bool mainButtonGrowing()
+{
+    for (const MainButton* main : sceneRoot().findComponents<MainButton>()) {
+        const Rect rect = main->node().screenRect();
+        if (handlerOf(main->node()) && (rect.width() <= 0 || rect.height() <= 0))
+            return true;
+    }
+    return false;
 }
 
 /// The main button in front, where there is one: a box's first choice.
@@ -382,8 +409,11 @@ void Focus::settle()
     // Nothing in reach yet: a box on its way in.
     if ((stillFrames_ < STILL_FRAMES && settlingFrames_ < MOST_SETTLING_FRAMES) || nodes.empty())
         return;
+    Node* main = mainButtonIn(nodes);
+    if (!main && settlingFrames_ < MOST_FRAMES_FOR_MAIN_BUTTON && mainButtonGrowing())
+        return;
     settling_ = false;
-    if (Node* main = mainButtonIn(nodes))
+    if (main)
         return moveTo(main);
     const auto arrived =
         std::ranges::find_if(nodes, [&](Node* node) { return !std::ranges::count(inReachBefore_, node); });
@@ -403,17 +433,20 @@ void Focus::placeRing()
         return;
     }
     if (!ring_) {
-        ring_ = sceneRoot().addChild("Focus ring");
-        ring_->add<Panel>().setOutlineWidth(look.width);
+        // The ring within a clip of its own, cut where what it goes round is cut: a tab that rises out of an edge.
+        ring_ = sceneRoot().addChild("Focus ring").setClip(Clip::RECTANGLE);
+        ring_->addChild("Outline").add<Panel>().setOutlineWidth(look.width);
     }
     const Shape shape = shapeOf(*focused_);
     const float margin = look.gap + look.width;
     // Kept on the canvas, so that a control as wide as the screen still shows all four sides.
     const Rect around = shape.rect.inset(-margin).intersection(Rect{{}, CANVAS_SIZE});
-    Panel& ring = *ring_->get<Panel>();
+    Panel& ring = *ring_->findComponent<Panel>();
     ring.setCornerRadius(shape.cornerRadius >= Panel::ROUND ? Panel::ROUND : shape.cornerRadius + margin);
     ring.setColor(shape.color && isNear(*shape.color, look.color) ? look.onItsOwnColor : look.color);
-    ring_->setAnchors({0, 0, 0, 0}).setOffsets(around.min, around.max);
+    const Rect cut = shape.visible;
+    ring_->setAnchors({0, 0, 0, 0}).setOffsets(cut.min, cut.max);
+    ring.node().setAnchors({0, 0, 0, 0}).setOffsets(around.min - cut.min, around.max - cut.min);
     ring_->setActive(true);
     if (sceneRoot().children().back() != ring_.get())
         ring_->moveToFront();

@@ -56,6 +56,8 @@ public:
 
     /// What the focus ring goes round, where that is not the first panel of the node's own.
     Handle<Node> focusShape;
+    /// The radius of that shape's corners as a share of its height, where it has no panel to tell.
+    float focusCornerShare = 0;
 
 protected:
     void onAttach() override { node().setTouchable(true); }

@@ -118,6 +118,10 @@ GridArea buildGridArea(Node& parent, const Anchors& anchors)
     GridRightOrWrongAnimation& feedback = addFeedback(root, markers);
     Button& startButton = kit::button(root, "start");
     startButton.node().add<MainButton>();
+    // The whole grid takes the tap, but the ring goes round the tab that asks for it.
+    const UIRoundedRect& tab = *feedback.messageAnimationController->messageBodyRect;
+    startButton.focusShape = tab.node();
+    startButton.focusCornerShare = tab.commonPercentageHeightRadius();
     startButton.node().setActive(false);
 
     sizing.markerManager = markers;

@@ -53,8 +53,11 @@ Button& addPauseButton(const GameStage& stage)
     Button& pause = kit::button(stage.leftHUD, "pause", kit::box(0, 0, 92, 84, GameStage::HUD_SIZE));
     // Out of the keys' reach until the game can pause.
     pause.focusable = false;
-    stage.theme.firstStyleSecondaryColorGraphics.emplace_back(
-        kit::icon(*pause.face, {0.22f, 0.22f, 0.78f, 0.78f}, "pause"));
+    Label& icon = kit::icon(*pause.face, {0.22f, 0.22f, 0.78f, 0.78f}, "pause");
+    stage.theme.firstStyleSecondaryColorGraphics.emplace_back(icon);
+    // Round the icon, which leaves the ring inside the corner and clear of the score beside it.
+    pause.focusShape = icon.node();
+    pause.focusCornerShare = 0.5f;
     return pause;
 }
 
