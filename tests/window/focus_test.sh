@@ -71,6 +71,38 @@ press soundEffects
 key Escape
 await is_focused options
 
+echo "Options walked down with the arrows, row by row whatever their widths, and back up the same way"
+# walk KEY NAME...: each press of the key takes the focus to the next of the names.
+walk() {
+    local arrow=$1
+    shift
+    for name in "$@"; do
+        key "$arrow"
+        await is_focused "$name"
+    done
+}
+press options
+await is_focused close
+walk Down backgroundMusic soundEffects colorBlindMode conserveBattery Drop-down achievements performance
+walk Up achievements Drop-down conserveBattery colorBlindMode soundEffects backgroundMusic close
+key Escape
+await is_focused options
+
+echo "Down through the Statistics' figures, on to the button below them, and Up back into them"
+press statistics
+await is_focused close
+key Tab Down
+await is_focused List
+down_until_out() {
+    key Down
+    is_focused graphs
+}
+await down_until_out
+key Up
+await is_focused List
+key Escape
+await is_focused statistics
+
 echo "A shop's box opened and closed, with nothing bought"
 press shop
 await is_focused close
@@ -97,6 +129,34 @@ shows_switch() {
 }
 launch "$build/bristlow-workbench" show options --window --follow --data-dir "$XDG_DATA_HOME/bristlow"
 await shows_switch "Sound effects" Off
+close
+
+echo "The Awards and the Statistics scrolled from the keyboard to their last rows and back"
+# scrolls_to KEY TEXT: the key, until the list shows the text; the window may take a key before the list is filled.
+scrolls_to() {
+    key "$1"
+    shows "$2"
+}
+launch "$build/bristlow-workbench" --seed 1 show achievements --window --follow --data-dir "$XDG_DATA_HOME/bristlow"
+await scrolls_to End "Clear 100 grids in all"
+await scrolls_to Home "Grow 10m of moustache in all"
+close
+launch "$build/bristlow-workbench" --seed 1 show statistics --window --follow --data-dir "$XDG_DATA_HOME/bristlow"
+await scrolls_to End "You use 42% of the time allowed"
+await scrolls_to Home "Games played"
+close
+
+echo "Escape closes an open help text of the tutorial, and only then leaves the tutorial"
+launch "$build/bristlow-workbench" --seed 1 show tutorial-aid-help --window --follow --data-dir "$XDG_DATA_HOME/bristlow"
+help_text="Marks the right line, and maybe a decoy."
+await shows "$help_text"
+key Escape
+help_closed() {
+    shows Skip && ! shows "$help_text"
+}
+await help_closed
+key Escape
+await shows Awards
 close
 
 echo "A game ended from the pause menu, and its game over shared"
