@@ -6,6 +6,9 @@
 #include "rules/visual/circles/circle_order_rules.h"
 #include "rules/visual/shape_rule_test.h"
 
+#include <map>
+#include <numeric>
+
 namespace bristlow {
 namespace {
 
@@ -278,6 +281,221 @@ TEST_F(CircleRulesTest, OrderRulesAcceptJustTheStrictlyOrderedLines)
         expectOrderRule(name, wording, measure);
         EXPECT_NO_THROW(gridOf(name, 5));
         EXPECT_THROW(gridOf(name, 6), std::out_of_range);
+    }
+}
+
+/// Each ring's form and size, nest by nest and block by block in reading order; then the answer.
+using Rings = std::vector<std::vector<std::vector<std::pair<SHAPE_FORM_TYPE, int>>>>;
+using RingsReplay = std::function<Rings(int side)>;
+
+Rings ringsIn(const OperatorCombination& rule)
+{
+    Rings rings;
+    for (const GridBlockInfo& block : rule.grid()) {
+        auto& nests = rings.emplace_back();
+        for (const auto& nest : block.contentAs<CircularShapeGridBlockContentInfo>()->gridBlockContentCreationInfo) {
+            auto& shown = nests.emplace_back();
+            for (const CircularShapeInfo& ring : nest.concentricCirclesShapeInfo)
+                shown.emplace_back(ring.shapeForm, *ring.percentageSize);
+        }
+    }
+    return rings;
+}
+
+/// From the least share of the total up to the most, both in percent and rounded down.
+int drawShareOf(int total, int least, int most)
+{
+    return Random::range(total * least / 100, total * most / 100);
+}
+
+/// The forms' budgets: filled, solid, dashed.
+using FormsOwed = std::vector<std::pair<SHAPE_FORM_TYPE, int>>;
+
+/// The counted form gets the share; of the other two the first as listed gets the rare one.
+FormsOwed drawFormsOwed(SHAPE_FORM_TYPE counted, int least, int most, int total)
+{
+    const int share = drawShareOf(total, least, most);
+    const int rare = drawShareOf(total, 0, 30);
+    const int rest = total - share - rare;
+    if (counted == BORDERED_ONLY)
+        return {{FILLED_ONLY, rare}, {BORDERED_ONLY, share}, {DASHED_BORDERED, rest}};
+    if (counted == DASHED_BORDERED)
+        return {{FILLED_ONLY, rare}, {BORDERED_ONLY, rest}, {DASHED_BORDERED, share}};
+    return {{FILLED_ONLY, share}, {BORDERED_ONLY, rare}, {DASHED_BORDERED, rest}};
+}
+
+/// Circles of one form each, one or two to a block of a 2 x 2 grid.
+RingsReplay formCounts(SHAPE_FORM_TYPE counted)
+{
+    return [=](int side) {
+        std::vector<int> counts(side * side, 1);
+        if (side == 2)
+            for (int& count : counts)
+                count = Random::range(1, 3);
+        FormsOwed owed = drawFormsOwed(counted, 35, 50, std::reduce(counts.begin(), counts.end()));
+        Rings rings;
+        for (const int count : counts) {
+            Random::range(0, 1);
+            auto& nests = rings.emplace_back();
+            for (int circle = 0; circle < count; ++circle)
+                nests.push_back({{spendOneOf(owed), 100}});
+        }
+        return rings;
+    };
+}
+
+/// One circle a block, its count drawn once for the grid; the forms' budgets, then the sizes'.
+RingsReplay sizeCounts(bool countsSmall, std::function<FormsOwed(int total)> drawForms)
+{
+    return [=](int side) {
+        const int total = side * side * Random::range(1, 2);
+        FormsOwed forms = drawForms(total);
+        const int share = drawShareOf(total, 50, 65);
+        const int small = countsSmall ? share : total - share;
+        std::vector<std::pair<int, int>> sizes{{50, small}, {100, total - small}};
+        Rings rings;
+        for (int block = 0; block < total; ++block) {
+            Random::range(0, 1);
+            const SHAPE_FORM_TYPE form = spendOneOf(forms);
+            rings.push_back({{{form, spendOneOf(sizes)}}});
+        }
+        return rings;
+    };
+}
+
+std::function<FormsOwed(int)> mixedForms(SHAPE_FORM_TYPE counted, int least, int most)
+{
+    return [=](int total) { return drawFormsOwed(counted, least, most, total); };
+}
+
+std::function<FormsOwed(int)> oneForm(SHAPE_FORM_TYPE form)
+{
+    return [=](int total) { return FormsOwed{{form, total}}; };
+}
+
+/// Every nest of a ring pattern's grid, as the lists of forms around and without the pattern give them.
+RingsReplay ringPatterns(SHAPE_FORM_TYPE outer, SHAPE_FORM_TYPE inner, bool difficult)
+{
+    using Forms = std::vector<SHAPE_FORM_TYPE>;
+    constexpr auto S = BORDERED_ONLY;
+    constexpr auto D = DASHED_BORDERED;
+    // Before the outer ring, after the inner one, and the nests without the pattern, outermost first.
+    const std::map<std::pair<SHAPE_FORM_TYPE, SHAPE_FORM_TYPE>, std::tuple<Forms, Forms, std::vector<Forms>>> LISTS{
+        {{S, D}, {{S, D}, {S}, {{D, S}, {D, D}, {S, S}, {D, D, D}, {S, S, S}, {D, D, S}, {D, S, S}}}},
+        {{D, S}, {{S, D}, {D}, {{S, D}, {D, D}, {S, S}, {D, D, D}, {S, S, S}, {S, S, D}, {S, D, D}}}},
+        {{S, S}, {{D}, {D}, {{S, D}, {D, D}, {D, S}, {D, D, D}, {S, D, D}, {D, D, S}, {D, S, D}}}},
+        {{D, D}, {{S}, {S}, {{S, D}, {S, S}, {D, S}, {S, S, S}, {D, S, S}, {S, S, D}, {S, D, S}}}},
+    };
+    return [=](int side) {
+        const auto& [before, after, allDecoys] = LISTS.at({outer, inner});
+        const std::vector<Forms> decoys(allDecoys.begin(), allDecoys.begin() + (difficult ? 7 : 3));
+        const int sizes[]{100, 75, 50};
+        const int blocks = side * side;
+        for (int block = 0; block < blocks; ++block)
+            Random::range(1, 2);
+        const int share = drawShareOf(blocks, 35, 50);
+        std::vector<std::pair<bool, int>> owed{{true, share}, {false, blocks - share}};
+        Rings rings;
+        for (int block = 0; block < blocks; ++block) {
+            Random::range(0, 1);
+            auto& nest = rings.emplace_back().emplace_back();
+            if (spendOneOf(owed)) {
+                const int places = difficult ? Random::range(2, 4) : 2;
+                const int outerPlace = Random::range(0, places - 1);
+                const int innerPlace = Random::range(outerPlace + 1, places);
+                for (int place = 0; place < places; ++place) {
+                    if (place == outerPlace || place == innerPlace)
+                        nest.emplace_back(place == outerPlace ? outer : inner, sizes[place]);
+                    else if (place < outerPlace)
+                        nest.emplace_back(Random::pick(before), sizes[place]);
+                    else if (place > innerPlace)
+                        nest.emplace_back(Random::pick(after), sizes[place]);
+                }
+                continue;
+            }
+            const Forms& forms = Random::pick(decoys);
+            if (forms.size() == 3) {
+                for (int ring = 0; ring < 3; ++ring)
+                    nest.emplace_back(forms[ring], sizes[ring]);
+                continue;
+            }
+            const int first = Random::range(0, 2);
+            nest.emplace_back(forms[0], sizes[first]);
+            nest.emplace_back(forms[1], sizes[Random::range(first + 1, 3)]);
+        }
+        return rings;
+    };
+}
+
+TEST_F(CircleRulesTest, CountGridsDrawEachStepInTheOrderWritten)
+{
+    const std::tuple<const char*, std::vector<int>, RingsReplay> cases[]{
+        {"FilledCircleTypeCountMatchOperatorCombination", {2, 3, 4}, formCounts(FILLED_ONLY)},
+        {"BorderedCircleTypeCountMatchOperatorCombination", {2, 3, 4}, formCounts(BORDERED_ONLY)},
+        {"DashedCircleTypeCountMatchOperatorCombination", {2, 3, 4}, formCounts(DASHED_BORDERED)},
+        {"ConcentricCirclesCountMatchOperatorCombination",
+         {2, 3},
+         [](int side) {
+             Rings rings;
+             for (int block = 0; block < side * side; ++block) {
+                 Random::range(0, 1);
+                 std::vector<int> sizes{100, 75, 50, 25};
+                 auto& nest = rings.emplace_back().emplace_back();
+                 for (int ring = Random::range(1, 5); ring > 0; --ring) {
+                     const auto size = sizes.begin() + Random::range(0, static_cast<int>(sizes.size()));
+                     nest.emplace_back(BORDERED_ONLY, *size);
+                     sizes.erase(size);
+                 }
+             }
+             return rings;
+         }},
+        {"SmallSizeCircleTypeInfoCountMatchOperatorCombination",
+         {2, 3, 4},
+         sizeCounts(true, mixedForms(FILLED_ONLY, 35, 50))},
+        {"BigSizeCircleTypeInfoCountMatchOperatorCombination",
+         {2, 3, 4},
+         sizeCounts(false, mixedForms(FILLED_ONLY, 35, 50))},
+        {"SmallSizeCircleTypeInfoCountMatchDashedCirclesOnlyOperatorCombination",
+         {3},
+         sizeCounts(true, oneForm(DASHED_BORDERED))},
+        {"BigSizeCircleTypeInfoCountMatchFilledCirclesOnlyOperatorCombination",
+         {3},
+         sizeCounts(false, oneForm(FILLED_ONLY))},
+        {"SmallSizeAndBorderedCircleTypeInfoCountMatchOperatorCombination",
+         {3, 4},
+         sizeCounts(true, mixedForms(BORDERED_ONLY, 40, 55))},
+        {"BigSizeAndDashedCircleTypeInfoCountMatchOperatorCombination",
+         {3, 4},
+         sizeCounts(true, mixedForms(DASHED_BORDERED, 40, 55))},
+        {"Bordered_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+         {2, 3},
+         ringPatterns(BORDERED_ONLY, DASHED_BORDERED, false)},
+        {"Bordered_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+         {3},
+         ringPatterns(BORDERED_ONLY, BORDERED_ONLY, false)},
+        {"Difficult_Dashed_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+         {2, 3},
+         ringPatterns(DASHED_BORDERED, BORDERED_ONLY, true)},
+        {"Difficult_Bordered_Bordered_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+         {3},
+         ringPatterns(BORDERED_ONLY, BORDERED_ONLY, true)},
+        {"Difficult_Dashed_Dashed_OuterInnerCircleInfoTypeCountMatchOperatorCombination",
+         {3},
+         ringPatterns(DASHED_BORDERED, DASHED_BORDERED, true)},
+    };
+    for (const auto& [className, sides, replay] : cases) {
+        for (const int side : sides) {
+            for (int seed = 1; seed <= 10; ++seed) {
+                Random::seed(seed);
+                const RulePtr rule = gridOf(className, side);
+                const std::pair built{ringsIn(*rule), rule->answer().name()};
+
+                Random::seed(seed);
+                Random::range(0, 1);
+                Rings expected = replay(side);
+                EXPECT_EQ(built, std::pair(expected, drawLineTaken(side))) << className << " " << side << " " << seed;
+            }
+        }
     }
 }
 

@@ -230,23 +230,6 @@ Outlines outlinesIn(const OperatorCombination& rule)
     return outlines;
 }
 
-/// The line that a count rule takes its targets from: a way among all three, then its row or column.
-std::string drawLineTaken(int side)
-{
-    const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
-    return Swipe{way, Random::range(0, side)}.name();
-}
-
-/// Each kind still owed is as likely as the others, in the order offered.
-template <class Kind>
-Kind spendOneOf(std::vector<std::pair<Kind, int>>& owed)
-{
-    std::erase_if(owed, [](const auto& kind) { return kind.second <= 0; });
-    auto& [kind, count] = owed.at(Random::range(0, static_cast<int>(owed.size())));
-    --count;
-    return kind;
-}
-
 TEST_F(PolygonRulesTest, EveryBlockDrawsItsNumberOfOutlinesThenTheShareThenEachOutlineAfterItsColour)
 {
     for (const auto& [className, countsClosed] : {std::pair{"ClosedShapeCountMatchOperatorCombination", true},

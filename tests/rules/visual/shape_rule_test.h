@@ -1,12 +1,30 @@
 // Recounts for the rules whose blocks hold circles or polygons.
 #pragma once
 
+#include "engine/core/random.h"
 #include "grid/contents/shape_contents.h"
 #include "rules/rule_test.h"
 
 #include <set>
 
 namespace bristlow {
+
+/// The line that a count rule takes its targets from: a way among all three, then its row or column.
+inline std::string drawLineTaken(int side)
+{
+    const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+    return Swipe{way, Random::range(0, side)}.name();
+}
+
+/// Each kind still owed is as likely as the others, in the order offered.
+template <class Kind>
+Kind spendOneOf(std::vector<std::pair<Kind, int>>& owed)
+{
+    std::erase_if(owed, [](const auto& kind) { return kind.second <= 0; });
+    auto& [kind, count] = owed.at(Random::range(0, static_cast<int>(owed.size())));
+    --count;
+    return kind;
+}
 
 class ShapeRuleTest : public RuleTest {
 protected:

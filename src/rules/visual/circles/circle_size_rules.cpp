@@ -41,7 +41,9 @@ GridBlockMatrix CircleTypeInfoMatchCountMatchOperatorCombination::generateGridBl
                                                                                               int numColumns,
                                                                                               const Styles& styles)
 {
-    const ItemCounts circles(numRows, numColumns);
+    // One circle a block, though the grid draws for it.
+    const int perBlock = Random::range(1, 2);
+    const ItemCounts circles(numRows, numColumns, perBlock);
     auto forms = getDifferentCounts(circles.total());
     auto sizes = getDifferentSizeCounts(circles.total());
     return circles.fill<CirclesContent>(styles, [&] {

@@ -10,10 +10,29 @@ namespace bristlow {
 namespace {
 
 using enum SHAPE_FORM_TYPE;
+using Forms = std::vector<SHAPE_FORM_TYPE>;
 
-constexpr std::array BORDERS{BORDERED_ONLY, DASHED_BORDERED};
 /// By a ring's place in a pattern's nest, from the outside.
 constexpr std::array RING_SIZES{100, 75, 50};
+
+/// The nests that do not show a pattern, outermost ring first, in the order they are drawn from.
+struct Decoys {
+    SHAPE_FORM_TYPE outer;
+    SHAPE_FORM_TYPE inner;
+    std::array<Forms, 3> twoRings;
+    /// Only the difficult rules draw these, after the nests of two.
+    std::array<Forms, 4> threeRings;
+};
+
+constexpr auto S = BORDERED_ONLY;
+constexpr auto D = DASHED_BORDERED;
+
+const std::array<Decoys, 4> DECOYS{{
+    {S, D, {{{D, S}, {D, D}, {S, S}}}, {{{D, D, D}, {S, S, S}, {D, D, S}, {D, S, S}}}},
+    {D, S, {{{S, D}, {D, D}, {S, S}}}, {{{D, D, D}, {S, S, S}, {S, S, D}, {S, D, D}}}},
+    {S, S, {{{S, D}, {D, D}, {D, S}}}, {{{D, D, D}, {S, D, D}, {D, D, S}, {D, S, D}}}},
+    {D, D, {{{S, D}, {S, S}, {D, S}}}, {{{S, S, S}, {D, S, S}, {S, S, D}, {S, D, S}}}},
+}};
 
 SHAPE_FORM_TYPE otherBorder(SHAPE_FORM_TYPE border)
 {
@@ -27,8 +46,7 @@ std::array<int, 2> drawTwoPlaces(int placeCount)
     return {outer, Random::range(outer + 1, placeCount)};
 }
 
-ConcentricCircularShapeInfo
-getConcentricCircularShapeInfoWithoutContainingPattern(const std::vector<SHAPE_FORM_TYPE>& forms)
+ConcentricCircularShapeInfo getConcentricCircularShapeInfoWithoutContainingPattern(const Forms& forms)
 {
     const auto ring = [&](int index, int place) { return circleOf(forms[index], RING_SIZES[place]); };
     if (forms.size() == RING_SIZES.size())
@@ -93,7 +111,7 @@ GridBlockMatrix OuterInnerCircleInfoTypeCountMatchOperatorCombination::generateG
                                                                                                    int numColumns,
                                                                                                    const Styles& styles)
 {
-    const ItemCounts nests(numRows, numColumns);
+    const ItemCounts nests = ItemCounts::drawnOne(numRows, numColumns);
     const int share = drawShare(nests.total(), 35, 50);
     Budget<bool> hasPattern{{true, share}, {false, nests.total() - share}};
     const std::vector<Forms> decoys = allowedTypesWithoutContainingPattern();
@@ -106,35 +124,34 @@ GridBlockMatrix OuterInnerCircleInfoTypeCountMatchOperatorCombination::generateG
 ConcentricCircularShapeInfo
 OuterInnerCircleInfoTypeCountMatchOperatorCombination::getConcentricCircularShapeInfoContainingPattern() const
 {
-    const int placeCount = Random::range(2, codeOf(mostRings_) + 1);
+    const int placeCount = mostRings_ == MostRings::TWO ? 2 : Random::range(2, 4);
     const auto [outerPlace, innerPlace] = drawTwoPlaces(placeCount);
-    // A third ring must not be counted as a second inner one.
+    // A ring around the pattern must not make a second pattern with it, so a pattern of one border has the other
+    // around it; each is still drawn, if from a list of one.
+    const Forms beforeOuter = outer_ == inner_ ? Forms{otherBorder(outer_)} : Forms{S, D};
+    const Forms afterInner{otherBorder(inner_)};
     std::vector<CircularShapeInfo> rings;
-    if (outerPlace > 0)
-        rings.push_back(circleOf(outer_ == inner_ ? otherBorder(outer_) : Random::pick(BORDERS), RING_SIZES.front()));
-    rings.push_back(circleOf(outer_, RING_SIZES[outerPlace]));
-    rings.push_back(circleOf(inner_, RING_SIZES[innerPlace]));
-    if (innerPlace < placeCount - 1)
-        rings.push_back(circleOf(otherBorder(inner_), RING_SIZES.back()));
+    for (int place = 0; place < placeCount; ++place) {
+        if (place == outerPlace)
+            rings.push_back(circleOf(outer_, RING_SIZES[place]));
+        else if (place == innerPlace)
+            rings.push_back(circleOf(inner_, RING_SIZES[place]));
+        else if (place < outerPlace)
+            rings.push_back(circleOf(Random::pick(beforeOuter), RING_SIZES[place]));
+        else if (place > innerPlace)
+            rings.push_back(circleOf(Random::pick(afterInner), RING_SIZES[place]));
+    }
     return {std::move(rings)};
 }
 
 std::vector<OuterInnerCircleInfoTypeCountMatchOperatorCombination::Forms>
 OuterInnerCircleInfoTypeCountMatchOperatorCombination::allowedTypesWithoutContainingPattern() const
 {
-    std::vector<Forms> nests;
-    for (const SHAPE_FORM_TYPE first : BORDERS) {
-        for (const SHAPE_FORM_TYPE second : BORDERS) {
-            nests.push_back({first, second});
-            if (mostRings_ == MostRings::THREE)
-                for (const SHAPE_FORM_TYPE third : BORDERS)
-                    nests.push_back({first, second, third});
-        }
-    }
-    std::erase_if(nests, [&](const Forms& forms) {
-        const auto outer = std::ranges::find(forms, outer_);
-        return outer != forms.end() && std::find(outer + 1, forms.end(), inner_) != forms.end();
-    });
+    const auto decoys = std::ranges::find_if(
+        DECOYS, [&](const Decoys& pattern) { return pattern.outer == outer_ && pattern.inner == inner_; });
+    std::vector<Forms> nests(decoys->twoRings.begin(), decoys->twoRings.end());
+    if (mostRings_ == MostRings::THREE)
+        nests.insert(nests.end(), decoys->threeRings.begin(), decoys->threeRings.end());
     return nests;
 }
 
