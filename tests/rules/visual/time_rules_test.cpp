@@ -405,5 +405,112 @@ TEST_F(TimeRulesTest, TheOddClockIsPlacedBeforeTheGridAndTheWayComesLast)
     }
 }
 
+/// A clock or time of a counted grid: its way of turning, its time, a thousandth of its pace, and whether it is text.
+using Clock = std::tuple<int, int, int, long, bool>;
+
+Clock clockAsShown(const GridBlockInfo& block)
+{
+    const ClockTimeInfo& clock = clockOf(block);
+    const int way = clock.clockAnimations.empty() ? -1 : codeOf(clock.clockAnimations.front());
+    return {way, clock.hour, clock.minutes, std::lround(clock.clockAnimationDuration * 1000), clock.showAsText};
+}
+
+/// Minutes past the hour from 0 to 58, then rounded down to five.
+int drawRoundedMinutes(int from, int to)
+{
+    return Random::range(from, to) / 5 * 5;
+}
+
+Clock textTime(int hour, int minutes)
+{
+    return {-1, hour, minutes, 1000, true};
+}
+
+TEST_F(TimeRulesTest, CountedClocksAndTimesDrawEachBlockAfterItsColourAndTheLineLast)
+{
+    using enum NUMBER_STATUS;
+    const auto movingOrStopped = [](int) {
+        using enum CLOCK_ANIMATIONS;
+        const CLOCK_ANIMATIONS way =
+            std::array{ROTATING_INFINITE_CLOCKWISE, ROTATING_INFINITE_ANTI_CLOCKWISE, NONE, NONE}[Random::range(0, 4)];
+        const float pace = Random::rangeFloat(0.5f, 2.f);
+        if (way != NONE)
+            return Clock{codeOf(way), 0, 0, std::lround(pace * 1000), false};
+        const int minutes = drawRoundedMinutes(0, 59);
+        return Clock{codeOf(NONE), Random::range(1, 12), minutes, 0, false};
+    };
+    const auto morningOrEvening = [](int) {
+        const int minutes = drawRoundedMinutes(0, 59);
+        const int hour = Util::getProbabilityBoolValue(50) ? Random::range(1, 12) : Random::range(13, 24);
+        return textTime(hour, minutes);
+    };
+    const auto validOrNot = [](int) {
+        if (Util::getProbabilityBoolValue(50)) {
+            const int minutes = drawRoundedMinutes(0, 59);
+            return textTime(Random::range(0, 24), minutes);
+        }
+        const bool realHour = Util::getProbabilityBoolValue(50);
+        const bool realMinutes = Util::getProbabilityBoolValue(50);
+        const int hour = realHour ? Random::range(0, 24) : Random::range(24, 26);
+        return textTime(hour, realMinutes && !realHour ? drawRoundedMinutes(0, 59) : Random::range(61, 71));
+    };
+    // Greater is offered first, then less, then equal; the compared time is drawn when the first block needs it.
+    const auto compared = [](NUMBER_STATUS counted) {
+        return [=](int blocks) {
+            const int share = Random::range(blocks * 40 / 100, blocks * 60 / 100);
+            const int greater = counted == EQUAL_TO ? Random::range(0, blocks / 4) : 0;
+            std::vector<std::pair<NUMBER_STATUS, int>> owed{
+                {GREATER_THAN, counted == GREATER_THAN ? share
+                               : counted == LESS_THAN  ? blocks - share
+                                                       : greater},
+                {LESS_THAN, counted == LESS_THAN ? share : blocks - share - greater},
+                {EQUAL_TO, counted == EQUAL_TO ? share : 0}};
+            return [owed, time = std::optional<int>()](int) mutable {
+                std::erase_if(owed, [](const auto& kind) { return kind.second <= 0; });
+                auto& [relation, count] = owed.at(Random::range(0, static_cast<int>(owed.size())));
+                --count;
+                if (!time)
+                    time = drawRoundedMinutes(120, 601);
+                const int minutes = relation == LESS_THAN ? drawRoundedMinutes(*time - 120, *time - 29)
+                                    : relation == GREATER_THAN
+                                        ? drawRoundedMinutes(*time + 30, std::max(719, *time + 120) + 1)
+                                        : *time;
+                return textTime(minutes / 60, minutes % 60);
+            };
+        };
+    };
+    const auto plain = [](auto drawClock) { return [=](int) { return std::function<Clock(int)>(drawClock); }; };
+    const std::pair<const char*, std::function<std::function<Clock(int)>(int blocks)>> cases[]{
+        {"MovingClocksCountMatchOperatorCombination", plain(movingOrStopped)},
+        {"StoppedClocksCountMatchOperatorCombination", plain(movingOrStopped)},
+        {"TimeAMCountMatchOperatorCombination", plain(morningOrEvening)},
+        {"TimeInvalidCountMatchOperatorCombination", plain(validOrNot)},
+        {"TimeLessThanCountMatchOperatorCombination", compared(LESS_THAN)},
+        {"TimeGreaterThanCountMatchOperatorCombination", compared(GREATER_THAN)},
+        {"TimeEqualToCountMatchOperatorCombination", compared(EQUAL_TO)},
+    };
+    for (const auto& [className, drawGrid] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const RulePtr rule = gridOf(className);
+            std::vector<Clock> built;
+            std::ranges::transform(rule->grid(), std::back_inserter(built), clockAsShown);
+
+            Random::seed(seed);
+            Random::range(0, 1);
+            std::function<Clock(int)> drawClock = drawGrid(SIDE * SIDE);
+            std::vector<Clock> expected;
+            for (int block = 0; block < SIDE * SIDE; ++block) {
+                Random::range(0, 1);
+                expected.push_back(drawClock(block));
+            }
+            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+            const Swipe line{way, Random::range(0, SIDE)};
+            EXPECT_EQ(std::pair(built, rule->answer().name()), std::pair(expected, line.name()))
+                << className << " " << seed;
+        }
+    }
+}
+
 } // namespace
 } // namespace bristlow

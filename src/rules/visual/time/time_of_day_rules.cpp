@@ -1,6 +1,7 @@
 #include "rules/visual/time/time_of_day_rules.h"
 
 #include "rules/sentences/clock_sentences.h"
+#include "rules/visual/budgeted_fill.h"
 #include "rules/visual/time/random_times.h"
 #include "rules/visual/time/time_rule_ids.h"
 
@@ -23,6 +24,20 @@ PerceivedDifficulty difficultyOf(NUMBER_STATUS counted)
 CLOCK_STYLE getClockStyleToUse()
 {
     return Random::pick(std::array{CLOCK_STYLE::TEXT_ONLY, CLOCK_STYLE::CLOCK_ONLY});
+}
+
+/// Offered greater, less, equal, whichever is counted.
+Budget<NUMBER_STATUS> drawTimeBudget(NUMBER_STATUS counted, int totalCount)
+{
+    using enum NUMBER_STATUS;
+    const int share = drawShare(totalCount, 40, 60);
+    const int rest = totalCount - share;
+    if (counted == LESS_THAN)
+        return {{GREATER_THAN, rest}, {LESS_THAN, share}};
+    if (counted == GREATER_THAN)
+        return {{GREATER_THAN, share}, {LESS_THAN, rest}};
+    const int greater = drawShare(totalCount, 0, 25);
+    return {{GREATER_THAN, greater}, {LESS_THAN, rest - greater}, {EQUAL_TO, share}};
 }
 
 ContentPtr timeContent(int totalMinutes, CLOCK_STYLE clocksStyle)
@@ -77,26 +92,35 @@ GridBlockMatrix TimeValidityRule::generateGridBlockInfoMatrix(int numRows, int n
 TimeComparisonRule::TimeComparisonRule(int gridStyles, int resultStyles, std::string_view id,
                                        const TimeComparisonCountOperator& counter)
     : PictureCountRule(gridStyles, resultStyles, timeRuleTraits(id, difficultyOf(counter.counted()))),
-      counted_(counter.counted()), minutesToCompare_(drawTimeToCompare())
+      counted_(counter.counted())
 {
     useChain(counter);
+}
+
+int TimeComparisonRule::minutesToCompare() const
+{
+    if (!minutesToCompare_)
+        minutesToCompare_ = drawTimeToCompare();
+    return *minutesToCompare_;
 }
 
 RuleSentence TimeComparisonRule::sentence() const
 {
     switch (counted_) {
-    case NUMBER_STATUS::LESS_THAN: return getTimeLessThanCountMatchRowColumnTextCondition(minutesToCompare_);
-    case NUMBER_STATUS::GREATER_THAN: return getTimeGreaterThanCountMatchRowColumnTextCondition(minutesToCompare_);
-    default: return getTimeEqualToCountMatchRowColumnTextCondition(minutesToCompare_);
+    case NUMBER_STATUS::LESS_THAN: return getTimeLessThanCountMatchRowColumnTextCondition(minutesToCompare());
+    case NUMBER_STATUS::GREATER_THAN: return getTimeGreaterThanCountMatchRowColumnTextCondition(minutesToCompare());
+    default: return getTimeEqualToCountMatchRowColumnTextCondition(minutesToCompare());
     }
 }
 
 GridBlockMatrix TimeComparisonRule::generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles)
 {
     const int total = numRows * numColumns;
-    Budget<NUMBER_STATUS> relations = drawComparisonBudget(counted_, drawShare(total, 40, 60), total);
+    Budget<NUMBER_STATUS> relations = drawTimeBudget(counted_, total);
     return fillGrid(numRows, numColumns, styles, [&](int, int) {
-        return timeContent(drawTimeInRelation(relations.spend(), minutesToCompare_), CLOCK_STYLE::TEXT_ONLY);
+        const NUMBER_STATUS relation = relations.spend();
+        const int compared = minutesToCompare();
+        return timeContent(drawTimeInRelation(relation, compared), CLOCK_STYLE::TEXT_ONLY);
     });
 }
 

@@ -41,11 +41,14 @@ public:
 
 private:
     RuleSentence sentence() const override;
-    Parameters parameters() const override { return {numberParameter(minutesToCompare_)}; }
+    Parameters parameters() const override { return {numberParameter(minutesToCompare())}; }
     GridBlockMatrix generateGridBlockInfoMatrix(int numRows, int numColumns, const Styles& styles) override;
 
+    /// Drawn when first needed, and kept for the rule's life.
+    int minutesToCompare() const;
+
     NUMBER_STATUS counted_;
-    int minutesToCompare_;
+    mutable std::optional<int> minutesToCompare_;
 };
 
 /// Find times in chronological order. A grid shows them all as text, or all on dials.
