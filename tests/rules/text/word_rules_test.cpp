@@ -516,5 +516,74 @@ TEST_F(WordRulesTest, OrderIsStrictInOneColourAndOneLookAndFailsBackwards)
     }
 }
 
+TEST_F(WordRulesTest, AnOrderedLineDrawsItsWordSizeThenItsPlaceThenItsColourThenItsWords)
+{
+    // So many different letters, in the order drawn, then put in order and turned round when a coin shows 1.
+    const auto drawLetters = [](int count, std::string pool) {
+        std::string letters;
+        while (std::ssize(letters) < count) {
+            const auto drawn = pool.begin() + Random::range(0, static_cast<int>(pool.size()));
+            letters += *drawn;
+            pool.erase(drawn);
+        }
+        std::ranges::sort(letters);
+        if (Random::range(0, 2) == 1)
+            std::ranges::reverse(letters);
+        return letters;
+    };
+    const auto capitals = [&](int count, int) {
+        WordList words;
+        for (const char letter : drawLetters(count, std::string(Glyphs::ALL_UPPERCASE)))
+            words.emplace_back(1, letter);
+        return words;
+    };
+    // Sizes 3 and 4 both give three-letter words.
+    const auto byLastLetters = [&](int count, int size) {
+        WordList words;
+        for (const char letter : drawLetters(count, std::string(Glyphs::ALL_LOWERCASE)))
+            words.push_back(Words::getWordsEndingWithSpecificLetter(1, size == 2 ? 2 : 3, letter).front());
+        return words;
+    };
+    const auto byLengths = [](int count, int) {
+        WordList words;
+        for (int length = 1; length <= count; ++length)
+            words.push_back(Words::createWordWithLetterCount(length));
+        if (Random::range(0, 2) == 1)
+            std::ranges::reverse(words);
+        return words;
+    };
+    const std::tuple<const char*, std::function<int()>, std::function<WordList(int count, int size)>> cases[]{
+        {"AlphaReverseOrderWord", [] { return Random::range(1, 2); }, capitals},
+        {"LastLetterAlphaReverseOrder", [] { return Random::range(2, 5); }, byLastLetters},
+        {"LettersInWordCountOrder", [] { return 0; }, byLengths},
+    };
+    for (const auto& [stem, drawWordSize, drawLine] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            const auto built = builtWordsAndAnswer(stem, seed);
+
+            Random::seed(seed);
+            drawOneColour();
+            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+            const int size = drawWordSize();
+            const Swipe line{way, Random::range(0, 3)};
+            drawOneColour();
+            const WordList onLine = drawLine(3, size);
+            WordList words;
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    const std::optional<int> place = line.placeOf(row, column);
+                    if (place) {
+                        words.push_back(onLine[*place]);
+                        continue;
+                    }
+                    drawOneColour();
+                    words.push_back(onLine[Random::range(0, 3)]);
+                }
+            }
+            EXPECT_EQ(built, std::pair(words, line.name())) << stem << " " << seed;
+        }
+    }
+}
+
 } // namespace
 } // namespace bristlow

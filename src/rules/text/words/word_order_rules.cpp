@@ -14,11 +14,24 @@
 namespace bristlow {
 namespace {
 
-std::string drawSortedLetters(int count, std::string_view alphabet)
+bool drawTurnRound()
+{
+    return Random::range(0, 2) == 1;
+}
+
+/// Different letters in alphabetical order, or the other way round.
+std::string drawOrderedLetters(int count, std::string_view alphabet)
 {
     std::string letters = Words::getUniqueLetters(count, alphabet);
     std::ranges::sort(letters);
+    if (drawTurnRound())
+        std::ranges::reverse(letters);
     return letters;
+}
+
+ContentPtr wordBlockOf(const std::string& word)
+{
+    return spacedWordContent(Words::convertStringIntoGridBlockCreationInfo(word, true));
 }
 
 constexpr RuleTraits alphabeticalTraits(std::string_view id, PerceivedDifficulty difficulty)
@@ -30,18 +43,26 @@ constexpr RuleTraits alphabeticalTraits(std::string_view id, PerceivedDifficulty
 
 Puzzle WordOrderRule::generateInfoWrapper(int numRows, int numColumns, const Styles& styles)
 {
-    const Swipe line = chooseLine(numRows, numColumns);
-    WordList words = getSelectedMatchConditionWords(line.length(numRows, numColumns));
-    if (Random::range(0, 2) == 1)
-        std::ranges::reverse(words);
-
+    // The way, the word size, the line's place, then the line in a colour of its own; every other block then draws
+    // its colour and one of the line's words.
+    const SwipeDirection way = chooseDirection();
+    const int wordSize = getWordSizeBasedOnNumRowColumns();
+    const Swipe line{way, Random::range(0, isAlongRow(way) ? numRows : numColumns)};
+    const GridStyle lineStyle = Random::pick(styles);
+    const WordList words = getSelectedMatchConditionWords(line.length(numRows, numColumns), wordSize);
     // Every block is made alike, so that no look gives the planted line away.
-    const auto contentAt = [&](int row, int column) {
-        const std::optional<int> place = line.placeOf(row, column);
-        return spacedWordContent(
-            Words::convertStringIntoGridBlockCreationInfo(place ? words[*place] : Random::pick(words), true));
-    };
-    return puzzleOf(fillGrid(numRows, numColumns, styles, contentAt), line);
+    GridBlockMatrix blocks(numRows, numColumns);
+    for (int row = 0; row < numRows; ++row) {
+        for (int column = 0; column < numColumns; ++column) {
+            if (const std::optional<int> place = line.placeOf(row, column)) {
+                blocks.at(row, column) = {row, column, wordBlockOf(words[*place]), lineStyle};
+                continue;
+            }
+            const GridStyle style = Random::pick(styles);
+            blocks.at(row, column) = {row, column, wordBlockOf(Random::pick(words)), style};
+        }
+    }
+    return puzzleOf(std::move(blocks), line);
 }
 
 // --- Single capitals ---
@@ -62,10 +83,16 @@ RuleSentence AlphaReverseOrderWordMatchOperatorCombination::sentence() const
     return getAlphaReverseAlphaWordsMatchRowColumnTextCondition(WORD_SIZE);
 }
 
-WordList AlphaReverseOrderWordMatchOperatorCombination::getSelectedMatchConditionWords(int count) const
+int AlphaReverseOrderWordMatchOperatorCombination::getWordSizeBasedOnNumRowColumns() const
+{
+    // One letter to a word, though it is drawn for.
+    return Random::range(1, 2);
+}
+
+WordList AlphaReverseOrderWordMatchOperatorCombination::getSelectedMatchConditionWords(int count, int) const
 {
     WordList words;
-    for (const char letter : drawSortedLetters(count, Glyphs::ALL_UPPERCASE))
+    for (const char letter : drawOrderedLetters(count, Glyphs::ALL_UPPERCASE))
         words.emplace_back(1, letter);
     return words;
 }
@@ -87,12 +114,19 @@ RuleSentence LastLetterAlphaReverseOrderMatchOperatorCombination::sentence() con
     return getLastLetterAlphaReverseOrderMatchRowColumnTextCondition();
 }
 
-WordList LastLetterAlphaReverseOrderMatchOperatorCombination::getSelectedMatchConditionWords(int count) const
+int LastLetterAlphaReverseOrderMatchOperatorCombination::getWordSizeBasedOnNumRowColumns() const
 {
-    const int wordSize = Random::pick(std::array{2, 3, 3});
+    return Random::range(2, 5);
+}
+
+WordList LastLetterAlphaReverseOrderMatchOperatorCombination::getSelectedMatchConditionWords(int count,
+                                                                                             int wordSize) const
+{
+    // Four-letter words ending in a given letter are too few, so a size of four gives three letters too.
+    constexpr int LONGEST = 3;
     WordList words;
-    for (const char letter : drawSortedLetters(count, Glyphs::ALL_LOWERCASE))
-        words.push_back(Words::getWordsEndingWithSpecificLetter(1, wordSize, letter).front());
+    for (const char letter : drawOrderedLetters(count, Glyphs::ALL_LOWERCASE))
+        words.push_back(Words::getWordsEndingWithSpecificLetter(1, std::min(wordSize, LONGEST), letter).front());
     return words;
 }
 
@@ -113,11 +147,13 @@ RuleSentence LettersInWordCountOrderMatchOperatorCombination::sentence() const
     return getLettersInWordCountOrderMatchRowColumnTextCondition();
 }
 
-WordList LettersInWordCountOrderMatchOperatorCombination::getSelectedMatchConditionWords(int count) const
+WordList LettersInWordCountOrderMatchOperatorCombination::getSelectedMatchConditionWords(int count, int) const
 {
     WordList words;
     for (int length = 1; length <= count; ++length)
         words.push_back(Words::createWordWithLetterCount(length));
+    if (drawTurnRound())
+        std::ranges::reverse(words);
     return words;
 }
 

@@ -11,8 +11,10 @@ class WordOrderRule : public OperatorCombination {
 protected:
     WordOrderRule() : OperatorCombination(1, 1) {}
 
-    /// In strictly rising order.
-    virtual WordList getSelectedMatchConditionWords(int count) const = 0;
+    /// Drawn before the line's place; a rule whose words have no set size draws none.
+    virtual int getWordSizeBasedOnNumRowColumns() const { return 0; }
+    /// In line order: strictly rising, or turned round when a coin shows 1.
+    virtual WordList getSelectedMatchConditionWords(int count, int wordSize) const = 0;
 
     Puzzle generateInfoWrapper(int numRows, int numColumns, const Styles& styles) final;
 };
@@ -25,7 +27,8 @@ public:
 
 protected:
     RuleSentence sentence() const override;
-    WordList getSelectedMatchConditionWords(int count) const override;
+    int getWordSizeBasedOnNumRowColumns() const override;
+    WordList getSelectedMatchConditionWords(int count, int wordSize) const override;
 };
 
 class LastLetterAlphaReverseOrderMatchOperatorCombination : public WordOrderRule {
@@ -36,7 +39,8 @@ public:
 
 protected:
     RuleSentence sentence() const override;
-    WordList getSelectedMatchConditionWords(int count) const override;
+    int getWordSizeBasedOnNumRowColumns() const override;
+    WordList getSelectedMatchConditionWords(int count, int wordSize) const override;
 };
 
 class LettersInWordCountOrderMatchOperatorCombination : public WordOrderRule {
@@ -47,7 +51,7 @@ public:
 
 protected:
     RuleSentence sentence() const override;
-    WordList getSelectedMatchConditionWords(int count) const override;
+    WordList getSelectedMatchConditionWords(int count, int wordSize) const override;
 };
 
 } // namespace bristlow
