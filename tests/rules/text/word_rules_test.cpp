@@ -456,10 +456,39 @@ TEST_F(WordRulesTest, ABlockOfItsOwnDrawsItsColourFirst)
         }
         return words;
     };
+    // Sorted, sorted and turned round, or left as drawn, by bands of a draw from 0 to 100.
+    const auto orderedLetters = [] {
+        const int band = Random::range(0, 101);
+        std::string pool(Glyphs::ALL_UPPERCASE);
+        std::string letters;
+        for (int count = Random::range(2, 4); count > 0; --count) {
+            const auto drawn = pool.begin() + Random::range(0, static_cast<int>(pool.size()));
+            letters += *drawn;
+            pool.erase(drawn);
+        }
+        if (band <= 80)
+            std::ranges::sort(letters);
+        if (band > 40 && band <= 80)
+            std::ranges::reverse(letters);
+        return letters;
+    };
+    // The rule draws its length when it is made, before the grid's colours.
+    const auto wordsOfLength = [&] {
+        const auto drawLength = [] { return Random::range(2, 6); };
+        const int asked = drawLength();
+        return eachBlock([=] {
+            const int length = Random::range(0, 2) == 1 ? drawLength() : asked;
+            if (length > 3 || !Util::getProbabilityBoolValue(70))
+                return Words::createWordWithLetterCount(length);
+            return (length == 2 ? Words::getTwoLetterWords(1) : Words::getThreeLetterWords(1)).front();
+        })();
+    };
     const std::pair<const char*, std::function<WordList()>> cases[]{
         {"UpperCaseLetterCount", eachBlock(mixedCase)},
         {"TotalLettersCount", eachBlock(shortWord)},
         {"BlocksWithPalindromeCount", mostlyPalindromes},
+        {"BlocksWithAlphabeticalOrderLettersInWordCount", eachBlock(orderedLetters)},
+        {"BlocksWithNLetterWordsCount", wordsOfLength},
     };
     for (const auto& [stem, replay] : cases) {
         for (int seed = 1; seed <= 10; ++seed) {

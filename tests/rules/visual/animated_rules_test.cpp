@@ -1,9 +1,12 @@
 // The animated rules are held against what a player sees: the sentence as read, and the blocks frame by frame.
+#include "engine/core/random.h"
+#include "foundation/util/util.h"
 #include "grid/block/grid_block.h"
 #include "grid/primitives/ui_circle.h"
 #include "rules/catalogue/catalogue_lines.h"
 #include "rules/rule_test.h"
 #include "rules/visual/circle_operators.h"
+#include "rules/visual/shape_rule_test.h"
 
 #include <map>
 #include <set>
@@ -135,6 +138,93 @@ TEST_F(AnimatedRulesTest, CountTheShapesThatAreSeenToDoWhatTheSentenceSays)
         EXPECT_EQ(entry.build({})->traits().maxSize, 2);
     }
     EXPECT_EQ(wordings.size(), animatedRules().size());
+}
+
+/// Each shape's edges, form, arc, animations, tilt and size, block by block in reading order.
+using Moving = std::tuple<int, SHAPE_FORM_TYPE, int, std::vector<ANIMATION_TYPE>, int, int>;
+
+std::vector<std::vector<Moving>> movingIn(const OperatorCombination& rule)
+{
+    std::vector<std::vector<Moving>> blocks;
+    for (const GridBlockInfo& block : rule.grid()) {
+        auto& shapes = blocks.emplace_back();
+        for (const auto& nest : block.contentAs<CirclesContent>()->gridBlockContentCreationInfo)
+            for (const CircularShapeInfo& shape : nest.concentricCirclesShapeInfo)
+                shapes.emplace_back(*shape.segments, shape.shapeForm, *shape.endAngle, shape.shapeAnimations,
+                                    static_cast<int>(shape.zRotationInDegrees.value_or(-1)), *shape.percentageSize);
+    }
+    return blocks;
+}
+
+TEST_F(AnimatedRulesTest, EachBlockDrawsItsShapesAfterItsColourAndTheLineComesLast)
+{
+    using enum ANIMATION_TYPE;
+    using enum SHAPE_FORM_TYPE;
+    using Animations = std::vector<ANIMATION_TYPE>;
+    const auto coin = [] { return Util::getProbabilityBoolValue(50); };
+    const auto turning = [=](int edges, SHAPE_FORM_TYPE form, int end, int size) {
+        const Animations way{coin() ? CLOCKWISE_360 : ANTICLOCKWISE_360};
+        return Moving{edges, form, end, way, Random::range(0, 180), size};
+    };
+    const auto arcs = [=] {
+        std::vector<Moving> rings;
+        const int count = Random::range(1, 3);
+        for (int ring = 0; ring < count; ++ring) {
+            const int end = Random::range(90, 270);
+            rings.push_back(turning(180, BORDERED_ONLY, end, ring == 0 ? 100 : 65));
+        }
+        return rings;
+    };
+    const auto form = [=] { return coin() ? BORDERED_ONLY : FILLED_ONLY; };
+    // The index may run one past the list, for a shape that only stands there.
+    const auto doingOneOf = [=](int edges, std::vector<Animations> sets, Animations still) {
+        return [=] {
+            const SHAPE_FORM_TYPE drawn = form();
+            const int index = Random::range(0, static_cast<int>(sets.size()) + 1);
+            return std::vector{Moving{edges, drawn, 360, index < std::ssize(sets) ? sets[index] : still, -1, 100}};
+        };
+    };
+    const auto dot = [=](ANIMATION_TYPE way, ANIMATION_TYPE back) {
+        return [=] { return std::vector{Moving{10, FILLED_ONLY, 360, {coin() ? way : back}, -1, 30}}; };
+    };
+    const std::pair<const char*, std::function<std::vector<Moving>()>> cases[]{
+        {"ClockwiseConcentricCirclesAnimationCountMatchOperatorCombination", arcs},
+        {"ClockwiseDiamondsAnimationCountMatchOperatorCombination",
+         [=] { return std::vector{turning(4, BORDERED_ONLY, 360, 100)}; }},
+        {"AntiClockwiseFilledDiamondsAnimationCountMatchOperatorCombination",
+         [=] {
+             const SHAPE_FORM_TYPE drawn = form();
+             return std::vector{turning(4, drawn, 360, 100)};
+         }},
+        {"BlinkingDiamondsAnimationCountMatchOperatorCombination", doingOneOf(4, {{BLINKING}}, {NONE})},
+        {"ClockwiseBlinkingDiamondsAnimationCountMatchOperatorCombination", doingOneOf(4,
+                                                                                       {{BLINKING},
+                                                                                        {CLOCKWISE_360},
+                                                                                        {ANTICLOCKWISE_360},
+                                                                                        {CLOCKWISE_360, BLINKING},
+                                                                                        {ANTICLOCKWISE_360, BLINKING}},
+                                                                                       {NONE})},
+        {"ExpandingCirclesAnimationCountMatchOperatorCombination", doingOneOf(90, {{EXPANDING}, {CONTRACTING}}, {})},
+        {"LeftToRightMoveAnimationCountMatchOperatorCombination", dot(LEFT_TO_RIGHT_MOVEMENT, RIGHT_TO_LEFT_MOVEMENT)},
+        {"TopToBottomMoveAnimationCountMatchOperatorCombination", dot(TOP_TO_BOTTOM_MOVEMENT, BOTTOM_TO_TOP_MOVEMENT)},
+    };
+    constexpr int SIDE = 2;
+    for (const auto& [className, drawShapes] : cases) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            Random::seed(seed);
+            const RulePtr rule = sampleGrid(*findRuleByClassName(className), {SIDE, {}}).operatorCombination;
+            const std::pair built{movingIn(*rule), rule->answer().name()};
+
+            Random::seed(seed);
+            Random::range(0, 1);
+            std::vector<std::vector<Moving>> expected;
+            for (int block = 0; block < SIDE * SIDE; ++block) {
+                Random::range(0, 1);
+                expected.push_back(drawShapes());
+            }
+            EXPECT_EQ(built, std::pair(expected, drawLineTaken(SIDE))) << className << " " << seed;
+        }
+    }
 }
 
 } // namespace

@@ -499,5 +499,74 @@ TEST_F(CircleRulesTest, CountGridsDrawEachStepInTheOrderWritten)
     }
 }
 
+TEST_F(CircleRulesTest, OrderGridsPlantTheirLineAfterTheWayColourAndPlaceAndEveryOtherBlockDrawsItsStep)
+{
+    using Ring = std::tuple<SHAPE_FORM_TYPE, int, int>;
+    using Block = std::vector<Ring>;
+    const std::map<int, std::vector<std::pair<int, int>>> FILL_STEPS{
+        {2, {{6, 8}, {10, 12}}},
+        {3, {{4, 6}, {8, 10}, {12, 14}}},
+        {4, {{2, 4}, {6, 8}, {10, 12}, {14, 16}}},
+    };
+    const std::map<int, std::vector<int>> SIZES{{2, {100, 50}}, {3, {100, 75, 50}}, {4, {100, 75, 50, 25}}};
+    // What a block at a step of a line so long shows.
+    using Step = std::function<Block(int step, int length)>;
+    const Step pie = [&](int step, int length) {
+        const auto [low, high] = FILL_STEPS.at(length).at(step);
+        return Block{{FILLED_ONLY, 100, Random::range(20 * low, std::min(20 * high, 360) + 1)}};
+    };
+    const Step disc = [&](int step, int length) { return Block{{FILLED_ONLY, SIZES.at(length).at(step), 360}}; };
+    const Step discOrRing = [&](int step, int length) {
+        const SHAPE_FORM_TYPE form = Util::getProbabilityBoolValue(25) ? BORDERED_ONLY : FILLED_ONLY;
+        return Block{{form, SIZES.at(length).at(step), 360}};
+    };
+    const Step rings = [&](int step, int length) {
+        std::vector<int> sizes = SIZES.at(length);
+        Block block;
+        for (int ring = 0; ring <= step; ++ring) {
+            const auto size = sizes.begin() + Random::range(0, static_cast<int>(sizes.size()));
+            block.emplace_back(BORDERED_ONLY, *size, 360);
+            sizes.erase(size);
+        }
+        return block;
+    };
+    const std::pair<const char*, Step> cases[]{
+        {"CirclesFillSizeAscDescOrderMatchOperatorCombination", pie},
+        {"CirclesSizeAscDescOrderMatchOperatorCombination", disc},
+        {"DifferentTypeCirclesSizeAscDescOrderMatchOperatorCombination", discOrRing},
+        {"ConcentricCirclesCountAscDescOrderMatchOperatorCombination", rings},
+    };
+    for (const auto& [className, blockAt] : cases) {
+        for (const int side : {2, 3, 4}) {
+            for (int seed = 1; seed <= 10; ++seed) {
+                Random::seed(seed);
+                const RulePtr rule = gridOf(className, side);
+                std::pair<std::vector<Block>, std::string> built{{}, rule->answer().name()};
+                for (const GridBlockInfo& block : rule->grid()) {
+                    Block& shown = built.first.emplace_back();
+                    for (const CircularShapeInfo& ring : shapesIn(block))
+                        shown.emplace_back(ring.shapeForm, *ring.percentageSize, *ring.endAngle);
+                }
+
+                Random::seed(seed);
+                Random::range(0, 1);
+                const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+                Random::range(0, 1);
+                const Swipe line{way, Random::range(0, side)};
+                const bool runsUp = Util::getProbabilityBoolValue(50);
+                std::pair<std::vector<Block>, std::string> expected{{}, line.name()};
+                for (int row = 0; row < side; ++row) {
+                    for (int column = 0; column < side; ++column) {
+                        const std::optional<int> place = line.placeOf(row, column);
+                        const int step = !place ? Random::range(0, side) : runsUp ? *place : side - 1 - *place;
+                        expected.first.push_back(blockAt(step, side));
+                    }
+                }
+                EXPECT_EQ(built, expected) << className << " " << side << " " << seed;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace bristlow

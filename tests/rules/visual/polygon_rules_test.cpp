@@ -5,6 +5,7 @@
 #include "rules/visual/polygons/corner_rules.h"
 #include "rules/visual/polygons/edge_rules.h"
 #include "rules/visual/polygons/outline_rules.h"
+#include "rules/visual/polygons/triangle_rules.h"
 #include "rules/visual/shape_rule_test.h"
 
 #include <numeric>
@@ -425,6 +426,134 @@ TEST_F(PolygonRulesTest, APatternGridDrawsItsCountsFirstAndTheSampleDrawsItsForm
             << seed;
         Random::range(0, 1); // The sample's colour, when the panel is shown.
         EXPECT_EQ(Random::range(0, WIDE), afterPanel) << seed;
+    }
+}
+
+TEST_F(PolygonRulesTest, CountGridsDrawTheirShapesBlockByBlockAfterTheirBudgets)
+{
+    // Each shape as a number, in reading order; a block's shapes end with -1.
+    using Shown = std::vector<int>;
+    using Capture = std::function<Shown(const OperatorCombination&)>;
+    using Replay = std::function<Shown(int side)>;
+    const Capture triangles = [](const OperatorCombination& rule) {
+        Shown shown;
+        for (const GridBlockInfo& block : rule.grid()) {
+            for (const auto& nest :
+                 block.contentAs<TriangleShapeGridBlockContentInfo>()->gridBlockContentCreationInfo) {
+                const TriangleShapeInfo& triangle = nest.concentricTriangleShapeInfo.front();
+                shown.push_back(triangle.pointUp ? 0 : triangle.pointDown ? 1 : triangle.pointLeft ? 2 : 3);
+                shown.push_back(*triangle.percentageSize);
+            }
+            shown.push_back(-1);
+        }
+        return shown;
+    };
+    const Capture squares = [](const OperatorCombination& rule) {
+        Shown shown;
+        for (const GridBlockInfo& block : rule.grid()) {
+            for (const auto& nest :
+                 block.contentAs<RectangularShapeGridBlockContentInfo>()->gridBlockContentCreationInfo) {
+                const RectangleShapeInfo& square = nest.concentricRectangleShapeInfo.front();
+                shown.push_back(codeOf(square.shapeForm));
+                shown.push_back(square.leftTopCornerPercentageWidthRadius > 0);
+                shown.push_back(*square.percentageSize);
+            }
+            shown.push_back(-1);
+        }
+        return shown;
+    };
+    const Capture edges = [](const OperatorCombination& rule) {
+        Shown shown;
+        for (const GridBlockInfo& block : rule.grid())
+            shown.push_back(*shapesIn(block).front().numEdges());
+        return shown;
+    };
+    const auto countsOf = [](int side) {
+        std::vector<int> counts(side * side, 1);
+        if (side == 2)
+            for (int& count : counts)
+                count = Random::range(1, 3);
+        return counts;
+    };
+    // The counted direction gets a third or more; two of the others a rare few, in the order of the directions.
+    const auto pointing = [&](int counted) -> Replay {
+        return [=](int side) {
+            const std::vector<int> counts = countsOf(side);
+            const int total = std::reduce(counts.begin(), counts.end());
+            std::vector<std::pair<int, int>> owed{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+            owed[counted].second = Random::range(total * 35 / 100, total / 2);
+            std::vector<int> others{0, 1, 2, 3};
+            std::erase(others, counted);
+            owed[others[0]].second = Random::range(0, total / 5);
+            owed[others[1]].second = Random::range(0, total / 5);
+            owed[others[2]].second = total - owed[counted].second - owed[others[0]].second - owed[others[1]].second;
+            Shown shown;
+            for (const int count : counts) {
+                Random::range(0, 1);
+                for (int triangle = 0; triangle < count; ++triangle) {
+                    shown.push_back(spendOneOf(owed));
+                    shown.push_back(85);
+                }
+                shown.push_back(-1);
+            }
+            return shown;
+        };
+    };
+    const auto cornered = [&](bool roundedGetsShare) -> Replay {
+        return [=](int side) {
+            const std::vector<int> counts = countsOf(side);
+            const int total = std::reduce(counts.begin(), counts.end());
+            const int share = Random::range(total * 40 / 100, total * 60 / 100);
+            const int rounded = roundedGetsShare ? share : total - share;
+            std::vector<std::pair<bool, int>> owed{{true, rounded}, {false, total - rounded}};
+            Shown shown;
+            for (const int count : counts) {
+                Random::range(0, 1);
+                for (int square = 0; square < count; ++square) {
+                    const auto form =
+                        Random::range(0, 2) == 0 ? SHAPE_FORM_TYPE::FILLED_ONLY : SHAPE_FORM_TYPE::BORDERED_ONLY;
+                    const bool isRounded = spendOneOf(owed);
+                    if (isRounded) {
+                        Random::range(4, 5);
+                        for (int sharp = 4; sharp > 0; --sharp)
+                            Random::range(0, sharp);
+                    }
+                    shown.insert(shown.end(), {codeOf(form), isRounded, count == 2 ? 90 : 100});
+                }
+                shown.push_back(-1);
+            }
+            return shown;
+        };
+    };
+    const Replay edgeTotals = [](int side) {
+        Shown shown;
+        for (int block = 0; block < side * side; ++block) {
+            Random::range(0, 1);
+            shown.push_back(Random::range(3, 7));
+        }
+        return shown;
+    };
+    const std::tuple<const char*, std::vector<int>, Capture, Replay> cases[]{
+        {"TrianglePointUpCountMatchOperatorCombination", {2, 3, 4}, triangles, pointing(0)},
+        {"TrianglePointLeftCountMatchOperatorCombination", {2, 3, 4}, triangles, pointing(2)},
+        {"TrianglePointRightCountMatchOperatorCombination", {4}, triangles, pointing(3)},
+        {"RoundedCornersTotalCountMatchOperatorCombination", {2, 3}, squares, cornered(true)},
+        {"SharpCornersContainingShapesCountMatchOperatorCombination", {2}, squares, cornered(false)},
+        {"NumEdgesTotalCountMatchOperatorCombination", {2, 3}, edges, edgeTotals},
+    };
+    for (const auto& [className, sides, capture, replay] : cases) {
+        for (const int side : sides) {
+            for (int seed = 1; seed <= 10; ++seed) {
+                Random::seed(seed);
+                const RulePtr rule = gridOf(className, side);
+                const std::pair built{capture(*rule), rule->answer().name()};
+
+                Random::seed(seed);
+                Random::range(0, 1);
+                Shown expected = replay(side);
+                EXPECT_EQ(built, std::pair(expected, drawLineTaken(side))) << className << " " << side << " " << seed;
+            }
+        }
     }
 }
 
