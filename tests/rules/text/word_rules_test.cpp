@@ -587,29 +587,34 @@ TEST_F(WordRulesTest, AnOrderedLineDrawsItsWordSizeThenItsPlaceThenItsColourThen
         {"LettersInWordCountOrder", [] { return 0; }, byLengths},
     };
     for (const auto& [stem, drawWordSize, drawLine] : cases) {
-        for (int seed = 1; seed <= 10; ++seed) {
-            const auto built = builtWordsAndAnswer(stem, seed);
+        for (const int side : {2, 3}) {
+            for (int seed = 1; seed <= 10; ++seed) {
+                Random::seed(seed);
+                const RulePtr rule = sampleGrid(*findRuleByClassName(ruleNamed(stem)), {side, {}}).operatorCombination;
+                std::pair<WordList, std::string> built{{}, rule->answer().name()};
+                std::ranges::transform(rule->grid(), std::back_inserter(built.first), storedIn);
 
-            Random::seed(seed);
-            drawOneColour();
-            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
-            const int size = drawWordSize();
-            const Swipe line{way, Random::range(0, 3)};
-            drawOneColour();
-            const WordList onLine = drawLine(3, size);
-            WordList words;
-            for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 3; ++column) {
-                    const std::optional<int> place = line.placeOf(row, column);
-                    if (place) {
-                        words.push_back(onLine[*place]);
-                        continue;
+                Random::seed(seed);
+                drawOneColour();
+                const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+                const int size = drawWordSize();
+                const Swipe line{way, Random::range(0, side)};
+                drawOneColour();
+                const WordList onLine = drawLine(side, size);
+                WordList words;
+                for (int row = 0; row < side; ++row) {
+                    for (int column = 0; column < side; ++column) {
+                        const std::optional<int> place = line.placeOf(row, column);
+                        if (place) {
+                            words.push_back(onLine[*place]);
+                            continue;
+                        }
+                        drawOneColour();
+                        words.push_back(onLine[Random::range(0, side)]);
                     }
-                    drawOneColour();
-                    words.push_back(onLine[Random::range(0, 3)]);
                 }
+                EXPECT_EQ(built, std::pair(words, line.name())) << stem << " " << side << " " << seed;
             }
-            EXPECT_EQ(built, std::pair(words, line.name())) << stem << " " << seed;
         }
     }
 }

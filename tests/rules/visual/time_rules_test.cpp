@@ -490,24 +490,27 @@ TEST_F(TimeRulesTest, CountedClocksAndTimesDrawEachBlockAfterItsColourAndTheLine
         {"TimeEqualToCountMatchOperatorCombination", compared(EQUAL_TO)},
     };
     for (const auto& [className, drawGrid] : cases) {
-        for (int seed = 1; seed <= 10; ++seed) {
-            Random::seed(seed);
-            const RulePtr rule = gridOf(className);
-            std::vector<Clock> built;
-            std::ranges::transform(rule->grid(), std::back_inserter(built), clockAsShown);
+        const int largest = findRuleByClassName(className)->build({})->traits().maxSize;
+        for (int side = 2; side <= largest; ++side) {
+            for (int seed = 1; seed <= 10; ++seed) {
+                Random::seed(seed);
+                const RulePtr rule = gridOf(className, side);
+                std::vector<Clock> built;
+                std::ranges::transform(rule->grid(), std::back_inserter(built), clockAsShown);
 
-            Random::seed(seed);
-            Random::range(0, 1);
-            std::function<Clock(int)> drawClock = drawGrid(SIDE * SIDE);
-            std::vector<Clock> expected;
-            for (int block = 0; block < SIDE * SIDE; ++block) {
+                Random::seed(seed);
                 Random::range(0, 1);
-                expected.push_back(drawClock(block));
+                std::function<Clock(int)> drawClock = drawGrid(side * side);
+                std::vector<Clock> expected;
+                for (int block = 0; block < side * side; ++block) {
+                    Random::range(0, 1);
+                    expected.push_back(drawClock(block));
+                }
+                const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
+                const Swipe line{way, Random::range(0, side)};
+                EXPECT_EQ(std::pair(built, rule->answer().name()), std::pair(expected, line.name()))
+                    << className << " " << side << " " << seed;
             }
-            const auto way = static_cast<SwipeDirection>(Random::range(0, 3));
-            const Swipe line{way, Random::range(0, SIDE)};
-            EXPECT_EQ(std::pair(built, rule->answer().name()), std::pair(expected, line.name()))
-                << className << " " << seed;
         }
     }
 }
