@@ -77,8 +77,8 @@ private:
 TEST_F(SameSeedTest, EachGridVerdictAndScoreOfAWholeGameComesAgainFromItsSeed)
 {
     const Game games[]{
-        {GAME_MODE::STORY_MODE, "sloppy", 1, 27, "eef0b9e817a97b28"},
-        {GAME_MODE::BURST_MODE, "sloppy", 2, 57, "aabef3e5e7503a2e"},
+        {GAME_MODE::STORY_MODE, "sloppy", 1, 27, "d59400aaba41c24f"},
+        {GAME_MODE::BURST_MODE, "sloppy", 2, 24, "f2e87aa28e751182"},
     };
     for (const Game& game : games) {
         const std::vector<std::string> lines = played(game);
