@@ -18,6 +18,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <span>
 #include <utility>
@@ -240,17 +241,17 @@ public:
         execute("PRAGMA cache_size = -16384");
     }
 
-    /// Throws DamagedFile unless the file is whole and holds the game's table alone, or nothing yet.
+    /// Throws DamagedFile, with the rows that still read, unless the file is whole and holds the game's table alone,
+    /// or nothing yet.
     void verify()
     {
-        if (const Statement verdict = prepare("PRAGMA quick_check(1)");
-            step(verdict) && textAt(verdict.get(), 0) != "ok")
-            throwDamaged(textAt(verdict.get(), 0));
+        if (const auto damage = damageFound())
+            throwDamaged(*damage, rowsThatRead());
         std::set<std::pair<std::string, std::string>> schema;
         for (const Statement row = prepare("SELECT type, ifnull(sql, '') FROM sqlite_schema"); step(row);)
             schema.emplace(textAt(row.get(), 0), textAt(row.get(), 1));
         if (!schema.empty() && schema != SCHEMA)
-            throwDamaged("it does not hold the game's table alone", readableEntries());
+            throwDamaged("it does not hold the game's table alone", rowsThatRead());
         holdsTheTable_ = !schema.empty();
     }
 
@@ -361,15 +362,120 @@ private:
         throw DamagedFile(reason, std::move(readable));
     }
 
-    /// From a table of the wrong shape, as far as it reads.
-    SavedEntries readableEntries()
+    std::optional<std::string> damageFound()
     {
         try {
-            return readAll();
+            if (const Statement verdict = prepare("PRAGMA quick_check(1)");
+                step(verdict) && textAt(verdict.get(), 0) != "ok") {
+                // On one line of the log.
+                std::string found = textAt(verdict.get(), 0);
+                std::ranges::replace(found, '\n', ' ');
+                return found;
+            }
+        } catch (const DamagedFile& damage) {
+            return damage.what();
+        }
+        return std::nullopt;
+    }
+
+    /// Of a table named prefs, damaged or of the wrong shape, every row that still reads. A view or a virtual table
+    /// of that name is another program's, and nothing of it is the game's.
+    SavedEntries rowsThatRead()
+    {
+        SavedEntries entries;
+        try {
+            if (const Statement prefs = prepare("SELECT type = 'table' AND sql NOT LIKE 'CREATE VIRTUAL %' FROM "
+                                                "sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
+                !step(prefs) || sqlite3_column_int(prefs.get(), 0) == 0)
+                return {};
+            readRowsPastDamage(entries);
         } catch (const std::runtime_error& error) {
             logInfo("Reading what is left of the save file: {}", error.what());
-            return {};
         }
+        return entries;
+    }
+
+    /// In the table's own order, without its index, which may be what is damaged. Where a page of the table cannot be
+    /// read, the scan goes on from the first row after it that can.
+    void readRowsPastDamage(SavedEntries& entries)
+    {
+        Statement rows;
+        try {
+            rows = prepare("SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid >= ?1");
+        } catch (const DamagedFile&) {
+            throw;
+        } catch (const std::runtime_error&) {
+            // Without rowids, the table is read as far as it reads.
+            for (const Statement row = prepare("SELECT NULL, key, value FROM prefs NOT INDEXED"); step(row);)
+                takeRow(row, entries);
+            return;
+        }
+        std::optional<sqlite3_int64> from = std::numeric_limits<sqlite3_int64>::min();
+        // Rows before the first that reads are looked for no lower than 1, where the game's begin.
+        sqlite3_int64 last = 0;
+        for (bool first = true; from; first = false) {
+            sqlite3_reset(rows.get());
+            check(sqlite3_bind_int64(rows.get(), 1, *from));
+            const sqlite3_int64 before = last;
+            try {
+                while (step(rows)) {
+                    last = sqlite3_column_int64(rows.get(), 0);
+                    takeRow(rows, entries);
+                }
+                return;
+            } catch (const DamagedFile&) {
+                // A scan that begins where a row was found reads it: one that does not is damage that moves.
+                if (!first && last == before)
+                    return;
+                from = firstReadableAfter(rows, std::max<sqlite3_int64>(last, 0));
+            }
+        }
+    }
+
+    /// How a scan from the row `from` begins: with a row, at the end, or on a page that cannot be read.
+    enum class Start { ROW, END, DAMAGE };
+    Start startAt(const Statement& rows, sqlite3_int64 from)
+    {
+        sqlite3_reset(rows.get());
+        sqlite3_bind_int64(rows.get(), 1, from);
+        const int status = sqlite3_step(rows.get());
+        if (status == SQLITE_ROW)
+            return Start::ROW;
+        if (status == SQLITE_DONE)
+            return Start::END;
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
+            return Start::DAMAGE;
+        throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+    }
+
+    /// The lowest rowid after `last` from which a scan begins on a page that reads, found by doubling the step past
+    /// the damage and then halving it back; nothing when no row after the damage reads.
+    std::optional<sqlite3_int64> firstReadableAfter(const Statement& rows, sqlite3_int64 last)
+    {
+        constexpr sqlite3_int64 HIGHEST = std::numeric_limits<sqlite3_int64>::max();
+        if (last == HIGHEST)
+            return std::nullopt;
+        sqlite3_int64 damaged = 0;
+        sqlite3_int64 past = 1;
+        while (startAt(rows, last + past) == Start::DAMAGE) {
+            if (past == HIGHEST - last)
+                return std::nullopt;
+            damaged = past;
+            past = past > (HIGHEST - last) / 2 ? HIGHEST - last : past * 2;
+        }
+        while (past - damaged > 1) {
+            const sqlite3_int64 middle = damaged + (past - damaged) / 2;
+            (startAt(rows, last + middle) == Start::DAMAGE ? damaged : past) = middle;
+        }
+        if (startAt(rows, last + past) == Start::END)
+            return std::nullopt;
+        return last + past;
+    }
+
+    void takeRow(const Statement& row, SavedEntries& entries) const
+    {
+        if (auto value = valueAt(row.get(), 2))
+            entries.emplace(textAt(row.get(), 1), std::move(*value));
     }
 
     int check(int status) const

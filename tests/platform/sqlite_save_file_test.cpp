@@ -1,7 +1,9 @@
+#include "app/start_up.h"
 #include "engine/core/random.h"
 #include "platform/power_cut.h"
 #include "platform/sqlite_save_file.h"
 #include "support/fixtures.h"
+#include "workbench/play/play_command.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -195,8 +197,12 @@ TEST_F(SqliteSave, AFileThatIsNotTheGamesIsKeptAsItWasWithWhatCouldBeReadOfIt)
         {"CREATE TABLE scores(name, points); INSERT INTO scores VALUES('coins', 5)", {}},
         {"CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 5), ('name', 'B')",
          {{"coins", 5}, {"name", std::string("B")}}},
+        // Another program's, whatever rows they give.
         {"CREATE TABLE data(k, v); INSERT INTO data VALUES('coins', 5);"
          "CREATE VIEW prefs AS SELECT k AS key, v AS value FROM data",
+         {}},
+        {"CREATE VIRTUAL TABLE prefs USING fts5(key, value); INSERT INTO prefs VALUES('coins', 5)", {}},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES('coins', 5)",
          {{"coins", 5}}},
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, since); INSERT INTO prefs VALUES('coins', 5, 0)",
          {{"coins", 5}}},
@@ -222,6 +228,90 @@ TEST_F(SqliteSave, AFileThatIsNotTheGamesIsKeptAsItWasWithWhatCouldBeReadOfIt)
             EXPECT_EQ(save.load().entries, saved);
         }
         fs::remove(file);
+    }
+}
+
+/// A page of a save, as SQLite lays it out.
+struct Page {
+    int number;
+    /// The table or index that it belongs to.
+    std::string of;
+    /// "internal", "leaf" or "overflow".
+    std::string kind;
+    int rows;
+};
+
+std::vector<Page> pagesOf(const fs::path& file)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* row = nullptr;
+    // In the order of each tree, so that a table's leaves come in the order of its rows.
+    sqlite3_prepare_v2(database, "SELECT pageno, name, pagetype, ncell FROM dbstat ORDER BY name, path", -1, &row,
+                       nullptr);
+    std::vector<Page> pages;
+    while (sqlite3_step(row) == SQLITE_ROW)
+        pages.push_back({sqlite3_column_int(row, 0), reinterpret_cast<const char*>(sqlite3_column_text(row, 1)),
+                         reinterpret_cast<const char*>(sqlite3_column_text(row, 2)), sqlite3_column_int(row, 3)});
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return pages;
+}
+
+TEST_F(SqliteSave, ADamagedPageCostsOnlyTheRowsThatAreOnIt)
+{
+    {
+        Simulation simulation({.dataFolder = folder.path()});
+        startManagers();
+        ASSERT_EQ(playGames(simulation, {.mode = GAME_MODE::BURST_MODE, .bot = "monkey", .games = 3}).games, 3);
+    }
+    ASSERT_FALSE(fs::exists(file.string() + "-wal")) << "the log is folded in at the end";
+    const SavedEntries played = load().entries;
+    const std::string sound = bytesOf(file);
+    const std::vector<Page> pages = pagesOf(file);
+    const auto pageWhere = [&](const std::function<bool(const Page&)>& test) {
+        const auto found = std::ranges::find_if(pages, test);
+        EXPECT_NE(found, pages.end());
+        return found == pages.end() ? Page{} : *found;
+    };
+    const std::string index = "sqlite_autoindex_prefs_1";
+    std::vector<Page> tableLeaves;
+    std::ranges::copy_if(pages, std::back_inserter(tableLeaves),
+                         [](const Page& page) { return page.of == "prefs" && page.kind == "leaf"; });
+    ASSERT_GE(tableLeaves.size(), 3);
+    const int lastPage = static_cast<int>(sound.size() / 4096);
+    const struct {
+        const char* name;
+        Page page;
+    } damages[]{
+        {"a leaf of the key's index",
+         pageWhere([&](const Page& page) { return page.of == index && page.kind == "leaf"; })},
+        {"the index's root", pageWhere([&](const Page& page) { return page.of == index; })},
+        {"a leaf of the table, between others", tableLeaves[tableLeaves.size() / 2]},
+        {"the last page", pageWhere([&](const Page& page) { return page.number == lastPage; })},
+        {"the table's root", pageWhere([&](const Page& page) { return page.of == "prefs"; })},
+    };
+    for (const auto& [name, page] : damages) {
+        SCOPED_TRACE(
+            fmt::format("{}: page {} of {}, a {} of {} rows", name, page.number, page.of, page.kind, page.rows));
+        emptyTheFolder();
+        std::string damaged = sound;
+        damaged.replace(static_cast<std::size_t>(page.number - 1) * 4096, 4096, 4096, 'x');
+        std::ofstream(file, std::ios::binary) << damaged;
+        // The table's own pages hold its rows; an overflow page holds the rest of one.
+        const bool holdsRows = page.of == "prefs";
+        const std::size_t lost = !holdsRows                ? 0
+                                 : page.kind == "leaf"     ? page.rows
+                                 : page.kind == "overflow" ? 1
+                                                           : played.size();
+
+        const auto contents = load();
+        ASSERT_TRUE(contents.damagedFileMovedTo);
+        EXPECT_TRUE(bytesOf(*contents.damagedFileMovedTo) == damaged);
+        EXPECT_EQ(contents.entries.size(), played.size() - lost);
+        for (const auto& [key, value] : contents.entries)
+            EXPECT_EQ(played.at(key), value) << key;
+        EXPECT_EQ(load().entries, contents.entries) << "carried into the save in its place";
     }
 }
 

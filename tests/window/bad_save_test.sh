@@ -158,6 +158,16 @@ run_sql "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM pr
 expect_fresh_start "$save.damaged-2" "Progress repaired"
 [[ -z $(keys "$save" | comm -23 "$home/keys-before" -) ]] || fail "entries were lost"
 
+echo "A garbled page of the keys' index, with every entry carried over"
+rm -f "$save"*
+"$build/bristlow-workbench" play --bot monkey --mode burst --data-dir "$(dirname "$save")" >/dev/null
+keys "$save" >"$home/keys-before"
+leaf=$(query "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_prefs_1' AND pagetype = 'leaf' LIMIT 1")
+[[ -n $leaf ]] || fail "the index has no leaf of its own"
+printf 'x%.0s' {1..4096} | dd of="$save" bs=4096 seek=$((leaf - 1)) conv=notrunc status=none
+expect_fresh_start "$save.damaged" "Progress repaired"
+cmp "$home/keys-before" <(keys "$save") || fail "entries were lost"
+
 echo "A save that cannot be opened, until it can"
 expect_unread_until_it_can "$save" "$save"
 await has_saved
