@@ -813,6 +813,9 @@ std::optional<std::string> SqliteSaveFile::moveAside()
     if (!linked && renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) != 0 &&
         errno != ENOENT)
         return cannotMove();
+    // Until the folder is synced, a disk may keep a later rename without an earlier one: the damaged file's log must be
+    // away for good, and the file under its name aside, before the repaired save takes its name.
+    syncFolder(file_);
     if (const std::string repaired = sideName(REPAIRED); isThere(repaired)) {
         if (rename(repaired.c_str(), file_.c_str()) != 0)
             return cannotMove();

@@ -650,6 +650,17 @@ void playGames(const fs::path& folder, const std::function<void(int)>& report, i
     }
 }
 
+/// Of a folder's changes since its last sync, those that a disk may have kept: none, or all but one, or one alone.
+std::set<unsigned> someOfTheChanges(int count)
+{
+    const unsigned all = (1u << count) - 1;
+    std::set<unsigned> kept{0};
+    for (int change = 0; change < count; ++change)
+        kept.insert({1u << change, all & ~(1u << change)});
+    kept.erase(all);
+    return kept;
+}
+
 TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWholeSave)
 {
     const FolderInMemory roomy("16m");
@@ -707,39 +718,68 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         };
         int states = 0;
         int lost = 0;
+        std::string damaged;
+        const auto keptAside = [&] {
+            return std::ranges::any_of(fs::directory_iterator(place), [&](const fs::directory_entry& entry) {
+                return entry.path().filename().string().starts_with("prefs.db.damaged") &&
+                       bytesOf(entry.path()) == damaged;
+            });
+        };
+        const auto lossAfter = [&](const CutRun& run) -> std::optional<std::string> {
+            const auto contents = SqliteSaveFile(place).load();
+            if (contents.unreadable)
+                return *contents.unreadable;
+            if (contents.damagedFileMovedTo && !carriesOver)
+                return "the whole save was set aside";
+            if (carriesOver && !carried(contents.entries))
+                return "what was carried over is gone";
+            if (carriesOver && !keptAside())
+                return "the damaged file is not kept";
+            if (!run.reports.empty() && contents.entries.find("games") == contents.entries.end())
+                return "every game is gone";
+            if (!run.reports.empty() && contents.entries.at("games") < SavedValue(run.reports.back()))
+                return fmt::format("game {} is gone", run.reports.back());
+            return whyItCannotSaveAgain(place);
+        };
         for (int step = 1;; ++step) {
             bool cut = false;
             for (const auto& [disk, keptWhole, keptLatestAlone] : disks) {
                 if (keptLatestAlone && !withAJournal)
                     continue;
-                for (const auto& entry : fs::directory_iterator(place))
-                    fs::remove_all(entry.path());
-                setUp();
-                const CutRun run =
-                    runUntil({.at = step, .keptWhole = keptWhole, .keptLatestAlone = keptLatestAlone},
-                             [&](const std::function<void(int)>& report) { playGames(place, report, keys); });
+                const auto cutAt = [&](std::optional<unsigned> folderChangesKept) {
+                    for (const auto& entry : fs::directory_iterator(place))
+                        fs::remove_all(entry.path());
+                    setUp();
+                    if (carriesOver)
+                        damaged = bytesOf(place / "prefs.db");
+                    const CutRun run =
+                        runUntil({.at = step,
+                                  .keptWhole = keptWhole,
+                                  .keptLatestAlone = keptLatestAlone,
+                                  .folder = place,
+                                  .folderChangesKept = folderChangesKept},
+                                 [&](const std::function<void(int)>& report) { playGames(place, report, keys); });
+                    if (!run.cut)
+                        return run;
+                    ++states;
+                    if (const auto loss = lossAfter(run)) {
+                        ++lost;
+                        ADD_FAILURE() << name << ", cut at step " << step << " " << disk
+                                      << (folderChangesKept ? fmt::format(", the folder keeping changes {:#b} of {}",
+                                                                          *folderChangesKept, run.unsyncedFolderChanges)
+                                                            : "")
+                                      << ": " << *loss;
+                    }
+                    return run;
+                };
+                const CutRun run = cutAt(std::nullopt);
                 cut = run.cut;
                 if (!cut)
                     break;
-                ++states;
-                const auto contents = SqliteSaveFile(place).load();
-                std::optional<std::string> loss;
-                if (contents.unreadable)
-                    loss = *contents.unreadable;
-                else if (contents.damagedFileMovedTo && !carriesOver)
-                    loss = "the whole save was set aside";
-                else if (carriesOver && !carried(contents.entries))
-                    loss = "what was carried over is gone";
-                else if (!run.reports.empty() && contents.entries.find("games") == contents.entries.end())
-                    loss = "every game is gone";
-                else if (!run.reports.empty() && contents.entries.at("games") < SavedValue(run.reports.back()))
-                    loss = fmt::format("game {} is gone", run.reports.back());
-                else
-                    loss = whyItCannotSaveAgain(place);
-                if (loss) {
-                    ++lost;
-                    ADD_FAILURE() << name << ", cut at step " << step << " " << disk << ": " << *loss;
-                }
+                // The folder's unsynced names matter most where nothing else unsynced lasted either.
+                if (keptWhole == 0 && keptLatestAlone == 0)
+                    for (const unsigned kept : someOfTheChanges(run.unsyncedFolderChanges))
+                        cutAt(kept);
             }
             if (!cut)
                 break;
