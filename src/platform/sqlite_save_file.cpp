@@ -34,6 +34,9 @@ constexpr mode_t OWNER_ONLY_FILE = 0600;
 /// full disk a long log would take the room that the next commit needs.
 constexpr int LOG_PAGES_BEFORE_FOLDING = 16;
 constexpr int LOG_BYTES_KEPT = 64 * 1024;
+/// A journal keeps the room of the largest commit so far, up to this much, so that a disk filling up meanwhile cannot
+/// take what the next game's end needs beyond what it adds to the file.
+constexpr int JOURNAL_BYTES_KEPT = 256 * 1024;
 
 constexpr const char* CREATE_TABLE = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 /// That table, as SQLite keeps it, and the index of its key: anything else in the file is not the game's.
@@ -141,6 +144,19 @@ bool holdsAnything(const std::string& file)
 {
     std::error_code nothing;
     return fs::file_size(file, nothing) > 0 && !nothing;
+}
+
+/// Whether a journal holds a commit cut short, which SQLite then undoes: a journal kept for the next commit begins
+/// with a zero.
+bool holdsACommit(const std::string& journal)
+{
+    const int descriptor = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return isThere(journal);
+    char first = 0;
+    const bool holds = read(descriptor, &first, 1) != 0 && first != 0;
+    close(descriptor);
+    return holds;
 }
 
 /// Whether the write-ahead log holds anything.
@@ -259,12 +275,10 @@ public:
     void prepareForWriting(const fs::path& file)
     {
         if (hasRoomForTheLog(file))
-            useTheLog();
+            useTheLog(file);
         else
             useTheJournal();
-        execute(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}", LOG_PAGES_BEFORE_FOLDING,
-                            LOG_BYTES_KEPT)
-                    .c_str());
+        execute(fmt::format("PRAGMA wal_autocheckpoint = {}", LOG_PAGES_BEFORE_FOLDING).c_str());
     }
 
     /// For a file written once and thrown away if that is cut short.
@@ -274,16 +288,17 @@ public:
     void useTheLogIfThereIsRoom(const fs::path& file)
     {
         if (!usesTheLog_ && hasRoomForTheLog(file))
-            useTheLog();
+            useTheLog(file);
     }
 
-    /// The journal holds only the pages that a commit changes, and is emptied after each; the log and its index
-    /// need more room.
+    /// The journal holds only the pages that a commit changes, where the log and its index need more room. Once
+    /// committed it is kept at its size, its room the next commit's.
     void useTheJournal()
     {
         if (std::exchange(usesTheLog_, false))
             logInfo("Saving with a journal until there is room for the log");
-        execute("PRAGMA journal_mode = TRUNCATE");
+        execute(
+            fmt::format("PRAGMA journal_mode = PERSIST; PRAGMA journal_size_limit = {}", JOURNAL_BYTES_KEPT).c_str());
     }
 
     /// A file without any table is a save whose first commit was cut short.
@@ -343,10 +358,14 @@ public:
     }
 
 private:
-    void useTheLog()
+    void useTheLog(const fs::path& file)
     {
-        execute("PRAGMA journal_mode = WAL");
+        execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = {}", LOG_BYTES_KEPT).c_str());
         usesTheLog_ = true;
+        // Kept for the journal's next commit, which the log takes over. SQLite has undone any commit cut short in it
+        // before the log could begin.
+        if (const std::string journal = file.string() + JOURNAL; isThere(journal))
+            unlink(journal.c_str());
     }
 
     void syncEachCommit(bool sync)
@@ -484,6 +503,8 @@ private:
             return status;
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throwDamaged(sqlite3_errmsg(connection_.get()));
+        if ((status & 0xff) == SQLITE_FULL)
+            throw DiskFull(sqlite3_errmsg(connection_.get()));
         throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
 
@@ -683,7 +704,10 @@ void SqliteSaveFile::commit(const std::vector<Change>& changes, Durability durab
             if (retry == RETRIES.size()) {
                 // The next try starts afresh.
                 database_.reset();
-                throw std::runtime_error(error.what() + refusedLink(file_));
+                const std::string why = error.what() + refusedLink(file_);
+                if (dynamic_cast<const DiskFull*>(&error))
+                    throw DiskFull(why);
+                throw std::runtime_error(why);
             }
             logInfo("{}, after: {}", RETRIES[retry].told, error.what());
         }
@@ -779,7 +803,7 @@ std::optional<SqliteSaveFile::Readable> SqliteSaveFile::howItReadsAsItStands() c
         logInfo("Reading the save file: {}{}", error.what(), refusedLink(file_));
     }
     // A commit cut short in the journal is undone, as SQLite reads the file, by a copy that may write.
-    if (holdsAnything(file_.string() + JOURNAL))
+    if (holdsACommit(file_.string() + JOURNAL))
         return Readable::ONCE_UNDONE;
     if (hasLog(file_))
         return std::nullopt;

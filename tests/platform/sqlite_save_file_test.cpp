@@ -807,5 +807,36 @@ TEST_F(SqliteSave, ACommitRefusedWhileAnotherProgramReadsIsUndoneSoThatTheNextTr
     EXPECT_EQ(SqliteSaveFile(small.folder.path()).load().entries, entriesOf(allSetTo(2)));
 }
 
+/// Takes what is left on the disk.
+void fillTheDisk(const fs::path& ballast)
+{
+    const int descriptor = open(ballast.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    while (write(descriptor, block.data(), block.size()) > 0) {
+    }
+    close(descriptor);
+}
+
+TEST_F(SqliteSave, AJournalKeepsItsRoomForTheNextCommitAndAFullDiskIsToldAsSuch)
+{
+    const FolderInMemory small("192k");
+    if (!small.mounted)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    const fs::path savedIn = small.folder.path() / "bristlow";
+    const fs::path ballast = small.folder.path() / "ballast";
+    SqliteSaveFile saveFile(savedIn);
+    saveFile.commit(allSetTo(1));
+    saveFile.commit(allSetTo(2));
+    // Another program takes the rest of the disk between two games.
+    fillTheDisk(ballast);
+    EXPECT_NO_THROW(saveFile.commit(allSetTo(3))) << "a commit that changes as many pages, and adds none";
+    EXPECT_THROW(saveFile.commit(allSetTo(4, 3000)), SaveFile::DiskFull);
+    fs::remove(ballast);
+    saveFile.commit({{"later", 5}});
+    SavedEntries expected = entriesOf(allSetTo(3));
+    expected.emplace("later", 5);
+    EXPECT_EQ(saveFile.load().entries, expected);
+}
+
 } // namespace
 } // namespace bristlow

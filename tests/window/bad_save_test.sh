@@ -144,6 +144,23 @@ await has_saved
 close "warning:"
 [[ $(grep -c "Telling the player" "$log") == 1 ]] || fail "the player was told more than once"
 
+echo "A disk with no room left, which then has some"
+rm "$save"*
+if mount -t tmpfs -o size=256k,mode=0700 tmpfs "$(dirname "$save")" 2>/dev/null; then
+    ballast=$(dirname "$save")/ballast
+    head --bytes 1M /dev/zero >"$ballast" 2>/dev/null || true
+    start
+    await was_told "The disk is full"
+    rm "$ballast"
+    await has_saved
+    close "warning:"
+    cp "$save" "$home/saved"
+    umount "$(dirname "$save")"
+    mv "$home/saved" "$save"
+else
+    echo "... cannot be had on this machine"
+fi
+
 echo "Another program's database"
 rm "$save"*
 run_sql "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ann', 12)"

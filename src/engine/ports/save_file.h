@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -27,13 +28,17 @@ public:
         /// Nothing deletes the entry.
         std::optional<SavedValue> value;
     };
+    /// A commit refused for want of room on the disk.
+    struct DiskFull : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
     /// An ordinary commit may be lost to a power cut until a later durable one; a durable one never is, once made.
     enum class Durability { ORDINARY, DURABLE };
 
     virtual ~SaveFile() = default;
 
     virtual Contents load() = 0;
-    /// Writes all of the changes, or none of them and throws std::runtime_error.
+    /// Writes all of the changes, or none of them and throws std::runtime_error, DiskFull where that is why.
     virtual void commit(const std::vector<Change>& changes, Durability durability = Durability::ORDINARY) = 0;
 };
 

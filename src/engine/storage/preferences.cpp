@@ -133,7 +133,8 @@ void Preferences::commit()
         retryIn_ = RETRY_SECONDS;
         if (!std::exchange(failureReported_, true)) {
             logWarning("Progress is not being saved: {}", error.what());
-            notices_.push_back({Notice::Kind::CANNOT_WRITE, error.what()});
+            const bool full = dynamic_cast<const SaveFile::DiskFull*>(&error) != nullptr;
+            notices_.push_back({full ? Notice::Kind::DISK_FULL : Notice::Kind::CANNOT_WRITE, error.what()});
         }
     }
 }

@@ -46,7 +46,7 @@ public:
     /// Something the player should be told about the save file.
     struct Notice {
         /// A damaged file is repaired when some of it could be read, and gives way to a fresh start when none could.
-        enum class Kind { DAMAGED_FILE_MOVED, DAMAGED_FILE_REPAIRED, CANNOT_WRITE, CANNOT_READ };
+        enum class Kind { DAMAGED_FILE_MOVED, DAMAGED_FILE_REPAIRED, CANNOT_WRITE, DISK_FULL, CANNOT_READ };
         Kind kind = Kind::CANNOT_WRITE;
         /// Where the damaged file is now, or why the write or the read failed.
         std::string detail;

@@ -18,9 +18,8 @@ constexpr float READ_AGAIN_SECONDS = 2;
 
 using Kind = Preferences::Notice::Kind;
 const std::map<Kind, std::string> TEXT_KEYS{
-    {Kind::CANNOT_WRITE, "saveFile.cannotWrite"},
-    {Kind::CANNOT_READ, "saveFile.cannotRead"},
-    {Kind::DAMAGED_FILE_MOVED, "saveFile.damaged"},
+    {Kind::CANNOT_WRITE, "saveFile.cannotWrite"},       {Kind::DISK_FULL, "saveFile.diskFull"},
+    {Kind::CANNOT_READ, "saveFile.cannotRead"},         {Kind::DAMAGED_FILE_MOVED, "saveFile.damaged"},
     {Kind::DAMAGED_FILE_REPAIRED, "saveFile.repaired"},
 };
 
