@@ -292,13 +292,24 @@ public:
     }
 
     /// The journal holds only the pages that a commit changes, where the log and its index need more room. Once
-    /// committed it is kept at its size, its room the next commit's.
+    /// committed it is kept at its size, its room the next commit's, until a commit finds no room on the disk.
     void useTheJournal()
     {
         if (std::exchange(usesTheLog_, false))
             logInfo("Saving with a journal until there is room for the log");
         execute(
             fmt::format("PRAGMA journal_mode = PERSIST; PRAGMA journal_size_limit = {}", JOURNAL_BYTES_KEPT).c_str());
+    }
+
+    /// On a full disk the room that the journal keeps goes back to the disk, and each commit's journal is emptied
+    /// after it, until there is room for the log again: a commit whose pages need more than the journal kept may then
+    /// still find room for the file to grow.
+    void useAJournalThatGivesItsRoomBack()
+    {
+        if (std::exchange(usesTheLog_, false))
+            logInfo("Saving with a journal until there is room for the log");
+        // Out of its kept mode, SQLite deletes the journal at once.
+        execute("PRAGMA journal_mode = DELETE; PRAGMA journal_mode = TRUNCATE");
     }
 
     /// A file without any table is a save whose first commit was cut short.
@@ -693,7 +704,7 @@ void SqliteSaveFile::commit(const std::vector<Change>& changes, Durability durab
         void (Database::*first)();
     };
     static constexpr std::array RETRIES{Retry{"Saving once more", &Database::foldLog},
-                                        Retry{"Saving with a journal", &Database::useTheJournal}};
+                                        Retry{"Saving with a journal", &Database::useAJournalThatGivesItsRoomBack}};
     for (std::size_t retry = 0;; ++retry) {
         try {
             if (database_ && retry > 0)
