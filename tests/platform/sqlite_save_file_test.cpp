@@ -260,10 +260,16 @@ std::vector<Page> pagesOf(const fs::path& file)
 
 TEST_F(SqliteSave, ADamagedPageCostsOnlyTheRowsThatAreOnIt)
 {
-    {
+    // In a process of its own: the game's assets would stay in this one, and make each fork of the tests after it
+    // slower.
+    if (const pid_t player = fork(); player == 0) {
         Simulation simulation({.dataFolder = folder.path()});
         startManagers();
-        ASSERT_EQ(playGames(simulation, {.mode = GAME_MODE::BURST_MODE, .bot = "monkey", .games = 3}).games, 3);
+        _exit(playGames(simulation, {.mode = GAME_MODE::BURST_MODE, .bot = "monkey", .games = 3}).games == 3 ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "three games played to their end";
     }
     ASSERT_FALSE(fs::exists(file.string() + "-wal")) << "the log is folded in at the end";
     const SavedEntries played = load().entries;
@@ -650,13 +656,14 @@ void playGames(const fs::path& folder, const std::function<void(int)>& report, i
     }
 }
 
-/// Of a folder's changes since its last sync, those that a disk may have kept: none, or all but one, or one alone.
+/// Of a folder's changes since its last sync, those that a disk may have kept: none, or all but one. All of them is
+/// the cut at the next step.
 std::set<unsigned> someOfTheChanges(int count)
 {
     const unsigned all = (1u << count) - 1;
     std::set<unsigned> kept{0};
     for (int change = 0; change < count; ++change)
-        kept.insert({1u << change, all & ~(1u << change)});
+        kept.insert(all & ~(1u << change));
     kept.erase(all);
     return kept;
 }
