@@ -263,9 +263,13 @@ TEST_F(SqliteSave, ADamagedPageCostsOnlyTheRowsThatAreOnIt)
     // In a process of its own: the game's assets would stay in this one, and make each fork of the tests after it
     // slower.
     if (const pid_t player = fork(); player == 0) {
-        Simulation simulation({.dataFolder = folder.path()});
-        startManagers();
-        _exit(playGames(simulation, {.mode = GAME_MODE::BURST_MODE, .bot = "monkey", .games = 3}).games == 3 ? 0 : 1);
+        bool played = false;
+        {
+            Simulation simulation({.dataFolder = folder.path()});
+            startManagers();
+            played = playGames(simulation, {.mode = GAME_MODE::BURST_MODE, .bot = "monkey", .games = 3}).games == 3;
+        }
+        _exit(played ? 0 : 1);
     } else {
         int status = 0;
         waitpid(player, &status, 0);
