@@ -51,8 +51,7 @@ Engine::~Engine()
     scene.backstage().destroyChildren();
     scene.runDestruction();
     tweener.sweep();
-    preferences.save();
-    preferences.endFrame(0);
+    preferences.saveBeforeQuitting();
     running = nullptr;
 }
 

@@ -134,6 +134,8 @@ void Simulation::step(int frames)
         const auto start = Clock::now();
         engine_->runFrame(FRAME_SECONDS, std::exchange(events_, {}));
         frameDone.emit(std::chrono::duration<double>(Clock::now() - start).count() - engine_->lastFrame.presentSeconds);
+        // In play the commit has the time until the next frame's end; here the next step may look at the file at once.
+        engine_->preferences.waitForCommit();
         if (window_)
             std::this_thread::sleep_until(start + FRAME);
     }

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -97,6 +98,9 @@ private:
 
 void writeLog(LogLevel level, const std::string& message)
 {
+    // The save commits on a thread of its own. Recursive, for a listener may log in turn.
+    static std::recursive_mutex writing;
+    const std::lock_guard lock(writing);
     logger().log(SPDLOG_LEVELS.at(static_cast<std::size_t>(level)), spdlog::string_view_t(message));
     logged().emit(level, message);
 }

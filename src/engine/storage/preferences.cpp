@@ -18,7 +18,8 @@ const T* typedEntry(const SavedEntries& entries, const std::string& key)
 
 } // namespace
 
-Preferences::Preferences(SaveFile& file) : file_(file)
+// The committing thread has not touched the file yet: it is loaded here, and again only while the thread is idle.
+Preferences::Preferences(SaveFile& file) : file_(file), commits_(file)
 {
     take(file.load());
 }
@@ -41,6 +42,8 @@ bool Preferences::readAgain()
 {
     if (!unread_)
         return false;
+    commits_.waitUntilDone();
+    takeCommitOutcome();
     SaveFile::Contents contents = file_.load();
     if (contents.unreadable)
         return false;
@@ -97,8 +100,22 @@ void Preferences::clear()
 void Preferences::endFrame(float seconds)
 {
     retryIn_ -= seconds;
-    if (hasUnsavedChanges() && retryIn_ <= 0)
+    takeCommitOutcome();
+    if (!changed_.empty() && (retryIn_ <= 0 || saveAsked_) && !commits_.isBusy())
         commit();
+    deliverNotices();
+}
+
+void Preferences::saveBeforeQuitting()
+{
+    commits_.waitUntilDone();
+    takeCommitOutcome();
+    save();
+    if (!changed_.empty()) {
+        commit();
+        commits_.waitUntilDone();
+        takeCommitOutcome();
+    }
     deliverNotices();
 }
 
@@ -120,22 +137,35 @@ void Preferences::commit()
 {
     if (unread_)
         return;
+    // By value: the frames go on changing the entries while the thread writes.
     std::vector<SaveFile::Change> changes;
+    changes.reserve(changed_.size());
     for (const std::string& key : changed_) {
         const auto entry = entries_.find(key);
         changes.push_back({key, entry == entries_.end() ? std::nullopt : std::optional(entry->second)});
     }
-    try {
-        file_.commit(changes, durable_ ? SaveFile::Durability::DURABLE : SaveFile::Durability::ORDINARY);
-        changed_.clear();
-        durable_ = false;
-    } catch (const std::runtime_error& error) {
-        retryIn_ = RETRY_SECONDS;
-        if (!std::exchange(failureReported_, true)) {
-            logWarning("Progress is not being saved: {}", error.what());
-            const bool full = dynamic_cast<const SaveFile::DiskFull*>(&error) != nullptr;
-            notices_.push_back({full ? Notice::Kind::DISK_FULL : Notice::Kind::CANNOT_WRITE, error.what()});
-        }
+    committing_ = std::exchange(changed_, {});
+    committingDurable_ = std::exchange(durable_, false);
+    saveAsked_ = false;
+    commits_.start(std::move(changes),
+                   committingDurable_ ? SaveFile::Durability::DURABLE : SaveFile::Durability::ORDINARY);
+}
+
+void Preferences::takeCommitOutcome()
+{
+    const auto outcome = commits_.takeOutcome();
+    if (!outcome)
+        return;
+    std::unordered_set<std::string> committed = std::exchange(committing_, {});
+    if (!outcome->error)
+        return;
+    // None of it was written: what changed since is newer and still in memory, so the keys alone go back.
+    changed_.merge(committed);
+    durable_ = durable_ || committingDurable_;
+    retryIn_ = RETRY_SECONDS;
+    if (!std::exchange(failureReported_, true)) {
+        logWarning("Progress is not being saved: {}", *outcome->error);
+        notices_.push_back({outcome->diskFull ? Notice::Kind::DISK_FULL : Notice::Kind::CANNOT_WRITE, *outcome->error});
     }
 }
 

@@ -1,8 +1,10 @@
-// The save file as typed entries in memory. All that a frame wrote is committed together at its end.
+// The save file as typed entries in memory. All that a frame wrote is committed together at its end, on a thread of
+// its own: the frame hands the changes over and goes on.
 #pragma once
 
 #include "engine/core/signal.h"
 #include "engine/ports/save_file.h"
+#include "engine/storage/background_commits.h"
 
 #include <string_view>
 #include <unordered_set>
@@ -30,12 +32,18 @@ public:
     /// through a power cut: the game asks this of what it tells the player is recorded.
     void save()
     {
-        retryIn_ = 0;
+        saveAsked_ = true;
         durable_ = true;
     }
-    bool hasUnsavedChanges() const { return !changed_.empty(); }
-    /// The engine's end-of-frame step. After a failure the changes stay in memory and are tried again.
+    /// Changes not yet committed, the commit in flight's included.
+    bool hasUnsavedChanges() const { return !changed_.empty() || !committing_.empty(); }
+    /// The engine's end-of-frame step. What changed while a commit was in flight goes with the next. After a failure
+    /// the changes stay in memory and are tried again.
     void endFrame(float seconds);
+    /// Commits everything, to last, and waits for it: for quitting.
+    void saveBeforeQuitting();
+    /// Waits for the commit in flight, whose outcome the next frame's end takes.
+    void waitForCommit() const { commits_.waitUntilDone(); }
 
     /// The file is there but could not be read, so this session's play is not written over it.
     bool isUnread() const { return unread_; }
@@ -59,17 +67,24 @@ private:
     void take(SaveFile::Contents contents);
     void markAllChanged();
     void commit();
+    void takeCommitOutcome();
     void deliverNotices();
 
     SaveFile& file_;
     SavedEntries entries_;
     std::unordered_set<std::string> changed_;
+    /// The keys of the commit in flight, back into `changed_` if it fails.
+    std::unordered_set<std::string> committing_;
     std::vector<Notice> notices_;
     std::function<void(const Notice&)> noticeListener_;
     float retryIn_ = 0;
     bool failureReported_ = false;
     bool durable_ = false;
+    bool committingDurable_ = false;
+    bool saveAsked_ = false;
     bool unread_ = false;
+    // Last, so that the commit in flight ends before the rest goes.
+    BackgroundCommits commits_;
 };
 
 /// The running engine's.
