@@ -289,7 +289,8 @@ TEST_F(SqliteSave, ADamagedPageCostsOnlyTheRowsThatAreOnIt)
     std::ranges::copy_if(pages, std::back_inserter(tableLeaves),
                          [](const Page& page) { return page.of == "prefs" && page.kind == "leaf"; });
     ASSERT_GE(tableLeaves.size(), 3);
-    const int lastPage = static_cast<int>(sound.size() / 4096);
+    // The file may end in free pages, which hold nothing to lose.
+    const int lastPage = std::ranges::max(pages, {}, &Page::number).number;
     const struct {
         const char* name;
         Page page;
@@ -298,7 +299,7 @@ TEST_F(SqliteSave, ADamagedPageCostsOnlyTheRowsThatAreOnIt)
          pageWhere([&](const Page& page) { return page.of == index && page.kind == "leaf"; })},
         {"the index's root", pageWhere([&](const Page& page) { return page.of == index; })},
         {"a leaf of the table, between others", tableLeaves[tableLeaves.size() / 2]},
-        {"the last page", pageWhere([&](const Page& page) { return page.number == lastPage; })},
+        {"the last page in use", pageWhere([&](const Page& page) { return page.number == lastPage; })},
         {"the table's root", pageWhere([&](const Page& page) { return page.of == "prefs"; })},
     };
     for (const auto& [name, page] : damages) {
