@@ -314,6 +314,54 @@ TEST_F(Painting, AGraphicThatChangesEveryFewPaintingsIsAMover)
     }
 }
 
+// Live and still apart by rhythm: a graphic becomes a mover at three changes in its last sixteen paintings and stands
+// still again only at one or none, so a rhythm about the line does not flip it, and damage the picture of what stands
+// still, again and again. Each rhythm runs a hundred paintings: how often the graphic's liveness flips, whether it is
+// live at the end, and in how many paintings after the first twenty the picture of what stands still was damaged.
+TEST_F(Painting, AMoverStaysOneUntilItHasAlmostStoppedChanging)
+{
+    struct Case {
+        const char* rhythm;
+        /// Whether it changes in this painting.
+        std::function<bool(int)> changes;
+        int flips;
+        bool liveAtEnd;
+        int stillDamaged;
+    };
+    constexpr int PAINTINGS = 100;
+    constexpr int SETTLING = 20;
+    const std::vector<Case> cases{
+        {"one of six", [](int painting) { return painting % 6 == 0; }, 1, true, 0},
+        // Each change damages what stands still, as it is part of it.
+        {"one of eight", [](int painting) { return painting % 8 == 0; }, 0, false, 10},
+        {"a run, then one of eight", [](int painting) { return painting < 4 || painting % 8 == 0; }, 1, true, 0},
+        {"a run, then one of twenty", [](int painting) { return painting < 4 || painting % 20 == 0; }, 2, false, 4},
+    };
+    panelOn(sceneRoot(), {}, BLACK_COLOR);
+    for (const Case& each : cases) {
+        Panel& probe = *panelOn(sceneRoot(), {0.4, 0.4, 0.6, 0.6}, WHITE_COLOR).get<Panel>();
+        Painter painter;
+        painter.paint(sceneRoot(), 1);
+        bool live = false;
+        int flips = 0;
+        int stillDamaged = 0;
+        for (int painting = 0; painting < PAINTINGS; ++painting) {
+            if (each.changes(painting))
+                probe.setColor(probe.color() == WHITE_COLOR ? Color::hex(0xF2C14E) : WHITE_COLOR);
+            const DrawList& list = painter.paint(sceneRoot(), 1);
+            const bool nowLive = anyHolds(piecesOf(list, true), probe.node().screenRect());
+            flips += nowLive != live ? 1 : 0;
+            live = nowLive;
+            stillDamaged += painting >= SETTLING && !list.stillDamage.isEmpty() ? 1 : 0;
+        }
+        EXPECT_EQ(flips, each.flips) << each.rhythm;
+        EXPECT_EQ(live, each.liveAtEnd) << each.rhythm;
+        EXPECT_EQ(stillDamaged, each.stillDamaged) << each.rhythm;
+        probe.node().destroy();
+        step();
+    }
+}
+
 // For a display that keeps no picture of what stands still: nothing is live, and all the damage is still damage.
 TEST_F(Painting, WithoutTellingWhatStandsStillAMoverDamagesAllItPassesAndNothingIsLive)
 {

@@ -16,7 +16,6 @@ constexpr int CLIP_STEP = -1;
 /// Meshes after a clip may still join the batches from before it, each checked against every item since then; this
 /// keeps that cheap.
 constexpr std::size_t MOST_ITEMS_LOOKED_BACK = 48;
-constexpr std::uint64_t FORGET_EVERY = 300;
 /// Beyond this, and beyond what is in use, the list's vertices are laid out again without what is gone.
 constexpr std::size_t MOST_WASTED_VERTICES = 1 << 16;
 /// Room for a quarter more than a list is expected to reach before it is laid out again: what is kept grows meanwhile,
@@ -197,7 +196,7 @@ DrawList& Batcher::finish()
     }
     changed_.clear();
     // Now and then, forget the meshes of graphics that are gone or out of sight.
-    if (paintings_ % FORGET_EVERY == 0)
+    if (paintings_ % FORGET_AFTER_PAINTINGS == 0)
         forgetStale();
     return list_;
 }
@@ -205,7 +204,7 @@ DrawList& Batcher::finish()
 void Batcher::forgetStale()
 {
     std::erase_if(converted_, [&](const auto& entry) {
-        const bool stale = paintings_ - entry.second.lastUsed > FORGET_EVERY;
+        const bool stale = paintings_ - entry.second.lastUsed > FORGET_AFTER_PAINTINGS;
         if (stale)
             keptVertices_ -= entry.second.vertices.size;
         return stale;

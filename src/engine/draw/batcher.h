@@ -12,6 +12,10 @@ namespace bristlow {
 
 class Batcher {
 public:
+    /// What has been out of sight this many paintings is forgotten, checked as often: a screen shown again soon after
+    /// keeps what was made of it.
+    static constexpr std::uint64_t FORGET_AFTER_PAINTINGS = 300;
+
     /// What one mesh put into the list: where on the canvas, and a summary of how it looks there.
     struct Mark {
         Rect bounds;

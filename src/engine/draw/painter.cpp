@@ -10,6 +10,9 @@
 namespace bristlow {
 namespace {
 
+/// Canvas units this close count as the same place: sliding by anchors leaves sizes off in their last bits.
+constexpr float TOLERANCE = 0.01;
+
 /// The corners of a flat, opaque quad: a hard one's own, or halfway between a smoothed one's solid corners and its
 /// rim, which is where its edges are. Nothing for any other mesh.
 std::optional<std::array<Vec2, 4>> solidQuad(const Mesh& mesh)
@@ -35,7 +38,6 @@ bool hidesWholeCanvas(const Mesh& mesh, const Transform& transform, float opacit
     if (!corners || opacity < 1)
         return false;
     return std::ranges::all_of(std::array<Vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, [&](Vec2 outwards) {
-        constexpr float TOLERANCE = 0.01;
         return std::ranges::any_of(*corners, [&](Vec2 corner) {
             const Vec2 reach = (transform.apply(corner) - CANVAS_SIZE / 2) * outwards;
             return reach.x > CANVAS_SIZE.x / 2 - TOLERANCE && reach.y > CANVAS_SIZE.y / 2 - TOLERANCE;
@@ -58,7 +60,6 @@ std::optional<Rect> opaqueRect(const Mesh& mesh, const Transform& transform, flo
         const Vec2 point = transform.apply(corner);
         rect = rect.unionWith({point, point});
     }
-    constexpr float TOLERANCE = 0.01;
     const auto atEdge = [&](float value, float low, float high) {
         return std::abs(value - low) < TOLERANCE || std::abs(value - high) < TOLERANCE;
     };
@@ -74,7 +75,6 @@ class CanvasCover {
 public:
     void add(const Rect& rect)
     {
-        constexpr float TOLERANCE = 0.01;
         if (rect.min.y <= TOLERANCE && rect.max.y >= CANVAS_SIZE.y - TOLERANCE)
             columns_.push_back({rect.min.x, rect.max.x});
         if (rect.min.x <= TOLERANCE && rect.max.x >= CANVAS_SIZE.x - TOLERANCE)
@@ -88,7 +88,6 @@ private:
 
     static bool spans(std::vector<Band>& bands, float length)
     {
-        constexpr float TOLERANCE = 0.01;
         std::ranges::sort(bands);
         float reached = 0;
         for (const auto& [from, to] : bands)
@@ -119,6 +118,14 @@ void keepHalfCovered(Mesh& shape)
     for (Vertex& vertex : shape.vertices)
         vertex.color.a = vertex.color.a > 0 || !anyShown ? 1 : 0;
 }
+
+/// A graphic becomes a mover once it has changed in this many of its last sixteen paintings: enough that one which
+/// changes once, or for a moment, keeps its place in what stands still, while one that changes every few paintings,
+/// as a pulse drawn in steps, is not drawn again there at each step.
+constexpr int CHANGES_OF_A_MOVER = 3;
+/// A mover stands still again only once it has changed in no more than this many: a rhythm that hovers about the
+/// line above would otherwise flip it between the two, and damage the picture of what stands still at each flip.
+constexpr int MOST_CHANGES_STANDING_STILL = 1;
 
 /// How coarsely a graphic's live part is told, as pixels.
 constexpr float LIVE_PART_GRID_PIXELS = 16;
@@ -163,10 +170,10 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     lastAllStill_ = allStill;
     last_.places.clear();
     lastStill_.places.clear();
-    constexpr std::uint64_t FORGET_SHAPES_EVERY = 300;
-    if (++paintings_ % FORGET_SHAPES_EVERY == 0)
-        std::erase_if(shapes_,
-                      [&](const auto& entry) { return paintings_ - entry.second.lastUsed > FORGET_SHAPES_EVERY; });
+    if (++paintings_ % Batcher::FORGET_AFTER_PAINTINGS == 0)
+        std::erase_if(shapes_, [&](const auto& entry) {
+            return paintings_ - entry.second.lastUsed > Batcher::FORGET_AFTER_PAINTINGS;
+        });
     return list;
 }
 
@@ -190,7 +197,8 @@ void Painter::record(const void* key, const Batcher::Mark& mark, const Context& 
 {
     Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
-    const std::optional<Rect> live = graphic && tellsStill_ ? liveWithin(key, made.bounds) : std::nullopt;
+    made.mover = graphic && tellsStill_ && isMover(key);
+    const std::optional<Rect> live = graphic && tellsStill_ ? liveWithin(made.bounds, made.mover) : std::nullopt;
     if (live) {
         // Only from the first live graphic on are the two apart.
         if (liveBounds_.size() == 1)
@@ -208,13 +216,18 @@ void Painter::record(const void* key, const Batcher::Mark& mark, const Context& 
     records_.push_back(std::move(made));
 }
 
-std::optional<Rect> Painter::liveWithin(const void* key, const Rect& bounds)
+bool Painter::isMover(const void* key)
 {
-    // Enough that a graphic which changes once, or for a moment, keeps its place in what stands still; one that
-    // changes every few paintings, as a pulse drawn in steps, would otherwise be drawn again there at each step.
-    constexpr int CHANGES_OF_A_MOVER = 3;
     const std::optional<std::size_t> before = last_.placeOf(key, records_.size());
-    const bool moving = before && std::popcount(last_.records[*before].changedLately) >= CHANGES_OF_A_MOVER;
+    if (!before)
+        return false;
+    const Record& was = last_.records[*before];
+    const int changes = std::popcount(was.changedLately);
+    return was.mover ? changes > MOST_CHANGES_STANDING_STILL : changes >= CHANGES_OF_A_MOVER;
+}
+
+std::optional<Rect> Painter::liveWithin(const Rect& bounds, bool moving)
+{
     // A pixel to spare, so that two graphics that share no bounds share no pixel either.
     const Rect widened = bounds.inset(-1 / pixelsPerUnit_);
     const float rounding = DrawList::Piece::MOST_ROUNDING_PIXELS / pixelsPerUnit_;

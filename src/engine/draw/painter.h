@@ -46,6 +46,8 @@ private:
         std::uint16_t changedLately = 0;
         /// Of a graphic live only in part, where: it stands still elsewhere.
         std::optional<Rect> livePart;
+        /// Whether it was painted as a mover.
+        bool mover = false;
     };
 
     /// The records of one painting, and where each key is among them, once asked for.
@@ -77,11 +79,11 @@ private:
     float fringeFor(const Transform& transform) const;
     /// A clip's shape is never live: a display draws the clips with what stands still and with what is live.
     void record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh, bool graphic);
-    /// Whether a graphic just painted with these bounds is live: it changed in each of the last few paintings, or it
-    /// lies over one that is.
-    /// Where a graphic is live, if anywhere: all of it that a mover covers, and of one painted after live ones, where
-    /// it meets them.
-    std::optional<Rect> liveWithin(const void* key, const Rect& bounds);
+    /// Whether the graphic about to be recorded is a mover: it has changed in several of its last paintings.
+    bool isMover(const void* key);
+    /// Where a graphic just painted with these bounds is live, if anywhere: all of a mover, and of one painted after
+    /// live ones, where it meets them.
+    std::optional<Rect> liveWithin(const Rect& bounds, bool moving);
     void startAgain();
     /// Where what is painted now differs from `before`, and, if asked, when each thing has lately changed: only the
     /// whole painting counts that, since the list of what stands still may share its records. What stands still
