@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
-#include <limits>
-#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <unordered_set>
@@ -16,26 +13,10 @@ namespace {
 constexpr int FRAMES_TO_KEEP_TEXTURE = 120;
 /// How much of the driver's memory textures unused in the last frame may hold: about a screen's pictures and text.
 constexpr std::size_t UNUSED_TEXTURE_BYTES = 2 * 1024 * 1024;
-/// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
-constexpr long AREA_COST_PIXELS = 64L * 64;
-/// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
-/// costs about as much as a layer of the canvas drawn.
-constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
-/// A damage over at least this much of the canvas, where what stands still changed over more than this much of it, is
-/// drawn in one pass rather than over a copy of what stands still.
-constexpr float LEAST_DAMAGE_DRAWN_ONCE = 0.1f;
-constexpr float MOST_STILL_CHANGED_LAYERED = 0.5f;
-/// A frame drawn in part over a copy of what stands still also brings a sixteenth of the canvas more of that picture up
-/// to date, where it is behind.
-constexpr long CATCH_UP_SLICES = 16;
-/// How many areas may say where the picture of what stands still is behind, before they are joined.
-constexpr std::size_t MOST_AREAS_BEHIND = 16;
 /// A software driver shades nothing of what it is sent until it is flushed: a frame drawn whole is handed over in this
 /// many parts, so that its threads shade one while the next is sent. A part costs a wake of the threads, so areas are
 /// sent in one.
 constexpr std::uint64_t WHOLE_FRAME_PARTS = 3;
-/// A screen's ground is a rectangle with a fringe around it: a few triangles.
-constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
 constexpr Color CANVAS_GROUND = Color::hex(0xF8F2E4);
 constexpr Color WINDOW_GROUND = Color::hex(WINDOW_GROUND_RGB);
 
@@ -160,215 +141,9 @@ void clearTo(Color color, GLbitfield buffers)
     glClear(buffers);
 }
 
-bool overlap(const Area& a, const Area& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 void scissor(const Area& area)
 {
     glScissor(area.x, area.y, area.width, area.height);
-}
-
-long pixelsIn(const Area& area)
-{
-    return static_cast<long>(area.width) * area.height;
-}
-
-long pixelsIn(const std::vector<Area>& areas)
-{
-    long pixels = 0;
-    for (const Area& area : areas)
-        pixels += pixelsIn(area);
-    return pixels;
-}
-
-Area unionOf(const Area& a, const Area& b)
-{
-    const int left = std::min(a.x, b.x);
-    const int bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
-            std::max(a.y + a.height, b.y + b.height) - bottom};
-}
-
-Area intersection(const Area& a, const Area& b)
-{
-    const int left = std::max(a.x, b.x);
-    const int bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
-/// Up to four bands that together make what of the outer area the inner one leaves.
-std::vector<Area> bandsAround(const Area& outer, const Area& within)
-{
-    const Area inner = intersection(outer, within);
-    if (inner.width == 0 || inner.height == 0)
-        return {outer};
-    const int right = inner.x + inner.width;
-    const int top = inner.y + inner.height;
-    std::vector<Area> bands;
-    for (const Area& band : {Area{outer.x, outer.y, inner.x - outer.x, outer.height},
-                             Area{right, outer.y, outer.x + outer.width - right, outer.height},
-                             Area{inner.x, outer.y, inner.width, inner.y - outer.y},
-                             Area{inner.x, top, inner.width, outer.y + outer.height - top}})
-        if (band.width > 0 && band.height > 0)
-            bands.push_back(band);
-    return bands;
-}
-
-// A pass that drew two areas that overlap would blend their common pixels twice, so each keeps only what those
-// before it leave: rounded out to whole pixels, areas that only touch on the canvas overlap by a pixel or two.
-void setApart(std::vector<Area>& areas)
-{
-    std::vector<Area> apart;
-    for (const Area& area : areas) {
-        std::vector<Area> left{area};
-        for (const Area& held : apart) {
-            std::vector<Area> outside;
-            for (const Area& piece : left)
-                std::ranges::copy(bandsAround(piece, held), std::back_inserter(outside));
-            left = std::move(outside);
-        }
-        apart.insert(apart.end(), left.begin(), left.end());
-    }
-    areas = std::move(apart);
-}
-
-// Two areas are joined while that costs fewer pixels than the area saved, or while there are more than asked for, and
-// their union overlaps no other.
-void mergeAreas(std::vector<Area>& areas, std::size_t most = std::numeric_limits<std::size_t>::max())
-{
-    setApart(areas);
-    while (areas.size() > 1) {
-        std::size_t first = 0;
-        std::size_t second = 1;
-        long leastWaste = std::numeric_limits<long>::max();
-        for (std::size_t a = 0; a < areas.size(); ++a) {
-            for (std::size_t b = a + 1; b < areas.size(); ++b) {
-                const Area joined = unionOf(areas[a], areas[b]);
-                const long waste = pixelsIn(joined) - pixelsIn(areas[a]) - pixelsIn(areas[b]);
-                if (waste >= leastWaste)
-                    continue;
-                const bool meetsAnother = std::ranges::any_of(areas, [&](const Area& other) {
-                    return &other != &areas[a] && &other != &areas[b] && overlap(other, joined);
-                });
-                if (!meetsAnother) {
-                    leastWaste = waste;
-                    first = a;
-                    second = b;
-                }
-            }
-        }
-        if (leastWaste > AREA_COST_PIXELS && areas.size() <= most)
-            return;
-        // Too many, and no two join without meeting a third.
-        if (leastWaste == std::numeric_limits<long>::max()) {
-            areas = {std::accumulate(areas.begin() + 1, areas.end(), areas.front(), unionOf)};
-            return;
-        }
-        areas[first] = unionOf(areas[first], areas[second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
-    }
-}
-
-/// What of the areas lies within the others, which are apart from each other.
-std::vector<Area> within(const std::vector<Area>& areas, const std::vector<Area>& others)
-{
-    std::vector<Area> common;
-    for (const Area& area : areas)
-        for (const Area& other : others)
-            if (const Area both = intersection(area, other); both.width > 0 && both.height > 0)
-                common.push_back(both);
-    mergeAreas(common);
-    return common;
-}
-
-/// What of the areas the others leave, in a few areas that may hold more than that.
-std::vector<Area> outside(const std::vector<Area>& areas, const std::vector<Area>& others)
-{
-    std::vector<Area> left = areas;
-    for (const Area& other : others) {
-        std::vector<Area> apart;
-        for (const Area& area : left)
-            std::ranges::copy(bandsAround(area, other), std::back_inserter(apart));
-        left = std::move(apart);
-    }
-    mergeAreas(left, MOST_AREAS_BEHIND);
-    return left;
-}
-
-/// Up to this many of their pixels: the first areas whole, and rows of the next.
-std::vector<Area> firstPixels(const std::vector<Area>& areas, long most)
-{
-    std::vector<Area> taken;
-    for (const Area& area : areas) {
-        if (pixelsIn(area) > most) {
-            if (const auto rows = static_cast<int>(most / area.width); rows > 0)
-                taken.push_back({area.x, area.y, area.width, rows});
-            break;
-        }
-        taken.push_back(area);
-        most -= pixelsIn(area);
-    }
-    return taken;
-}
-
-/// The rectangle that two triangles make between them, if they are its two halves.
-std::optional<Rect> rectangleOf(const std::array<Vec2, 3>& a, const std::array<Vec2, 3>& b)
-{
-    Rect box{a[0], a[0]};
-    for (const auto& triangle : {a, b})
-        for (const Vec2 corner : triangle)
-            box = {{std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)},
-                   {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)}};
-    // Each triangle takes three of the four corners, and the corners that they leave out are opposite: then they
-    // meet along one diagonal, on either side of it.
-    const auto cornerOf = [&](Vec2 point) -> std::optional<int> {
-        if ((point.x != box.min.x && point.x != box.max.x) || (point.y != box.min.y && point.y != box.max.y))
-            return std::nullopt;
-        return (point.x == box.max.x ? 1 : 0) + (point.y == box.max.y ? 2 : 0);
-    };
-    const auto leftOut = [&](const std::array<Vec2, 3>& triangle) -> std::optional<int> {
-        int taken = 0;
-        for (const Vec2 point : triangle) {
-            const auto corner = cornerOf(point);
-            if (!corner || (taken & 1 << *corner))
-                return std::nullopt;
-            taken |= 1 << *corner;
-        }
-        return std::countr_zero(static_cast<unsigned>(~taken & 0xF));
-    };
-    const auto outOfA = leftOut(a);
-    const auto outOfB = leftOut(b);
-    constexpr int OPPOSITE = 3;
-    if (!outOfA || !outOfB || (*outOfA ^ *outOfB) != OPPOSITE || box.min.x >= box.max.x || box.min.y >= box.max.y)
-        return std::nullopt;
-    return box;
-}
-
-/// The rectangle that a piece paints wholly opaque with two of its triangles, if it is a rectangle with a fringe.
-std::optional<Rect> opaqueRectangleOf(const DrawList& list, const DrawList::Piece& piece)
-{
-    if (piece.indexCount > MOST_GROUND_TRIANGLES * 3)
-        return std::nullopt;
-    std::vector<std::array<Vec2, 3>> opaque;
-    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
-        std::array<Vec2, 3> corners;
-        bool isOpaque = true;
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
-            corners[corner] = vertex.position;
-            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
-        }
-        if (isOpaque)
-            opaque.push_back(corners);
-    }
-    for (std::size_t a = 0; a < opaque.size(); ++a)
-        for (std::size_t b = a + 1; b < opaque.size(); ++b)
-            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
-                return rect;
-    return std::nullopt;
 }
 
 /// Hands what has been sent to the driver each time another of so many equal shares of the runs' triangles is sent.
@@ -400,7 +175,7 @@ private:
 /// Clears the bound target's colour outside an area of it, which is about to be covered whole.
 void clearAround(const Area& outer, const Area& inner, Color color)
 {
-    for (const Area& band : bandsAround(outer, inner)) {
+    for (const Area& band : outer.bandsAround(inner)) {
         scissor(band);
         clearTo(color, GL_COLOR_BUFFER_BIT);
     }
@@ -446,80 +221,22 @@ GlRenderer::GlRenderer()
 
 void GlRenderer::render(const DrawList& list, int width, int height)
 {
-    if (resize(width, height))
-        kept_ = stillKept_ = false;
-    drewOverLast_ = kept_;
-    drawn_ = areasToDraw(list.damage);
-    std::vector<Area> behind = stillBehindFor(list);
-    stillDrawn_ = stillToDraw(behind);
-    const bool layered = drawsLayered(list);
-    if (!layered)
-        stillDrawn_.clear();
-    // Until it is done, the picture shows neither this list nor the one before.
-    kept_ = stillKept_ = false;
+    resize(width, height);
+    plan_ = planner_.plan(list, {width, height});
     glViewport(0, 0, width, height);
     // Another renderer may share the context.
     glBindVertexArray(buffers_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
     sendVertices(list);
-    sendIndices(list, layered);
+    sendIndices(list);
     glEnable(GL_SCISSOR_TEST);
-    if (layered)
+    if (plan_.layered)
         drawLayered(list);
     else
         draw(list);
     glDisable(GL_SCISSOR_TEST);
-    kept_ = true;
-    stillBehind_ = layered ? outside(behind, stillDrawn_) : std::move(behind);
-    stillKept_ = still_.framebuffer != 0;
-    stillSource_ = list.source;
-    stillSequence_ = list.sequence;
+    planner_.drew(list);
     dropStaleTextures();
-}
-
-bool GlRenderer::stillPictureFollows(const DrawList& list) const
-{
-    return stillKept_ && list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
-}
-
-bool GlRenderer::drawsLayered(const DrawList& list) const
-{
-    if (std::ranges::none_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; }))
-        return false;
-    const auto whole = static_cast<float>(width_) * static_cast<float>(height_);
-    // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
-    // beneath a screen sliding over one that stays.
-    if (drewWhole())
-        return static_cast<float>(pixelsIn(stillDrawn_)) <= MOST_OF_WHOLE_STILL_REDRAWN * whole;
-    // Where what stands still changed over most of a large damage, drawing it there twice, into its own picture and
-    // as a copy of that, costs more than drawing everything once; its picture is brought up to date where it is next
-    // copied from.
-    const auto drawn = static_cast<float>(pixelsIn(drawn_));
-    const auto changed = static_cast<float>(pixelsIn(within(areasOf(list.stillDamage), drawn_)));
-    return drawn < LEAST_DAMAGE_DRAWN_ONCE * whole || changed <= MOST_STILL_CHANGED_LAYERED * drawn;
-}
-
-// The picture of what stands still need only be right where it is copied from, but a frame drawn whole over it gains
-// only while it is mostly right: each frame drawn in part brings a slice more of it up to date.
-std::vector<Area> GlRenderer::stillToDraw(const std::vector<Area>& behind) const
-{
-    if (drewWhole())
-        return behind;
-    std::vector<Area> areas = within(behind, drawn_);
-    std::ranges::copy(firstPixels(outside(behind, drawn_), static_cast<long>(width_) * height_ / CATCH_UP_SLICES),
-                      std::back_inserter(areas));
-    mergeAreas(areas);
-    return areas;
-}
-
-std::vector<Area> GlRenderer::stillBehindFor(const DrawList& list) const
-{
-    if (!stillPictureFollows(list))
-        return {{0, 0, width_, height_}};
-    std::vector<Area> behind = stillBehind_;
-    std::ranges::copy(areasOf(list.stillDamage), std::back_inserter(behind));
-    mergeAreas(behind);
-    return behind;
 }
 
 void GlRenderer::sendVertices(const DrawList& list)
@@ -564,12 +281,6 @@ std::uint32_t slotOf(const DrawList& list, const DrawList::Piece& piece)
     return piece.indexCount > 0 ? list.vertices[list.indices[piece.firstIndex]].texture : 0;
 }
 
-bool contains(const Area& outer, const Area& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-           outer.y + outer.height >= inner.y + inner.height;
-}
-
 /// The triangles of the runs of each batch, for each area.
 struct RunsOf {
     const DrawList& list;
@@ -592,7 +303,7 @@ void addRuns(const RunsOf& of, const std::vector<Area>& areas, std::optional<boo
         const bool paints = each.use == DrawList::Batch::Use::PAINT;
         const bool textured = paints && each.textures.front();
         for (std::uint32_t area = 0; area < areas.size(); ++area) {
-            if (!overlap(of.batchAreas[batch], areas[area]))
+            if (!of.batchAreas[batch].overlaps(areas[area]))
                 continue;
             auto first = static_cast<std::uint32_t>(indices.size());
             std::uint32_t slot = 0;
@@ -608,10 +319,10 @@ void addRuns(const RunsOf& of, const std::vector<Area>& areas, std::optional<boo
             for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece) {
                 const DrawList::Piece& chosen = list.pieces[piece];
                 const Area& reach = of.pieceAreas[piece];
-                if (!overlap(reach, areas[area]))
+                if (!reach.overlaps(areas[area]))
                     continue;
                 const std::optional<Area>& inPart = of.pieceLive[piece];
-                const bool partly = paints && live && inPart && !contains(*inPart, intersection(reach, areas[area]));
+                const bool partly = paints && live && inPart && !inPart->contains(reach.intersection(areas[area]));
                 if (!partly && paints && live && chosen.live != *live)
                     continue;
                 if (const std::uint32_t shown = textured ? slotOf(list, chosen) : 0; shown != slot) {
@@ -624,9 +335,9 @@ void addRuns(const RunsOf& of, const std::vector<Area>& areas, std::optional<boo
                 }
                 endRun(areas[area]);
                 const std::vector<Area> parts =
-                    *live ? std::vector{intersection(areas[area], *inPart)} : bandsAround(areas[area], *inPart);
+                    *live ? std::vector{areas[area].intersection(*inPart)} : areas[area].bandsAround(*inPart);
                 for (const Area& part : parts)
-                    if (overlap(part, reach)) {
+                    if (part.overlaps(reach)) {
                         add(chosen);
                         endRun(part);
                     }
@@ -638,21 +349,22 @@ void addRuns(const RunsOf& of, const std::vector<Area>& areas, std::optional<boo
 
 } // namespace
 
-void GlRenderer::sendIndices(const DrawList& list, bool layered)
+void GlRenderer::sendIndices(const DrawList& list)
 {
     pieceAreas_.resize(list.pieces.size());
-    std::ranges::transform(list.pieces, pieceAreas_.begin(), [&](const auto& piece) { return pixelsOf(piece.bounds); });
+    std::ranges::transform(list.pieces, pieceAreas_.begin(),
+                           [&](const auto& piece) { return plan_.pixels.around(piece.bounds); });
     batchAreas_.resize(list.batches.size());
     std::ranges::transform(list.batches, batchAreas_.begin(),
-                           [&](const auto& batch) { return pixelsOf(batch.bounds); });
+                           [&](const auto& batch) { return plan_.pixels.around(batch.bounds); });
     pieceLive_.resize(list.pieces.size());
     std::ranges::transform(list.pieces, pieceLive_.begin(), [&](const auto& piece) {
-        return piece.liveOnlyWithin ? std::optional(pixelsOf(*piece.liveOnlyWithin)) : std::nullopt;
+        return piece.liveOnlyWithin ? std::optional(plan_.pixels.around(*piece.liveOnlyWithin)) : std::nullopt;
     });
     indices_.clear();
     const RunsOf of{list, pieceAreas_, pieceLive_, batchAreas_};
-    addRuns(of, drawn_, layered ? std::optional(true) : std::nullopt, indices_, runs_);
-    addRuns(of, stillDrawn_, false, indices_, stillRuns_);
+    addRuns(of, plan_.drawn, plan_.layered ? std::optional(true) : std::nullopt, indices_, runs_);
+    addRuns(of, plan_.still, false, indices_, stillRuns_);
     upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
@@ -660,9 +372,9 @@ void GlRenderer::sendIndices(const DrawList& list, bool layered)
 void GlRenderer::draw(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    clearAreas(drawn_, opaqueGround(list, std::nullopt));
-    clearStencil(list, runs_, drawn_);
-    drawBatches(list, runs_, drawn_);
+    clearAreas(plan_.drawn, plan_.ground);
+    clearStencil(list, runs_, plan_.drawn);
+    drawBatches(list, runs_, plan_.drawn);
 }
 
 void GlRenderer::clearAreas(const std::vector<Area>& areas, const Area& ground)
@@ -684,9 +396,9 @@ void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs
         const bool readsStencil = each.use != Use::PAINT || depth > 0;
         for (; run != runs.end() && run->batch == batch; ++run)
             if (readsStencil) {
-                const Area within = intersection(batchAreas_[batch], run->scissor);
+                const Area within = batchAreas_[batch].intersection(run->scissor);
                 std::optional<Area>& reach = read[run->area];
-                reach = reach ? unionOf(*reach, within) : within;
+                reach = reach ? reach->unionWith(within) : within;
             }
         if (each.use != Use::PAINT)
             depth += each.use == Use::PUSH_CLIP ? 1 : -1;
@@ -698,56 +410,6 @@ void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs
         }
 }
 
-// Only a rectangle's two triangles, all opaque, are recognised: a screen's ground is drawn so. Whatever was beneath
-// it leaves no trace, since paint that is wholly opaque replaces what it blends with.
-Area GlRenderer::opaqueGround(const DrawList& list, std::optional<bool> live) const
-{
-    if (list.batches.empty())
-        return {};
-    const DrawList::Batch& first = list.batches.front();
-    if (first.use != DrawList::Batch::Use::PAINT || first.textures.front() || first.pieceCount == 0)
-        return {};
-    const DrawList::Piece& piece = list.pieces[first.firstPiece];
-    if (live && piece.live != *live)
-        return {};
-    const auto rect = opaqueRectangleOf(list, piece);
-    return rect ? pixelsWithin(*rect) : Area{};
-}
-
-// The largest, as a screen sliding in over one that stays: beneath it, the copy of what stands still is not needed.
-Area GlRenderer::liveGround(const DrawList& list) const
-{
-    using Use = DrawList::Batch::Use;
-    Area largest;
-    int depth = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        if (batch.use != Use::PAINT) {
-            depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
-            continue;
-        }
-        if (depth > 0 || batch.textures.front())
-            continue;
-        for (std::uint32_t piece = batch.firstPiece; piece < batch.firstPiece + batch.pieceCount; ++piece)
-            if (list.pieces[piece].live && !list.pieces[piece].liveOnlyWithin)
-                if (const auto rect = opaqueRectangleOf(list, list.pieces[piece]))
-                    if (const Area area = pixelsWithin(*rect); pixelsIn(area) > pixelsIn(largest))
-                        largest = area;
-    }
-    return largest;
-}
-
-// Of the pixels, those that lie wholly within.
-Area GlRenderer::pixelsWithin(const Rect& canvas) const
-{
-    const Vec2 scale{static_cast<float>(width_) / CANVAS_SIZE.x, static_cast<float>(height_) / CANVAS_SIZE.y};
-    const auto low = [](float value, int most) { return std::clamp(static_cast<int>(std::ceil(value)), 0, most); };
-    const auto high = [](float value, int most) { return std::clamp(static_cast<int>(std::floor(value)), 0, most); };
-    const int left = low(canvas.min.x * scale.x, width_);
-    const int bottom = low(canvas.min.y * scale.y, height_);
-    return {left, bottom, std::max(0, high(canvas.max.x * scale.x, width_) - left),
-            std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
-}
-
 // Exact: a piece that stands still lies under every live piece whose pixels it shares, so drawing it first changes no
 // pixel; and the clips' steps are drawn with both.
 void GlRenderer::drawLayered(const DrawList& list)
@@ -755,59 +417,23 @@ void GlRenderer::drawLayered(const DrawList& list)
     if (!still_.framebuffer)
         still_.allocate(width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-    clearAreas(stillDrawn_, opaqueGround(list, false));
-    clearStencil(list, stillRuns_, stillDrawn_);
-    drawBatches(list, stillRuns_, stillDrawn_);
+    clearAreas(plan_.still, plan_.ground);
+    clearStencil(list, stillRuns_, plan_.still);
+    drawBatches(list, stillRuns_, plan_.still);
 
     // The copy covers the area whole, so there is nothing to clear beneath it; and where a live ground will cover it,
     // there is nothing to copy.
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
-    const Area ground = liveGround(list);
-    for (const Area& area : drawn_)
-        for (const Area& band : bandsAround(area, ground))
+    for (const Area& area : plan_.drawn)
+        for (const Area& band : area.bandsAround(plan_.liveGround))
             glBlitFramebuffer(band.x, band.y, band.x + band.width, band.y + band.height, band.x, band.y,
                               band.x + band.width, band.y + band.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    clearStencil(list, runs_, drawn_);
-    drawBatches(list, runs_, drawn_);
-}
-
-std::vector<Area> GlRenderer::areasToDraw(const Damage& damage) const
-{
-    if (!kept_)
-        return {{0, 0, width_, height_}};
-    return areasOf(damage);
-}
-
-std::vector<Area> GlRenderer::areasOf(const Damage& damage) const
-{
-    const Area whole{0, 0, width_, height_};
-    if (damage.isWhole())
-        return {whole};
-    std::vector<Area> areas;
-    for (const Rect& rect : damage.rects())
-        if (const Area area = pixelsOf(rect); area.width > 0 && area.height > 0)
-            areas.push_back(area);
-    mergeAreas(areas);
-    if (static_cast<float>(pixelsIn(areas)) >
-        Damage::MOST_OF_CANVAS * static_cast<float>(width_) * static_cast<float>(height_))
-        return {whole};
-    return areas;
-}
-
-// Rounded outwards, with a pixel to spare for the samples that an edge touches.
-Area GlRenderer::pixelsOf(const Rect& canvas) const
-{
-    const Vec2 scale{static_cast<float>(width_) / CANVAS_SIZE.x, static_cast<float>(height_) / CANVAS_SIZE.y};
-    const auto low = [](float value, int most) { return std::clamp(static_cast<int>(std::floor(value)) - 1, 0, most); };
-    const auto high = [](float value, int most) { return std::clamp(static_cast<int>(std::ceil(value)) + 1, 0, most); };
-    const int left = low(canvas.min.x * scale.x, width_);
-    const int bottom = low(canvas.min.y * scale.y, height_);
-    return {left, bottom, std::max(0, high(canvas.max.x * scale.x, width_) - left),
-            std::max(0, high(canvas.max.y * scale.y, height_) - bottom)};
+    clearStencil(list, runs_, plan_.drawn);
+    drawBatches(list, runs_, plan_.drawn);
 }
 
 // A software driver builds the code for each combination of target, shader, stencil and blending the first time that
@@ -837,7 +463,7 @@ void GlRenderer::prepare()
     list.stillDamage = list.damage;
     render(list, width, height);
     render(list, width, height);
-    kept_ = stillKept_ = false;
+    planner_.forget();
 }
 
 void GlRenderer::copyToWindow(int x, int y) const
@@ -857,7 +483,7 @@ std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
     std::vector<Area> shown;
-    for (const Area& area : drawn_) {
+    for (const Area& area : plan_.drawn) {
         const int right = area.x + area.width;
         const int top = area.y + area.height;
         glBlitFramebuffer(area.x, area.y, right, top, x + area.x, y + area.y, x + right, y + top, GL_COLOR_BUFFER_BIT,
@@ -865,11 +491,6 @@ std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
         shown.push_back({x + area.x, y + area.y, area.width, area.height});
     }
     return shown;
-}
-
-bool GlRenderer::drewWhole() const
-{
-    return drawn_.size() == 1 && drawn_.front().width == width_ && drawn_.front().height == height_;
 }
 
 Bitmap GlRenderer::readPixels() const
@@ -929,16 +550,15 @@ void GlRenderer::Target::allocate(int width, int height)
         attach(stencil, GL_DEPTH24_STENCIL8, stencilAttachment = GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-bool GlRenderer::resize(int width, int height)
+void GlRenderer::resize(int width, int height)
 {
     if (width == width_ && height == height_)
-        return false;
+        return;
     width_ = width;
     height_ = height;
     picture_.allocate(width, height);
     if (still_.framebuffer)
         still_.allocate(width, height);
-    return true;
 }
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.
@@ -946,7 +566,7 @@ bool GlRenderer::resize(int width, int height)
 void GlRenderer::drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas)
 {
     using Use = DrawList::Batch::Use;
-    const bool whole = areas.size() == 1 && areas.front().width == width_ && areas.front().height == height_;
+    const bool whole = areas.size() == 1 && areas.front() == plan_.pixels.whole();
     InParts sending(runs, whole ? WHOLE_FRAME_PARTS : 1);
     int depth = 0;
     std::optional<Area> scissored;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/draw/draw_list.h"
-#include "platform/display/area.h"
+#include "engine/draw/draw_plan.h"
 
 #include <epoxy/gl.h>
 
@@ -42,8 +42,7 @@ public:
     /// The picture no longer shows the lists that came before, so the next is drawn whole, from vertices sent whole.
     void forget()
     {
-        kept_ = false;
-        stillKept_ = false;
+        planner_.forget();
         sent_ = {};
     }
     /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
@@ -51,12 +50,12 @@ public:
     /// Copies only what the last `render` drew into the window's back buffer, and says where that is in it.
     std::vector<Area> copyDrawnToWindow(int x, int y) const;
     /// Whether the last `render` drew the whole picture.
-    bool drewWhole() const;
+    bool drewWhole() const { return plan_.drawsWhole(); }
     /// Whether the last `render` drew over the picture of the list before, which is what the window shows: false for
     /// a picture made afresh.
-    bool drewOverLast() const { return drewOverLast_; }
+    bool drewOverLast() const { return plan_.overLast; }
     /// Where the last `render` drew, in the picture.
-    const std::vector<Area>& drawn() const { return drawn_; }
+    const std::vector<Area>& drawn() const { return plan_.drawn; }
     Bitmap readPixels() const;
     /// The pixels of an area of the picture, top row first, into room for them.
     void readPixels(const Area& area, std::span<std::uint32_t> into) const;
@@ -101,35 +100,17 @@ private:
         Area scissor;
     };
 
-    /// Whether the picture was made anew.
-    bool resize(int width, int height);
-    std::vector<Area> areasToDraw(const Damage& damage) const;
-    std::vector<Area> areasOf(const Damage& damage) const;
-    /// Whether the picture of what stands still was made for the list just before this one.
-    bool stillPictureFollows(const DrawList& list) const;
-    /// Whether to draw what stands still into its own picture first, once where it is to be drawn is known.
-    bool drawsLayered(const DrawList& list) const;
-    /// Where to bring the picture of what stands still up to date, once where the list is to be drawn is known.
-    std::vector<Area> stillToDraw(const std::vector<Area>& behind) const;
-    /// Where the picture of what stands still does not show it as the list does.
-    std::vector<Area> stillBehindFor(const DrawList& list) const;
-    Area pixelsOf(const Rect& canvas) const;
+    void resize(int width, int height);
     void sendVertices(const DrawList& list);
     /// Sends what changed since the list last sent, if this list tells of all of that.
     bool sendChanges(const DrawList& list) const;
-    /// Of each batch, for each area, the triangles that meet it.
-    void sendIndices(const DrawList& list, bool layered);
+    /// Of each batch, for each area of the plan, the triangles that meet it.
+    void sendIndices(const DrawList& list);
     void draw(const DrawList& list);
     /// Clears each area's colour, but where the ground is opaque: that ground is drawn first, over all of it.
     void clearAreas(const std::vector<Area>& areas, const Area& ground);
     /// Clears the stencil where the runs' clips, and what they hold, may read it.
     void clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas) const;
-    /// The pixels that the list's first piece, if it paints them opaque with neither texture nor clip, covers whole:
-    /// of a piece standing still or live only, if asked.
-    Area opaqueGround(const DrawList& list, std::optional<bool> live) const;
-    /// The pixels that a live piece, painted opaque with neither texture nor clip as a rectangle, covers whole.
-    Area liveGround(const DrawList& list) const;
-    Area pixelsWithin(const Rect& canvas) const;
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
     /// drawn over it.
     void drawLayered(const DrawList& list);
@@ -152,17 +133,11 @@ private:
     Target picture_;
     int width_ = 0;
     int height_ = 0;
-    bool kept_ = false;
-    bool drewOverLast_ = false;
-    std::vector<Area> drawn_;
     /// What stands still, as the last list drew it.
     Target still_{.stencilOf = &picture_};
-    bool stillKept_ = false;
-    std::uint64_t stillSource_ = 0;
-    std::uint64_t stillSequence_ = 0;
-    std::vector<Area> stillDrawn_;
-    /// Where it does not show what stood still in the last list, as it was not copied from there.
-    std::vector<Area> stillBehind_;
+    DrawPlanner planner_;
+    /// Of the last list.
+    DrawPlan plan_;
 
     /// Which list's vertices the buffer holds, and how many bytes it has room for.
     struct Sent {

@@ -1,0 +1,321 @@
+#include "engine/draw/draw_plan.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+#include <limits>
+#include <numeric>
+#include <optional>
+
+namespace bristlow {
+namespace {
+
+/// What one more area costs to draw and show beyond its pixels, as pixels: about one of the software driver's tiles.
+constexpr long AREA_COST_PIXELS = 64L * 64;
+/// How much of what stands still may have changed for a frame drawn whole to be drawn over a copy of it: the copy
+/// costs about as much as a layer of the canvas drawn.
+constexpr float MOST_OF_WHOLE_STILL_REDRAWN = 0.25f;
+/// A damage over at least this much of the canvas, where what stands still changed over more than this much of it, is
+/// drawn in one pass rather than over a copy of what stands still.
+constexpr float LEAST_DAMAGE_DRAWN_ONCE = 0.1f;
+constexpr float MOST_STILL_CHANGED_LAYERED = 0.5f;
+/// A frame drawn in part over a copy of what stands still also brings a sixteenth of the canvas more of that picture up
+/// to date, where it is behind.
+constexpr long CATCH_UP_SLICES = 16;
+/// How many areas may say where the picture of what stands still is behind, before they are joined.
+constexpr std::size_t MOST_AREAS_BEHIND = 16;
+/// A screen's ground is a rectangle with a fringe around it: a few triangles.
+constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
+
+// A pass that drew two areas that overlap would blend their common pixels twice, so each keeps only what those
+// before it leave: rounded out to whole pixels, areas that only touch on the canvas overlap by a pixel or two.
+void setApart(std::vector<Area>& areas)
+{
+    std::vector<Area> apart;
+    for (const Area& area : areas) {
+        std::vector<Area> left{area};
+        for (const Area& held : apart) {
+            std::vector<Area> outside;
+            for (const Area& piece : left)
+                std::ranges::copy(piece.bandsAround(held), std::back_inserter(outside));
+            left = std::move(outside);
+        }
+        apart.insert(apart.end(), left.begin(), left.end());
+    }
+    areas = std::move(apart);
+}
+
+// Two areas are joined while that costs fewer pixels than the area saved, or while there are more than asked for, and
+// their union overlaps no other.
+void mergeAreas(std::vector<Area>& areas, std::size_t most = std::numeric_limits<std::size_t>::max())
+{
+    setApart(areas);
+    while (areas.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long leastWaste = std::numeric_limits<long>::max();
+        for (std::size_t a = 0; a < areas.size(); ++a) {
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const Area joined = areas[a].unionWith(areas[b]);
+                const long waste = joined.pixels() - areas[a].pixels() - areas[b].pixels();
+                if (waste >= leastWaste)
+                    continue;
+                const bool meetsAnother = std::ranges::any_of(areas, [&](const Area& other) {
+                    return &other != &areas[a] && &other != &areas[b] && other.overlaps(joined);
+                });
+                if (!meetsAnother) {
+                    leastWaste = waste;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        if (leastWaste > AREA_COST_PIXELS && areas.size() <= most)
+            return;
+        // Too many, and no two join without meeting a third.
+        if (leastWaste == std::numeric_limits<long>::max()) {
+            areas = {std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
+                                     [](const Area& a, const Area& b) { return a.unionWith(b); })};
+            return;
+        }
+        areas[first] = areas[first].unionWith(areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
+/// What of the areas lies within the others, which are apart from each other.
+std::vector<Area> within(const std::vector<Area>& areas, const std::vector<Area>& others)
+{
+    std::vector<Area> common;
+    for (const Area& area : areas)
+        for (const Area& other : others)
+            if (const Area both = area.intersection(other); both.width > 0 && both.height > 0)
+                common.push_back(both);
+    mergeAreas(common);
+    return common;
+}
+
+/// What of the areas the others leave, in a few areas that may hold more than that.
+std::vector<Area> outside(const std::vector<Area>& areas, const std::vector<Area>& others)
+{
+    std::vector<Area> left = areas;
+    for (const Area& other : others) {
+        std::vector<Area> apart;
+        for (const Area& area : left)
+            std::ranges::copy(area.bandsAround(other), std::back_inserter(apart));
+        left = std::move(apart);
+    }
+    mergeAreas(left, MOST_AREAS_BEHIND);
+    return left;
+}
+
+/// Up to this many of their pixels: the first areas whole, and rows of the next.
+std::vector<Area> firstPixels(const std::vector<Area>& areas, long most)
+{
+    std::vector<Area> taken;
+    for (const Area& area : areas) {
+        if (area.pixels() > most) {
+            if (const auto rows = static_cast<int>(most / area.width); rows > 0)
+                taken.push_back({area.x, area.y, area.width, rows});
+            break;
+        }
+        taken.push_back(area);
+        most -= area.pixels();
+    }
+    return taken;
+}
+
+/// The rectangle that two triangles make between them, if they are its two halves.
+std::optional<Rect> rectangleOf(const std::array<Vec2, 3>& a, const std::array<Vec2, 3>& b)
+{
+    Rect box{a[0], a[0]};
+    for (const auto& triangle : {a, b})
+        for (const Vec2 corner : triangle)
+            box = {{std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)},
+                   {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)}};
+    // Each triangle takes three of the four corners, and the corners that they leave out are opposite: then they
+    // meet along one diagonal, on either side of it.
+    const auto cornerOf = [&](Vec2 point) -> std::optional<int> {
+        if ((point.x != box.min.x && point.x != box.max.x) || (point.y != box.min.y && point.y != box.max.y))
+            return std::nullopt;
+        return (point.x == box.max.x ? 1 : 0) + (point.y == box.max.y ? 2 : 0);
+    };
+    const auto leftOut = [&](const std::array<Vec2, 3>& triangle) -> std::optional<int> {
+        int taken = 0;
+        for (const Vec2 point : triangle) {
+            const auto corner = cornerOf(point);
+            if (!corner || (taken & 1 << *corner))
+                return std::nullopt;
+            taken |= 1 << *corner;
+        }
+        return std::countr_zero(static_cast<unsigned>(~taken & 0xF));
+    };
+    const auto outOfA = leftOut(a);
+    const auto outOfB = leftOut(b);
+    constexpr int OPPOSITE = 3;
+    if (!outOfA || !outOfB || (*outOfA ^ *outOfB) != OPPOSITE || box.min.x >= box.max.x || box.min.y >= box.max.y)
+        return std::nullopt;
+    return box;
+}
+
+/// The rectangle that a piece paints wholly opaque with two of its triangles, if it is a rectangle with a fringe.
+std::optional<Rect> opaqueRectangleOf(const DrawList& list, const DrawList::Piece& piece)
+{
+    if (piece.indexCount > MOST_GROUND_TRIANGLES * 3)
+        return std::nullopt;
+    std::vector<std::array<Vec2, 3>> opaque;
+    for (std::uint32_t index = piece.firstIndex; index + 3 <= piece.firstIndex + piece.indexCount; index += 3) {
+        std::array<Vec2, 3> corners;
+        bool isOpaque = true;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& vertex = list.vertices[list.indices[index + corner]];
+            corners[corner] = vertex.position;
+            isOpaque = isOpaque && vertex.color[3] == std::numeric_limits<std::uint8_t>::max();
+        }
+        if (isOpaque)
+            opaque.push_back(corners);
+    }
+    for (std::size_t a = 0; a < opaque.size(); ++a)
+        for (std::size_t b = a + 1; b < opaque.size(); ++b)
+            if (const auto rect = rectangleOf(opaque[a], opaque[b]))
+                return rect;
+    return std::nullopt;
+}
+
+// Only a rectangle's two triangles, all opaque, are recognised: a screen's ground is drawn so. Whatever was beneath
+// it leaves no trace, since paint that is wholly opaque replaces what it blends with. Of a piece standing still or
+// live only, if asked.
+Area opaqueGround(const DrawList& list, const PixelGrid& pixels, std::optional<bool> live)
+{
+    if (list.batches.empty())
+        return {};
+    const DrawList::Batch& first = list.batches.front();
+    if (first.use != DrawList::Batch::Use::PAINT || first.textures.front() || first.pieceCount == 0)
+        return {};
+    const DrawList::Piece& piece = list.pieces[first.firstPiece];
+    if (live && piece.live != *live)
+        return {};
+    const auto rect = opaqueRectangleOf(list, piece);
+    return rect ? pixels.within(*rect) : Area{};
+}
+
+// The largest that a piece live as a whole paints outside any clip, as a screen sliding in over one that stays:
+// beneath it, the copy of what stands still is not needed.
+Area liveGround(const DrawList& list, const PixelGrid& pixels)
+{
+    using Use = DrawList::Batch::Use;
+    Area largest;
+    int depth = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.use != Use::PAINT) {
+            depth += batch.use == Use::PUSH_CLIP ? 1 : -1;
+            continue;
+        }
+        if (depth > 0 || batch.textures.front())
+            continue;
+        for (std::uint32_t piece = batch.firstPiece; piece < batch.firstPiece + batch.pieceCount; ++piece)
+            if (list.pieces[piece].live && !list.pieces[piece].liveOnlyWithin)
+                if (const auto rect = opaqueRectangleOf(list, list.pieces[piece]))
+                    if (const Area area = pixels.within(*rect); area.pixels() > largest.pixels())
+                        largest = area;
+    }
+    return largest;
+}
+
+} // namespace
+
+DrawPlan DrawPlanner::plan(const DrawList& list, const PixelGrid& pixels)
+{
+    if (pixels != pixels_)
+        forget();
+    pixels_ = pixels;
+    DrawPlan plan{.pixels = pixels, .overLast = kept_};
+    plan.drawn = kept_ ? areasOf(list.damage) : std::vector{pixels.whole()};
+    std::vector<Area> behind = stillBehindFor(list);
+    plan.still = stillToDraw(behind, plan);
+    plan.layered = drawsLayered(list, plan);
+    if (plan.layered) {
+        stillBehindAfter_ = outside(behind, plan.still);
+        plan.ground = opaqueGround(list, pixels, false);
+        plan.liveGround = liveGround(list, pixels);
+    } else {
+        plan.still.clear();
+        stillBehindAfter_ = std::move(behind);
+        plan.ground = opaqueGround(list, pixels, std::nullopt);
+    }
+    drawsStill_ = plan.layered;
+    forget();
+    return plan;
+}
+
+void DrawPlanner::drew(const DrawList& list)
+{
+    kept_ = true;
+    stillMade_ = stillMade_ || drawsStill_;
+    stillKept_ = stillMade_;
+    stillBehind_ = std::move(stillBehindAfter_);
+    stillSource_ = list.source;
+    stillSequence_ = list.sequence;
+}
+
+bool DrawPlanner::stillPictureFollows(const DrawList& list) const
+{
+    return stillKept_ && list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
+}
+
+std::vector<Area> DrawPlanner::stillBehindFor(const DrawList& list) const
+{
+    if (!stillPictureFollows(list))
+        return {pixels_.whole()};
+    std::vector<Area> behind = stillBehind_;
+    std::ranges::copy(areasOf(list.stillDamage), std::back_inserter(behind));
+    mergeAreas(behind);
+    return behind;
+}
+
+// The picture of what stands still need only be right where it is copied from, but a frame drawn whole over it gains
+// only while it is mostly right: each frame drawn in part brings a slice more of it up to date.
+std::vector<Area> DrawPlanner::stillToDraw(const std::vector<Area>& behind, const DrawPlan& plan) const
+{
+    if (plan.drawsWhole())
+        return behind;
+    std::vector<Area> areas = within(behind, plan.drawn);
+    std::ranges::copy(firstPixels(outside(behind, plan.drawn), pixels_.whole().pixels() / CATCH_UP_SLICES),
+                      std::back_inserter(areas));
+    mergeAreas(areas);
+    return areas;
+}
+
+bool DrawPlanner::drawsLayered(const DrawList& list, const DrawPlan& plan) const
+{
+    if (std::ranges::none_of(list.pieces, [](const DrawList::Piece& piece) { return piece.live; }))
+        return false;
+    const auto whole = static_cast<float>(pixels_.width) * static_cast<float>(pixels_.height);
+    // A picture drawn whole gains from a copy of what stands still only while that copy is mostly as it was: as
+    // beneath a screen sliding over one that stays.
+    if (plan.drawsWhole())
+        return static_cast<float>(pixelsIn(plan.still)) <= MOST_OF_WHOLE_STILL_REDRAWN * whole;
+    // Where what stands still changed over most of a large damage, drawing it there twice, into its own picture and
+    // as a copy of that, costs more than drawing everything once; its picture is brought up to date where it is next
+    // copied from.
+    const auto drawn = static_cast<float>(pixelsIn(plan.drawn));
+    const auto changed = static_cast<float>(pixelsIn(within(areasOf(list.stillDamage), plan.drawn)));
+    return drawn < LEAST_DAMAGE_DRAWN_ONCE * whole || changed <= MOST_STILL_CHANGED_LAYERED * drawn;
+}
+
+std::vector<Area> DrawPlanner::areasOf(const Damage& damage) const
+{
+    if (damage.isWhole())
+        return {pixels_.whole()};
+    std::vector<Area> areas;
+    for (const Rect& rect : damage.rects())
+        if (const Area area = pixels_.around(rect); area.width > 0 && area.height > 0)
+            areas.push_back(area);
+    mergeAreas(areas);
+    if (static_cast<float>(pixelsIn(areas)) >
+        Damage::MOST_OF_CANVAS * static_cast<float>(pixels_.width) * static_cast<float>(pixels_.height))
+        return {pixels_.whole()};
+    return areas;
+}
+
+} // namespace bristlow
