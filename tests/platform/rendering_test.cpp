@@ -304,5 +304,49 @@ TEST_F(Rendering, PicturesShownForAFrameEachDoNotPileUpInTheDriver)
     EXPECT_EQ(frame().pixels, first.pixels);
 }
 
+// Tinted for a developer, what is shown is the picture with only the last frame's tints over it, and what the frame
+// before tinted is shown again without them; the picture itself is never tinted. In red where a frame drew; apart, in
+// blue where it drew live pieces and in green where what stands still changed.
+TEST_F(Rendering, ShownDamageTintsOnlyTheLastFrameAndLeavesThePictureAlone)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Node& mover = kit::panel(sceneRoot(), {0.1, 0.1, 0.2, 0.2}, Color::hex(0x3C8C8A)).node();
+    const auto window = makeSdlDisplay(WindowKind::OFF_SCREEN);
+    const Vec2 far{600, 1200};
+    for (const DamageTint tint : {DamageTint::DRAWN, DamageTint::LIVE_AND_STILL}) {
+        mover.setPosition({});
+        GlRenderer renderer;
+        renderer.showDamage(tint);
+        Painter painter;
+        const auto shownAt = [&](Vec2 point) {
+            std::uint32_t pixel = 0;
+            renderer.readPixels({static_cast<int>(point.x), static_cast<int>(point.y), 1, 1}, {&pixel, 1});
+            return pixel & 0xFFFFFF;
+        };
+        const auto paint = [&] { renderer.render(painter.paint(sceneRoot(), 1), 720, 1280); };
+        paint();
+        EXPECT_EQ(shownAt(far), tint == DamageTint::DRAWN ? 0xFF0000 : 0x00FF00) << "all of a first frame";
+        // Each step leaves where it was two steps before, which the step before drew, and tinted.
+        std::vector<Vec2> places{mover.screenRect().center()};
+        for (int frame = 0; frame < 5; ++frame) {
+            mover.setPosition(mover.position() + Vec2{100, 0});
+            paint();
+            places.push_back(mover.screenRect().center());
+            EXPECT_EQ(shownAt(far), 0u) << frame;
+            if (places.size() < 3)
+                continue;
+            const Vec2 left = places[places.size() - 3];
+            EXPECT_EQ(shownAt(left), 0u) << frame;
+            EXPECT_TRUE(std::ranges::any_of(renderer.drawn(), [&](const Area& area) {
+                return area.contains({static_cast<int>(left.x), static_cast<int>(left.y), 1, 1});
+            })) << "shown again, without its tint";
+        }
+        const Vec2 middle = mover.screenRect().center();
+        EXPECT_EQ(rgbAt(renderer.readPixels(), {middle.x / CANVAS_SIZE.x, middle.y / CANVAS_SIZE.y}), 0x3C8C8A);
+        // Live by now, and over what stands still, which has not changed.
+        EXPECT_EQ(shownAt(middle), tint == DamageTint::DRAWN ? 0xFF8C8A : 0x3C8CFF);
+    }
+}
+
 } // namespace
 } // namespace bristlow

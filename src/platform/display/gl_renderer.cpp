@@ -193,18 +193,6 @@ void clearWindow(int x, int y, int width, int height)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void tintArea(const Area& area)
-{
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
-    // Only the red channel is filled, so that what was drawn still shows through.
-    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
-    clearTo(Color{1, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 GlRenderer::GlRenderer()
     : flat_(buildProgram(FLAT_SHADER)), textured_(buildProgram(TEXTURED_SHADER)), clip_(buildProgram(CLIP_SHADER)),
       buffers_(makeBuffers()), placeholder_(std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFFFFFFFF}}))
@@ -236,7 +224,61 @@ void GlRenderer::render(const DrawList& list, int width, int height)
         draw(list);
     glDisable(GL_SCISSOR_TEST);
     planner_.drew(list);
+    if (tint_ != DamageTint::NONE)
+        tintShown(list);
     dropStaleTextures();
+}
+
+// The tints of a frame go again with the next, where that copies the picture over them; what is shown there changes
+// too, and is shown again. Only a colour channel is filled, so that what was drawn still shows through.
+void GlRenderer::tintShown(const DrawList& list)
+{
+    const bool made = tinted_.framebuffer == 0;
+    if (made)
+        tinted_.allocate(width_, height_);
+    std::vector<Area> stillChanged;
+    if (tint_ == DamageTint::LIVE_AND_STILL) {
+        if (list.stillDamage.isWhole())
+            stillChanged.push_back(plan_.pixels.whole());
+        for (const Rect& rect : list.stillDamage.rects())
+            stillChanged.push_back(plan_.pixels.around(rect));
+    }
+    std::vector<Area> tinted = plan_.drawn;
+    tinted.insert(tinted.end(), stillChanged.begin(), stillChanged.end());
+    shown_ = tinted;
+    shown_.insert(shown_.end(), lastTinted_.begin(), lastTinted_.end());
+    if (made || plan_.drawsWhole())
+        shown_ = {plan_.pixels.whole()};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, tinted_.framebuffer);
+    for (const Area& area : shown_)
+        glBlitFramebuffer(area.x, area.y, area.right(), area.top(), area.x, area.y, area.right(), area.top(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    const auto tint = [&](const std::vector<Area>& areas, bool red, bool green, bool blue) {
+        glColorMask(red, green, blue, false);
+        for (const Area& area : areas) {
+            scissor(area);
+            clearTo(Color{1, 1, 1, 1}, GL_COLOR_BUFFER_BIT);
+        }
+    };
+    if (tint_ == DamageTint::DRAWN) {
+        tint(plan_.drawn, true, false, false);
+    } else {
+        tint(stillChanged, false, true, false);
+        std::vector<Area> live;
+        for (std::size_t piece = 0; piece < list.pieces.size(); ++piece)
+            if (list.pieces[piece].live)
+                for (const Area& area : plan_.drawn)
+                    if (const Area both = area.intersection(pieceAreas_[piece])
+                                              .intersection(pieceLive_[piece].value_or(pieceAreas_[piece]));
+                        !both.isEmpty())
+                        live.push_back(both);
+        tint(live, false, false, true);
+    }
+    glColorMask(true, true, true, true);
+    glDisable(GL_SCISSOR_TEST);
+    lastTinted_ = std::move(tinted);
 }
 
 void GlRenderer::sendVertices(const DrawList& list)
@@ -469,7 +511,7 @@ void GlRenderer::prepare()
 void GlRenderer::copyToWindow(int x, int y) const
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shownTarget().framebuffer);
     // A software driver pays for every pixel cleared: the picture covers its own.
     constexpr int BEYOND = 1 << 15;
     glEnable(GL_SCISSOR_TEST);
@@ -481,9 +523,9 @@ void GlRenderer::copyToWindow(int x, int y) const
 std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shownTarget().framebuffer);
     std::vector<Area> shown;
-    for (const Area& area : plan_.drawn) {
+    for (const Area& area : drawn()) {
         const int right = area.x + area.width;
         const int top = area.y + area.height;
         glBlitFramebuffer(area.x, area.y, right, top, x + area.x, y + area.y, x + right, y + top, GL_COLOR_BUFFER_BIT,
@@ -496,13 +538,18 @@ std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
 Bitmap GlRenderer::readPixels() const
 {
     Bitmap bitmap{width_, height_, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * height_)};
-    readPixels({0, 0, width_, height_}, bitmap.pixels);
+    readPixels(picture_, {0, 0, width_, height_}, bitmap.pixels);
     return bitmap;
 }
 
 void GlRenderer::readPixels(const Area& area, std::span<std::uint32_t> into) const
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    readPixels(shownTarget(), area, into);
+}
+
+void GlRenderer::readPixels(const Target& target, const Area& area, std::span<std::uint32_t> into) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     // The driver may hand the rows over top first itself, which spares turning them over here.
     if (readsTopFirst_)
         glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
@@ -557,8 +604,9 @@ void GlRenderer::resize(int width, int height)
     width_ = width;
     height_ = height;
     picture_.allocate(width, height);
-    if (still_.framebuffer)
-        still_.allocate(width, height);
+    for (Target* kept : {&still_, &tinted_})
+        if (kept->framebuffer)
+            kept->allocate(width, height);
 }
 
 // The stencil counts the clips that a pixel lies within; paint goes only where it lies within all of them.

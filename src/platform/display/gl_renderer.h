@@ -1,8 +1,8 @@
 // Draws a draw list with OpenGL 3.3. Its objects go away with the context, which must be current throughout.
 // The picture is kept between frames, and only the list's damage is drawn again into it, from the triangles that meet
 // it. So are the list's vertices, of which only what changed is sent again, and, while some pieces are live, a
-// picture of all the others: the damage is then a copy of that and the live pieces over it. That picture is brought
-// up to date only where a frame copies from it.
+// picture of all the others: the damage is then a copy of that and the live pieces over it. Where to draw into each
+// is the plan's (`DrawPlanner`); this draws what it says.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -22,8 +22,9 @@ inline constexpr std::uint32_t WINDOW_GROUND_RGB = 0x2C3746;
 
 /// Clears the window to its plain ground, and this area of it to the canvas's, without any shader.
 void clearWindow(int x, int y, int width, int height);
-/// Marks an area of the window as redrawn, for a developer who wants to see what a frame draws again.
-void tintArea(const Area& area);
+/// For a developer who wants to see what each frame draws again, what is shown may be tinted: in red where the frame
+/// drew; or in blue where it drew live pieces and in green where what stands still changed.
+enum class DamageTint { NONE, DRAWN, LIVE_AND_STILL };
 
 class GlRenderer {
 public:
@@ -45,7 +46,9 @@ public:
         planner_.forget();
         sent_ = {};
     }
-    /// Copies the picture into the window with its lower-left corner there, and fills the rest with a plain ground.
+    /// What is shown, from the next `render` on, is the picture with these tints: its own stays as drawn.
+    void showDamage(DamageTint tint) { tint_ = tint; }
+    /// Copies what is shown into the window with its lower-left corner there, and fills the rest with a plain ground.
     void copyToWindow(int x, int y) const;
     /// Copies only what the last `render` drew into the window's back buffer, and says where that is in it.
     std::vector<Area> copyDrawnToWindow(int x, int y) const;
@@ -54,10 +57,12 @@ public:
     /// Whether the last `render` drew over the picture of the list before, which is what the window shows: false for
     /// a picture made afresh.
     bool drewOverLast() const { return plan_.overLast; }
-    /// Where the last `render` drew, in the picture.
-    const std::vector<Area>& drawn() const { return plan_.drawn; }
+    /// Where what is shown changed with the last `render`: where it drew in the picture, and, while tinted, where the
+    /// tints of the frame before are to go again.
+    const std::vector<Area>& drawn() const { return tint_ == DamageTint::NONE ? plan_.drawn : shown_; }
+    /// The picture.
     Bitmap readPixels() const;
-    /// The pixels of an area of the picture, top row first, into room for them.
+    /// The pixels of an area of what is shown, top row first, into room for them.
     void readPixels(const Area& area, std::span<std::uint32_t> into) const;
     /// What the textures kept in the driver hold.
     std::size_t textureBytes() const;
@@ -117,6 +122,11 @@ private:
     /// In one pass over the batches, each drawn into the areas that it reaches.
     void drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas);
     void drawBatch(const DrawList::Batch& batch, int depth, const Run& run);
+    /// The picture, copied where it changed into the one shown, with this frame's tints over it.
+    void tintShown(const DrawList& list);
+    /// The target that what is shown is read from.
+    const Target& shownTarget() const { return tint_ == DamageTint::NONE ? picture_ : tinted_; }
+    void readPixels(const Target& target, const Area& area, std::span<std::uint32_t> into) const;
     /// Binds it to the one unit that the textured shader samples. Returns how much of the texture the bitmap fills.
     Vec2 bindTexture(const std::shared_ptr<const Bitmap>& bitmap);
     void keepTextures(const DrawList::Batch& batch);
@@ -138,6 +148,11 @@ private:
     DrawPlanner planner_;
     /// Of the last list.
     DrawPlan plan_;
+    DamageTint tint_ = DamageTint::NONE;
+    /// The picture with its tints, while there are any, and where it changed with the last frame.
+    Target tinted_{.stencilOf = &picture_};
+    std::vector<Area> shown_;
+    std::vector<Area> lastTinted_;
 
     /// Which list's vertices the buffer holds, and how many bytes it has room for.
     struct Sent {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace bristlow {
@@ -144,12 +145,22 @@ bool showGround(SDL_Window* window, WindowKind kind)
     return true;
 }
 
+/// BRISTLOW_SHOW_DAMAGE=1 tints what each frame draws again; =2 tints apart what it draws of live pieces and where what
+/// stands still changed.
+DamageTint damageTintAsked()
+{
+    const char* asked = SDL_getenv("BRISTLOW_SHOW_DAMAGE");
+    const std::string_view mode = asked ? asked : "";
+    return mode == "1" ? DamageTint::DRAWN : mode == "2" ? DamageTint::LIVE_AND_STILL : DamageTint::NONE;
+}
+
 class SdlDisplay : public Display {
 public:
     SdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
         : video_(kind), window_(createWindow()), context_(createContext(window_.get())),
           shown_(showGround(window_.get(), kind)), comeForwardRequests_(std::move(requests))
     {
+        renderer_.showDamage(damageTintAsked());
     }
 
     std::vector<InputEvent> takeEvents(float seconds) override
@@ -229,14 +240,6 @@ private:
             SDL_ShowWindow(window_.get());
         const int x = static_cast<int>(pixels.margin.x);
         const int y = static_cast<int>(pixels.margin.y);
-        if (showsDamage_) {
-            // Whole, so that only this frame's areas are tinted.
-            renderer_.copyToWindow(x, y);
-            for (const Area& area : renderer_.copyDrawnToWindow(x, y))
-                tintArea(area);
-            SDL_GL_SwapWindow(window_.get());
-            return;
-        }
         if (presenter_.present(renderer_, x, y, width, height))
             return;
         // Where a partial present was refused, the picture is whole and up to date: only the window is behind.
@@ -366,9 +369,6 @@ private:
     PartialPresenter presenter_{window_.get()};
     Placement lastPlacement_;
     bool hasIcon_ = false;
-    /// BRISTLOW_SHOW_DAMAGE=1 tints what each frame redraws.
-    bool showsDamage_ =
-        SDL_getenv("BRISTLOW_SHOW_DAMAGE") && SDL_getenv("BRISTLOW_SHOW_DAMAGE") == std::string_view("1");
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;
 };
 
