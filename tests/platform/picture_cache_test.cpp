@@ -3,6 +3,7 @@
 #include "platform/graphics/picture_cache.h"
 #include "platform/graphics/picture_worker.h"
 #include "platform/graphics/rsvg_pictures.h"
+#include "support/rescue.h"
 #include "workbench/temporary_folder.h"
 
 #include <fcntl.h>
@@ -10,11 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <fstream>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 namespace bristlow {
 namespace {
@@ -179,40 +177,19 @@ constexpr uid_t NOBODY = 65534;
 
 /// Where a read still waits on a FIFO a while on, opens their other ends from then on, so that the test fails rather
 /// than hangs.
-class FifoRescue {
-public:
-    explicit FifoRescue(const fs::path& folder)
-        : thread_([this, folder] {
-              std::unique_lock lock(mutex_);
-              for (std::chrono::milliseconds wait = std::chrono::seconds(2);
-                   !done_.wait_for(lock, wait, [this] { return finished_; }); wait = std::chrono::milliseconds(50))
-                  for (const fs::path& file : entriesIn(folder))
-                      if (fs::is_fifo(fs::symlink_status(file)))
-                          if (const int end = open(file.c_str(), O_WRONLY | O_NONBLOCK); end >= 0)
-                              waited_ = true, close(end);
-          })
-    {
-    }
-    FifoRescue(const FifoRescue&) = delete;
-    FifoRescue& operator=(const FifoRescue&) = delete;
-    ~FifoRescue()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        thread_.join();
-        EXPECT_FALSE(waited_) << "the cache waited on a FIFO";
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    bool waited_ = false;
-    std::thread thread_;
-};
+Rescue fifoRescue(const fs::path& folder)
+{
+    return {std::chrono::seconds(2), std::chrono::milliseconds(50),
+            [folder] {
+                bool opened = false;
+                for (const fs::path& file : entriesIn(folder))
+                    if (fs::is_fifo(fs::symlink_status(file)))
+                        if (const int end = open(file.c_str(), O_WRONLY | O_NONBLOCK); end >= 0)
+                            opened = true, close(end);
+                return opened;
+            },
+            "the cache waited on a FIFO"};
+}
 
 TEST(PictureCache, ReadsNothingThatAnotherUserCouldHavePutThere)
 {
@@ -255,7 +232,7 @@ TEST(PictureCache, ReadsNothingThatAnotherUserCouldHavePutThere)
         std::vector<std::string> lines;
         const Listening listening;
         logged().connect(listening, [&](LogLevel, const std::string& line) { lines.push_back(line); });
-        const FifoRescue rescue(folder);
+        const Rescue rescue = fifoRescue(folder);
         Cache again(folder);
         EXPECT_TRUE(again.pictures->rasterize(svg, 40, 36).pixels == expected.pixels);
         EXPECT_EQ(again.pictures->sizeOf(svg), makeRsvgPictures()->sizeOf(svg));

@@ -2,15 +2,13 @@
 #include "engine/core/log.h"
 #include "platform/graphics/picture_worker.h"
 #include "platform/graphics/rsvg_pictures.h"
+#include "support/rescue.h"
 #include "workbench/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <signal.h>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 namespace bristlow {
 namespace {
@@ -64,40 +62,16 @@ bool gone(pid_t pid)
 
 /// Fails where the game is still waiting on its children a few seconds on, and kills them from then on, so that the
 /// test goes on rather than hangs.
-class Watchdog {
-public:
-    explicit Watchdog(const StandIn& standIn)
-        : thread_([this, &standIn] {
-              std::unique_lock lock(mutex_);
-              for (std::chrono::milliseconds wait = 5s; !done_.wait_for(lock, wait, [this] { return finished_; });
-                   wait = 100ms) {
-                  fired_ = true;
-                  for (const pid_t pid : standIn.started())
-                      kill(pid, SIGKILL);
-              }
-          })
-    {
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        thread_.join();
-        EXPECT_FALSE(fired_) << "the game waited on its child with no end";
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    bool fired_ = false;
-    std::thread thread_;
-};
+Rescue watchdog(const StandIn& standIn)
+{
+    return {5s, 100ms,
+            [&standIn] {
+                for (const pid_t pid : standIn.started())
+                    kill(pid, SIGKILL);
+                return true;
+            },
+            "the game waited on its child with no end"};
+}
 
 std::vector<std::string> linesWhile(const std::function<void()>& doIt)
 {
@@ -135,7 +109,7 @@ TEST(PictureWorker, AChildThatMisbehavesIsEndedAndTriedAgainLater)
     for (const auto& [what, body] : cases) {
         SCOPED_TRACE(what);
         const StandIn standIn(body);
-        const Watchdog watchdog(standIn);
+        const Rescue rescue = watchdog(standIn);
         const auto pictures = makeWorkerPictures(standIn.program(), QUICK);
         EXPECT_TRUE(pictures->rasterize(tick(), SIDE, SIDE).pixels == drawnHere().pixels);
         // It and the fresh child tried after it.
@@ -189,7 +163,7 @@ TEST(PictureWorker, AStoppedChildIsReplacedAndHoldsUpNeitherAPictureNorTheEnd)
     for (const auto& [what, body, stopWhenIdle] : cases) {
         SCOPED_TRACE(what);
         const StandIn standIn(body);
-        const Watchdog watchdog(standIn);
+        const Rescue rescue = watchdog(standIn);
         auto pictures = makeWorkerPictures(standIn.program(), PATIENT);
         if (stopWhenIdle) {
             EXPECT_TRUE(pictures->rasterize(tick(), SIDE, SIDE).pixels == drawnHere().pixels);
