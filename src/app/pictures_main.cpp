@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-int main()
+int main(int argc, char** argv)
 {
-    return bristlow::servePictures(STDIN_FILENO);
+    return bristlow::servePictures(STDIN_FILENO, {argv, static_cast<std::size_t>(argc)});
 }

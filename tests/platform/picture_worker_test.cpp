@@ -17,22 +17,24 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 /// Short, so that a child that misses every deadline costs each test well under a second.
-constexpr WorkerTimes QUICK{.reply = 200ms, .replyPerMegapixel = 0ms, .firstRetry = 300ms, .longestRetry = 1s};
+constexpr WorkerTimes QUICK{
+    .reply = 200ms, .replyPerMegapixel = 0ms, .firstRetry = 300ms, .longestRetry = 1s, .idle = 30s};
 /// Enough for the real child to start and answer on a busy machine, with sanitizers too.
-constexpr WorkerTimes PATIENT{.reply = 1s, .replyPerMegapixel = 0ms, .firstRetry = 300ms, .longestRetry = 1s};
+constexpr WorkerTimes PATIENT{
+    .reply = 1s, .replyPerMegapixel = 0ms, .firstRetry = 300ms, .longestRetry = 1s, .idle = 30s};
 constexpr int SIDE = 24;
 
 struct Listening : Trackable {};
 
 /// A script in place of the pictures' program: it notes its pid, then does what it is told. `REAL` in it stands for
-/// the real program.
+/// the real program, given what the game gave the script.
 class StandIn {
 public:
     explicit StandIn(const std::string& body)
     {
         std::string script = body;
         for (std::size_t at; (at = script.find("REAL")) != std::string::npos;)
-            script.replace(at, 4, fmt::format("'{}'", PICTURES_PROGRAM));
+            script.replace(at, 4, fmt::format("'{}' \"$@\"", PICTURES_PROGRAM));
         std::ofstream(program()) << "#!/bin/sh\necho $$ >> '" << (folder_.path() / "pids").string() << "'\n"
                                  << script << "\n";
         fs::permissions(program(), fs::perms::owner_all);
@@ -184,6 +186,31 @@ TEST(PictureWorker, AStoppedChildIsReplacedAndHoldsUpNeitherAPictureNorTheEnd)
         pictures.reset();
         EXPECT_TRUE(gone(tried[1]));
     }
+}
+
+TEST(PictureWorker, AChildLeavesOnceIdleAndTheNextPictureStartsAnother)
+{
+    WorkerTimes times = PATIENT;
+    times.idle = 300ms;
+    const StandIn standIn("exec REAL");
+    const Rescue rescue = watchdog(standIn);
+    const auto pictures = makeWorkerPictures(standIn.program(), times);
+    EXPECT_TRUE(pictures->rasterize(tick(), SIDE, SIDE).pixels == drawnHere().pixels);
+    const pid_t first = standIn.started().at(0);
+    EXPECT_FALSE(gone(first)) << "it stays a while after its picture";
+    for (auto waited = 0ms; !gone(first) && waited < 5s; waited += 20ms)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(gone(first)) << "it stayed on idle";
+
+    const auto lines = linesWhile([&] {
+        EXPECT_TRUE(pictures->rasterize(tick(), SIDE, SIDE).pixels == drawnHere().pixels);
+        EXPECT_EQ(pictures->sizeOf(tick()), makeRsvgPictures()->sizeOf(tick()));
+    });
+    // Gone by itself is no failure: nothing is drawn in the game's process, and no later try is put off.
+    EXPECT_THAT(lines, testing::IsEmpty());
+    const auto tried = standIn.started();
+    ASSERT_EQ(tried.size(), 2u);
+    EXPECT_FALSE(gone(tried[1]));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <condition_variable>
 #include <cstring>
@@ -26,19 +27,21 @@ namespace bristlow {
 /// times what the pictures of a large screen take, and holds up a frame briefly enough when the child is stopped or
 /// hung; the allowance for each million pixels lets a healthy child draw the largest sides asked for. A child that
 /// failed twice running is left five seconds, then twice as long each time, to at most five minutes.
+///
+/// The child holds 20 MB while it stays. On a first start the opening's pictures are drawn in its first ten seconds,
+/// the character's expressions with them, and a game's come in its first seconds as its screens first show: twenty idle
+/// seconds spare those a child started again, which holds up its frame for 12-25 ms, and have it gone while the player
+/// looks at the opening.
 const WorkerTimes WORKER_TIMES{.reply = std::chrono::milliseconds(500),
                                .replyPerMegapixel = std::chrono::milliseconds(50),
                                .firstRetry = std::chrono::seconds(5),
-                               .longestRetry = std::chrono::minutes(5)};
+                               .longestRetry = std::chrono::minutes(5),
+                               .idle = std::chrono::seconds(20)};
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Long enough that the pictures of a first game, which come a few at a time as its expressions and screens first show,
-/// find the child still there: a child started again holds up its frame for 15-25 ms. Short enough that it is gone a
-/// while after the last picture that the cache did not have.
-constexpr int IDLE_MILLISECONDS = 120'000;
 constexpr std::uint32_t LONGEST_PATH = 4096;
 constexpr int LARGEST_SIDE = 16384;
 /// A fresh child is tried once before the pictures are drawn here, unless the one before it failed that way too.
@@ -293,7 +296,8 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
         std::string name = program_.filename().string();
-        char* arguments[] = {name.data(), nullptr};
+        std::string idle = std::to_string(times_.idle.count());
+        char* arguments[] = {name.data(), idle.data(), nullptr};
         pid_t pid = 0;
         const int failed = posix_spawn(&pid, program_.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -362,11 +366,18 @@ std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program, Work
     return std::make_shared<WorkerPictures>(std::move(program), times);
 }
 
-int servePictures(int socket)
+int servePictures(int socket, std::span<char* const> arguments)
 {
+    int idle = static_cast<int>(WORKER_TIMES.idle.count());
+    if (arguments.size() > 1) {
+        const std::string_view given = arguments[1];
+        if (int asked = 0;
+            std::from_chars(given.data(), given.data() + given.size(), asked).ec == std::errc{} && asked > 0)
+            idle = asked;
+    }
     const auto pictures = makeRsvgPictures();
     pollfd waiting{socket, POLLIN, 0};
-    while (poll(&waiting, 1, IDLE_MILLISECONDS) > 0)
+    while (poll(&waiting, 1, idle) > 0)
         if (!answer(socket, *pictures))
             break;
     return 0;

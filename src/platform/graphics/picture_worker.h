@@ -5,6 +5,7 @@
 #include "engine/ports/pictures.h"
 
 #include <chrono>
+#include <span>
 
 namespace bristlow {
 
@@ -17,6 +18,8 @@ struct WorkerTimes {
     /// After the first failure; doubled at each one after, up to the longest.
     std::chrono::milliseconds firstRetry;
     std::chrono::milliseconds longestRetry;
+    /// How long a child stays after its last picture.
+    std::chrono::milliseconds idle;
 };
 
 extern const WorkerTimes WORKER_TIMES;
@@ -30,7 +33,8 @@ std::filesystem::path picturesProgram();
 /// this process until the child is tried again later.
 std::shared_ptr<Pictures> makeWorkerPictures(std::filesystem::path program, WorkerTimes times = WORKER_TIMES);
 
-/// The child's side: answers on the socket until it is closed or has been idle a while. The exit status.
-int servePictures(int socket);
+/// The child's side: answers on the socket until it is closed or has been idle as long as `arguments` say (the
+/// milliseconds, as the game gives them). The exit status.
+int servePictures(int socket, std::span<char* const> arguments);
 
 } // namespace bristlow
