@@ -36,9 +36,11 @@ Ports desktopPorts()
     // The fonts load while the window opens.
     auto typesetter = std::async(std::launch::async, makePangoTypesetter);
     // Pictures come from the cache; those it lacks are drawn by a child, so that the drawing library is never ours.
-    // Made before the window, so that on a first start the child gets ready while the window opens.
-    ports.pictures = makePictureCache(cacheFolder() / "pictures", gameVersion(),
-                                      [] { return makeWorkerPictures(picturesProgram()); });
+    // Made before the window, so that on a first start the child gets ready while the window opens. The character's
+    // expressions are drawn ahead, so that the child, gone by then, is not started again for each as it first shows.
+    ports.pictures = makePictureCache(
+        cacheFolder() / "pictures", gameVersion(), [] { return makeWorkerPictures(picturesProgram()); },
+        picturesAlike());
     ports.display = makeSdlDisplay(WindowKind::ON_SCREEN, ComeForwardRequests::listen(dataFolder()));
     ports.typesetter = typesetter.get();
     ports.audio = makeSdlAudio();

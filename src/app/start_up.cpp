@@ -10,6 +10,7 @@
 #include "economy/upgrades/booster_manager.h"
 #include "economy/wallet/in_game_currency_global.h"
 #include "engine/application.h"
+#include "engine/core/assets.h"
 #include "engine/input/focus.h"
 #include "engine/scene/templates.h"
 #include "foundation/foundation.h"
@@ -181,6 +182,11 @@ void startGame()
 {
     startManagers();
     instantiate(buildRootScene, sceneRoot());
+}
+
+std::vector<std::filesystem::path> picturesAlike()
+{
+    return {assetPath("images/character/mouths")};
 }
 
 } // namespace bristlow

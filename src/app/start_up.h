@@ -3,6 +3,9 @@
 
 #include "engine/scene/node.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace bristlow {
 
 /// Registers every template of the live game under its path.
@@ -18,5 +21,9 @@ Node& buildRootScene(Node& parent);
 void startManagers();
 /// Everything.
 void startGame();
+
+/// The folders of pictures that take each other's place, each at the sides of the others: the character's mouths,
+/// one at a time and a new one now and then.
+std::vector<std::filesystem::path> picturesAlike();
 
 } // namespace bristlow

@@ -11,8 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace bristlow {
 namespace {
@@ -51,6 +54,77 @@ struct Cache {
         : pictures(makePictureCache(folder, std::move(version), [drawer = drawer] { return drawer; }))
     {
     }
+};
+
+/// Draws in this process, and notes what; on any thread but the one that made it, only once let go.
+class HeldPictures : public Pictures {
+public:
+    std::optional<Vec2> sizeOf(const fs::path& svg) override { return here_->sizeOf(svg); }
+    Bitmap rasterize(const fs::path& svg, int width, int height) override
+    {
+        std::unique_lock lock(mutex_);
+        if (std::this_thread::get_id() != maker_) {
+            ++held_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return free_; });
+        }
+        drawn_.push_back(fmt::format("{} {}x{}", svg.stem().string(), width, height));
+        changed_.notify_all();
+        return here_->rasterize(svg, width, height);
+    }
+    void save(const Bitmap&, const fs::path&) override {}
+
+    void letGo()
+    {
+        const std::lock_guard lock(mutex_);
+        free_ = true;
+        changed_.notify_all();
+    }
+
+    /// False where it took longer than a healthy machine ever would.
+    bool awaitHeld(int times)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return held_ >= times; });
+    }
+
+    bool awaitDrawn(std::size_t pictures)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return drawn_.size() >= pictures; });
+    }
+
+    std::vector<std::string> drawn()
+    {
+        const std::lock_guard lock(mutex_);
+        return drawn_;
+    }
+
+private:
+    std::shared_ptr<Pictures> here_ = makeRsvgPictures();
+    const std::thread::id maker_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int held_ = 0;
+    bool free_ = false;
+    std::vector<std::string> drawn_;
+};
+
+/// Three of the character's mouths, which share one natural size, and a picture of another.
+struct Expressions {
+    TemporaryFolder sources;
+    fs::path folder = sources.path() / "expressions";
+
+    Expressions()
+    {
+        fs::create_directory(folder);
+        for (const char* picture :
+             {"character/mouths/big_grin", "character/mouths/laugh", "character/mouths/wow", "grid/tick"})
+            fs::copy_file(assetPath(fmt::format("images/{}.svg", picture)),
+                          folder / fs::path(picture).filename().concat(".svg"));
+    }
+
+    fs::path operator/(const char* name) const { return folder / name; }
 };
 
 std::vector<fs::path> shippedPictures()
@@ -112,6 +186,66 @@ TEST(PictureCache, GivesEveryShippedPictureByteForByteAsDrawnInTheGame)
     }
     EXPECT_EQ(next.drawer->sizes + next.drawer->drawn, 0);
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("own process")))) << "the child did not serve";
+}
+
+TEST(PictureCache, DrawsAheadWhatTakesThePlaceOfAPictureDrawn)
+{
+    const Expressions expressions;
+    const TemporaryFolder folder;
+    const auto held = std::make_shared<HeldPictures>();
+    // However the folder is written.
+    const auto first =
+        makePictureCache(folder.path(), "1", [held] { return held; }, {expressions.sources.path() / "expressions/"});
+    held->letGo();
+
+    first->rasterize(expressions / "laugh.svg", 41, 26);
+    ASSERT_TRUE(held->awaitDrawn(3));
+    // Not at sides it did not show at, nor pictures of another size or folder.
+    first->rasterize(expressions / "wow.svg", 41, 26);
+    first->rasterize(assetPath("images/character/mouths/angry.svg"), 41, 26);
+    EXPECT_THAT(held->drawn(), testing::ElementsAre("laugh 41x26", "big_grin 41x26", "wow 41x26", "angry 41x26"));
+
+    Cache next(folder.path());
+    const auto here = makeRsvgPictures();
+    for (const char* name : {"big_grin.svg", "wow.svg"})
+        EXPECT_TRUE(next.pictures->rasterize(expressions / name, 41, 26).pixels ==
+                    here->rasterize(expressions / name, 41, 26).pixels)
+            << name;
+    EXPECT_EQ(next.drawer->drawn, 0);
+    next.pictures->rasterize(expressions / "tick.svg", 41, 26);
+    next.pictures->rasterize(expressions / "wow.svg", 81, 51);
+    EXPECT_EQ(next.drawer->drawn, 2);
+}
+
+TEST(PictureCache, DrawingAheadHoldsUpNoFrameAndIsLeftAtTheEnd)
+{
+    const Expressions expressions;
+    const TemporaryFolder folder;
+    Cache(folder.path()).pictures->rasterize(expressions / "tick.svg", 30, 30);
+    const auto held = std::make_shared<HeldPictures>();
+    auto cache = makePictureCache(folder.path(), "1", [held] { return held; }, {expressions.folder});
+    const Rescue rescue(
+        std::chrono::seconds(5), std::chrono::milliseconds(100),
+        [held] {
+            held->letGo();
+            return true;
+        },
+        "a frame waited for what is drawn ahead");
+
+    const Bitmap laugh = cache->rasterize(expressions / "laugh.svg", 41, 26);
+    EXPECT_TRUE(laugh.pixels == makeRsvgPictures()->rasterize(expressions / "laugh.svg", 41, 26).pixels);
+    ASSERT_TRUE(held->awaitHeld(1));
+    // What is kept is read while the others are being drawn.
+    EXPECT_EQ(cache->rasterize(expressions / "tick.svg", 30, 30).width, 30);
+
+    // The game ends while one is being drawn: it is finished, the last is left.
+    std::thread letGo([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held->letGo();
+    });
+    cache.reset();
+    letGo.join();
+    EXPECT_THAT(held->drawn(), testing::ElementsAre("laugh 41x26", "big_grin 41x26"));
 }
 
 /// A damage done to every entry of a cache that holds one picture at one size, and its size.

@@ -1,6 +1,7 @@
 #include "workbench/simulation.h"
 
 #include "app/memory_give_back.h"
+#include "app/start_up.h"
 #include "app/version.h"
 #include "engine/application.h"
 #include "engine/core/random.h"
@@ -90,8 +91,9 @@ Simulation::Simulation(const SimulationOptions& options)
     // those it lacks, so that the drawing library stays out of its memory and a picture let go is read back.
     if (window_) {
         pictureFolder_ = std::make_unique<TemporaryFolder>();
-        ports_.pictures = makePictureCache(pictureFolder_->path(), gameVersion(),
-                                           [] { return makeWorkerPictures(picturesProgram()); });
+        ports_.pictures = makePictureCache(
+            pictureFolder_->path(), gameVersion(), [] { return makeWorkerPictures(picturesProgram()); },
+            picturesAlike());
     } else {
         ports_.pictures = makeRsvgPictures();
     }

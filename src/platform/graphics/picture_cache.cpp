@@ -12,10 +12,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
 
 namespace bristlow {
@@ -70,10 +78,25 @@ std::optional<std::uint64_t> sourceDigest(const fs::path& svg)
     return digestOf(content.data(), content.size(), digestOf(svg.native().data(), svg.native().size()));
 }
 
+/// The pictures of one folder to draw ahead at the sides of one of them that was drawn.
+struct Ahead {
+    fs::path drawn;
+    int width = 0;
+    int height = 0;
+
+    bool operator<(const Ahead& other) const
+    {
+        return std::tuple(drawn.parent_path(), width, height) <
+               std::tuple(other.drawn.parent_path(), other.width, other.height);
+    }
+};
+
 class PictureCache : public Pictures {
 public:
-    PictureCache(fs::path folder, const std::string& version, std::function<std::shared_ptr<Pictures>()> draw)
-        : folder_(std::move(folder)), version_(digestOf(version.data(), version.size())), draw_(std::move(draw))
+    PictureCache(fs::path folder, const std::string& version, std::function<std::shared_ptr<Pictures>()> draw,
+                 std::vector<fs::path> alike)
+        : folder_(std::move(folder)), version_(digestOf(version.data(), version.size())), draw_(std::move(draw)),
+          alike_(std::move(alike))
     {
         // What another user could have put there is not read: a FIFO, or a picture of theirs with a checksum that
         // holds.
@@ -93,17 +116,21 @@ public:
     std::optional<Vec2> sizeOf(const fs::path& svg) override
     {
         const auto source = sourceOf(svg);
-        if (!source)
+        if (!source) {
+            const std::lock_guard lock(drawing_);
             return drawer().sizeOf(svg);
+        }
         const Header header{MAGIC, FORMAT, *source, version_, 0, 0};
-        NaturalSize kept;
-        if (read(header, &kept, sizeof kept) && std::isfinite(kept.width) && std::isfinite(kept.height) &&
-            kept.width > 0 && kept.height > 0)
-            return Vec2{kept.width, kept.height};
+        if (const auto kept = keptSize(header))
+            return kept;
+        const std::lock_guard lock(drawing_);
+        // Kept meanwhile by what is drawn ahead.
+        if (const auto kept = keptSize(header))
+            return kept;
         const auto size = drawer().sizeOf(svg);
         if (size) {
-            kept = {size->x, size->y};
-            write(header, &kept, sizeof kept);
+            const NaturalSize natural{size->x, size->y};
+            write(header, &natural, sizeof natural);
         }
         return size;
     }
@@ -111,28 +138,126 @@ public:
     Bitmap rasterize(const fs::path& svg, int width, int height) override
     {
         const auto source = sourceOf(svg);
-        if (!source || width <= 0 || height <= 0 || width > LARGEST_SIDE || height > LARGEST_SIDE)
+        if (!source || width <= 0 || height <= 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) {
+            const std::lock_guard lock(drawing_);
             return drawer().rasterize(svg, width, height);
+        }
         const Header header{MAGIC, FORMAT, *source, version_, width, height};
         Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
         if (read(header, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t)))
             return bitmap;
-        bitmap = drawer().rasterize(svg, width, height);
-        if (bitmap.width == width && bitmap.height == height && bitmap.pixels.size() == bitmap.area())
-            write(header, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t));
+        {
+            const std::lock_guard lock(drawing_);
+            if (read(header, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t)))
+                return bitmap;
+            bitmap = drawAndKeep(svg, header);
+        }
+        if (isAlike(svg))
+            drawAhead({svg, width, height});
         return bitmap;
     }
 
     void save(const Bitmap& bitmap, const fs::path& file) override { savePicture(bitmap, file); }
 
 private:
+    /// With `drawing_` held.
+    Bitmap drawAndKeep(const fs::path& svg, const Header& header)
+    {
+        Bitmap bitmap = drawer().rasterize(svg, header.width, header.height);
+        if (bitmap.width == header.width && bitmap.height == header.height && bitmap.pixels.size() == bitmap.area())
+            write(header, bitmap.pixels.data(), bitmap.pixels.size() * sizeof(std::uint32_t));
+        return bitmap;
+    }
+
+    std::optional<Vec2> keptSize(const Header& header) const
+    {
+        NaturalSize kept;
+        if (read(header, &kept, sizeof kept) && std::isfinite(kept.width) && std::isfinite(kept.height) &&
+            kept.width > 0 && kept.height > 0)
+            return Vec2{kept.width, kept.height};
+        return std::nullopt;
+    }
+
+    bool isAlike(const fs::path& svg) const
+    {
+        // With a trailing separator each, however the folder was written.
+        const fs::path folder = (svg.parent_path() / "").lexically_normal();
+        return std::ranges::any_of(alike_,
+                                   [&](const fs::path& each) { return (each / "").lexically_normal() == folder; });
+    }
+
+    /// Once for each folder and sides, on a thread of its own: the frame that asked for the first of them does not
+    /// wait for the others, and a later frame waits at most for the one being drawn.
+    void drawAhead(Ahead ahead)
+    {
+        const std::lock_guard lock(asking_);
+        if (!asked_.insert(ahead).second)
+            return;
+        waiting_.push_back(std::move(ahead));
+        if (!ahead_.joinable())
+            ahead_ = std::jthread([this](std::stop_token stop) { drawAheadUntil(stop); });
+        else
+            askedFor_.notify_one();
+    }
+
+    void drawAheadUntil(std::stop_token stop)
+    {
+        for (;;) {
+            Ahead ahead;
+            {
+                std::unique_lock lock(asking_);
+                if (!askedFor_.wait(lock, stop, [this] { return !waiting_.empty(); }))
+                    return;
+                ahead = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            drawAlike(ahead, stop);
+        }
+    }
+
+    /// Those of the same natural size only: the others would be drawn out of shape, and are never shown so.
+    void drawAlike(const Ahead& ahead, std::stop_token stop)
+    {
+        const auto size = sizeOf(ahead.drawn);
+        if (!size)
+            return;
+        std::error_code error;
+        std::vector<fs::path> others;
+        for (const auto& entry : fs::directory_iterator(ahead.drawn.parent_path(), error))
+            if (entry.path().extension() == ".svg" && entry.path() != ahead.drawn)
+                others.push_back(entry.path());
+        std::ranges::sort(others);
+        std::vector<std::uint32_t> kept(static_cast<std::size_t>(ahead.width) * ahead.height);
+        for (const fs::path& other : others) {
+            if (stop.stop_requested() || !keeps())
+                return;
+            const auto source = sourceOf(other);
+            if (!source || sizeOf(other) != size)
+                continue;
+            const Header header{MAGIC, FORMAT, *source, version_, ahead.width, ahead.height};
+            const std::lock_guard lock(drawing_);
+            if (!read(header, kept.data(), kept.size() * sizeof(std::uint32_t)))
+                drawAndKeep(other, header);
+        }
+    }
+
+    bool keeps()
+    {
+        const std::lock_guard lock(drawing_);
+        return writable_ && !refused_;
+    }
+
     /// Read once a run: the game's own files do not change under it.
     std::optional<std::uint64_t> sourceOf(const fs::path& svg)
     {
-        const auto [entry, isNew] = sources_.try_emplace(svg.native());
-        if (isNew)
-            entry->second = sourceDigest(svg);
-        return entry->second;
+        {
+            const std::lock_guard lock(sourcesLock_);
+            if (const auto known = sources_.find(svg.native()); known != sources_.end())
+                return known->second;
+        }
+        const auto digest = sourceDigest(svg);
+        const std::lock_guard lock(sourcesLock_);
+        return sources_.try_emplace(svg.native(), digest).first->second;
     }
 
     fs::path fileFor(const Header& header) const
@@ -162,7 +287,7 @@ private:
         return whole;
     }
 
-    /// Into a file of its own first, so that a reader never meets half of one.
+    /// Into a file of its own first, so that a reader never meets half of one. With `drawing_` held.
     void write(const Header& header, const void* body, std::size_t length)
     {
         if (!writable_)
@@ -214,6 +339,7 @@ private:
         });
     }
 
+    /// With `drawing_` held.
     Pictures& drawer()
     {
         if (!drawer_)
@@ -221,26 +347,40 @@ private:
         return *drawer_;
     }
 
-    fs::path folder_;
-    std::uint64_t version_;
-    std::function<std::shared_ptr<Pictures>()> draw_;
-    std::shared_ptr<Pictures> drawer_;
-    std::unordered_map<std::string, std::optional<std::uint64_t>> sources_;
-    bool readable_ = false;
+    const fs::path folder_;
+    const std::uint64_t version_;
+    const std::function<std::shared_ptr<Pictures>()> draw_;
+    const std::vector<fs::path> alike_;
     bool refused_ = false;
+    std::atomic<bool> readable_ = false;
+
+    /// What draws, and what is written: one picture at a time, from a frame or from the drawing ahead.
+    std::mutex drawing_;
+    std::shared_ptr<Pictures> drawer_;
     bool folderMade_ = false;
     bool writable_ = true;
+
+    std::mutex sourcesLock_;
+    std::unordered_map<std::string, std::optional<std::uint64_t>> sources_;
+
+    std::mutex asking_;
+    std::condition_variable_any askedFor_;
+    std::set<Ahead> asked_;
+    std::deque<Ahead> waiting_;
+    /// Last, so that it is stopped and joined before anything it uses goes: what is still to be drawn ahead is left,
+    /// and a picture being drawn is finished first.
+    std::jthread ahead_;
 };
 
 } // namespace
 
 std::shared_ptr<Pictures> makePictureCache(fs::path folder, std::string version,
-                                           std::function<std::shared_ptr<Pictures>()> draw)
+                                           std::function<std::shared_ptr<Pictures>()> draw, std::vector<fs::path> alike)
 {
     // What draws the pictures is part of their version: a new librsvg or Cairo may draw them otherwise.
     version += fmt::format(" librsvg {}.{}.{} cairo {}", LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION,
                            LIBRSVG_MICRO_VERSION, CAIRO_VERSION_STRING);
-    return std::make_shared<PictureCache>(std::move(folder), version, std::move(draw));
+    return std::make_shared<PictureCache>(std::move(folder), version, std::move(draw), std::move(alike));
 }
 
 } // namespace bristlow
