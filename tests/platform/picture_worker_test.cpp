@@ -213,5 +213,23 @@ TEST(PictureWorker, AChildLeavesOnceIdleAndTheNextPictureStartsAnother)
     EXPECT_FALSE(gone(tried[1]));
 }
 
+TEST(PictureWorker, APictureAskedForAsTheChildLeavesIsNoFailure)
+{
+    WorkerTimes times = PATIENT;
+    times.idle = 300ms;
+    // One slow to go once its idle time is up: what is left of it holds its socket open a while.
+    const StandIn standIn("REAL\nexec sleep 2");
+    const Rescue rescue = watchdog(standIn);
+    const auto pictures = makeWorkerPictures(standIn.program(), times);
+    pictures->rasterize(tick(), SIDE, SIDE);
+    std::this_thread::sleep_for(times.idle + 20ms);
+
+    const auto lines =
+        linesWhile([&] { EXPECT_TRUE(pictures->rasterize(tick(), SIDE, SIDE).pixels == drawnHere().pixels); });
+    // Drawn by a fresh child, with no reply awaited from the one leaving.
+    EXPECT_THAT(lines, testing::IsEmpty());
+    EXPECT_EQ(standIn.started().size(), 2u);
+}
+
 } // namespace
 } // namespace bristlow

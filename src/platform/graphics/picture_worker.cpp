@@ -28,15 +28,15 @@ namespace bristlow {
 /// hung; the allowance for each million pixels lets a healthy child draw the largest sides asked for. A child that
 /// failed twice running is left five seconds, then twice as long each time, to at most five minutes.
 ///
-/// The child holds 20 MB while it stays. On a first start the opening's pictures are drawn in its first ten seconds,
-/// the character's expressions with them, and a game's come in its first seconds as its screens first show: twenty idle
-/// seconds spare those a child started again, which holds up its frame for 12-25 ms, and have it gone while the player
-/// looks at the opening.
+/// The child holds 20 MB while it stays. On a first start the opening's pictures come in its first five seconds and a
+/// game's in its first nine, never three seconds apart, and the character's other expressions are drawn ahead: six idle
+/// seconds spare those a child started again, which holds up its frame for 12-25 ms, and have it gone soon after, while
+/// the player looks at the opening or plays on. A screen first shown later starts it again.
 const WorkerTimes WORKER_TIMES{.reply = std::chrono::milliseconds(500),
                                .replyPerMegapixel = std::chrono::milliseconds(50),
                                .firstRetry = std::chrono::seconds(5),
                                .longestRetry = std::chrono::minutes(5),
-                               .idle = std::chrono::seconds(20)};
+                               .idle = std::chrono::seconds(6)};
 
 namespace {
 
@@ -248,6 +248,7 @@ private:
             const auto deadline = Clock::now() + patience;
             if (ask(request, svg, deadline) && receive(deadline)) {
                 failures_ = 0;
+                leavesAt_ = leavingAfter();
                 return true;
             }
             if (child_) {
@@ -283,10 +284,15 @@ private:
                sendBy(deadline, child_->socket(), path.data(), path.size());
     }
 
-    /// A child that went idle has ended; another is started.
+    /// Somewhat before the child's own count of its idle time is up, for its count started before the game heard its
+    /// last reply.
+    Clock::time_point leavingAfter() const { return Clock::now() + times_.idle * 9 / 10; }
+
+    /// A child that went idle has ended, or is about to and is let go; another is started. Never asked of one that is
+    /// just leaving, which would be taken for a failure.
     bool start()
     {
-        if (child_ && !child_->ended())
+        if (child_ && !child_->ended() && Clock::now() < leavesAt_)
             return true;
         child_.reset();
         int ends[2];
@@ -308,6 +314,7 @@ private:
             return false;
         }
         child_ = std::make_unique<Child>(pid, ends[0]);
+        leavesAt_ = leavingAfter();
         return true;
     }
 
@@ -323,6 +330,7 @@ private:
     std::filesystem::path program_;
     WorkerTimes times_;
     std::unique_ptr<Child> child_;
+    Clock::time_point leavesAt_;
     int failures_ = 0;
     Clock::time_point retryAt_;
     std::shared_ptr<Pictures> here_;
