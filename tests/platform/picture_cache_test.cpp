@@ -198,12 +198,15 @@ TEST(PictureCache, DrawsAheadWhatTakesThePlaceOfAPictureDrawn)
         makePictureCache(folder.path(), "1", [held] { return held; }, {expressions.sources.path() / "expressions/"});
     held->letGo();
 
+    // With the rest of its frame's pictures, which are drawn first.
     first->rasterize(expressions / "laugh.svg", 41, 26);
-    ASSERT_TRUE(held->awaitDrawn(3));
+    first->rasterize(expressions / "tick.svg", 30, 30);
+    ASSERT_TRUE(held->awaitDrawn(4));
     // Not at sides it did not show at, nor pictures of another size or folder.
     first->rasterize(expressions / "wow.svg", 41, 26);
     first->rasterize(assetPath("images/character/mouths/angry.svg"), 41, 26);
-    EXPECT_THAT(held->drawn(), testing::ElementsAre("laugh 41x26", "big_grin 41x26", "wow 41x26", "angry 41x26"));
+    EXPECT_THAT(held->drawn(),
+                testing::ElementsAre("laugh 41x26", "tick 30x30", "big_grin 41x26", "wow 41x26", "angry 41x26"));
 
     Cache next(folder.path());
     const auto here = makeRsvgPictures();
@@ -214,7 +217,7 @@ TEST(PictureCache, DrawsAheadWhatTakesThePlaceOfAPictureDrawn)
     EXPECT_EQ(next.drawer->drawn, 0);
     next.pictures->rasterize(expressions / "tick.svg", 41, 26);
     next.pictures->rasterize(expressions / "wow.svg", 81, 51);
-    EXPECT_EQ(next.drawer->drawn, 2);
+    EXPECT_EQ(next.drawer->drawn, 2) << "only at the sides drawn, and of their natural size";
 }
 
 TEST(PictureCache, DrawingAheadHoldsUpNoFrameAndIsLeftAtTheEnd)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -30,11 +31,15 @@ namespace bristlow {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t MAGIC = 0x58505242; // "BRPX"
 /// Raised whenever what is kept, or how it is drawn, changes.
 constexpr std::uint32_t FORMAT = 1;
 constexpr std::int32_t LARGEST_SIDE = 16384;
+/// What is drawn ahead waits until the frames have asked for no picture for this long: a screen's pictures come in a
+/// burst, and each drawn there would otherwise wait for one drawn ahead.
+constexpr auto QUIET_BEFORE_AHEAD = std::chrono::milliseconds(250);
 constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
 
@@ -115,28 +120,13 @@ public:
 
     std::optional<Vec2> sizeOf(const fs::path& svg) override
     {
-        const auto source = sourceOf(svg);
-        if (!source) {
-            const std::lock_guard lock(drawing_);
-            return drawer().sizeOf(svg);
-        }
-        const Header header{MAGIC, FORMAT, *source, version_, 0, 0};
-        if (const auto kept = keptSize(header))
-            return kept;
-        const std::lock_guard lock(drawing_);
-        // Kept meanwhile by what is drawn ahead.
-        if (const auto kept = keptSize(header))
-            return kept;
-        const auto size = drawer().sizeOf(svg);
-        if (size) {
-            const NaturalSize natural{size->x, size->y};
-            write(header, &natural, sizeof natural);
-        }
-        return size;
+        noteAsked();
+        return naturalSize(svg);
     }
 
     Bitmap rasterize(const fs::path& svg, int width, int height) override
     {
+        noteAsked();
         const auto source = sourceOf(svg);
         if (!source || width <= 0 || height <= 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) {
             const std::lock_guard lock(drawing_);
@@ -160,6 +150,28 @@ public:
     void save(const Bitmap& bitmap, const fs::path& file) override { savePicture(bitmap, file); }
 
 private:
+    std::optional<Vec2> naturalSize(const fs::path& svg)
+    {
+        const auto source = sourceOf(svg);
+        if (!source) {
+            const std::lock_guard lock(drawing_);
+            return drawer().sizeOf(svg);
+        }
+        const Header header{MAGIC, FORMAT, *source, version_, 0, 0};
+        if (const auto kept = keptSize(header))
+            return kept;
+        const std::lock_guard lock(drawing_);
+        // Kept meanwhile by what is drawn ahead.
+        if (const auto kept = keptSize(header))
+            return kept;
+        const auto size = drawer().sizeOf(svg);
+        if (size) {
+            const NaturalSize natural{size->x, size->y};
+            write(header, &natural, sizeof natural);
+        }
+        return size;
+    }
+
     /// With `drawing_` held.
     Bitmap drawAndKeep(const fs::path& svg, const Header& header)
     {
@@ -186,8 +198,8 @@ private:
                                    [&](const fs::path& each) { return (each / "").lexically_normal() == folder; });
     }
 
-    /// Once for each folder and sides, on a thread of its own: the frame that asked for the first of them does not
-    /// wait for the others, and a later frame waits at most for the one being drawn.
+    /// Once for each folder and sides, on a thread of its own and in the lulls between the frames' asking: the frame
+    /// that asked for the first of them does not wait for the others, and a later one at most for the one being drawn.
     void drawAhead(Ahead ahead)
     {
         const std::lock_guard lock(asking_);
@@ -198,6 +210,22 @@ private:
             ahead_ = std::jthread([this](std::stop_token stop) { drawAheadUntil(stop); });
         else
             askedFor_.notify_one();
+    }
+
+    void noteAsked()
+    {
+        const std::lock_guard lock(asking_);
+        askedAt_ = Clock::now();
+    }
+
+    /// False once stopped.
+    bool awaitQuiet(std::stop_token stop)
+    {
+        std::unique_lock lock(asking_);
+        for (auto quietAt = askedAt_ + QUIET_BEFORE_AHEAD; Clock::now() < quietAt && !stop.stop_requested();
+             quietAt = askedAt_ + QUIET_BEFORE_AHEAD)
+            askedFor_.wait_until(lock, stop, quietAt, [] { return false; });
+        return !stop.stop_requested();
     }
 
     void drawAheadUntil(std::stop_token stop)
@@ -218,7 +246,7 @@ private:
     /// Those of the same natural size only: the others would be drawn out of shape, and are never shown so.
     void drawAlike(const Ahead& ahead, std::stop_token stop)
     {
-        const auto size = sizeOf(ahead.drawn);
+        const auto size = naturalSize(ahead.drawn);
         if (!size)
             return;
         std::error_code error;
@@ -229,10 +257,10 @@ private:
         std::ranges::sort(others);
         std::vector<std::uint32_t> kept(static_cast<std::size_t>(ahead.width) * ahead.height);
         for (const fs::path& other : others) {
-            if (stop.stop_requested() || !keeps())
+            if (!awaitQuiet(stop) || !keeps())
                 return;
             const auto source = sourceOf(other);
-            if (!source || sizeOf(other) != size)
+            if (!source || naturalSize(other) != size)
                 continue;
             const Header header{MAGIC, FORMAT, *source, version_, ahead.width, ahead.height};
             const std::lock_guard lock(drawing_);
@@ -367,6 +395,7 @@ private:
     std::condition_variable_any askedFor_;
     std::set<Ahead> asked_;
     std::deque<Ahead> waiting_;
+    Clock::time_point askedAt_;
     /// Last, so that it is stopped and joined before anything it uses goes: what is still to be drawn ahead is left,
     /// and a picture being drawn is finished first.
     std::jthread ahead_;
