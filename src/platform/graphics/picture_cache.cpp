@@ -23,6 +23,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
@@ -206,10 +207,15 @@ private:
         if (!asked_.insert(ahead).second)
             return;
         waiting_.push_back(std::move(ahead));
-        if (!ahead_.joinable())
-            ahead_ = std::jthread([this](std::stop_token stop) { drawAheadUntil(stop); });
-        else
+        if (ahead_.joinable()) {
             askedFor_.notify_one();
+            return;
+        }
+        try {
+            ahead_ = std::jthread([this](std::stop_token stop) { drawAheadUntil(stop); });
+        } catch (const std::system_error& error) {
+            logInfo("The pictures are not drawn ahead: {}", error.what());
+        }
     }
 
     void noteAsked()
@@ -249,11 +255,13 @@ private:
         const auto size = naturalSize(ahead.drawn);
         if (!size)
             return;
+        // Nothing thrown here, where it would end the game.
         std::error_code error;
         std::vector<fs::path> others;
-        for (const auto& entry : fs::directory_iterator(ahead.drawn.parent_path(), error))
-            if (entry.path().extension() == ".svg" && entry.path() != ahead.drawn)
-                others.push_back(entry.path());
+        for (fs::directory_iterator entry(ahead.drawn.parent_path(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->path().extension() == ".svg" && entry->path() != ahead.drawn)
+                others.push_back(entry->path());
         std::ranges::sort(others);
         std::vector<std::uint32_t> kept(static_cast<std::size_t>(ahead.width) * ahead.height);
         for (const fs::path& other : others) {
