@@ -67,7 +67,7 @@ public:
         whole_.forget();
         whole_.render(fresh.paint(sceneRoot(), pixelsPerUnit(), isAntiAliased()), pixelsOf(CANVAS_SIZE.x),
                       pixelsOf(CANVAS_SIZE.y));
-        compare(shown(), asShown(whole_.readPixels()));
+        compare(shown(), asShown(whole_.readPixels()), frame.layers.empty() ? MOST_DIFFERENCE : MOST_DIFFERENCE_MOVED);
     }
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
@@ -88,9 +88,14 @@ protected:
 private:
     // What moved by less than the rasteriser's step since it was last drawn is not drawn again; where texture
     // coordinates are still interpolated from the exact corners, that leaves one unit of a channel to differ.
-    void compare(const Bitmap& damaged, const Bitmap& whole)
+    static constexpr int MOST_DIFFERENCE = 1;
+    // A sliding screen's picture is drawn where it rests and moved by whole pixels: the driver interpolates what lies
+    // between its corners from where it places them, a little otherwise there than where the screen is, which leaves
+    // two units.
+    static constexpr int MOST_DIFFERENCE_MOVED = 2;
+
+    void compare(const Bitmap& damaged, const Bitmap& whole, int mostDifference)
     {
-        constexpr int MOST_DIFFERENCE = 1;
         if (damaged.pixels == whole.pixels)
             return;
         if (damaged.width != whole.width || damaged.height != whole.height) {
@@ -99,10 +104,10 @@ private:
                                               damaged.width, damaged.height, whole.width, whole.height);
             return;
         }
-        const auto [kept, made] = std::ranges::mismatch(damaged.pixels, whole.pixels, [](auto a, auto b) {
+        const auto [kept, made] = std::ranges::mismatch(damaged.pixels, whole.pixels, [mostDifference](auto a, auto b) {
             for (int shift = 0; shift < 32; shift += 8)
                 if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) >
-                    MOST_DIFFERENCE)
+                    mostDifference)
                     return false;
             return true;
         });
@@ -451,6 +456,42 @@ TEST_F(DamageDrawing, FollowsAScreenSlidingOverOneThatStays)
     for (int frame = 0; frame < FRAMES; ++frame) {
         screen.setPosition(screen.position() - Vec2{CANVAS_SIZE.x / (FRAMES - 0.63f), 0});
         step();
+    }
+}
+
+/// A screen of its own colour with a disc on it, resting on stage, as navigation slides one.
+Node& slidingScreen(Color ground, Color disc)
+{
+    Node& screen = kit::panel(sceneRoot(), {}, ground).node();
+    kit::disc(screen, {0.3, 0.3, 0.7, 0.7}, disc);
+    kit::panel(screen, {0.1, 0.85, 0.9, 0.95}, Color::hex(0x2C3746));
+    screen.setSlideHome(Anchors{});
+    return screen;
+}
+
+/// Slides it so far across, as a share of the canvas, on an uneven path of fractional pixels.
+void slideBy(Node& screen, Vec2 share, int frames, TwinDrawing<KeptPicture>& test)
+{
+    const Anchors from = screen.anchors();
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float done = std::sqrt(static_cast<float>(frame) / static_cast<float>(frames));
+        screen.setAnchors(from.shifted(share * done));
+        test.step();
+    }
+}
+
+// A sliding screen is drawn once into a picture of its own and moved by whole pixels over a kept picture of what stays
+// beneath, which goes on pulsing: every frame must be what painting it all there gives.
+TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover mover(sceneRoot());
+    Node& screen = slidingScreen(Color::hex(0xEFE3C8), Color::hex(0xC4504C));
+    screen.setAnchors(Anchors{}.shifted({1, 0}));
+    step(2);
+    for (int part = 0; part < 4; ++part) {
+        mover.pulse(*this, 1);
+        slideBy(screen, {-0.25f, part % 2 ? 0.01f : -0.01f}, 4, *this);
     }
 }
 

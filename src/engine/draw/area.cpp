@@ -1,6 +1,7 @@
 #include "engine/draw/area.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bristlow {
 
@@ -41,18 +42,24 @@ long pixelsIn(const std::vector<Area>& areas)
     return pixels;
 }
 
-namespace {
-
-Vec2 scaleOf(const PixelGrid& grid)
+PixelGrid PixelGrid::atDensity(float pixelsPerUnit)
 {
-    return {static_cast<float>(grid.width) / CANVAS_SIZE.x, static_cast<float>(grid.height) / CANVAS_SIZE.y};
+    const auto side = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); };
+    return {side(CANVAS_SIZE.x), side(CANVAS_SIZE.y)};
 }
+
+Vec2 PixelGrid::scale() const
+{
+    return {static_cast<float>(width) / CANVAS_SIZE.x, static_cast<float>(height) / CANVAS_SIZE.y};
+}
+
+namespace {
 
 /// From pixel edges worked out by `low` and `high`, kept to the grid.
 template <class Low, class High>
 Area areaBetween(const PixelGrid& grid, const Rect& canvas, Low low, High high)
 {
-    const Vec2 scale = scaleOf(grid);
+    const Vec2 scale = grid.scale();
     const int left = std::clamp(low(canvas.min.x * scale.x), 0, grid.width);
     const int bottom = std::clamp(low(canvas.min.y * scale.y), 0, grid.height);
     return {left, bottom, std::max(0, std::clamp(high(canvas.max.x * scale.x), 0, grid.width) - left),

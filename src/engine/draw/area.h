@@ -43,6 +43,11 @@ struct PixelGrid {
     int width = 0;
     int height = 0;
 
+    /// As a display sizes its picture of the canvas drawn at this density.
+    static PixelGrid atDensity(float pixelsPerUnit);
+    /// Pixels per canvas unit, on each axis: the sides are whole, so the two may differ a little.
+    Vec2 scale() const;
+
     constexpr Area whole() const { return {0, 0, width, height}; }
     /// All the pixels that the rectangle touches, with one more on each side for the samples that an edge reaches.
     Area around(const Rect& canvas) const;

@@ -1,5 +1,7 @@
 #include "engine/draw/batcher.h"
 
+#include "engine/draw/area.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -106,6 +108,8 @@ void Batcher::clear(float pixelsPerUnit)
     closed_.reset();
     window_ = {};
     lastLevel_ = 0;
+    layerOffset_ = {};
+    inLayer_ = false;
     // Nothing in the list is in use now, so it can be laid out again.
     if (list_.vertices.size() > verticesBeforeRelaying())
         relay();
@@ -164,6 +168,25 @@ void Batcher::popClip()
     if (items_.size() - window_.firstItem > MOST_ITEMS_LOOKED_BACK)
         window_ = {items_.size(), list_.batches.size(), window_.level};
     closed_ = std::move(clip);
+}
+
+// Nothing before may take what comes, nor what comes after take anything of it.
+void Batcher::beginLayer(Vec2 offset)
+{
+    closed_.reset();
+    window_ = {items_.size(), list_.batches.size(), window_.level};
+    layerStart_ = static_cast<std::uint32_t>(list_.batches.size());
+    layerOffset_ = offset;
+    inLayer_ = true;
+}
+
+std::pair<std::uint32_t, std::uint32_t> Batcher::endLayer()
+{
+    closed_.reset();
+    window_ = {items_.size(), list_.batches.size(), window_.level};
+    layerOffset_ = {};
+    inLayer_ = false;
+    return {layerStart_, static_cast<std::uint32_t>(list_.batches.size()) - layerStart_};
 }
 
 DrawList& Batcher::finish()
@@ -246,7 +269,8 @@ std::pair<Batcher::Item, Batcher::Converted*> Batcher::addGeometry(const Mesh& m
     Converted* kept = mesh.version == 0 ? nullptr : &converted_[&mesh];
     // Most of a frame stands where it stood in the last one.
     const bool unchanged = kept && kept->version == mesh.version && sameTransform(kept->transform, transform) &&
-                           kept->opacity == opacity && kept->pixelsPerUnit == pixelsPerUnit_;
+                           kept->opacity == opacity && kept->pixelsPerUnit == pixelsPerUnit_ &&
+                           kept->layerOffset == layerOffset_ && kept->inLayer == inLayer_;
     if (!unchanged) {
         // What was painted already this time keeps its place.
         if (!kept || (kept->lastUsed == paintings_ && kept->pixelsPerUnit != 0)) {
@@ -277,6 +301,11 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
     std::uint64_t looks = 0;
     DrawList::Vertex* out = list_.vertices.data() + kept.vertices.first;
     const Transform toCanvas = transform;
+    const Vec2 layerOffset = layerOffset_;
+    // Within a layer, on the rasteriser's own steps: moved by whole pixels, a corner then falls on the same step of
+    // its pixel wherever the layer is drawn, and however the driver rounds on the way.
+    const bool inLayer = inLayer_;
+    const Vec2 layerSteps = PixelGrid::atDensity(pixelsPerUnit_).scale() * STEPS_PER_PIXEL;
     Vec2 low = CANVAS_SIZE;
     Vec2 high;
     Color color = CLEAR_COLOR;
@@ -292,11 +321,15 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
             mixInto(looks, corner);
             mixInto(looks, std::bit_cast<std::uint32_t>(bytes));
         }
-        const Vec2 point = toCanvas.apply(vertex.position);
+        Vec2 resting = toCanvas.apply(vertex.position);
+        if (inLayer)
+            resting = {std::round(resting.x * layerSteps.x) / layerSteps.x,
+                       std::round(resting.y * layerSteps.y) / layerSteps.y};
+        const Vec2 point = resting + layerOffset;
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
         *out++ = {point, vertex.uv, bytes, slot};
-        mixInto(corners, stepsOf(point.x, stepsPerUnit) << 32 ^ (stepsOf(point.y, stepsPerUnit) & 0xFFFFFFFF));
+        mixInto(corners, stepsOf(resting.x, stepsPerUnit) << 32 ^ (stepsOf(resting.y, stepsPerUnit) & 0xFFFFFFFF));
         if (texture)
             mixInto(looks, stepsOf(vertex.uv.x, STEPS_PER_TEXTURE) << 32 ^ stepsOf(vertex.uv.y, STEPS_PER_TEXTURE));
     }
@@ -318,6 +351,8 @@ void Batcher::convert(Converted& kept, const Mesh& mesh, const Transform& transf
     kept.transform = transform;
     kept.opacity = opacity;
     kept.pixelsPerUnit = pixelsPerUnit_;
+    kept.layerOffset = layerOffset;
+    kept.inLayer = inLayer;
     kept.bounds = {low, high};
     cutIntoPieces(kept, mesh, sameMesh);
 }
@@ -387,7 +422,9 @@ void Batcher::cutIntoPieces(Converted& kept, const Mesh& mesh, bool sameMesh)
     kept.pieces.resize(kept.pieceBounds.size());
     for (std::uint32_t piece = 0; piece < kept.pieces.size(); ++piece) {
         const std::uint32_t start = piece * INDICES_PER_PIECE;
-        kept.pieces[piece] = {kept.transform.bounds(kept.pieceBounds[piece]), indices.first + start,
+        const Rect bounds = kept.transform.bounds(kept.pieceBounds[piece]);
+        kept.pieces[piece] = {{bounds.min + kept.layerOffset, bounds.max + kept.layerOffset},
+                              indices.first + start,
                               std::min(INDICES_PER_PIECE, indices.count - start)};
     }
 }

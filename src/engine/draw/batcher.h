@@ -36,6 +36,12 @@ public:
     Mark pushClip(const Mesh& shape, const Transform& transform);
     void popClip();
     bool isClipping() const { return !clips_.empty(); }
+    /// What is painted from here until `endLayer` goes into batches of its own, with transforms of where it rests,
+    /// and is drawn moved by `offset`: its fingerprints are those of where it rests, so that they stay the same as it
+    /// slides.
+    void beginLayer(Vec2 offset);
+    /// How many batches the layer took, from the first: none if it painted nothing.
+    std::pair<std::uint32_t, std::uint32_t> endLayer();
     /// Valid until the next `clear`.
     DrawList& finish();
 
@@ -91,6 +97,9 @@ private:
         Room indices;
         /// Which of its batch's textures its vertices name.
         std::uint32_t textureSlot = 0;
+        /// What is added to where the transform puts it, and left out of the fingerprint.
+        Vec2 layerOffset;
+        bool inLayer = false;
         std::vector<DrawList::Piece> pieces;
         /// Around each piece in the mesh's own units, which change only with the version.
         std::vector<Rect> pieceBounds;
@@ -139,6 +148,9 @@ private:
     /// Of the list's vertices, how many the kept meshes hold room for; the rest are waste.
     std::size_t keptVertices_ = 0;
     std::vector<DrawList::Span> changed_;
+    Vec2 layerOffset_;
+    bool inLayer_ = false;
+    std::uint32_t layerStart_ = 0;
     bool relaid_ = true;
     std::uint64_t source_;
     std::uint64_t paintings_ = 0;

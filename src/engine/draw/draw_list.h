@@ -51,6 +51,21 @@ struct DrawList {
         Rect bounds{CANVAS_SIZE, {}};
     };
 
+    /// A run of batches that a sliding screen painted, with nothing else in them and no clip open around them. Its
+    /// triangles are where it is drawn, `offset` from its own place, where it would rest.
+    struct Layer {
+        /// Names the screen, from one list to the next.
+        std::uint64_t name = 0;
+        std::uint32_t firstBatch = 0;
+        std::uint32_t batchCount = 0;
+        /// Canvas units, of whole pixels at the list's density.
+        Vec2 offset;
+        /// In its own place, what differs from the same screen's layer in the list before.
+        Damage damage;
+
+        std::uint32_t endBatch() const { return firstBatch + batchCount; }
+    };
+
     /// A run of `vertices`.
     struct Span {
         std::uint32_t first = 0;
@@ -67,6 +82,11 @@ struct DrawList {
     Damage damage;
     /// Where the pieces that are not live, drawn by themselves, differ from those of the list painted before.
     Damage stillDamage;
+    /// In the order painted; none but while a screen slides.
+    std::vector<Layer> layers;
+    /// With layers, where what is painted before the first of them differs from that of the list before: all of it,
+    /// unless that list had layers too.
+    Damage beneathDamage;
 
     /// What one list changed in `vertices` since the one before it: these runs, or all if they were laid out anew.
     struct Change {

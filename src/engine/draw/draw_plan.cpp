@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -26,6 +27,9 @@ constexpr long CATCH_UP_SLICES = 16;
 constexpr std::size_t MOST_AREAS_BEHIND = 16;
 /// A screen's ground is a rectangle with a fringe around it: a few triangles.
 constexpr std::uint32_t MOST_GROUND_TRIANGLES = 16;
+/// How far from whole pixels a layer's offset may be: a float's error over the canvas, far short of what a rasteriser
+/// could place differently.
+constexpr float WHOLE_PIXEL_SLACK = 1e-3f;
 
 // A pass that drew two areas that overlap would blend their common pixels twice, so each keeps only what those
 // before it leave: rounded out to whole pixels, areas that only touch on the canvas overlap by a pixel or two.
@@ -184,19 +188,34 @@ std::optional<Rect> opaqueRectangleOf(const DrawList& list, const DrawList::Piec
 
 // Only a rectangle's two triangles, all opaque, are recognised: a screen's ground is drawn so. Whatever was beneath
 // it leaves no trace, since paint that is wholly opaque replaces what it blends with. Of a piece standing still or
-// live only, if asked.
-Area opaqueGround(const DrawList& list, const PixelGrid& pixels, std::optional<bool> live)
+// live only, if asked; of the first piece of this batch.
+std::optional<Rect> opaqueGroundOf(const DrawList& list, std::optional<bool> live, std::uint32_t batch)
 {
-    if (list.batches.empty())
-        return {};
-    const DrawList::Batch& first = list.batches.front();
+    if (list.batches.size() <= batch)
+        return std::nullopt;
+    const DrawList::Batch& first = list.batches[batch];
     if (first.use != DrawList::Batch::Use::PAINT || first.textures.front() || first.pieceCount == 0)
-        return {};
+        return std::nullopt;
     const DrawList::Piece& piece = list.pieces[first.firstPiece];
     if (live && piece.live != *live)
-        return {};
-    const auto rect = opaqueRectangleOf(list, piece);
+        return std::nullopt;
+    return opaqueRectangleOf(list, piece);
+}
+
+/// Of the list's first piece, the pixels that it covers whole.
+Area opaqueGround(const DrawList& list, const PixelGrid& pixels, std::optional<bool> live)
+{
+    const auto rect = opaqueGroundOf(list, live, 0);
     return rect ? pixels.within(*rect) : Area{};
+}
+
+/// What of the areas the hole leaves, in bands apart: nothing more, since each is copied over what is shown.
+std::vector<Area> cutAway(const std::vector<Area>& areas, const Area& hole)
+{
+    std::vector<Area> left;
+    for (const Area& area : areas)
+        std::ranges::copy(area.bandsAround(hole), std::back_inserter(left));
+    return left;
 }
 
 // The largest that a piece live as a whole paints outside any clip, as a screen sliding in over one that stays:
@@ -231,6 +250,15 @@ DrawPlan DrawPlanner::plan(const DrawList& list, const PixelGrid& pixels)
     pixels_ = pixels;
     DrawPlan plan{.pixels = pixels, .overLast = kept_};
     plan.drawn = kept_ ? areasOf(list.damage) : std::vector{pixels.whole()};
+    slidAfter_.clear();
+    slidesAfter_ = planSlides(list, plan);
+    if (slidesAfter_) {
+        // What lies beneath takes the place of what stands still in its picture, which is all behind afterwards.
+        stillBehindAfter_ = {pixels.whole()};
+        drawsStill_ = false;
+        forget();
+        return plan;
+    }
     std::vector<Area> behind = stillBehindFor(list);
     plan.still = stillToDraw(behind, plan);
     plan.layered = drawsLayered(list, plan);
@@ -251,11 +279,83 @@ DrawPlan DrawPlanner::plan(const DrawList& list, const PixelGrid& pixels)
 void DrawPlanner::drew(const DrawList& list)
 {
     kept_ = true;
+    slid_ = std::move(slidAfter_);
+    beneathKept_ = slidesAfter_;
+    beneathBehind_ = std::move(beneathBehindAfter_);
     stillMade_ = stillMade_ || drawsStill_;
     stillKept_ = stillMade_;
     stillBehind_ = std::move(stillBehindAfter_);
     stillSource_ = list.source;
     stillSequence_ = list.sequence;
+}
+
+// Only over a kept picture: one made afresh is drawn straight, since each layer would be drawn and then copied too.
+// Each layer's picture serves, redrawn where it changed, while it is the same screen's as in the list before. One
+// moved by less than a pixel is drawn straight.
+bool DrawPlanner::planSlides(const DrawList& list, DrawPlan& plan)
+{
+    if (list.layers.empty() || !plan.overLast)
+        return false;
+    const Vec2 scale = pixels_.scale();
+    const auto whole = [](float pixels) { return std::abs(pixels - std::round(pixels)) <= WHOLE_PIXEL_SLACK; };
+    for (const DrawList::Layer& layer : list.layers)
+        if (!whole(layer.offset.x * scale.x) || !whole(layer.offset.y * scale.y))
+            return false;
+    plan.slides = true;
+    for (std::uint32_t index = 0; index < list.layers.size(); ++index)
+        plan.layers.push_back({.layer = index,
+                               .x = static_cast<int>(std::lround(list.layers[index].offset.x * scale.x)),
+                               .y = static_cast<int>(std::lround(list.layers[index].offset.y * scale.y))});
+    showSlides(list, plan);
+    if (list.layers.front().firstBatch > 0)
+        plan.ground = opaqueGround(list, pixels_, std::nullopt);
+
+    // Each picture is drawn again where it is behind and shown; elsewhere it stays behind.
+    const bool follows = list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
+    std::vector<Area> behind{pixels_.whole()};
+    if (follows && beneathKept_) {
+        behind = beneathBehind_;
+        std::ranges::copy(areasOf(list.beneathDamage), std::back_inserter(behind));
+    }
+    plan.beneath = within(behind, plan.beneathShown);
+    beneathBehindAfter_ = outside(behind, plan.beneath);
+    for (DrawPlan::Slide& slide : plan.layers) {
+        const DrawList::Layer& layer = list.layers[slide.layer];
+        const auto kept = std::ranges::find(slid_, layer.name, &KeptLayer::name);
+        std::vector<Area> layerBehind{pixels_.whole()};
+        if (follows && kept != slid_.end()) {
+            layerBehind = kept->behind;
+            std::ranges::copy(areasOf(layer.damage), std::back_inserter(layerBehind));
+        }
+        std::vector<Area> copied;
+        for (const Area& area : slide.copied)
+            copied.push_back({area.x - slide.x, area.y - slide.y, area.width, area.height});
+        slide.redrawn = within(layerBehind, copied);
+        slidAfter_.push_back({layer.name, outside(layerBehind, slide.redrawn)});
+    }
+    return true;
+}
+
+// From the top layer down: each shows where no ground above it covers the areas drawn, in its picture's place. Where
+// its own ground is, its picture is copied; elsewhere it is drawn over what lies beneath: a picture blended over
+// another rounds its pixels otherwise than drawing its triangles there does.
+void DrawPlanner::showSlides(const DrawList& list, DrawPlan& plan) const
+{
+    std::vector<Area> open = plan.drawn;
+    for (auto slide = plan.layers.rbegin(); slide != plan.layers.rend(); ++slide) {
+        // Its picture holds the canvas where it would rest.
+        const Area place{slide->x, slide->y, pixels_.width, pixels_.height};
+        const auto rect = opaqueGroundOf(list, std::nullopt, list.layers[slide->layer].firstBatch);
+        const Area ground = rect ? pixels_.within(*rect).intersection(place) : Area{};
+        for (const Area& area : open) {
+            if (const Area copied = area.intersection(ground); !copied.isEmpty())
+                slide->copied.push_back(copied);
+            std::ranges::copy(area.bandsAround(ground), std::back_inserter(slide->blended));
+        }
+        if (!ground.isEmpty())
+            open = cutAway(open, ground);
+    }
+    plan.beneathShown = std::move(open);
 }
 
 bool DrawPlanner::stillPictureFollows(const DrawList& list) const

@@ -28,6 +28,30 @@ struct DrawPlan {
     /// Layered, where a live piece painted opaque covers the pixels whole, so that nothing is copied beneath it.
     Area liveGround;
 
+    /// A layer of the list drawn into a picture of its own, in its own place, and shown moved by whole pixels.
+    struct Slide {
+        /// In the list's layers.
+        std::uint32_t layer = 0;
+        /// Of its picture, in pixels of the canvas where it would rest, apart from each other: only where copied.
+        std::vector<Area> redrawn;
+        /// How far its picture is moved, in pixels.
+        int x = 0;
+        int y = 0;
+        /// Of the areas drawn, apart from each other: where its picture is copied, since its ground is opaque there,
+        /// and where its triangles are drawn over what is beneath instead.
+        std::vector<Area> copied;
+        std::vector<Area> blended;
+    };
+    /// What lies beneath the first layer is drawn into a picture of its own, that of what stands still, and each
+    /// area drawn is a copy of that, with the layers' pictures over it and the rest of the list drawn among them.
+    bool slides = false;
+    /// Of the picture of what lies beneath, apart from each other: where it is drawn again, and where it is copied
+    /// into the areas drawn, which is where no layer's ground covers them.
+    std::vector<Area> beneath;
+    std::vector<Area> beneathShown;
+    /// Each of the list's layers, in order.
+    std::vector<Slide> layers;
+
     bool drawsWhole() const { return drawn.size() == 1 && drawn.front() == pixels.whole(); }
 };
 
@@ -43,6 +67,8 @@ public:
     {
         kept_ = false;
         stillKept_ = false;
+        slid_.clear();
+        beneathKept_ = false;
     }
 
 private:
@@ -56,6 +82,10 @@ private:
     bool drawsLayered(const DrawList& list, const DrawPlan& plan) const;
     /// The damage in pixels: the whole picture where it is most of it.
     std::vector<Area> areasOf(const Damage& damage) const;
+    /// Whether the list is drawn from the pictures of its layers, and how.
+    bool planSlides(const DrawList& list, DrawPlan& plan);
+    /// Where each picture is shown, of the areas drawn: the top layer's ground hides all beneath it.
+    void showSlides(const DrawList& list, DrawPlan& plan) const;
 
     PixelGrid pixels_;
     bool kept_ = false;
@@ -69,6 +99,20 @@ private:
     /// drawn into.
     std::vector<Area> stillBehindAfter_;
     bool drawsStill_ = false;
+    /// A layer's picture that is kept, and where it is behind its list, in pixels of its own place: it is drawn again
+    /// only where it is shown.
+    struct KeptLayer {
+        std::uint64_t name = 0;
+        std::vector<Area> behind;
+    };
+    std::vector<KeptLayer> slid_;
+    /// Whether the picture of what lies beneath the layers is kept, and where it is behind.
+    bool beneathKept_ = false;
+    std::vector<Area> beneathBehind_;
+    /// Of the last plan, until it is drawn.
+    std::vector<KeptLayer> slidAfter_;
+    std::vector<Area> beneathBehindAfter_;
+    bool slidesAfter_ = false;
 };
 
 } // namespace bristlow

@@ -1,11 +1,13 @@
 #include "engine/draw/painter.h"
 
 #include "engine/core/log.h"
+#include "engine/draw/area.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace bristlow {
 namespace {
@@ -164,6 +166,7 @@ const DrawList& Painter::paint(const Node& root, float pixelsPerUnit, bool smoot
     else
         list.stillDamage =
             differences(allStill ? records_ : stillRecords_, lastAllStill_ ? last_ : lastStill_, start, false, true);
+    tellLayers(list, start.isEmpty());
     std::swap(records_, last_.records);
     if (!allStill)
         std::swap(stillRecords_, lastStill_.records);
@@ -191,12 +194,102 @@ void Painter::startAgain()
     records_.clear();
     stillRecords_.clear();
     liveBounds_.clear();
+    // What hides the whole canvas may lie within a sliding screen: its layer starts again too, at the bottom.
+    if (inLayer_) {
+        layers_.erase(layers_.begin(), layers_.end() - 1);
+        layers_.back().painting.records.clear();
+        batcher_.beginLayer(layers_.back().offset);
+    } else {
+        layers_.clear();
+    }
+    beneathRecords_ = 0;
+}
+
+bool Painter::paintSliding(const Node& node, const Context& parent)
+{
+    if (!node.slideHome_ || sliding_ || batcher_.isClipping())
+        return false;
+    const Rect frame = node.frameWithin(parent.size);
+    const Rect home = node.frameWithin(parent.size, *node.slideHome_);
+    if ((frame.size() - home.size()).length() > TOLERANCE)
+        return false;
+    // How far it is from home on the canvas, rounded to whole pixels: a picture of it at home, moved so far, is then
+    // just what painting it there gives.
+    const Vec2 away = frame.at(node.pivot_) - home.at(node.pivot_);
+    const Vec2 moved = parent.transform.xAxis * away.x + parent.transform.yAxis * away.y;
+    const Vec2 scale = PixelGrid::atDensity(pixelsPerUnit_).scale();
+    const Vec2 offset{std::round(moved.x * scale.x) / scale.x, std::round(moved.y * scale.y) / scale.y};
+    Context context = contextOf(node, parent, home);
+    context.layerOffset = offset;
+    // What lies at home is painted even while it is off the canvas, to be kept for when it comes into view.
+    const Rect canvas{{}, CANVAS_SIZE};
+    context.visible = canvas.unionWith({canvas.min - offset, canvas.max - offset});
+    context.reach = canvas.unionWith({canvas.min + offset, canvas.max + offset});
+    sliding_ = true;
+    inLayer_ = tellsStill_;
+    if (inLayer_) {
+        if (layers_.empty())
+            beneathRecords_ = records_.size();
+        layers_.push_back({.node = &node, .offset = offset});
+        batcher_.beginLayer(offset);
+    }
+    paintNode(node, context);
+    if (inLayer_) {
+        std::tie(layers_.back().firstBatch, layers_.back().batchCount) = batcher_.endLayer();
+        if (layers_.back().batchCount == 0)
+            layers_.pop_back();
+    }
+    sliding_ = inLayer_ = false;
+    return true;
+}
+
+// A layer is matched with the same screen's in the painting before; what lies beneath with what lay beneath then.
+void Painter::tellLayers(DrawList& list, bool remembered)
+{
+    list.layers.clear();
+    if (layers_.empty()) {
+        lastLayers_.clear();
+        lastBeneath_.reset();
+        return;
+    }
+    for (Layer& layer : layers_) {
+        const auto before = std::ranges::find(lastLayers_, layer.node, &Layer::node);
+        Painting none;
+        const bool matched = remembered && before != lastLayers_.end();
+        list.layers.push_back({.name = std::bit_cast<std::uintptr_t>(layer.node),
+                               .firstBatch = layer.firstBatch,
+                               .batchCount = layer.batchCount,
+                               .offset = layer.offset,
+                               .damage = differences(layer.painting.records, matched ? before->painting : none,
+                                                     matched ? Damage::none() : Damage(), false)});
+    }
+    beneath_.assign(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(beneathRecords_));
+    const bool beneathMatched = remembered && lastBeneath_;
+    Painting none;
+    list.beneathDamage =
+        differences(beneath_, beneathMatched ? *lastBeneath_ : none, beneathMatched ? Damage::none() : Damage(), false);
+    for (Layer& layer : layers_)
+        layer.painting.places.clear();
+    std::swap(layers_, lastLayers_);
+    layers_.clear();
+    if (!lastBeneath_)
+        lastBeneath_.emplace();
+    std::swap(beneath_, lastBeneath_->records);
+    lastBeneath_->places.clear();
 }
 
 void Painter::record(const void* key, const Batcher::Mark& mark, const Context& context, const Mesh& mesh, bool graphic)
 {
     Record made{key, mark.bounds.intersection(context.reach), mark.fingerprint, mesh.texture};
     Batcher::mixInto(made.fingerprint, context.clips);
+    if (inLayer_) {
+        // In its own place there; on the canvas, where it is drawn.
+        Layer& layer = layers_.back();
+        Record& own = layer.painting.records.emplace_back(made);
+        own.bounds = {made.bounds.min - layer.offset, made.bounds.max - layer.offset};
+        Batcher::mixInto(made.fingerprint, std::bit_cast<std::uint32_t>(layer.offset.x));
+        Batcher::mixInto(made.fingerprint, std::bit_cast<std::uint32_t>(layer.offset.y));
+    }
     made.mover = graphic && tellsStill_ && isMover(key);
     const std::optional<Rect> live = graphic && tellsStill_ ? liveWithin(made.bounds, made.mover) : std::nullopt;
     if (live) {
@@ -330,7 +423,7 @@ void Painter::paintGraphic(Graphic& graphic, const Rect& rect, const Context& co
     if (mesh.indices.empty())
         return;
     const float opacity = context.opacity * graphic.alpha_;
-    if (!batcher_.isClipping() && hidesWholeCanvas(mesh, context.transform, opacity))
+    if (!batcher_.isClipping() && hidesWholeCanvas(mesh, context.drawn(), opacity))
         startAgain();
     record(&graphic, batcher_.paint(mesh, snapped(mesh, context.transform), opacity), context, mesh, true);
     painted_.push_back(&graphic);
@@ -341,10 +434,10 @@ void Painter::paintChildren(const Node& node, const Context& context)
     const auto& children = node.children_;
     auto child = children.begin();
     if (children.size() > 1 && !batcher_.isClipping() &&
-        coversCanvas(context.transform.bounds(node.rectOfSize(context.size))))
+        coversCanvas(context.drawn().bounds(node.rectOfSize(context.size))))
         child = children.end() - static_cast<std::ptrdiff_t>(visibleChildren(node, context));
     for (; child != children.end(); ++child)
-        if (isShown(**child))
+        if (isShown(**child) && !paintSliding(**child, context))
             paintNode(**child, contextOf(**child, context));
 }
 
@@ -387,15 +480,15 @@ float Painter::reachOf(const Node& node, Vec2 size)
     return reach;
 }
 
-inline Painter::Context Painter::contextOf(const Node& child, const Context& parent) const
+inline Painter::Context Painter::contextOf(const Node& child, const Context& parent, const Rect& frame) const
 {
-    const Rect frame = child.frameWithin(parent.size);
     return {parent.transform * child.toParent(frame, parent.size, drawnScale(child, frame, parent.transform)),
             frame.size(),
             parent.opacity * child.opacity_,
             parent.visible,
             parent.reach,
-            parent.clips};
+            parent.clips,
+            parent.layerOffset};
 }
 
 // Screens slide in over one another: two halves can hide what is beneath as well as one whole.
@@ -415,7 +508,7 @@ std::size_t Painter::visibleChildren(const Node& node, const Context& context)
         std::optional<Rect> covered;
         runGuarded([&] {
             const Mesh& mesh = backdrop.meshFor((*child)->rectOfSize(inner.size), 0, fringeFor(inner.transform));
-            covered = opaqueRect(mesh, inner.transform, inner.opacity);
+            covered = opaqueRect(mesh, inner.drawn(), inner.opacity);
         });
         if (!covered)
             continue;

@@ -33,6 +33,12 @@ private:
         Rect reach;
         /// Names the clips around.
         std::uint64_t clips = 0;
+        /// Within a sliding screen, how far it is drawn from where it rests: the transform is that of its rest, and
+        /// `visible` is where it rests too, while `reach` is where it is drawn.
+        Vec2 layerOffset;
+
+        /// Where it is drawn.
+        Transform drawn() const { return {transform.xAxis, transform.yAxis, transform.origin + layerOffset}; }
     };
 
     /// One graphic painted, or one clip's shape.
@@ -60,11 +66,29 @@ private:
         std::optional<std::size_t> placeOf(const void* key, std::size_t place);
     };
 
+    /// Of the screens sliding in this painting: what each painted, in its own place.
+    struct Layer {
+        const Node* node = nullptr;
+        Vec2 offset;
+        std::uint32_t firstBatch = 0;
+        std::uint32_t batchCount = 0;
+        Painting painting;
+    };
+
     void paintNode(const Node& node, const Context& context);
+    /// Paints a screen that slides as it would rest, moved by whole pixels: a layer of its own, if the lists tell
+    /// live from still. False if it is painted as any other node.
+    bool paintSliding(const Node& node, const Context& parent);
+    /// The list's layers, and what lies beneath them, with their damage.
+    void tellLayers(DrawList& list, bool remembered);
     void paintGraphic(Graphic& graphic, const Rect& rect, const Context& context);
     void paintChildren(const Node& node, const Context& context);
     static bool isShown(const Node& node);
-    Context contextOf(const Node& child, const Context& parent) const;
+    Context contextOf(const Node& child, const Context& parent) const
+    {
+        return contextOf(child, parent, child.frameWithin(parent.size));
+    }
+    Context contextOf(const Node& child, const Context& parent, const Rect& frame) const;
     /// The node's scale, in steps of what shows on screen.
     Vec2 drawnScale(const Node& node, const Rect& frame, const Transform& parent) const;
     /// How far from its pivot the node and all that it holds reach, in its own units.
@@ -108,6 +132,17 @@ private:
     Rect liveReach_;
     bool remembers_ = false;
     bool tellsStill_ = true;
+
+    std::vector<Layer> layers_;
+    std::vector<Layer> lastLayers_;
+    /// Painting within a sliding screen, and whether that is a layer.
+    bool sliding_ = false;
+    bool inLayer_ = false;
+    /// How many records lie beneath the first layer.
+    std::size_t beneathRecords_ = 0;
+    std::vector<Record> beneath_;
+    /// What lay beneath the last painting's layers, if it had any.
+    std::optional<Painting> lastBeneath_;
 
     struct KeptShape {
         Mesh mesh;

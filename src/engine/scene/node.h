@@ -157,6 +157,10 @@ public:
     Node& setTouchable(bool touchable);
     /// Asks for the next frame to be drawn, if this node is on show.
     void requestRedraw() const;
+    /// While set, the node is sliding to or from a place where these anchors hold, with its size as there: it is drawn
+    /// as it would be there, moved by whole pixels, so that a display may keep its picture and only move it.
+    const std::optional<Anchors>& slideHome() const { return slideHome_; }
+    Node& setSlideHome(const std::optional<Anchors>& home) { return change(slideHome_, home); }
 
 private:
     friend class Component;
@@ -176,7 +180,8 @@ private:
 
     /// The rectangle, measured from the parent's lower-left corner.
     Rect frame() const;
-    Rect frameWithin(Vec2 parentSize) const;
+    Rect frameWithin(Vec2 parentSize) const { return frameWithin(parentSize, anchors_); }
+    Rect frameWithin(Vec2 parentSize, const Anchors& anchors) const;
     Rect rectOfSize(Vec2 size) const { return {-size * pivot_, size - size * pivot_}; }
     Transform toParent(const Rect& frame, Vec2 parentSize) const { return toParent(frame, parentSize, scale_); }
     /// As if scaled so.
@@ -209,6 +214,7 @@ private:
     Vec2 preferredSize_;
     std::optional<float> aspectRatio_;
     std::optional<Rect> slot_;
+    std::optional<Anchors> slideHome_;
     float rotation_ = 0;
     float opacity_ = 1;
     Clip clip_ = Clip::NONE;

@@ -89,13 +89,13 @@ Rect Node::frame() const
     return parent_ ? frameWithin(parent_->size()) : Rect{{}, CANVAS_SIZE};
 }
 
-Rect Node::frameWithin(Vec2 parentSize) const
+Rect Node::frameWithin(Vec2 parentSize, const Anchors& anchors) const
 {
     if (parent_->layout_)
         parent_->layout_->arrange(parentSize);
     const Rect base = slot_.value_or(Rect{{}, parentSize});
-    const Rect anchored{base.at(anchors_.min) + offsets_.min + position_,
-                        base.at(anchors_.max) + offsets_.max + position_};
+    const Rect anchored{base.at(anchors.min) + offsets_.min + position_,
+                        base.at(anchors.max) + offsets_.max + position_};
     return aspectRatio_ ? fitted(anchored, *aspectRatio_, pivot_) : anchored;
 }
 

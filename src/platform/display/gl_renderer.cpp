@@ -217,8 +217,12 @@ void GlRenderer::render(const DrawList& list, int width, int height)
     glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
     sendVertices(list);
     sendIndices(list);
+    // A sliding screen's picture is let go as soon as it is no longer drawn from.
+    arrangeLayerPictures(list);
     glEnable(GL_SCISSOR_TEST);
-    if (plan_.layered)
+    if (plan_.slides)
+        drawSlides(list);
+    else if (plan_.layered)
         drawLayered(list);
     else
         draw(list);
@@ -336,11 +340,10 @@ struct RunsOf {
 /// is not, if asked; of a clip's step, all of them. A textured batch's run is cut where its pieces change texture. A
 /// piece live only in part has runs of its own, cut to where it is live or to where it is not.
 void addRuns(const RunsOf& of, const std::vector<Area>& areas, std::optional<bool> live,
-             std::vector<std::uint32_t>& indices, auto& runs)
+             std::pair<std::uint32_t, std::uint32_t> batches, std::vector<std::uint32_t>& indices, auto& runs)
 {
     const DrawList& list = of.list;
-    runs.clear();
-    for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
+    for (std::uint32_t batch = batches.first; batch < batches.second; ++batch) {
         const DrawList::Batch& each = list.batches[batch];
         const bool paints = each.use == DrawList::Batch::Use::PAINT;
         const bool textured = paints && each.textures.front();
@@ -404,10 +407,53 @@ void GlRenderer::sendIndices(const DrawList& list)
         return piece.liveOnlyWithin ? std::optional(plan_.pixels.around(*piece.liveOnlyWithin)) : std::nullopt;
     });
     indices_.clear();
+    runs_.clear();
+    stillRuns_.clear();
     const RunsOf of{list, pieceAreas_, pieceLive_, batchAreas_};
-    addRuns(of, plan_.drawn, plan_.layered ? std::optional(true) : std::nullopt, indices_, runs_);
-    addRuns(of, plan_.still, false, indices_, stillRuns_);
+    const auto all = static_cast<std::uint32_t>(list.batches.size());
+    if (plan_.slides)
+        sendSlideIndices(list);
+    else
+        addRuns(of, plan_.drawn, plan_.layered ? std::optional(true) : std::nullopt, {0, all}, indices_, runs_);
+    addRuns(of, plan_.still, false, {0, all}, indices_, stillRuns_);
     upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+}
+
+// What lies beneath the first layer into its picture; each layer into its own, in its own place; and what comes
+// after each layer over the areas drawn.
+void GlRenderer::sendSlideIndices(const DrawList& list)
+{
+    const RunsOf of{list, pieceAreas_, pieceLive_, batchAreas_};
+    const std::vector<DrawList::Layer>& layers = list.layers;
+    addRuns(of, plan_.beneath, std::nullopt, {0, layers.front().firstBatch}, indices_, stillRuns_);
+    layerRuns_.resize(layers.size());
+    blendRuns_.resize(layers.size());
+    amongRuns_.resize(layers.size());
+    layerBatchAreas_.resize(layers.size());
+    ownPieceAreas_ = pieceAreas_;
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const DrawList::Layer& layer = layers[index];
+        const auto own = [&](const Rect& bounds) {
+            return plan_.pixels.around({bounds.min - layer.offset, bounds.max - layer.offset});
+        };
+        std::vector<Area>& batchAreas = layerBatchAreas_[index] = batchAreas_;
+        for (std::uint32_t batch = layer.firstBatch; batch < layer.endBatch(); ++batch) {
+            const DrawList::Batch& each = list.batches[batch];
+            batchAreas[batch] = own(each.bounds);
+            for (std::uint32_t piece = each.firstPiece; piece < each.firstPiece + each.pieceCount; ++piece)
+                ownPieceAreas_[piece] = own(list.pieces[piece].bounds);
+        }
+        layerRuns_[index].clear();
+        addRuns({list, ownPieceAreas_, pieceLive_, batchAreas}, plan_.layers[index].redrawn, std::nullopt,
+                {layer.firstBatch, layer.endBatch()}, indices_, layerRuns_[index]);
+        blendRuns_[index].clear();
+        addRuns(of, plan_.layers[index].blended, std::nullopt, {layer.firstBatch, layer.endBatch()}, indices_,
+                blendRuns_[index]);
+        const std::uint32_t next =
+            index + 1 < layers.size() ? layers[index + 1].firstBatch : static_cast<std::uint32_t>(list.batches.size());
+        amongRuns_[index].clear();
+        addRuns(of, plan_.drawn, std::nullopt, {layer.endBatch(), next}, indices_, amongRuns_[index]);
+    }
 }
 
 // Every area at once, so that the driver has one picture to finish rather than one for each.
@@ -415,7 +461,7 @@ void GlRenderer::draw(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     clearAreas(plan_.drawn, plan_.ground);
-    clearStencil(list, runs_, plan_.drawn);
+    clearStencil(list, runs_, plan_.drawn, batchAreas_);
     drawBatches(list, runs_, plan_.drawn);
 }
 
@@ -427,7 +473,8 @@ void GlRenderer::clearAreas(const std::vector<Area>& areas, const Area& ground)
 
 // The stencil is read only by what lies within a clip and written only by the clips, so each area needs it cleared
 // only around the batches of those that it draws. A software driver pays for every pixel that it clears.
-void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas) const
+void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas,
+                              const std::vector<Area>& batchAreas) const
 {
     using Use = DrawList::Batch::Use;
     std::vector<std::optional<Area>> read(areas.size());
@@ -438,7 +485,7 @@ void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs
         const bool readsStencil = each.use != Use::PAINT || depth > 0;
         for (; run != runs.end() && run->batch == batch; ++run)
             if (readsStencil) {
-                const Area within = batchAreas_[batch].intersection(run->scissor);
+                const Area within = batchAreas[batch].intersection(run->scissor);
                 std::optional<Area>& reach = read[run->area];
                 reach = reach ? reach->unionWith(within) : within;
             }
@@ -460,7 +507,7 @@ void GlRenderer::drawLayered(const DrawList& list)
         still_.allocate(width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
     clearAreas(plan_.still, plan_.ground);
-    clearStencil(list, stillRuns_, plan_.still);
+    clearStencil(list, stillRuns_, plan_.still, batchAreas_);
     drawBatches(list, stillRuns_, plan_.still);
 
     // The copy covers the area whole, so there is nothing to clear beneath it; and where a live ground will cover it,
@@ -474,8 +521,106 @@ void GlRenderer::drawLayered(const DrawList& list)
                               band.x + band.width, band.y + band.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    clearStencil(list, runs_, plan_.drawn);
+    clearStencil(list, runs_, plan_.drawn, batchAreas_);
     drawBatches(list, runs_, plan_.drawn);
+}
+
+// Exact: each picture holds what drawing its triangles gives, and is moved by whole pixels. A layer's picture is copied
+// only where its ground is opaque, which replaces whatever lies beneath; elsewhere its triangles are drawn over what
+// lies beneath as they would be, and so is what is painted after it.
+void GlRenderer::drawSlides(const DrawList& list)
+{
+    if (!still_.framebuffer)
+        still_.allocate(width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+    clearAreas(plan_.beneath, plan_.ground);
+    clearStencil(list, stillRuns_, plan_.beneath, batchAreas_);
+    drawBatches(list, stillRuns_, plan_.beneath);
+
+    for (std::size_t index = 0; index < plan_.layers.size(); ++index) {
+        const std::vector<Area>& areas = plan_.layers[index].redrawn;
+        if (areas.empty())
+            continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, layerPictures_[index].picture.framebuffer);
+        glClearColor(0, 0, 0, 0);
+        for (const Area& area : areas) {
+            scissor(area);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        // The canvas placed where the layer is drawn on it from its own place: the triangles meet the rasteriser's
+        // grid as they do on the canvas. It is drawn only where it is shown, which lies on the canvas.
+        const DrawPlan::Slide& slide = plan_.layers[index];
+        glViewport(-slide.x, -slide.y, width_, height_);
+        clearStencil(list, layerRuns_[index], areas, layerBatchAreas_[index]);
+        drawBatches(list, layerRuns_[index], areas);
+        glViewport(0, 0, width_, height_);
+    }
+
+    copyInto(picture_, still_, plan_.beneathShown, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    for (std::size_t index = 0; index < plan_.layers.size(); ++index) {
+        const DrawPlan::Slide& slide = plan_.layers[index];
+        const Target& layer = layerPictures_[index].picture;
+        copyInto(picture_, layer, slide.copied, slide.x, slide.y);
+        if (!blendRuns_[index].empty()) {
+            clearStencil(list, blendRuns_[index], slide.blended, batchAreas_);
+            drawBatches(list, blendRuns_[index], slide.blended);
+        }
+        if (!amongRuns_[index].empty()) {
+            clearStencil(list, amongRuns_[index], plan_.drawn, batchAreas_);
+            drawBatches(list, amongRuns_[index], plan_.drawn);
+        }
+    }
+}
+
+// A software driver copies images between textures as they are, but draws a quad for a blit.
+void GlRenderer::copyInto(const Target& target, const Target& source, const std::vector<Area>& areas, int x,
+                          int y) const
+{
+    if (copiesImages_) {
+        for (const Area& area : areas)
+            glCopyImageSubData(source.color, GL_TEXTURE_2D, 0, area.x - x, area.y - y, 0, target.color, GL_TEXTURE_2D,
+                               0, area.x, area.y, 0, area.width, area.height, 1);
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    for (const Area& area : areas)
+        glBlitFramebuffer(area.x - x, area.y - y, area.right() - x, area.top() - y, area.x, area.y, area.right(),
+                          area.top(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+// Each layer's picture follows its screen from one list to the next, in the plan's order, and goes once that screen
+// stops sliding.
+void GlRenderer::arrangeLayerPictures(const DrawList& list)
+{
+    std::vector<LayerPicture> arranged;
+    for (const DrawPlan::Slide& slide : plan_.layers) {
+        const std::uint64_t name = list.layers[slide.layer].name;
+        if (const auto found = std::ranges::find(layerPictures_, name, &LayerPicture::name);
+            found != layerPictures_.end()) {
+            arranged.push_back(std::exchange(*found, {}));
+            continue;
+        }
+        LayerPicture& made = arranged.emplace_back(LayerPicture{name, {.stencilOf = &picture_}});
+        made.picture.allocate(width_, height_);
+    }
+    for (LayerPicture& gone : layerPictures_)
+        gone.picture.release();
+    layerPictures_ = std::move(arranged);
+}
+
+void GlRenderer::Target::release()
+{
+    if (!framebuffer)
+        return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &color);
+    if (!stencilOf)
+        glDeleteRenderbuffers(1, &stencil);
+    framebuffer = color = stencil = 0;
 }
 
 // A software driver builds the code for each combination of target, shader, stencil and blending the first time that
@@ -604,6 +749,9 @@ void GlRenderer::resize(int width, int height)
     width_ = width;
     height_ = height;
     picture_.allocate(width, height);
+    for (LayerPicture& gone : layerPictures_)
+        gone.picture.release();
+    layerPictures_.clear();
     for (Target* kept : {&still_, &tinted_})
         if (kept->framebuffer)
             kept->allocate(width, height);

@@ -10,9 +10,11 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 namespace bristlow {
@@ -83,6 +85,12 @@ private:
         const Target* stencilOf = nullptr;
 
         void allocate(int width, int height);
+        void release();
+    };
+    /// The picture of a sliding screen in its own place, as the list named it.
+    struct LayerPicture {
+        std::uint64_t name = 0;
+        Target picture;
     };
     struct Texture {
         GLuint name = 0;
@@ -111,14 +119,23 @@ private:
     bool sendChanges(const DrawList& list) const;
     /// Of each batch, for each area of the plan, the triangles that meet it.
     void sendIndices(const DrawList& list);
+    /// Of a list drawn from its layers' pictures.
+    void sendSlideIndices(const DrawList& list);
     void draw(const DrawList& list);
     /// Clears each area's colour, but where the ground is opaque: that ground is drawn first, over all of it.
     void clearAreas(const std::vector<Area>& areas, const Area& ground);
-    /// Clears the stencil where the runs' clips, and what they hold, may read it.
-    void clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas) const;
+    /// Clears the stencil where the runs' clips, and what they hold, may read it: each batch reaches that area.
+    void clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas,
+                      const std::vector<Area>& batchAreas) const;
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
     /// drawn over it.
     void drawLayered(const DrawList& list);
+    /// What lies beneath the layers into its own picture where it changed, and each layer into its own, then the
+    /// areas drawn as a copy of the first with the others moved over it, and what is painted among them.
+    void drawSlides(const DrawList& list);
+    /// The source's pixels into the target's areas, from so many pixels to the left and below.
+    void copyInto(const Target& target, const Target& source, const std::vector<Area>& areas, int x, int y) const;
+    void arrangeLayerPictures(const DrawList& list);
     /// In one pass over the batches, each drawn into the areas that it reaches.
     void drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas);
     void drawBatch(const DrawList::Batch& batch, int depth, const Run& run);
@@ -137,6 +154,7 @@ private:
     GLuint clip_;
     GLint reachLocation_ = 0;
     bool readsTopFirst_ = epoxy_has_gl_extension("GL_MESA_pack_invert");
+    bool copiesImages_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     Buffers buffers_;
     /// Stands in for a texture that a batch does not have.
     std::shared_ptr<const Bitmap> placeholder_;
@@ -163,6 +181,14 @@ private:
     Sent sent_;
     std::vector<Run> runs_;
     std::vector<Run> stillRuns_;
+    /// Of each layer of a list drawn from their pictures: its runs in its own place and where it is not copied, and
+    /// those of what comes after it.
+    std::vector<LayerPicture> layerPictures_;
+    std::vector<std::vector<Run>> layerRuns_;
+    std::vector<std::vector<Run>> blendRuns_;
+    std::vector<std::vector<Run>> amongRuns_;
+    std::vector<std::vector<Area>> layerBatchAreas_;
+    std::vector<Area> ownPieceAreas_;
     std::vector<std::uint32_t> indices_;
     std::vector<Area> pieceAreas_;
     /// Of each piece live only in part, where.

@@ -6,9 +6,22 @@
 namespace bristlow {
 namespace {
 
+// While it slides, a screen is drawn as on stage and moved by whole pixels, so that the window can keep its picture
+// and only move it.
 Tween slide(const Handle<Node>& screen, const Anchors& from, const Anchors& to, float duration)
 {
-    return screen ? tweenAnchors(screen->setAnchors(from), to, duration).ease(screenMoveAnimationEasing) : Tween{};
+    if (!screen)
+        return {};
+    const auto home = [screen](std::optional<Anchors> anchors) {
+        return [screen, anchors] {
+            if (screen)
+                screen->setSlideHome(anchors);
+        };
+    };
+    return tweenAnchors(screen->setAnchors(from), to, duration)
+        .ease(screenMoveAnimationEasing)
+        .onStart(home(ScreenPlace::ON_STAGE))
+        .onComplete(home(std::nullopt));
 }
 
 } // namespace
