@@ -274,5 +274,84 @@ TEST_F(DrawGrounds, AreTheOpaqueRectanglesThatCoverThePixelsWhole)
     EXPECT_GT(layered, 10);
 }
 
+using SlidePlans = SceneTest;
+
+/// Of a plan's first layer, its picture's areas drawn again, shown where they are on the canvas.
+long redrawnPixels(const DrawPlan& plan)
+{
+    return pixelsIn(plan.layers.front().redrawn);
+}
+
+// A sliding screen's picture is drawn where it rests: as it moves, only what comes into view or changed is drawn into
+// it, and it is copied where its ground is, the rest of it drawn over what lies beneath. A first list, one after
+// forgetting or at another size, and one moved by a fraction of a pixel are drawn straight.
+TEST_F(SlidePlans, ALayersPictureServesWhileItFollowsAtWholePixels)
+{
+    panelOn(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& screen = panelOn(sceneRoot(), Anchors{}.shifted({0.5f, 0}), Color::hex(0xEFE3C8));
+    Panel& spot = *panelOn(screen, {0.1, 0.1, 0.3, 0.3}, Color::hex(0xC4504C)).get<Panel>();
+    screen.setSlideHome(Anchors{});
+    Painter painter;
+    DrawPlanner planner;
+    const auto planned = [&](const PixelGrid& pixels, const std::function<void(DrawList&)>& tamper = {}) {
+        DrawList list = painter.paint(sceneRoot(), static_cast<float>(pixels.width) / CANVAS_SIZE.x);
+        if (tamper)
+            tamper(list);
+        DrawPlan plan = planner.plan(list, pixels);
+        planner.drew(list);
+        return plan;
+    };
+    const auto slide = [&](float share) { screen.setAnchors(screen.anchors().shifted({share, 0})); };
+    EXPECT_FALSE(planned(PIXELS).slides) << "nothing kept";
+
+    slide(-0.1234f);
+    DrawPlan plan = planned(PIXELS);
+    ASSERT_TRUE(plan.slides);
+    EXPECT_EQ(plan.layers.front().x, 271) << "0.3766 of the canvas, to the nearest pixel";
+    const Area shown{271, 0, 720 - 271, 1280};
+    const DrawPlan::Slide& layer = plan.layers.front();
+    EXPECT_TRUE(coversAll(layer.copied, {{272, 1, 720 - 273, 1278}})) << "its ground";
+    std::vector<Area> all = layer.copied;
+    all.insert(all.end(), layer.blended.begin(), layer.blended.end());
+    EXPECT_TRUE(areApart(all));
+    EXPECT_EQ(pixelsIn(all), pixelsIn(plan.drawn));
+    EXPECT_NEAR(redrawnPixels(plan), shown.pixels(), 3 * 1280) << "all that is shown, at first";
+    EXPECT_TRUE(std::ranges::none_of(plan.beneathShown, [&](const Area& area) {
+        return area.overlaps({272, 1, 720 - 273, 1278});
+    })) << "nothing beneath its ground";
+
+    slide(-0.1f);
+    plan = planned(PIXELS);
+    ASSERT_TRUE(plan.slides);
+    EXPECT_NEAR(redrawnPixels(plan), 72 * 1280, 3 * 1280) << "only what came into view";
+    EXPECT_TRUE(plan.beneath.empty()) << "nothing beneath changed";
+
+    spot.setColor(Color::hex(0x3C8C8A));
+    slide(-0.1f);
+    plan = planned(PIXELS);
+    EXPECT_TRUE(coversAll(plan.layers.front().redrawn, {PIXELS.within({{72, 128}, {216, 384}})}))
+        << "in its own place, where it changed";
+
+    struct Case {
+        const char* what;
+        PixelGrid pixels;
+        std::function<void(DrawList&)> tamper;
+    };
+    const std::vector<Case> straight{
+        {"moved by a fraction", PIXELS, [](DrawList& list) { list.layers.front().offset.x += 0.4f; }},
+        {"forgotten", PIXELS, [&](DrawList&) { planner.forget(); }},
+        {"at another size", {360, 640}, {}},
+    };
+    for (const Case& each : straight) {
+        slide(-0.05f);
+        EXPECT_FALSE(planned(each.pixels, each.tamper).slides) << each.what;
+    }
+    slide(-0.05f);
+    plan = planned({360, 640});
+    ASSERT_TRUE(plan.slides);
+    EXPECT_EQ(redrawnPixels(plan), pixelsIn(plan.layers.front().copied))
+        << "all that is shown, after a list drawn straight";
+}
+
 } // namespace
 } // namespace bristlow

@@ -481,7 +481,8 @@ void slideBy(Node& screen, Vec2 share, int frames, TwinDrawing<KeptPicture>& tes
 }
 
 // A sliding screen is drawn once into a picture of its own and moved by whole pixels over a kept picture of what stays
-// beneath, which goes on pulsing: every frame must be what painting it all there gives.
+// beneath, which goes on pulsing, also where the screen covers it before it turns back: every frame must be what
+// painting it all there gives.
 TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
 {
     kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
@@ -489,10 +490,49 @@ TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
     Node& screen = slidingScreen(Color::hex(0xEFE3C8), Color::hex(0xC4504C));
     screen.setAnchors(Anchors{}.shifted({1, 0}));
     step(2);
-    for (int part = 0; part < 4; ++part) {
+    for (const float share : {-0.3f, -0.3f, -0.3f, 0.3f, 0.3f}) {
         mover.pulse(*this, 1);
-        slideBy(screen, {-0.25f, part % 2 ? 0.01f : -0.01f}, 4, *this);
+        slideBy(screen, {share, share > 0 ? 0.01f : -0.01f}, 4, *this);
     }
+}
+
+// Sliding back, both screens move, one leaving as the other returns over what stays: the disc inside the returning one
+// pulses, and what lies beneath the two keeps changing.
+TEST_F(DamageDrawing, FollowsTwoScreensSlidingPastEachOtherWithAnAnimationInside)
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover beneath(sceneRoot());
+    Node& returning = slidingScreen(Color::hex(0xCBE1D9), Color::hex(0x4F6D8F));
+    Panel& pulse = kit::disc(returning, {0.6, 0.1, 0.8, 0.2}, WHITE_COLOR);
+    Node& leaving = slidingScreen(Color::hex(0xEFE3C8), Color::hex(0xC4504C));
+    returning.setAnchors(Anchors{}.shifted({-1, 0}));
+    step(2);
+    for (int part = 0; part < 4; ++part) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            const float done = std::sqrt((static_cast<float>(part * 4 + frame)) / 16);
+            returning.setAnchors(Anchors{}.shifted({done - 1, 0}));
+            leaving.setAnchors(Anchors{}.shifted({done, 0}));
+            pulse.setColor(frame % 2 ? Color::hex(0xF2C14E) : WHITE_COLOR);
+            beneath.disc.setColor(frame % 2 ? WHITE_COLOR : Color::hex(0x3C8C8A));
+            step();
+        }
+    }
+}
+
+// A sliding screen's picture that is not drawn again where the screen changed must show as a frame that differs.
+TEST_F(DamageDrawing, NoticesAStalePictureOfASlidingScreen)
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& screen = slidingScreen(Color::hex(0xEFE3C8), Color::hex(0xC4504C));
+    Panel& spot = kit::panel(screen, {0.1, 0.1, 0.3, 0.2}, WHITE_COLOR);
+    screen.setAnchors(Anchors{}.shifted({0.5, 0}));
+    step(2);
+    slideBy(screen, {-0.1f, 0}, 2, *this);
+    spot.setColor(Color::hex(0x2C3746));
+    display->tamper = [](DrawList& frame) { frame.layers.front().damage = Damage::none(); };
+    slideBy(screen, {-0.1f, 0}, 1, *this);
+    EXPECT_EQ(display->differingFrames, 1);
+    display->differingFrames = 0;
 }
 
 /// Runs only where there is a screen to read back: ctest gives it one of its own.
