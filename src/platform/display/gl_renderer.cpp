@@ -525,9 +525,10 @@ void GlRenderer::drawLayered(const DrawList& list)
     drawBatches(list, runs_, plan_.drawn);
 }
 
-// Exact: each picture holds what drawing its triangles gives, and is moved by whole pixels. A layer's picture is copied
-// only where its ground is opaque, which replaces whatever lies beneath; elsewhere its triangles are drawn over what
-// lies beneath as they would be, and so is what is painted after it.
+// Each picture holds what drawing its triangles gives, and is moved by whole pixels. A layer's picture is copied only
+// where its ground is opaque, which replaces whatever lies beneath; elsewhere its triangles are drawn over what lies
+// beneath as they would be, and so is what is painted after it. Only what the driver interpolates between the corners
+// of a layer's triangles may differ, by a unit or two, from drawing them where the layer is.
 void GlRenderer::drawSlides(const DrawList& list)
 {
     if (!still_.framebuffer)
