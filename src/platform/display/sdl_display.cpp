@@ -39,11 +39,14 @@ const char* onScreenDrivers()
 }
 
 /// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush: for a frame
-/// that changed a little, waking them costs more than the drawing they share. Four cost about what two do at rest,
-/// and shade a whole canvas (a screen sliding in) in two thirds of the time, within a frame at 60 fps; more gain
-/// little, and none, though cheapest at rest, leaves a game with frames of over 50 ms. No more than the processors,
-/// which they would only crowd. Set before the driver is loaded, and only where the player has not chosen; other
-/// drivers do not read it.
+/// that changed a little, waking them costs more than the drawing they share. The driver reads the count once, for the
+/// whole program, so it is the count that frames drawn whole need. Measured side by side on 15 cores at loads of 0.8 to
+/// 6, medians of two or three rounds (one with one thread): as launched, the opening at rest takes 17.7 % of a core
+/// with four threads, 18.5 with three and 15.5 with two; but a screen sliding in is shaded whole, and its frames
+/// take 6.7 ms at the median (11.2 at worst) with four, 7.5 (12.4) with three, 10.0 (16.8) with two and 17 (28) with
+/// one, against the 16 of a frame at 60 fps; a game's p99 in the window is 7.3 ms with four or three, 8.8 with two and
+/// 14 with one. No more than the processors, which they would only crowd. Set before the driver is loaded, and only
+/// where the player has not chosen; other drivers do not read it.
 void sizeSoftwareRasteriser()
 {
     const int threads = std::clamp(SDL_GetCPUCount(), 1, SOFTWARE_RASTERISER_THREADS);
