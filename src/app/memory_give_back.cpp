@@ -27,28 +27,12 @@ void giveBackFreedMemory()
     malloc_trim(0);
 }
 
-/// Mesa's software rasteriser builds a shader with LLVM the first time that it draws with it, nearly all of them in
-/// the first frames; the pages of LLVM's own code that building them read in, over ten megabytes, would stay the
-/// game's for good. Asked to, the system takes back those that no other program maps; a later build reads them again.
+/// Mesa's software rasteriser links LLVM, whose own start-up runs code all over its hundred megabytes, and builds each
+/// shader with it the first time that it draws with it, nearly all of them in the first frames; LLVM's code runs at
+/// no other time. The pages that either read in, some fifty megabytes, would otherwise stay the game's for good.
 void giveBackCompilerCode()
 {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        const std::string_view mapping = line;
-        const std::size_t name = mapping.rfind('/');
-        if (name == std::string_view::npos || !mapping.substr(name + 1).starts_with("libLLVM") ||
-            mapping.find(" r-xp ") == std::string_view::npos)
-            continue;
-        std::uintptr_t start = 0;
-        std::uintptr_t end = 0;
-        const auto [startEnds, startError] = std::from_chars(mapping.data(), mapping.data() + name, start, 16);
-        if (startError != std::errc{} || *startEnds != '-' ||
-            std::from_chars(startEnds + 1, mapping.data() + name, end, 16).ec != std::errc{} || end <= start)
-            continue;
-        // Code that is only read and run: handing it back loses nothing.
-        void* const code = reinterpret_cast<void*>(start); // NOLINT(performance-no-int-to-ptr): the system's address
-        madvise(code, end - start, MADV_PAGEOUT);
-    }
+    giveBackCodeOf("libLLVM");
 }
 
 void everySoOften(const Trackable& owner, float seconds, void (*giveBack)())
@@ -73,10 +57,35 @@ void giveBackStartUpMemory(const Trackable& owner)
 
 } // namespace
 
+void giveBackCodeOf(std::string_view library)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::string_view mapping = line;
+        const std::size_t name = mapping.rfind('/');
+        if (name == std::string_view::npos || !mapping.substr(name + 1).starts_with(library) ||
+            mapping.find(" r-xp ") == std::string_view::npos)
+            continue;
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        const auto [startEnds, startError] = std::from_chars(mapping.data(), mapping.data() + name, start, 16);
+        if (startError != std::errc{} || *startEnds != '-' ||
+            std::from_chars(startEnds + 1, mapping.data() + name, end, 16).ec != std::errc{} || end <= start)
+            continue;
+        // Code is only read and run, so its pages are the file's: let go of, they stay in the system's cache, for
+        // any other program that maps them too, and are read from there again should the code run once more. Asking
+        // the system to take them back instead would leave all that another program also maps.
+        void* const code = reinterpret_cast<void*>(start); // NOLINT(performance-no-int-to-ptr): the system's address
+        madvise(code, end - start, MADV_DONTNEED);
+    }
+}
+
 void keepGivingMemoryBack(const Trackable& owner)
 {
     everySoOften(owner, FREED_EVERY_SECONDS, giveBackFreedMemory);
     everySoOften(owner, COMPILER_CODE_EVERY_SECONDS, giveBackCompilerCode);
+    // What LLVM's start-up read in goes at once: the first frame's shaders read again only what building them runs.
+    giveBackCompilerCode();
     giveBackStartUpMemory(owner);
 }
 
