@@ -44,10 +44,13 @@ void everySoOften(const Trackable& owner, float seconds, void (*giveBack)())
 }
 
 /// Start-up reads nearly every saved entry once, and the names it encrypted on the way would stay through the
-/// opening; the few that play asks for again are encrypted again. Once the first frame is on screen, what start-up
-/// read and dropped goes back too, before the opening's pictures come, and so does the code that built the shaders.
+/// opening; the few that play asks for again are encrypted again. They go before the first frame is drawn, so that
+/// they are not held while the driver builds the shaders that it draws with, the game's peak. Once that frame is on
+/// screen, what start-up read and dropped goes back too, before the opening's pictures come, and so does the code
+/// that built the shaders.
 void giveBackStartUpMemory(const Trackable& owner)
 {
+    afterFrames(owner, 1, ZPlayerPrefs::forgetEncryptedNames);
     afterFrames(owner, 2, [] {
         ZPlayerPrefs::forgetEncryptedNames();
         giveBackFreedMemory();
