@@ -2,15 +2,9 @@
 
 #include "engine/core/time.h"
 #include "foundation/storage/z_player_prefs.h"
+#include "platform/code_pages.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-
-#include <charconv>
-#include <cstdint>
-#include <fstream>
-#include <string>
-#include <string_view>
 
 namespace bristlow {
 namespace {
@@ -27,28 +21,12 @@ void giveBackFreedMemory()
     malloc_trim(0);
 }
 
-/// Mesa's software rasteriser builds a shader with LLVM the first time that it draws with it, nearly all of them in
-/// the first frames; the pages of LLVM's own code that building them read in, over ten megabytes, would stay the
-/// game's for good. Asked to, the system takes back those that no other program maps; a later build reads them again.
+/// Mesa's software rasteriser links LLVM, whose own start-up runs code all over its hundred megabytes, and builds each
+/// shader with it the first time that it draws with it, nearly all of them in the first frames; LLVM's code runs at
+/// no other time. The pages that either read in, some fifty megabytes, would otherwise stay the game's for good.
 void giveBackCompilerCode()
 {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        const std::string_view mapping = line;
-        const std::size_t name = mapping.rfind('/');
-        if (name == std::string_view::npos || !mapping.substr(name + 1).starts_with("libLLVM") ||
-            mapping.find(" r-xp ") == std::string_view::npos)
-            continue;
-        std::uintptr_t start = 0;
-        std::uintptr_t end = 0;
-        const auto [startEnds, startError] = std::from_chars(mapping.data(), mapping.data() + name, start, 16);
-        if (startError != std::errc{} || *startEnds != '-' ||
-            std::from_chars(startEnds + 1, mapping.data() + name, end, 16).ec != std::errc{} || end <= start)
-            continue;
-        // Code that is only read and run: handing it back loses nothing.
-        void* const code = reinterpret_cast<void*>(start); // NOLINT(performance-no-int-to-ptr): the system's address
-        madvise(code, end - start, MADV_PAGEOUT);
-    }
+    giveBackCodeOf("libLLVM");
 }
 
 void everySoOften(const Trackable& owner, float seconds, void (*giveBack)())
@@ -59,15 +37,20 @@ void everySoOften(const Trackable& owner, float seconds, void (*giveBack)())
     });
 }
 
-/// Start-up reads nearly every saved entry once, and the names it encrypted on the way would stay through the
-/// opening; the few that play asks for again are encrypted again. Once the first frame is on screen, what start-up
-/// read and dropped goes back too, before the opening's pictures come, and so does the code that built the shaders.
+/// Start-up runs much code that play never runs again, and reads nearly every saved entry once: the names it encrypted
+/// on the way would stay through the opening, and the few that play asks for again are encrypted again. Both go before
+/// the first frame is drawn, so that they are not held while the driver builds the shaders that it draws with, the
+/// game's peak. Once that frame is on screen, what start-up read and dropped goes back too, before the opening's
+/// pictures come, and so does the code that built the shaders and drew the first frame: what the next ones run is
+/// read in again, a millisecond or two in all.
 void giveBackStartUpMemory(const Trackable& owner)
 {
+    giveBackCodeOf("");
+    afterFrames(owner, 1, ZPlayerPrefs::forgetEncryptedNames);
     afterFrames(owner, 2, [] {
         ZPlayerPrefs::forgetEncryptedNames();
         giveBackFreedMemory();
-        giveBackCompilerCode();
+        giveBackCodeOf("");
     });
 }
 

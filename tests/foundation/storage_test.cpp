@@ -84,6 +84,26 @@ TEST_F(EncryptedStore, AWriteReplacesAPlainEntryThatWasNeverRead)
     EXPECT_EQ(ZPlayerPrefs::GetInt("best"), 90);
 }
 
+TEST_F(EncryptedStore, ForgettingTheNamesKeepsEveryEntry)
+{
+    ZPlayerPrefs::SetInt("wallet", 10);
+    ZPlayerPrefs::SetString("name", "Bristlow");
+    ZPlayerPrefs::SetInt("spare", 1);
+    const std::size_t entries = preferences().entries().size();
+
+    ZPlayerPrefs::forgetEncryptedNames();
+    EXPECT_EQ(ZPlayerPrefs::GetInt("wallet"), 10);
+    ZPlayerPrefs::forgetEncryptedNames();
+    ZPlayerPrefs::SetString("name", "Mr. Bristlow");
+    ZPlayerPrefs::forgetEncryptedNames();
+    ZPlayerPrefs::DeleteKey("spare");
+
+    EXPECT_EQ(ZPlayerPrefs::GetString("name"), "Mr. Bristlow");
+    EXPECT_FALSE(ZPlayerPrefs::HasKey("spare"));
+    // Written again under the same name, not beside it.
+    EXPECT_EQ(preferences().entries().size(), entries - 1);
+}
+
 TEST_F(EncryptedStore, HandsBackWhatDoesNotDecrypt)
 {
     const std::string vector = "aDRuZGxlYmFyLVR3MXJs";

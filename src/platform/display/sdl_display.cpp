@@ -6,6 +6,7 @@
 #include "engine/ports/pictures.h"
 #include "engine/ports/ports.h"
 #include "platform/c_handle.h"
+#include "platform/code_pages.h"
 #include "platform/display/gl_renderer.h"
 #include "platform/display/partial_presenter.h"
 
@@ -145,6 +146,9 @@ bool showGround(SDL_Window* window, WindowKind kind)
     SDL_ShowWindow(window);
     SDL_GL_SwapWindow(window);
     logInfo("The window is on screen");
+    // Loading the software rasteriser ran LLVM's own start-up, all over its code, which nothing runs again: let go of
+    // it before the game starts, so that it is not held with all that start-up builds.
+    giveBackCodeOf("libLLVM");
     return true;
 }
 
