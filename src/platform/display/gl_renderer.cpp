@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <unordered_set>
@@ -499,27 +500,29 @@ void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs
         }
 }
 
-// Exact: a piece that stands still lies under every live piece whose pixels it shares, so drawing it first changes no
-// pixel; and the clips' steps are drawn with both.
-void GlRenderer::drawLayered(const DrawList& list)
+// The picture is made at its first need.
+void GlRenderer::drawStill(const DrawList& list, const std::vector<Area>& areas)
 {
     if (!still_.framebuffer)
         still_.allocate(width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-    clearAreas(plan_.still, plan_.ground);
-    clearStencil(list, stillRuns_, plan_.still, batchAreas_);
-    drawBatches(list, stillRuns_, plan_.still);
+    clearAreas(areas, plan_.ground);
+    clearStencil(list, stillRuns_, areas, batchAreas_);
+    drawBatches(list, stillRuns_, areas);
+}
+
+// Exact: a piece that stands still lies under every live piece whose pixels it shares, so drawing it first changes no
+// pixel; and the clips' steps are drawn with both.
+void GlRenderer::drawLayered(const DrawList& list)
+{
+    drawStill(list, plan_.still);
 
     // The copy covers the area whole, so there is nothing to clear beneath it; and where a live ground will cover it,
     // there is nothing to copy.
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.framebuffer);
+    std::vector<Area> copied;
     for (const Area& area : plan_.drawn)
-        for (const Area& band : area.bandsAround(plan_.liveGround))
-            glBlitFramebuffer(band.x, band.y, band.x + band.width, band.y + band.height, band.x, band.y,
-                              band.x + band.width, band.y + band.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glEnable(GL_SCISSOR_TEST);
+        std::ranges::copy(area.bandsAround(plan_.liveGround), std::back_inserter(copied));
+    copyInto(picture_, still_, copied, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     clearStencil(list, runs_, plan_.drawn, batchAreas_);
     drawBatches(list, runs_, plan_.drawn);
@@ -531,12 +534,7 @@ void GlRenderer::drawLayered(const DrawList& list)
 // of a layer's triangles may differ, by a unit or two, from drawing them where the layer is.
 void GlRenderer::drawSlides(const DrawList& list)
 {
-    if (!still_.framebuffer)
-        still_.allocate(width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-    clearAreas(plan_.beneath, plan_.ground);
-    clearStencil(list, stillRuns_, plan_.beneath, batchAreas_);
-    drawBatches(list, stillRuns_, plan_.beneath);
+    drawStill(list, plan_.beneath);
 
     for (std::size_t index = 0; index < plan_.layers.size(); ++index) {
         const std::vector<Area>& areas = plan_.layers[index].redrawn;

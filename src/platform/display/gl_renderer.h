@@ -127,6 +127,8 @@ private:
     /// Clears the stencil where the runs' clips, and what they hold, may read it: each batch reaches that area.
     void clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas,
                       const std::vector<Area>& batchAreas) const;
+    /// The pieces that stand still, or lie beneath what slides, into their own picture in these areas.
+    void drawStill(const DrawList& list, const std::vector<Area>& areas);
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
     /// drawn over it.
     void drawLayered(const DrawList& list);
