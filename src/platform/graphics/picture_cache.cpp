@@ -212,7 +212,7 @@ private:
             return;
         }
         try {
-            ahead_ = std::jthread([this](std::stop_token stop) { drawAheadUntil(stop); });
+            ahead_ = std::jthread([this](const std::stop_token& stop) { drawAheadUntil(stop); });
         } catch (const std::system_error& error) {
             logInfo("The pictures are not drawn ahead: {}", error.what());
         }
@@ -225,7 +225,7 @@ private:
     }
 
     /// False once stopped.
-    bool awaitQuiet(std::stop_token stop)
+    bool awaitQuiet(const std::stop_token& stop)
     {
         std::unique_lock lock(asking_);
         for (auto quietAt = askedAt_ + QUIET_BEFORE_AHEAD; Clock::now() < quietAt && !stop.stop_requested();
@@ -234,7 +234,7 @@ private:
         return !stop.stop_requested();
     }
 
-    void drawAheadUntil(std::stop_token stop)
+    void drawAheadUntil(const std::stop_token& stop)
     {
         for (;;) {
             Ahead ahead;
@@ -250,7 +250,7 @@ private:
     }
 
     /// Those of the same natural size only: the others would be drawn out of shape, and are never shown so.
-    void drawAlike(const Ahead& ahead, std::stop_token stop)
+    void drawAlike(const Ahead& ahead, const std::stop_token& stop)
     {
         const auto size = naturalSize(ahead.drawn);
         if (!size)
