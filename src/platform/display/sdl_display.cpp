@@ -39,15 +39,16 @@ const char* onScreenDrivers()
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
-/// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush: for a frame
-/// that changed a little, waking them costs more than the drawing they share. The driver reads the count once, for the
-/// whole program, so it is the count that frames drawn whole need. Measured side by side on 15 cores at loads of 0.8 to
-/// 6, medians of two or three rounds (one with one thread): as launched, the opening at rest takes 17.7 % of a core
-/// with four threads, 18.5 with three and 15.5 with two; but a screen sliding in is shaded whole, and its frames
-/// take 6.7 ms at the median (11.2 at worst) with four, 7.5 (12.4) with three, 10.0 (16.8) with two and 17 (28) with
-/// one, against the 16 of a frame at 60 fps; a game's p99 in the window is 7.3 ms with four or three, 8.8 with two and
-/// 14 with one. No more than the processors, which they would only crowd. Set before the driver is loaded, and only
-/// where the player has not chosen; other drivers do not read it.
+/// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush. The driver
+/// reads the count once, for the whole program, so one count serves the frames that change a little and those drawn
+/// largely anew. Measured one count after another on 15 cores, on a screen where the canvas has one pixel a unit, at
+/// loads of 0.2 to 1.6: as launched, the opening at rest takes 17-19 % of a core with four threads, 16.5-18 with
+/// three, 15-17 with two, 13 with one and 11.5 with none (drawn on the game's own thread): on a small frame the
+/// threads cost more than they share. But a game's p99 frame in the window, where a new grid is drawn over half the
+/// canvas, takes 5.9 ms with four, 8.4 with two, 12.5 with one and 11.5 with none; and a sliding screen's worst frame
+/// 15.6 ms with four, 18.7 with two, 20.6 with one and 28 with none, against the 16 of a frame at 60 fps. So four, and
+/// no more than the processors, which they would only crowd. Set before the driver is loaded, and only where the
+/// player has not chosen; other drivers do not read it.
 void sizeSoftwareRasteriser()
 {
     const int threads = std::clamp(SDL_GetCPUCount(), 1, SOFTWARE_RASTERISER_THREADS);
