@@ -353,5 +353,106 @@ TEST_F(SlidePlans, ALayersPictureServesWhileItFollowsAtWholePixels)
         << "all that is shown, after a list drawn straight";
 }
 
+/// Whether none of the areas meets the pixels that the rectangle covers whole.
+bool missAll(const std::vector<Area>& areas, const Rect& rect)
+{
+    return std::ranges::none_of(areas, [&](const Area& area) { return area.overlaps(PIXELS.within(rect)); });
+}
+
+// A screen that starts to slide is first taken from the shown picture where it rested, but for where it changed and
+// where something else was painted over it, which are drawn; and only from a picture that holds the list before.
+TEST_F(SlidePlans, AScreenStartingToSlideIsTakenFromWhereItRested)
+{
+    panelOn(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& screen = panelOn(sceneRoot(), {}, Color::hex(0xEFE3C8));
+    Node& spot = panelOn(screen, {0.1, 0.1, 0.3, 0.3}, Color::hex(0xC4504C));
+    const Node& over = panelOn(sceneRoot(), {0.6, 0.6, 0.8, 0.8}, Color::hex(0x2C3746));
+    const Rect changed = spot.screenRect();
+    Painter painter;
+    DrawPlanner planner;
+    const auto planned = [&](const std::function<void(DrawList&)>& tamper = {}) {
+        DrawList list = painter.paint(sceneRoot(), 1);
+        if (tamper)
+            tamper(list);
+        DrawPlan plan = planner.plan(list, PIXELS);
+        planner.drew(list);
+        return plan;
+    };
+    const auto startSliding = [&](const std::function<void(DrawList&)>& tamper = {}) {
+        screen.setSlideHome(std::nullopt);
+        screen.setAnchors({});
+        planned();
+        screen.setSlideHome(Anchors{});
+        spot.get<Panel>()->setColor(Color::hex(0x3C8C8A));
+        screen.setAnchors(Anchors{}.shifted({0.1f, 0}));
+        return planned(tamper);
+    };
+    planned();
+
+    DrawPlan plan = startSliding();
+    ASSERT_TRUE(plan.slides);
+    const DrawPlan::Slide& layer = plan.layers.front();
+    EXPECT_TRUE(areApart(layer.fromShown));
+    EXPECT_TRUE(missAll(layer.fromShown, changed)) << "it changed";
+    EXPECT_TRUE(missAll(layer.fromShown, over.screenRect())) << "painted over it";
+    EXPECT_GT(pixelsIn(layer.fromShown), PIXELS.whole().pixels() * 9 / 10);
+    std::vector<Area> made = layer.fromShown;
+    std::ranges::copy(layer.redrawn, std::back_inserter(made));
+    std::vector<Area> copied;
+    for (const Area& area : layer.copied)
+        copied.push_back({area.x - layer.x, area.y - layer.y, area.width, area.height});
+    EXPECT_TRUE(coversAll(made, copied)) << "all that is shown";
+    EXPECT_LT(pixelsIn(layer.redrawn),
+              2 * (PIXELS.around(changed).pixels() + PIXELS.around(over.screenRect()).pixels()))
+        << "only what changed or lay beneath another";
+    screen.setAnchors(Anchors{}.shifted({0.2f, 0}));
+    plan = planned();
+    EXPECT_TRUE(plan.layers.front().fromShown.empty()) << "kept since";
+    EXPECT_TRUE(plan.layers.front().redrawn.empty());
+
+    const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> notTaken{
+        {"after a list that was not drawn", [](DrawList& list) { ++list.sequence; }},
+        {"not matched with the list before", [](DrawList& list) { list.layers.front().againstCanvas = false; }},
+        {"forgotten", [&](DrawList&) { planner.forget(); }},
+    };
+    for (const auto& [what, tamper] : notTaken) {
+        plan = startSliding(tamper);
+        EXPECT_TRUE(!plan.slides || plan.layers.front().fromShown.empty()) << what;
+    }
+}
+
+// What lies beneath a screen that starts to slide in is taken from the shown picture too, but where it changed: also
+// where the screen covers it at first, as it is seen once the screen slides back.
+TEST_F(SlidePlans, WhatLiesBeneathAScreenStartingToSlideInIsTakenFromTheShownPicture)
+{
+    panelOn(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Panel& pulse = *panelOn(sceneRoot(), {0.4, 0.4, 0.7, 0.6}, Color::hex(0xC4504C)).get<Panel>();
+    const Rect changed = pulse.node().screenRect();
+    Painter painter;
+    DrawPlanner planner;
+    const auto planned = [&] {
+        const DrawList& list = painter.paint(sceneRoot(), 1);
+        DrawPlan plan = planner.plan(list, PIXELS);
+        planner.drew(list);
+        return plan;
+    };
+    planned();
+    Node& screen = panelOn(sceneRoot(), Anchors{}.shifted({0.5f, 0}), Color::hex(0xEFE3C8));
+    screen.setSlideHome(Anchors{});
+    pulse.setColor(Color::hex(0x3C8C8A));
+    const DrawPlan plan = planned();
+    ASSERT_TRUE(plan.slides);
+    EXPECT_TRUE(areApart(plan.beneathFromShown));
+    EXPECT_TRUE(missAll(plan.beneathFromShown, changed));
+    EXPECT_GT(pixelsIn(plan.beneathFromShown), PIXELS.whole().pixels() * 4 / 5) << "under the screen too";
+    EXPECT_TRUE(plan.layers.front().fromShown.empty()) << "the screen was not shown";
+    std::vector<Area> shownChanged;
+    for (const Area& area : plan.beneathShown)
+        if (const Area both = area.intersection(PIXELS.within(changed)); !both.isEmpty())
+            shownChanged.push_back(both);
+    EXPECT_FALSE(shownChanged.empty());
+    EXPECT_TRUE(coversAll(plan.beneath, shownChanged)) << "drawn where it changed and is shown";
+}
+
 } // namespace
 } // namespace bristlow

@@ -519,6 +519,35 @@ TEST_F(DamageDrawing, FollowsTwoScreensSlidingPastEachOtherWithAnAnimationInside
     }
 }
 
+// A screen that starts to slide away is first taken from the shown picture where it rested, and so is what lies beneath
+// one that starts to slide in: a pulse in either at a slide's first frame, what lay hidden beneath the first, and what
+// is painted over it must all be drawn as a whole repaint would.
+TEST_F(DamageDrawing, FollowsScreensThatStartToSlideFromWhereTheyRested)
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover beneath(sceneRoot());
+    Node& leaving = kit::panel(sceneRoot(), {}, Color::hex(0xEFE3C8)).node();
+    Panel& pulse = kit::disc(leaving, {0.3, 0.3, 0.7, 0.7}, Color::hex(0xC4504C));
+    kit::panel(sceneRoot(), {0.1, 0.05, 0.9, 0.15}, Color::hex(0x2C3746));
+    step(2);
+    for (const std::uint32_t color : {0x3C8C8A, 0xC4504C, 0x3C8C8A}) {
+        pulse.setColor(Color::hex(color));
+        step();
+    }
+    leaving.setSlideHome(Anchors{});
+    pulse.setColor(Color::hex(0xF2C14E));
+    slideBy(leaving, {1, 0.01f}, 3, *this);
+
+    // What changes beneath where the other first covers it is seen as it slides back.
+    leaving.setSlideHome(std::nullopt);
+    beneath.pulse(*this, 2);
+    Node& coming = slidingScreen(Color::hex(0xCBE1D9), Color::hex(0x4F6D8F));
+    coming.setAnchors(Anchors{}.shifted({0.55f, 0}));
+    beneath.over.setColor(Color::hex(0xCBE1D9));
+    step();
+    slideBy(coming, {0.45f, 0}, 3, *this);
+}
+
 // A sliding screen's picture that is not drawn again where the screen changed must show as a frame that differs.
 TEST_F(DamageDrawing, NoticesAStalePictureOfASlidingScreen)
 {

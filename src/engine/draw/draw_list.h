@@ -62,6 +62,9 @@ struct DrawList {
         Vec2 offset;
         /// In its own place, what differs from the same screen's layer in the list before.
         Damage damage;
+        /// Whether `damage` is instead what differs from all that the list before painted from this screen's ground on,
+        /// where it painted it: so for a screen that starts to slide, which that list may have shown at rest.
+        bool againstCanvas = false;
 
         std::uint32_t endBatch() const { return firstBatch + batchCount; }
     };
@@ -84,9 +87,10 @@ struct DrawList {
     Damage stillDamage;
     /// In the order painted; none but while a screen slides.
     std::vector<Layer> layers;
-    /// With layers, where what is painted before the first of them differs from that of the list before: all of it,
-    /// unless that list had layers too.
+    /// With layers, where what is painted before the first of them differs from that of the list before; or, where
+    /// that list had none (`beneathAgainstCanvas`), from all that it painted. All of it after a forgetting.
     Damage beneathDamage;
+    bool beneathAgainstCanvas = false;
 
     /// What one list changed in `vertices` since the one before it: these runs, or all if they were laid out anew.
     struct Change {

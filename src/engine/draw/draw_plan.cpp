@@ -310,15 +310,22 @@ bool DrawPlanner::planSlides(const DrawList& list, DrawPlan& plan)
     if (list.layers.front().firstBatch > 0)
         plan.ground = opaqueGround(list, pixels_, std::nullopt);
 
-    // Each picture is drawn again where it is behind and shown; elsewhere it stays behind.
+    // Each picture is drawn again where it is behind and shown; elsewhere it stays behind. A picture made afresh is
+    // first taken from the shown one where that holds it.
     const bool follows = list.source != 0 && list.source == stillSource_ && list.sequence == stillSequence_ + 1;
     std::vector<Area> behind{pixels_.whole()};
     if (follows && beneathKept_) {
         behind = beneathBehind_;
         std::ranges::copy(areasOf(list.beneathDamage), std::back_inserter(behind));
     }
-    plan.beneath = within(behind, plan.beneathShown);
-    beneathBehindAfter_ = outside(behind, plan.beneath);
+    const std::vector<Area> beneathNeeded = within(behind, plan.beneathShown);
+    if (follows && !beneathKept_ && list.beneathAgainstCanvas)
+        takeFromShown(pixels_.whole(), beneathNeeded, areasOf(list.beneathDamage), plan.beneathFromShown, plan.beneath);
+    else
+        plan.beneath = beneathNeeded;
+    std::vector<Area> beneathMade = plan.beneath;
+    std::ranges::copy(plan.beneathFromShown, std::back_inserter(beneathMade));
+    beneathBehindAfter_ = outside(behind, beneathMade);
     for (DrawPlan::Slide& slide : plan.layers) {
         const DrawList::Layer& layer = list.layers[slide.layer];
         const auto kept = std::ranges::find(slid_, layer.name, &KeptLayer::name);
@@ -330,10 +337,42 @@ bool DrawPlanner::planSlides(const DrawList& list, DrawPlan& plan)
         std::vector<Area> copied;
         for (const Area& area : slide.copied)
             copied.push_back({area.x - slide.x, area.y - slide.y, area.width, area.height});
-        slide.redrawn = within(layerBehind, copied);
-        slidAfter_.push_back({layer.name, outside(layerBehind, slide.redrawn)});
+        const std::vector<Area> needed = within(layerBehind, copied);
+        // Where its ground is opaque, what lies beneath it leaves no trace: the shown picture holds the screen as it
+        // rested there, in its own place, but where the list before painted anything else.
+        if (follows && kept == slid_.end() && layer.againstCanvas)
+            takeFromShown(ownGround(list, slide), needed, areasOf(layer.damage), slide.fromShown, slide.redrawn);
+        else
+            slide.redrawn = needed;
+        std::vector<Area> made = slide.redrawn;
+        std::ranges::copy(slide.fromShown, std::back_inserter(made));
+        slidAfter_.push_back({layer.name, outside(layerBehind, made)});
     }
     return true;
+}
+
+// All that the shown picture holds is taken, not only what is needed now, since a copy costs far less than drawing.
+// The copy must hold no pixel of the damage, so its areas are cut exactly; what is drawn may hold more than it needs.
+void DrawPlanner::takeFromShown(const Area& holds, const std::vector<Area>& needed, const std::vector<Area>& damaged,
+                                std::vector<Area>& taken, std::vector<Area>& drawn) const
+{
+    if (holds.isEmpty() || (damaged.size() == 1 && damaged.front() == pixels_.whole())) {
+        drawn = needed;
+        return;
+    }
+    taken = {holds};
+    for (const Area& hole : damaged)
+        taken = cutAway(taken, hole);
+    drawn = within(needed, damaged);
+    std::ranges::copy(outside(needed, {holds}), std::back_inserter(drawn));
+}
+
+// Its picture holds the canvas where it would rest.
+Area DrawPlanner::ownGround(const DrawList& list, const DrawPlan::Slide& slide) const
+{
+    const DrawList::Layer& layer = list.layers[slide.layer];
+    const auto rect = opaqueGroundOf(list, std::nullopt, layer.firstBatch);
+    return rect ? pixels_.within({rect->min - layer.offset, rect->max - layer.offset}) : Area{};
 }
 
 // From the top layer down: each shows where no ground above it covers the areas drawn, in its picture's place. Where

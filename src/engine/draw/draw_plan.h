@@ -34,6 +34,9 @@ struct DrawPlan {
         std::uint32_t layer = 0;
         /// Of its picture, in pixels of the canvas where it would rest, apart from each other: only where copied.
         std::vector<Area> redrawn;
+        /// Of its picture, apart from each other: where it is first a copy of the shown picture, which holds the
+        /// screen as it rested there in the list before. Whatever of it `redrawn` holds too is drawn over it.
+        std::vector<Area> fromShown;
         /// How far its picture is moved, in pixels.
         int x = 0;
         int y = 0;
@@ -49,6 +52,9 @@ struct DrawPlan {
     /// into the areas drawn, which is where no layer's ground covers them.
     std::vector<Area> beneath;
     std::vector<Area> beneathShown;
+    /// Of the picture of what lies beneath, apart from each other: where it is first a copy of the shown picture, which
+    /// holds it as the list before showed it.
+    std::vector<Area> beneathFromShown;
     /// Each of the list's layers, in order.
     std::vector<Slide> layers;
 
@@ -86,6 +92,12 @@ private:
     bool planSlides(const DrawList& list, DrawPlan& plan);
     /// Where each picture is shown, of the areas drawn: the top layer's ground hides all beneath it.
     void showSlides(const DrawList& list, DrawPlan& plan) const;
+    /// Of a picture made afresh: where it is taken from the shown one, of all that this holds of it, but where it is
+    /// damaged; and where it is drawn, of what it needs.
+    void takeFromShown(const Area& holds, const std::vector<Area>& needed, const std::vector<Area>& damaged,
+                       std::vector<Area>& taken, std::vector<Area>& drawn) const;
+    /// Of a layer's picture, the pixels that its ground covers whole.
+    Area ownGround(const DrawList& list, const DrawPlan::Slide& slide) const;
 
     PixelGrid pixels_;
     bool kept_ = false;

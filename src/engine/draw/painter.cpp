@@ -243,7 +243,9 @@ bool Painter::paintSliding(const Node& node, const Context& parent)
     return true;
 }
 
-// A layer is matched with the same screen's in the painting before; what lies beneath with what lay beneath then.
+// A layer is matched with the same screen's in the painting before; what lies beneath with what lay beneath then. A
+// screen that starts to slide, and what lies beneath at the start, are matched with all that the painting before
+// painted: a display may take them from what it shows.
 void Painter::tellLayers(DrawList& list, bool remembered)
 {
     list.layers.clear();
@@ -252,22 +254,35 @@ void Painter::tellLayers(DrawList& list, bool remembered)
         lastBeneath_.reset();
         return;
     }
+    // After a forgetting, all of it differs.
+    const auto against = [&](std::vector<Record>& now, Painting* before) {
+        if (!remembered)
+            return Damage();
+        return differences(now, before ? *before : last_, Damage::none(), false);
+    };
+    // What was painted before a screen's ground, as it rested, lay hidden where that ground covers it.
+    const auto fromGround = [&](std::vector<Record>& now) {
+        const std::optional<std::size_t> ground = now.empty() ? std::nullopt : last_.placeOf(now.front().key, 0);
+        if (!remembered || !ground)
+            return against(now, nullptr);
+        Painting over{.records = {last_.records.begin() + static_cast<std::ptrdiff_t>(*ground), last_.records.end()}};
+        return differences(now, over, Damage::none(), false);
+    };
     for (Layer& layer : layers_) {
         const auto before = std::ranges::find(lastLayers_, layer.node, &Layer::node);
-        Painting none;
         const bool matched = remembered && before != lastLayers_.end();
         list.layers.push_back({.name = std::bit_cast<std::uintptr_t>(layer.node),
                                .firstBatch = layer.firstBatch,
                                .batchCount = layer.batchCount,
                                .offset = layer.offset,
-                               .damage = differences(layer.painting.records, matched ? before->painting : none,
-                                                     matched ? Damage::none() : Damage(), false)});
+                               .damage = matched ? against(layer.painting.records, &before->painting)
+                                                 : fromGround(layer.painting.records),
+                               .againstCanvas = !matched && remembered});
     }
     beneath_.assign(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(beneathRecords_));
     const bool beneathMatched = remembered && lastBeneath_;
-    Painting none;
-    list.beneathDamage =
-        differences(beneath_, beneathMatched ? *lastBeneath_ : none, beneathMatched ? Damage::none() : Damage(), false);
+    list.beneathDamage = against(beneath_, beneathMatched ? &*lastBeneath_ : nullptr);
+    list.beneathAgainstCanvas = !beneathMatched && remembered;
     for (Layer& layer : layers_)
         layer.painting.places.clear();
     std::swap(layers_, lastLayers_);

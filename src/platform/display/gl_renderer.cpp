@@ -528,12 +528,19 @@ void GlRenderer::drawLayered(const DrawList& list)
     drawBatches(list, runs_, plan_.drawn);
 }
 
-// Each picture holds what drawing its triangles gives, and is moved by whole pixels. A layer's picture is copied only
-// where its ground is opaque, which replaces whatever lies beneath; elsewhere its triangles are drawn over what lies
-// beneath as they would be, and so is what is painted after it. Only what the driver interpolates between the corners
-// of a layer's triangles may differ, by a unit or two, from drawing them where the layer is.
+// Each picture holds what drawing its triangles gives, and is moved by whole pixels; one made afresh is first a copy of
+// the shown picture where the plan finds that to hold it. A layer's picture is copied only where its ground is opaque,
+// which replaces whatever lies beneath; elsewhere its triangles are drawn over what lies beneath as they would be, and
+// so is what is painted after it. Only what the driver interpolates between the corners of a layer's triangles may
+// differ, by a unit or two, from drawing them where the layer is.
 void GlRenderer::drawSlides(const DrawList& list)
 {
+    // Before the shown picture is drawn over.
+    if (!still_.framebuffer)
+        still_.allocate(width_, height_);
+    copyInto(still_, picture_, plan_.beneathFromShown, 0, 0);
+    for (std::size_t index = 0; index < plan_.layers.size(); ++index)
+        copyInto(layerPictures_[index].picture, picture_, plan_.layers[index].fromShown, 0, 0);
     drawStill(list, plan_.beneath);
 
     for (std::size_t index = 0; index < plan_.layers.size(); ++index) {
