@@ -598,8 +598,9 @@ void GlRenderer::copyInto(const Target& target, const Target& source, const std:
     glEnable(GL_SCISSOR_TEST);
 }
 
-// Each layer's picture follows its screen from one list to the next, in the plan's order, and goes once that screen
-// stops sliding.
+// Each layer's picture follows its screen from one list to the next, in the plan's order. Once that screen stops
+// sliding, its picture is kept a while for the next screen to slide: a software driver clears every picture that it
+// makes, which costs the first frame of a slide as much as drawing one.
 void GlRenderer::arrangeLayerPictures(const DrawList& list)
 {
     std::vector<LayerPicture> arranged;
@@ -610,11 +611,28 @@ void GlRenderer::arrangeLayerPictures(const DrawList& list)
             arranged.push_back(std::exchange(*found, {}));
             continue;
         }
-        LayerPicture& made = arranged.emplace_back(LayerPicture{name, {.stencilOf = &picture_}});
-        made.picture.allocate(width_, height_);
+        arranged.push_back({name, {.stencilOf = &picture_}});
     }
     for (LayerPicture& gone : layerPictures_)
-        gone.picture.release();
+        if (gone.picture.framebuffer)
+            sparePictures_.push_back({std::exchange(gone.picture, {}), frame_});
+    for (LayerPicture& made : arranged) {
+        if (made.picture.framebuffer)
+            continue;
+        if (sparePictures_.empty()) {
+            made.picture = {.stencilOf = &picture_};
+            made.picture.allocate(width_, height_);
+            continue;
+        }
+        made.picture = sparePictures_.back().picture;
+        sparePictures_.pop_back();
+    }
+    std::erase_if(sparePictures_, [&](SparePicture& spare) {
+        const bool stale = frame_ - spare.lastUsed > FRAMES_TO_KEEP_TEXTURE;
+        if (stale)
+            spare.picture.release();
+        return stale;
+    });
     layerPictures_ = std::move(arranged);
 }
 
@@ -758,6 +776,9 @@ void GlRenderer::resize(int width, int height)
     for (LayerPicture& gone : layerPictures_)
         gone.picture.release();
     layerPictures_.clear();
+    for (SparePicture& gone : sparePictures_)
+        gone.picture.release();
+    sparePictures_.clear();
     for (Target* kept : {&still_, &tinted_})
         if (kept->framebuffer)
             kept->allocate(width, height);

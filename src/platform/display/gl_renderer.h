@@ -186,6 +186,12 @@ private:
     /// Of each layer of a list drawn from their pictures: its runs in its own place and where it is not copied, and
     /// those of what comes after it.
     std::vector<LayerPicture> layerPictures_;
+    /// Pictures of screens that have stopped sliding, and the frame in which each stopped.
+    struct SparePicture {
+        Target picture;
+        std::int64_t lastUsed = 0;
+    };
+    std::vector<SparePicture> sparePictures_;
     std::vector<std::vector<Run>> layerRuns_;
     std::vector<std::vector<Run>> blendRuns_;
     std::vector<std::vector<Run>> amongRuns_;
