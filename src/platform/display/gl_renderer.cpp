@@ -201,6 +201,7 @@ GlRenderer::GlRenderer()
     glUseProgram(textured_);
     glUniform1i(glGetUniformLocation(textured_, "picture"), 0);
     reachLocation_ = glGetUniformLocation(textured_, "reach");
+    // Opaque triangles too: they lie between their shapes' fringes in runs too short to pay for draws of their own.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Every program is built: a software driver would otherwise keep its compiler's library of built-in functions,
