@@ -238,6 +238,18 @@ Node& panelOn(Node& parent, const Anchors& anchors, Color color)
     return node;
 }
 
+/// Paints the scene, plans the list over what the planner holds, and has it drawn.
+DrawPlan planAndDraw(const Node& root, Painter& painter, DrawPlanner& planner,
+                     const std::function<void(DrawList&)>& tamper = {})
+{
+    DrawList list = painter.paint(root, 1);
+    if (tamper)
+        tamper(list);
+    DrawPlan plan = planner.plan(list, PIXELS);
+    planner.drew(list);
+    return plan;
+}
+
 /// Whether the area is what the rectangle covers whole, give or take the pixel of a fringe.
 bool isAbout(const Area& area, const Rect& rect)
 {
@@ -252,12 +264,7 @@ TEST_F(DrawGrounds, AreTheOpaqueRectanglesThatCoverThePixelsWhole)
     panelOn(sliding, {0.2, 0.2, 0.4, 0.4}, WHITE_COLOR);
     Painter painter;
     DrawPlanner planner;
-    const auto planned = [&] {
-        const DrawList& list = painter.paint(sceneRoot(), 1);
-        DrawPlan plan = planner.plan(list, PIXELS);
-        planner.drew(list);
-        return plan;
-    };
+    const auto planned = [&] { return planAndDraw(sceneRoot(), painter, planner); };
     const DrawPlan still = planned();
     EXPECT_FALSE(still.layered);
     EXPECT_TRUE(isAbout(still.ground, ground.screenRect()));
@@ -371,12 +378,7 @@ TEST_F(SlidePlans, AScreenStartingToSlideIsTakenFromWhereItRested)
     Painter painter;
     DrawPlanner planner;
     const auto planned = [&](const std::function<void(DrawList&)>& tamper = {}) {
-        DrawList list = painter.paint(sceneRoot(), 1);
-        if (tamper)
-            tamper(list);
-        DrawPlan plan = planner.plan(list, PIXELS);
-        planner.drew(list);
-        return plan;
+        return planAndDraw(sceneRoot(), painter, planner, tamper);
     };
     const auto startSliding = [&](const std::function<void(DrawList&)>& tamper = {}) {
         screen.setSlideHome(std::nullopt);
@@ -430,12 +432,7 @@ TEST_F(SlidePlans, WhatLiesBeneathAScreenStartingToSlideInIsTakenFromTheShownPic
     const Rect changed = pulse.node().screenRect();
     Painter painter;
     DrawPlanner planner;
-    const auto planned = [&] {
-        const DrawList& list = painter.paint(sceneRoot(), 1);
-        DrawPlan plan = planner.plan(list, PIXELS);
-        planner.drew(list);
-        return plan;
-    };
+    const auto planned = [&] { return planAndDraw(sceneRoot(), painter, planner); };
     planned();
     Node& screen = panelOn(sceneRoot(), Anchors{}.shifted({0.5f, 0}), Color::hex(0xEFE3C8));
     screen.setSlideHome(Anchors{});
