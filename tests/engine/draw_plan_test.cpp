@@ -360,6 +360,30 @@ TEST_F(SlidePlans, ALayersPictureServesWhileItFollowsAtWholePixels)
         << "all that is shown, after a list drawn straight";
 }
 
+// A slide's frame is shown straight from the pictures that would be copied into it, but where more than one makes it:
+// the screen's fringe beyond its ground, and what is painted after it, are drawn straight, and only those.
+TEST_F(SlidePlans, AFrameIsShownStraightFromItsPicturesButWhereMoreThanOneMakesIt)
+{
+    panelOn(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& screen = panelOn(sceneRoot(), Anchors{}.shifted({0.5f, 0}), Color::hex(0xEFE3C8));
+    screen.setSlideHome(Anchors{});
+    const Node& band = panelOn(sceneRoot(), {0.1, 0.05, 0.9, 0.1}, Color::hex(0x2C3746));
+    Painter painter;
+    DrawPlanner planner;
+    planAndDraw(sceneRoot(), painter, planner);
+    screen.setAnchors(screen.anchors().shifted({-0.1234f, 0}));
+    const DrawPlan plan = planAndDraw(sceneRoot(), painter, planner);
+    ASSERT_TRUE(plan.slides);
+    std::vector<Area> parts = plan.composed;
+    std::ranges::copy(plan.beneathStraight, std::back_inserter(parts));
+    std::ranges::copy(plan.layers.front().straight, std::back_inserter(parts));
+    EXPECT_TRUE(areApart(parts));
+    EXPECT_EQ(pixelsIn(parts), pixelsIn(plan.drawn)) << "all that is drawn";
+    const int edge = plan.layers.front().x;
+    EXPECT_TRUE(coversAll(plan.composed, {PIXELS.within(band.screenRect()), {edge, 0, 1, 1280}}));
+    EXPECT_LT(pixelsIn(plan.composed), PIXELS.around(band.screenRect()).pixels() + 8 * 1280) << "only there";
+}
+
 /// Whether none of the areas meets the pixels that the rectangle covers whole.
 bool missAll(const std::vector<Area>& areas, const Rect& rect)
 {

@@ -233,6 +233,10 @@ protected:
     void followWhatStandsStillAroundAMover();
     void followWhatIsLiveOnlyInPart();
     void expectAStaleStillPictureNoticed();
+    void followAScreenSlidingInOverOneThatStays();
+    void followTwoScreensSlidingPastEachOther();
+    void followScreensThatStartToSlide();
+    void followAScreenStartingToSlideAwayAsAnotherSlidesIn();
 
     /// A disc that changes colour every frame, over one panel and under another.
     struct Mover {
@@ -470,7 +474,8 @@ Node& slidingScreen(Color ground, Color disc)
 }
 
 /// Slides it so far across, as a share of the canvas, on an uneven path of fractional pixels.
-void slideBy(Node& screen, Vec2 share, int frames, TwinDrawing<KeptPicture>& test)
+template <class Twin>
+void slideBy(Node& screen, Vec2 share, int frames, TwinDrawing<Twin>& test)
 {
     const Anchors from = screen.anchors();
     for (int frame = 1; frame <= frames; ++frame) {
@@ -483,7 +488,8 @@ void slideBy(Node& screen, Vec2 share, int frames, TwinDrawing<KeptPicture>& tes
 // A sliding screen is drawn once into a picture of its own and moved by whole pixels over a kept picture of what stays
 // beneath, which goes on pulsing, also where the screen covers it before it turns back: every frame must be what
 // painting it all there gives.
-TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
+template <class Twin>
+void TwinDrawing<Twin>::followAScreenSlidingInOverOneThatStays()
 {
     kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
     Mover mover(sceneRoot());
@@ -498,7 +504,8 @@ TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
 
 // Sliding back, both screens move, one leaving as the other returns over what stays: the disc inside the returning one
 // pulses, and what lies beneath the two keeps changing.
-TEST_F(DamageDrawing, FollowsTwoScreensSlidingPastEachOtherWithAnAnimationInside)
+template <class Twin>
+void TwinDrawing<Twin>::followTwoScreensSlidingPastEachOther()
 {
     kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
     Mover beneath(sceneRoot());
@@ -522,7 +529,8 @@ TEST_F(DamageDrawing, FollowsTwoScreensSlidingPastEachOtherWithAnAnimationInside
 // A screen that starts to slide away is first taken from the shown picture where it rested, and so is what lies beneath
 // one that starts to slide in: a pulse in either at a slide's first frame, what lay hidden beneath the first, and what
 // is painted over it must all be drawn as a whole repaint would.
-TEST_F(DamageDrawing, FollowsScreensThatStartToSlideFromWhereTheyRested)
+template <class Twin>
+void TwinDrawing<Twin>::followScreensThatStartToSlide()
 {
     kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
     Mover beneath(sceneRoot());
@@ -546,6 +554,49 @@ TEST_F(DamageDrawing, FollowsScreensThatStartToSlideFromWhereTheyRested)
     beneath.over.setColor(Color::hex(0xCBE1D9));
     step();
     slideBy(coming, {0.45f, 0}, 3, *this);
+}
+
+// A screen that starts to slide away while another slides in, after frames shown straight from the pictures copied
+// into them, is taken from the shown picture where it rested.
+template <class Twin>
+void TwinDrawing<Twin>::followAScreenStartingToSlideAwayAsAnotherSlidesIn()
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& leaving = kit::panel(sceneRoot(), {}, Color::hex(0xEFE3C8)).node();
+    Panel& pulse = kit::disc(leaving, {0.1, 0.3, 0.4, 0.5}, Color::hex(0xC4504C));
+    Node& coming = slidingScreen(Color::hex(0xCBE1D9), Color::hex(0x4F6D8F));
+    coming.setAnchors(Anchors{}.shifted({1, 0}));
+    step(2);
+    for (const std::uint32_t color : {0x3C8C8A, 0xF2C14E, 0x2C3746}) {
+        pulse.setColor(Color::hex(color));
+        slideBy(coming, {-0.1f, 0}, 1, *this);
+    }
+    leaving.setSlideHome(Anchors{});
+    for (int frame = 1; frame <= 4; ++frame) {
+        leaving.setAnchors(Anchors{}.shifted({-0.1f * static_cast<float>(frame), 0}));
+        coming.setAnchors(coming.anchors().shifted({-0.1f, 0}));
+        step();
+    }
+}
+
+TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
+{
+    followAScreenSlidingInOverOneThatStays();
+}
+
+TEST_F(DamageDrawing, FollowsTwoScreensSlidingPastEachOtherWithAnAnimationInside)
+{
+    followTwoScreensSlidingPastEachOther();
+}
+
+TEST_F(DamageDrawing, FollowsScreensThatStartToSlideFromWhereTheyRested)
+{
+    followScreensThatStartToSlide();
+}
+
+TEST_F(DamageDrawing, FollowsAScreenStartingToSlideAwayAsAnotherSlidesIn)
+{
+    followAScreenStartingToSlideAwayAsAnotherSlidesIn();
 }
 
 // A sliding screen's picture that is not drawn again where the screen changed must show as a frame that differs.
@@ -592,6 +643,28 @@ TEST_F(WindowDrawing, NoticesAStalePictureOfWhatStandsStill)
     expectAStaleStillPictureNoticed();
 }
 
+// A sliding screen's frame is shown mostly straight from the pictures copied into it, and the shown picture takes the
+// copies later: each way of sliding must show what a whole repaint would, frame by frame.
+TEST_F(WindowDrawing, FollowsScreensSlidingFromKeptPictures)
+{
+    followAScreenSlidingInOverOneThatStays();
+}
+
+TEST_F(WindowDrawing, FollowsTwoScreensSlidingPastEachOther)
+{
+    followTwoScreensSlidingPastEachOther();
+}
+
+TEST_F(WindowDrawing, FollowsScreensThatStartToSlideFromWhereTheyRested)
+{
+    followScreensThatStartToSlide();
+}
+
+TEST_F(WindowDrawing, FollowsAScreenStartingToSlideAwayAsAnotherSlidesIn)
+{
+    followAScreenStartingToSlideAwayAsAnotherSlidesIn();
+}
+
 // A window that changes size while a frame is drawn refuses a part of it made for the old size; the game goes on with
 // whole presents from a picture of its own, and once it has heard of the new size and shown a part of a frame again,
 // draws into the window once more: what it shows is right throughout.
@@ -619,6 +692,32 @@ TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
         panel.setColor(color);
         step(2);
     }
+}
+
+// A window that changes size in the middle of a slide refuses the frame shown straight from the layers' pictures; the
+// game shows it whole from its own picture instead, and goes on sliding at the new size.
+TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeMidSlide)
+{
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& screen = slidingScreen(Color::hex(0xEFE3C8), Color::hex(0xC4504C));
+    screen.setAnchors(Anchors{}.shifted({1, 0}));
+    step(2);
+    slideBy(screen, {-0.3f, 0}, 3, *this);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    display->tamper = [&](DrawList& /*frame*/) {
+        XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
+        XSync(info.info.x11.display, False);
+        display->tamper = nullptr;
+    };
+    display->comparing = false;
+    slideBy(screen, {-0.1f, 0}, 1, *this);
+    display->comparing = true;
+    slideBy(screen, {-0.6f, 0}, 4, *this);
 }
 
 // A window made wider shows its own ground beside the canvas: the picture drawn afresh for the new size is shown

@@ -218,6 +218,25 @@ std::vector<Area> cutAway(const std::vector<Area>& areas, const Area& hole)
     return left;
 }
 
+/// What of the areas the holes leave, exactly.
+std::vector<Area> cutAway(std::vector<Area> areas, const std::vector<Area>& holes)
+{
+    for (const Area& hole : holes)
+        areas = cutAway(areas, hole);
+    return areas;
+}
+
+/// What of the areas lies within the others, exactly: apart where each of the two is.
+std::vector<Area> meeting(const std::vector<Area>& areas, const std::vector<Area>& others)
+{
+    std::vector<Area> common;
+    for (const Area& area : areas)
+        for (const Area& other : others)
+            if (const Area both = area.intersection(other); !both.isEmpty())
+                common.push_back(both);
+    return common;
+}
+
 // The largest that a piece live as a whole paints outside any clip, as a screen sliding in over one that stays:
 // beneath it, the copy of what stands still is not needed.
 Area liveGround(const DrawList& list, const PixelGrid& pixels)
@@ -307,6 +326,7 @@ bool DrawPlanner::planSlides(const DrawList& list, DrawPlan& plan)
                                .x = static_cast<int>(std::lround(list.layers[index].offset.x * scale.x)),
                                .y = static_cast<int>(std::lround(list.layers[index].offset.y * scale.y))});
     showSlides(list, plan);
+    composeSlides(list, plan);
     if (list.layers.front().firstBatch > 0)
         plan.ground = opaqueGround(list, pixels_, std::nullopt);
 
@@ -395,6 +415,38 @@ void DrawPlanner::showSlides(const DrawList& list, DrawPlan& plan) const
             open = cutAway(open, ground);
     }
     plan.beneathShown = std::move(open);
+}
+
+// A copy that nothing is drawn over is the very pixels of its picture, which a display can show straight from there;
+// only where a layer's triangles beyond its ground, or what is painted among the layers, are drawn over the copies is
+// the frame drawn straight. Of those, only what paints counts, within its batch's bounds; the areas may be joined,
+// since drawing a little more straight costs little.
+void DrawPlanner::composeSlides(const DrawList& list, DrawPlan& plan) const
+{
+    std::vector<Area> drawnOver;
+    const auto over = [&](std::uint32_t first, std::uint32_t end, const std::vector<Area>& areas) {
+        for (std::uint32_t batch = first; batch < end; ++batch)
+            if (list.batches[batch].use == DrawList::Batch::Use::PAINT)
+                std::ranges::copy(meeting(areas, {pixels_.around(list.batches[batch].bounds)}),
+                                  std::back_inserter(drawnOver));
+    };
+    for (auto slide = plan.layers.begin(); slide != plan.layers.end(); ++slide) {
+        const DrawList::Layer& layer = list.layers[slide->layer];
+        const std::uint32_t next = slide->layer + 1 < list.layers.size()
+                                       ? list.layers[slide->layer + 1].firstBatch
+                                       : static_cast<std::uint32_t>(list.batches.size());
+        // What a layer above copies its picture over leaves no trace.
+        std::vector<Area> among = plan.drawn;
+        for (auto above = slide + 1; above != plan.layers.end(); ++above)
+            among = cutAway(among, above->copied);
+        over(layer.firstBatch, layer.endBatch(), slide->blended);
+        over(layer.endBatch(), next, among);
+    }
+    mergeAreas(drawnOver, MOST_AREAS_BEHIND);
+    plan.composed = meeting(drawnOver, plan.drawn);
+    plan.beneathStraight = cutAway(plan.beneathShown, plan.composed);
+    for (DrawPlan::Slide& slide : plan.layers)
+        slide.straight = cutAway(slide.copied, plan.composed);
 }
 
 bool DrawPlanner::stillPictureFollows(const DrawList& list) const

@@ -44,6 +44,9 @@ struct DrawPlan {
         /// and where its triangles are drawn over what is beneath instead.
         std::vector<Area> copied;
         std::vector<Area> blended;
+        /// Of `copied`, apart from each other: where the frame is its picture alone, shown straight from there and
+        /// copied into the shown picture only once that is next needed.
+        std::vector<Area> straight;
     };
     /// What lies beneath the first layer is drawn into a picture of its own, that of what stands still, and each
     /// area drawn is a copy of that, with the layers' pictures over it and the rest of the list drawn among them.
@@ -55,6 +58,12 @@ struct DrawPlan {
     /// Of the picture of what lies beneath, apart from each other: where it is first a copy of the shown picture, which
     /// holds it as the list before showed it.
     std::vector<Area> beneathFromShown;
+    /// Of `beneathShown`, as of each layer's `copied`: where it is shown straight from its own picture.
+    std::vector<Area> beneathStraight;
+    /// Of the areas drawn, apart from each other: where more than one picture's copy makes the frame (a layer's
+    /// triangles beyond its ground, what is painted among the layers), so that the list is drawn there straight into
+    /// the shown picture. With `beneathStraight` and each layer's `straight`, it makes the areas drawn.
+    std::vector<Area> composed;
     /// Each of the list's layers, in order.
     std::vector<Slide> layers;
 
@@ -92,6 +101,9 @@ private:
     bool planSlides(const DrawList& list, DrawPlan& plan);
     /// Where each picture is shown, of the areas drawn: the top layer's ground hides all beneath it.
     void showSlides(const DrawList& list, DrawPlan& plan) const;
+    /// Where the list is drawn straight into the shown picture, and where each area drawn is shown straight from the
+    /// picture that would be copied there.
+    void composeSlides(const DrawList& list, DrawPlan& plan) const;
     /// Of a picture made afresh: where it is taken from the shown one, of all that this holds of it, but where it is
     /// damaged; and where it is drawn, of what it needs.
     void takeFromShown(const Area& holds, const std::vector<Area>& needed, const std::vector<Area>& damaged,

@@ -213,6 +213,14 @@ void GlRenderer::render(const DrawList& list, int width, int height)
 {
     resize(width, height);
     plan_ = planner_.plan(list, {width, height});
+    // The shown picture is drawn over, or copied from, only once it holds the frame before; a frame drawn whole over
+    // it needs nothing of that.
+    const bool takesFromShown =
+        !plan_.beneathFromShown.empty() ||
+        std::ranges::any_of(plan_.layers, [](const auto& slide) { return !slide.fromShown.empty(); });
+    if (plan_.drawsWhole() && !takesFromShown)
+        deferred_.clear();
+    composeShown();
     glViewport(0, 0, width, height);
     // Another renderer may share the context.
     glBindVertexArray(buffers_.vertexArray);
@@ -230,8 +238,11 @@ void GlRenderer::render(const DrawList& list, int width, int height)
         draw(list);
     glDisable(GL_SCISSOR_TEST);
     planner_.drew(list);
-    if (tint_ != DamageTint::NONE)
+    if (tint_ != DamageTint::NONE) {
+        composeShown();
         tintShown(list);
+    }
+    listDrawnParts();
     dropStaleTextures();
 }
 
@@ -421,16 +432,14 @@ void GlRenderer::sendIndices(const DrawList& list)
     upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
 }
 
-// What lies beneath the first layer into its picture; each layer into its own, in its own place; and what comes
-// after each layer over the areas drawn.
+// What lies beneath the first layer into its picture; each layer into its own, in its own place; and all of the list
+// where it is drawn straight.
 void GlRenderer::sendSlideIndices(const DrawList& list)
 {
     const RunsOf of{list, pieceAreas_, pieceLive_, batchAreas_};
     const std::vector<DrawList::Layer>& layers = list.layers;
     addRuns(of, plan_.beneath, std::nullopt, {0, layers.front().firstBatch}, indices_, stillRuns_);
     layerRuns_.resize(layers.size());
-    blendRuns_.resize(layers.size());
-    amongRuns_.resize(layers.size());
     layerBatchAreas_.resize(layers.size());
     ownPieceAreas_ = pieceAreas_;
     for (std::size_t index = 0; index < layers.size(); ++index) {
@@ -448,14 +457,8 @@ void GlRenderer::sendSlideIndices(const DrawList& list)
         layerRuns_[index].clear();
         addRuns({list, ownPieceAreas_, pieceLive_, batchAreas}, plan_.layers[index].redrawn, std::nullopt,
                 {layer.firstBatch, layer.endBatch()}, indices_, layerRuns_[index]);
-        blendRuns_[index].clear();
-        addRuns(of, plan_.layers[index].blended, std::nullopt, {layer.firstBatch, layer.endBatch()}, indices_,
-                blendRuns_[index]);
-        const std::uint32_t next =
-            index + 1 < layers.size() ? layers[index + 1].firstBatch : static_cast<std::uint32_t>(list.batches.size());
-        amongRuns_[index].clear();
-        addRuns(of, plan_.drawn, std::nullopt, {layer.endBatch(), next}, indices_, amongRuns_[index]);
     }
+    addRuns(of, plan_.composed, std::nullopt, {0, static_cast<std::uint32_t>(list.batches.size())}, indices_, runs_);
 }
 
 // Every area at once, so that the driver has one picture to finish rather than one for each.
@@ -530,10 +533,10 @@ void GlRenderer::drawLayered(const DrawList& list)
 }
 
 // Each picture holds what drawing its triangles gives, and is moved by whole pixels; one made afresh is first a copy of
-// the shown picture where the plan finds that to hold it. A layer's picture is copied only where its ground is opaque,
-// which replaces whatever lies beneath; elsewhere its triangles are drawn over what lies beneath as they would be, and
-// so is what is painted after it. Only what the driver interpolates between the corners of a layer's triangles may
-// differ, by a unit or two, from drawing them where the layer is.
+// the shown picture where the plan finds that to hold it. A layer's picture serves only where its ground is opaque,
+// which replaces whatever lies beneath; where its triangles reach beyond that, or something is painted after it, the
+// list is drawn straight. Only what the driver interpolates between the corners of a layer's triangles may differ, by
+// a unit or two, from drawing them where the layer is.
 void GlRenderer::drawSlides(const DrawList& list)
 {
     // Before the shown picture is drawn over.
@@ -563,21 +566,49 @@ void GlRenderer::drawSlides(const DrawList& list)
         glViewport(0, 0, width_, height_);
     }
 
-    copyInto(picture_, still_, plan_.beneathShown, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    // Where one picture's copy would be the frame, it is shown straight from that picture, and the shown one takes
+    // the copy only when it is next needed; the few pixels where more make it are drawn straight, so that nothing
+    // drawn there waits for the other pictures.
+    deferred_ = {{still_, plan_.beneathStraight, 0, 0}};
     for (std::size_t index = 0; index < plan_.layers.size(); ++index) {
         const DrawPlan::Slide& slide = plan_.layers[index];
-        const Target& layer = layerPictures_[index].picture;
-        copyInto(picture_, layer, slide.copied, slide.x, slide.y);
-        if (!blendRuns_[index].empty()) {
-            clearStencil(list, blendRuns_[index], slide.blended, batchAreas_);
-            drawBatches(list, blendRuns_[index], slide.blended);
-        }
-        if (!amongRuns_[index].empty()) {
-            clearStencil(list, amongRuns_[index], plan_.drawn, batchAreas_);
-            drawBatches(list, amongRuns_[index], plan_.drawn);
-        }
+        deferred_.push_back({layerPictures_[index].picture, slide.straight, slide.x, slide.y});
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    clearAreas(plan_.composed, plan_.ground);
+    clearStencil(list, runs_, plan_.composed, batchAreas_);
+    drawBatches(list, runs_, plan_.composed);
+}
+
+// The copies that the shown picture was spared, while the pictures they come from are as the frame left them.
+void GlRenderer::composeShown() const
+{
+    for (const Deferred& copy : deferred_)
+        copyInto(picture_, copy.source, copy.areas, copy.x, copy.y);
+    deferred_.clear();
+}
+
+// Each part of what was drawn is read from the picture that holds it as shown: the shown one, but where it was spared
+// a copy.
+void GlRenderer::listDrawnParts()
+{
+    parts_.clear();
+    if (deferred_.empty()) {
+        for (const Area& area : drawn())
+            parts_.push_back({area, shownTarget(), 0, 0});
+        return;
+    }
+    for (const Area& area : plan_.composed)
+        parts_.push_back({area, picture_, 0, 0});
+    for (const Deferred& copy : deferred_)
+        for (const Area& area : copy.areas)
+            parts_.push_back({area, copy.source, copy.x, copy.y});
+}
+
+void GlRenderer::readDrawn(std::size_t part, std::span<std::uint32_t> into) const
+{
+    const DrawnPart& each = parts_.at(part);
+    readPixels(each.source, {each.area.x - each.x, each.area.y - each.y, each.area.width, each.area.height}, into);
 }
 
 // A software driver copies images between textures as they are, but draws a quad for a blit.
@@ -590,13 +621,16 @@ void GlRenderer::copyInto(const Target& target, const Target& source, const std:
                                0, area.x, area.y, 0, area.width, area.height, 1);
         return;
     }
+    // Also outside a frame's drawing, where the scissor is off.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     for (const Area& area : areas)
         glBlitFramebuffer(area.x - x, area.y - y, area.right() - x, area.top() - y, area.x, area.y, area.right(),
                           area.top(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glEnable(GL_SCISSOR_TEST);
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
 }
 
 // Each layer's picture follows its screen from one list to the next, in the plan's order. Once that screen stops
@@ -680,6 +714,7 @@ void GlRenderer::prepare()
 
 void GlRenderer::copyToWindow(int x, int y) const
 {
+    composeShown();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shownTarget().framebuffer);
     // A software driver pays for every pixel cleared: the picture covers its own.
@@ -692,6 +727,7 @@ void GlRenderer::copyToWindow(int x, int y) const
 
 std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
 {
+    composeShown();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shownTarget().framebuffer);
     std::vector<Area> shown;
@@ -707,6 +743,7 @@ std::vector<Area> GlRenderer::copyDrawnToWindow(int x, int y) const
 
 Bitmap GlRenderer::readPixels() const
 {
+    composeShown();
     Bitmap bitmap{width_, height_, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * height_)};
     readPixels(picture_, {0, 0, width_, height_}, bitmap.pixels);
     return bitmap;
@@ -714,6 +751,7 @@ Bitmap GlRenderer::readPixels() const
 
 void GlRenderer::readPixels(const Area& area, std::span<std::uint32_t> into) const
 {
+    composeShown();
     readPixels(shownTarget(), area, into);
 }
 
@@ -773,6 +811,7 @@ void GlRenderer::resize(int width, int height)
         return;
     width_ = width;
     height_ = height;
+    deferred_.clear();
     picture_.allocate(width, height);
     for (LayerPicture& gone : layerPictures_)
         gone.picture.release();

@@ -66,6 +66,12 @@ public:
     Bitmap readPixels() const;
     /// The pixels of an area of what is shown, top row first, into room for them.
     void readPixels(const Area& area, std::span<std::uint32_t> into) const;
+    /// What the last `render` drew, in areas apart that together make `drawn()`, each read by `readDrawn` from the
+    /// picture that holds it: a sliding screen's frame is mostly copies, shown straight from where they come from.
+    std::size_t drawnParts() const { return parts_.size(); }
+    const Area& drawnPart(std::size_t part) const { return parts_.at(part).area; }
+    /// The pixels of that part, as `readPixels` reads them.
+    void readDrawn(std::size_t part, std::span<std::uint32_t> into) const;
     /// What the textures kept in the driver hold.
     std::size_t textureBytes() const;
 
@@ -132,11 +138,14 @@ private:
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
     /// drawn over it.
     void drawLayered(const DrawList& list);
-    /// What lies beneath the layers into its own picture where it changed, and each layer into its own, then the
-    /// areas drawn as a copy of the first with the others moved over it, and what is painted among them.
+    /// What lies beneath the layers into its own picture where it changed, and each layer into its own; the areas drawn
+    /// are copies of those, moved, and the list drawn straight where more than one of them makes the frame.
     void drawSlides(const DrawList& list);
     /// The source's pixels into the target's areas, from so many pixels to the left and below.
     void copyInto(const Target& target, const Target& source, const std::vector<Area>& areas, int x, int y) const;
+    /// Makes the shown picture hold the last frame where it was spared copies.
+    void composeShown() const;
+    void listDrawnParts();
     void arrangeLayerPictures(const DrawList& list);
     /// In one pass over the batches, each drawn into the areas that it reaches.
     void drawBatches(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas);
@@ -181,10 +190,26 @@ private:
         std::size_t bytes = 0;
     };
     Sent sent_;
+    /// Copies into the shown picture that its frame was shown without, from pictures that are as the frame left them,
+    /// from so many pixels to the left and below.
+    struct Deferred {
+        Target source;
+        std::vector<Area> areas;
+        int x = 0;
+        int y = 0;
+    };
+    mutable std::vector<Deferred> deferred_;
+    /// Of what the last frame drew, an area and where it is read from.
+    struct DrawnPart {
+        Area area;
+        Target source;
+        int x = 0;
+        int y = 0;
+    };
+    std::vector<DrawnPart> parts_;
     std::vector<Run> runs_;
     std::vector<Run> stillRuns_;
-    /// Of each layer of a list drawn from their pictures: its runs in its own place and where it is not copied, and
-    /// those of what comes after it.
+    /// Of each layer of a list drawn from their pictures, in the plan's order.
     std::vector<LayerPicture> layerPictures_;
     /// Pictures of screens that have stopped sliding, and the frame in which each stopped.
     struct SparePicture {
@@ -192,9 +217,8 @@ private:
         std::int64_t lastUsed = 0;
     };
     std::vector<SparePicture> sparePictures_;
+    /// Of each such layer, its runs in its own place.
     std::vector<std::vector<Run>> layerRuns_;
-    std::vector<std::vector<Run>> blendRuns_;
-    std::vector<std::vector<Run>> amongRuns_;
     std::vector<std::vector<Area>> layerBatchAreas_;
     std::vector<Area> ownPieceAreas_;
     std::vector<std::uint32_t> indices_;

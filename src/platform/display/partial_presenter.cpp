@@ -239,8 +239,9 @@ bool PartialPresenter::putDrawn(const GlRenderer& renderer, std::uint32_t* room,
     auto* display = static_cast<::Display*>(display_);
     auto* visual = static_cast<Visual*>(visual_);
     std::uint32_t* place = room;
-    for (const Area& area : renderer.drawn()) {
-        renderer.readPixels(area, {place, pixelsIn(area)});
+    for (std::size_t part = 0; part < renderer.drawnParts(); ++part) {
+        const Area& area = renderer.drawnPart(part);
+        renderer.readDrawn(part, {place, pixelsIn(area)});
         auto* data = reinterpret_cast<char*>(place);
         const auto columns = static_cast<unsigned>(area.width);
         const auto rows = static_cast<unsigned>(area.height);
