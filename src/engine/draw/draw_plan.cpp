@@ -358,10 +358,11 @@ bool DrawPlanner::planSlides(const DrawList& list, DrawPlan& plan)
         for (const Area& area : slide.copied)
             copied.push_back({area.x - slide.x, area.y - slide.y, area.width, area.height});
         const std::vector<Area> needed = within(layerBehind, copied);
+        slide.ground = ownGround(list, slide);
         // Where its ground is opaque, what lies beneath it leaves no trace: the shown picture holds the screen as it
         // rested there, in its own place, but where the list before painted anything else.
         if (follows && kept == slid_.end() && layer.againstCanvas)
-            takeFromShown(ownGround(list, slide), needed, areasOf(layer.damage), slide.fromShown, slide.redrawn);
+            takeFromShown(slide.ground, needed, areasOf(layer.damage), slide.fromShown, slide.redrawn);
         else
             slide.redrawn = needed;
         std::vector<Area> made = slide.redrawn;

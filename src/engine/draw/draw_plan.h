@@ -37,6 +37,8 @@ struct DrawPlan {
         /// Of its picture, apart from each other: where it is first a copy of the shown picture, which holds the
         /// screen as it rested there in the list before. Whatever of it `redrawn` holds too is drawn over it.
         std::vector<Area> fromShown;
+        /// Of its picture, the pixels that its ground covers whole, which need no clearing beneath it.
+        Area ground;
         /// How far its picture is moved, in pixels.
         int x = 0;
         int y = 0;

@@ -553,10 +553,11 @@ void GlRenderer::drawSlides(const DrawList& list)
             continue;
         glBindFramebuffer(GL_FRAMEBUFFER, layerPictures_[index].picture.framebuffer);
         glClearColor(0, 0, 0, 0);
-        for (const Area& area : areas) {
-            scissor(area);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        for (const Area& area : areas)
+            for (const Area& band : area.bandsAround(plan_.layers[index].ground)) {
+                scissor(band);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
         // The canvas placed where the layer is drawn on it from its own place: the triangles meet the rasteriser's
         // grid as they do on the canvas. It is drawn only where it is shown, which lies on the canvas.
         const DrawPlan::Slide& slide = plan_.layers[index];
