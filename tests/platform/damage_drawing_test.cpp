@@ -665,6 +665,23 @@ TEST_F(WindowDrawing, FollowsAScreenStartingToSlideAwayAsAnotherSlidesIn)
     followAScreenStartingToSlideAwayAsAnotherSlidesIn();
 }
 
+/// After the game has read its events, before it draws: the frame is made for the old size.
+void halveTheWindowAsTheNextFrameIsDrawn(TwinDisplay& display)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    display.tamper = [&display, x11 = info.info.x11.display, window = info.info.x11.window, width,
+                      height](DrawList& /*frame*/) {
+        XResizeWindow(x11, window, width / 2, height / 2);
+        XSync(x11, False);
+        display.tamper = nullptr;
+    };
+}
+
 // A window that changes size while a frame is drawn refuses a part of it made for the old size; the game goes on with
 // whole presents from a picture of its own, and once it has heard of the new size and shown a part of a frame again,
 // draws into the window once more: what it shows is right throughout.
@@ -672,18 +689,7 @@ TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeBetweenDrawingAndShowing)
 {
     Panel& panel = kit::panel(sceneRoot(), {0.25, 0.25, 0.75, 0.75}, BLACK_COLOR);
     step(2);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    // After the game has read its events, before it draws.
-    display->tamper = [&](DrawList& /*frame*/) {
-        XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
-        XSync(info.info.x11.display, False);
-        display->tamper = nullptr;
-    };
+    halveTheWindowAsTheNextFrameIsDrawn(*display);
     display->comparing = false;
     panel.setColor(WHITE_COLOR);
     step();
@@ -703,17 +709,7 @@ TEST_F(WindowDrawing, GoesOnWhenTheWindowChangesSizeMidSlide)
     screen.setAnchors(Anchors{}.shifted({1, 0}));
     step(2);
     slideBy(screen, {-0.3f, 0}, 3, *this);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info));
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    display->tamper = [&](DrawList& /*frame*/) {
-        XResizeWindow(info.info.x11.display, info.info.x11.window, width / 2, height / 2);
-        XSync(info.info.x11.display, False);
-        display->tamper = nullptr;
-    };
+    halveTheWindowAsTheNextFrameIsDrawn(*display);
     display->comparing = false;
     slideBy(screen, {-0.1f, 0}, 1, *this);
     display->comparing = true;
