@@ -989,6 +989,26 @@ TEST_F(ManagedWindow, ShowsAllOfItselfAgainEachTimeItIsSeenAgain)
     }
 }
 
+// A window covered and uncovered in the middle of a slide is put whole again, its ground too, from the pictures that
+// the frame is shown straight from.
+TEST_F(ManagedWindow, ShowsAllOfItselfAgainWhenSeenAgainMidSlide)
+{
+    ASSERT_TRUE(manager->isInPlace()) << "no window manager: tools/install-packages installs one";
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Node& screen = slidingScreen(Color::hex(0xEFE3C8), Color::hex(0xC4504C));
+    screen.setAnchors(Anchors{}.shifted({1, 0}));
+    Player player;
+    step(2);
+    slideBy(screen, {-0.2f, 0}, 2, *this);
+    for (const bool covered : {true, false}) {
+        display->comparing = false;
+        player.cover(covered);
+        player.await([&] { return player.isCovered() == covered; });
+        display->comparing = !covered;
+        slideBy(screen, {-0.2f, 0}, 2, *this);
+    }
+}
+
 /// The game's window where the memory it would share with the window system cannot be had, in one way.
 template <SharingFault FAULT>
 class FailingSharing : public RealWindow {
