@@ -23,7 +23,8 @@ void startManagers();
 void startGame();
 
 /// The pictures that take each other's place, each drawn ahead at the sides of the others: the character's mouths, one
-/// at a time and a new one now and then, and an eye and the lid that shows in its place when it shuts.
+/// at a time and a new one now and then, an eye and the lid that shows in its place when it shuts, and the marks of a
+/// grid's line.
 std::vector<PicturesAlike> picturesAlike();
 
 } // namespace bristlow
