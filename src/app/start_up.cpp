@@ -184,9 +184,13 @@ void startGame()
     instantiate(buildRootScene, sceneRoot());
 }
 
-std::vector<std::filesystem::path> picturesAlike()
+std::vector<PicturesAlike> picturesAlike()
 {
-    return {assetPath("images/character/mouths")};
+    // A mouth swaps in from a scale that shows it at half the sides; the lid first shows at a blink, seconds in; a
+    // grid's line is marked right, wrong, hinted or chosen with one of the grid's pictures, each at the same sides.
+    return {{.pictures = {assetPath("images/character/mouths")}, .growInFromHalf = true},
+            {.pictures = {assetPath("images/character/eye.svg"), assetPath("images/character/eyelid.svg")}},
+            {.pictures = {assetPath("images/grid")}}};
 }
 
 } // namespace bristlow

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "platform/graphics/picture_cache.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace bristlow {
@@ -22,8 +22,9 @@ void startManagers();
 /// Everything.
 void startGame();
 
-/// The folders of pictures that take each other's place, each at the sides of the others: the character's mouths,
-/// one at a time and a new one now and then.
-std::vector<std::filesystem::path> picturesAlike();
+/// The pictures that take each other's place, each drawn ahead at the sides of the others: the character's mouths, one
+/// at a time and a new one now and then, an eye and the lid that shows in its place when it shuts, and the marks of a
+/// grid's line.
+std::vector<PicturesAlike> picturesAlike();
 
 } // namespace bristlow

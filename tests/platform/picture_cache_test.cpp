@@ -194,8 +194,8 @@ TEST(PictureCache, DrawsAheadWhatTakesThePlaceOfAPictureDrawn)
     const TemporaryFolder folder;
     const auto held = std::make_shared<HeldPictures>();
     // However the folder is written.
-    const auto first =
-        makePictureCache(folder.path(), "1", [held] { return held; }, {expressions.sources.path() / "expressions/"});
+    const auto first = makePictureCache(folder.path(), "1", [held] { return held; },
+                                        {{{expressions.sources.path() / "expressions/"}}});
     held->letGo();
 
     // With the rest of its frame's pictures, which are drawn first.
@@ -220,13 +220,40 @@ TEST(PictureCache, DrawsAheadWhatTakesThePlaceOfAPictureDrawn)
     EXPECT_EQ(next.drawer->drawn, 2) << "only at the sides drawn, and of their natural size";
 }
 
+TEST(PictureCache, DrawsAheadAGroupAtHalfTheSidesTooAndPassesOverWhatItCannotDraw)
+{
+    const Expressions expressions;
+    std::ofstream(expressions / "broken.svg") << "<svg";
+    const TemporaryFolder folder;
+    const auto held = std::make_shared<HeldPictures>();
+    const PicturesAlike growing{.pictures = {expressions / "laugh.svg", expressions / "broken.svg",
+                                             expressions / "missing.svg", expressions.folder / "." / "wow.svg"},
+                                .growInFromHalf = true};
+    const auto first = makePictureCache(folder.path(), "1", [held] { return held; }, {growing});
+    held->letGo();
+
+    first->rasterize(expressions / "laugh.svg", 41, 26);
+    ASSERT_TRUE(held->awaitDrawn(4));
+    // Not big_grin, which shares their size but not their group.
+    EXPECT_THAT(held->drawn(), testing::ElementsAre("laugh 41x26", "wow 41x26", "laugh 21x13", "wow 21x13"));
+
+    Cache next(folder.path());
+    const auto here = makeRsvgPictures();
+    for (const char* name : {"laugh.svg", "wow.svg"})
+        for (const auto& [width, height] : {std::pair(41, 26), std::pair(21, 13)})
+            EXPECT_TRUE(next.pictures->rasterize(expressions / name, width, height).pixels ==
+                        here->rasterize(expressions / name, width, height).pixels)
+                << name << " " << width << "x" << height;
+    EXPECT_EQ(next.drawer->drawn, 0);
+}
+
 TEST(PictureCache, DrawingAheadHoldsUpNoFrameAndIsLeftAtTheEnd)
 {
     const Expressions expressions;
     const TemporaryFolder folder;
     Cache(folder.path()).pictures->rasterize(expressions / "tick.svg", 30, 30);
     const auto held = std::make_shared<HeldPictures>();
-    auto cache = makePictureCache(folder.path(), "1", [held] { return held; }, {expressions.folder});
+    auto cache = makePictureCache(folder.path(), "1", [held] { return held; }, {{{expressions.folder}}});
     const Rescue rescue(
         std::chrono::seconds(5), std::chrono::milliseconds(100),
         [held] {

@@ -84,25 +84,63 @@ std::optional<std::uint64_t> sourceDigest(const fs::path& svg)
     return digestOf(content.data(), content.size(), digestOf(svg.native().data(), svg.native().size()));
 }
 
-/// The pictures of one folder to draw ahead at the sides of one of them that was drawn.
+/// The pictures of one group to draw ahead at the sides of one of them that was drawn.
 struct Ahead {
+    std::size_t group = 0;
     fs::path drawn;
     int width = 0;
     int height = 0;
 
     bool operator<(const Ahead& other) const
     {
-        return std::tuple(drawn.parent_path(), width, height) <
-               std::tuple(other.drawn.parent_path(), other.width, other.height);
+        return std::tuple(group, width, height) < std::tuple(other.group, other.width, other.height);
+    }
+};
+
+/// A group's pictures as given, each path in one form however it was written.
+struct Group {
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    bool growInFromHalf = false;
+
+    explicit Group(const PicturesAlike& alike) : growInFromHalf(alike.growInFromHalf)
+    {
+        for (const fs::path& each : alike.pictures) {
+            if (each.extension() == ".svg")
+                files.push_back(each.lexically_normal());
+            else
+                folders.push_back((each / "").lexically_normal());
+        }
+    }
+
+    bool holds(const fs::path& svg) const
+    {
+        return std::ranges::find(files, svg.lexically_normal()) != files.end() ||
+               std::ranges::find(folders, (svg.parent_path() / "").lexically_normal()) != folders.end();
+    }
+
+    /// Sorted. Nothing thrown here, where it would end the game: a folder that cannot be read adds nothing.
+    std::vector<fs::path> pictures() const
+    {
+        std::vector<fs::path> all = files;
+        for (const fs::path& folder : folders) {
+            std::error_code error;
+            for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+                if (entry->path().extension() == ".svg")
+                    all.push_back(entry->path().lexically_normal());
+        }
+        std::ranges::sort(all);
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
     }
 };
 
 class PictureCache : public Pictures {
 public:
     PictureCache(fs::path folder, const std::string& version, std::function<std::shared_ptr<Pictures>()> draw,
-                 std::vector<fs::path> alike)
+                 const std::vector<PicturesAlike>& alike)
         : folder_(std::move(folder)), version_(digestOf(version.data(), version.size())), draw_(std::move(draw)),
-          alike_(std::move(alike))
+          alike_(alike.begin(), alike.end())
     {
         // What another user could have put there is not read: a FIFO, or a picture of theirs with a checksum that
         // holds.
@@ -143,8 +181,8 @@ public:
                 return bitmap;
             bitmap = drawAndKeep(svg, header);
         }
-        if (isAlike(svg))
-            drawAhead({svg, width, height});
+        if (const auto group = groupOf(svg))
+            drawAhead({*group, svg, width, height});
         return bitmap;
     }
 
@@ -191,15 +229,13 @@ private:
         return std::nullopt;
     }
 
-    bool isAlike(const fs::path& svg) const
+    std::optional<std::size_t> groupOf(const fs::path& svg) const
     {
-        // With a trailing separator each, however the folder was written.
-        const fs::path folder = (svg.parent_path() / "").lexically_normal();
-        return std::ranges::any_of(alike_,
-                                   [&](const fs::path& each) { return (each / "").lexically_normal() == folder; });
+        const auto group = std::ranges::find_if(alike_, [&](const Group& each) { return each.holds(svg); });
+        return group == alike_.end() ? std::nullopt : std::optional(group - alike_.begin());
     }
 
-    /// Once for each folder and sides, on a thread of its own and in the lulls between the frames' asking: the frame
+    /// Once for each group and sides, on a thread of its own and in the lulls between the frames' asking: the frame
     /// that asked for the first of them does not wait for the others, and a later one at most for the one being drawn.
     void drawAhead(Ahead ahead)
     {
@@ -249,31 +285,34 @@ private:
         }
     }
 
-    /// Those of the same natural size only: the others would be drawn out of shape, and are never shown so.
+    /// Those of the same natural size only: the others would be drawn out of shape, and are never shown so. The sides
+    /// drawn first, for they show first.
     void drawAlike(const Ahead& ahead, const std::stop_token& stop)
     {
         const auto size = naturalSize(ahead.drawn);
         if (!size)
             return;
-        // Nothing thrown here, where it would end the game.
-        std::error_code error;
-        std::vector<fs::path> others;
-        for (fs::directory_iterator entry(ahead.drawn.parent_path(), error), end; !error && entry != end;
-             entry.increment(error))
-            if (entry->path().extension() == ".svg" && entry->path() != ahead.drawn)
-                others.push_back(entry->path());
-        std::ranges::sort(others);
-        std::vector<std::uint32_t> kept(static_cast<std::size_t>(ahead.width) * ahead.height);
-        for (const fs::path& other : others) {
-            if (!awaitQuiet(stop) || !keeps())
-                return;
-            const auto source = sourceOf(other);
-            if (!source || naturalSize(other) != size)
-                continue;
-            const Header header{MAGIC, FORMAT, *source, version_, ahead.width, ahead.height};
-            const std::lock_guard lock(drawing_);
-            if (!read(header, kept.data(), kept.size() * sizeof(std::uint32_t)))
-                drawAndKeep(other, header);
+        const Group& group = alike_[ahead.group];
+        std::vector<std::pair<int, int>> sides{{ahead.width, ahead.height}};
+        if (group.growInFromHalf)
+            sides.emplace_back((ahead.width + 1) / 2, (ahead.height + 1) / 2);
+        const fs::path drawn = ahead.drawn.lexically_normal();
+        const std::vector<fs::path> others = group.pictures();
+        for (const auto& [width, height] : sides) {
+            std::vector<std::uint32_t> kept(static_cast<std::size_t>(width) * height);
+            for (const fs::path& other : others) {
+                if (other == drawn && width == ahead.width && height == ahead.height)
+                    continue;
+                if (!awaitQuiet(stop) || !keeps())
+                    return;
+                const auto source = sourceOf(other);
+                if (!source || naturalSize(other) != size)
+                    continue;
+                const Header header{MAGIC, FORMAT, *source, version_, width, height};
+                const std::lock_guard lock(drawing_);
+                if (!read(header, kept.data(), kept.size() * sizeof(std::uint32_t)))
+                    drawAndKeep(other, header);
+            }
         }
     }
 
@@ -386,7 +425,7 @@ private:
     const fs::path folder_;
     const std::uint64_t version_;
     const std::function<std::shared_ptr<Pictures>()> draw_;
-    const std::vector<fs::path> alike_;
+    const std::vector<Group> alike_;
     bool refused_ = false;
     std::atomic<bool> readable_ = false;
 
@@ -412,12 +451,13 @@ private:
 } // namespace
 
 std::shared_ptr<Pictures> makePictureCache(fs::path folder, std::string version,
-                                           std::function<std::shared_ptr<Pictures>()> draw, std::vector<fs::path> alike)
+                                           std::function<std::shared_ptr<Pictures>()> draw,
+                                           const std::vector<PicturesAlike>& alike)
 {
     // What draws the pictures is part of their version: a new librsvg or Cairo may draw them otherwise.
     version += fmt::format(" librsvg {}.{}.{} cairo {}", LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION,
                            LIBRSVG_MICRO_VERSION, CAIRO_VERSION_STRING);
-    return std::make_shared<PictureCache>(std::move(folder), version, std::move(draw), std::move(alike));
+    return std::make_shared<PictureCache>(std::move(folder), version, std::move(draw), alike);
 }
 
 } // namespace bristlow

@@ -10,14 +10,23 @@
 
 namespace bristlow {
 
+/// Pictures that take each other's place on screen (the character's expressions, an eye and its shut lid): one drawn
+/// afresh has the others of its natural size drawn and kept at its sides, so that none first shows only once the
+/// child that draws them has gone.
+struct PicturesAlike {
+    /// SVGs, or folders that stand for the SVGs in them.
+    std::vector<std::filesystem::path> pictures;
+    /// Each grows into place from a small scale, shown on its way at half the sides: those are drawn ahead too, the
+    /// drawn one's included.
+    bool growInFromHalf = false;
+};
+
 /// `draw` makes the pictures that are not in the cache, and is called for the first of them, or at once where there
-/// is no cache yet. `version` names
-/// what draws them: pictures kept under another are drawn again. The pictures of each folder in `alike` take each
-/// other's place (the character's expressions): one drawn afresh has those of its natural size drawn and kept at its
-/// sides too, on a thread of the cache's own, so that they are at hand when they first show and no frame waits for
-/// them. Safe to use from one thread at a time.
+/// is no cache yet. `version` names what draws them: pictures kept under another are drawn again. What is drawn ahead
+/// for `alike` is drawn on a thread of the cache's own, so that no frame waits for it. Safe to use from one thread at
+/// a time.
 std::shared_ptr<Pictures> makePictureCache(std::filesystem::path folder, std::string version,
                                            std::function<std::shared_ptr<Pictures>()> draw,
-                                           std::vector<std::filesystem::path> alike = {});
+                                           const std::vector<PicturesAlike>& alike = {});
 
 } // namespace bristlow

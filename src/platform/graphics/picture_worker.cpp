@@ -29,9 +29,11 @@ namespace bristlow {
 /// failed twice running is left five seconds, then twice as long each time, to at most five minutes.
 ///
 /// The child holds 20 MB while it stays. On a first start the opening's pictures come in its first five seconds and a
-/// game's in its first nine, no two of them three seconds apart, and the character's other expressions are drawn ahead:
-/// six idle seconds spare those a child started again, which holds up its frame for 12-25 ms, and have it gone soon
-/// after, while the player looks at the opening or plays on. A screen first shown later starts it again.
+/// game's in its first nine, no two of them three seconds apart, and what a later animation shows there (the
+/// character's other expressions, at the half size a mouth swaps in from too, and the lid of his first blink) is drawn
+/// ahead: six idle seconds spare those a child started again, which holds up its frame for 12-25 ms, and have it gone
+/// soon after, while the player looks at the opening or plays on. A screen first shown later with pictures the opening
+/// lacks starts it again.
 const WorkerTimes WORKER_TIMES{.reply = std::chrono::milliseconds(500),
                                .replyPerMegapixel = std::chrono::milliseconds(50),
                                .firstRetry = std::chrono::seconds(5),
