@@ -237,6 +237,7 @@ protected:
     void followTwoScreensSlidingPastEachOther();
     void followScreensThatStartToSlide();
     void followAScreenStartingToSlideAwayAsAnotherSlidesIn();
+    void followAScreenComingToRest();
 
     /// A disc that changes colour every frame, over one panel and under another.
     struct Mover {
@@ -579,6 +580,40 @@ void TwinDrawing<Twin>::followAScreenStartingToSlideAwayAsAnotherSlidesIn()
     }
 }
 
+// A slide ends, as navigation ends one, where the screen rests and in the same frame as its mark goes, after the
+// picture of what stands still was made without the screen: the frames after it are drawn over what the slide left. A
+// pulse inside it, and changes beneath where it covers them and where it does not, must show as a whole repaint would.
+template <class Twin>
+void TwinDrawing<Twin>::followAScreenComingToRest()
+{
+    constexpr Anchors HOME{0, 0.3, 1, 1};
+    kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover beneath(sceneRoot());
+    Node& screen = kit::panel(sceneRoot(), HOME, Color::hex(0xCBE1D9)).node();
+    kit::disc(screen, {0.3, 0.3, 0.7, 0.7}, Color::hex(0x4F6D8F));
+    Panel& pulse = kit::disc(screen, {0.6, 0.1, 0.8, 0.2}, WHITE_COLOR);
+    screen.setAnchors(HOME.shifted({0.8f, 0.01f}));
+    beneath.pulse(*this, 6);
+    screen.setSlideHome(HOME);
+    slideBy(screen, {-0.7f, -0.01f}, 3, *this);
+    screen.setAnchors(HOME);
+    screen.setSlideHome(std::nullopt);
+    pulse.setColor(Color::hex(0xF2C14E));
+    step();
+    for (int frame = 0; frame < 4; ++frame) {
+        pulse.setColor(frame % 2 ? Color::hex(0xF2C14E) : WHITE_COLOR);
+        beneath.pulse(*this, 1);
+    }
+    beneath.beneath.setColor(Color::hex(0x2C3746));
+    beneath.over.setColor(Color::hex(0xCBE1D9));
+    step(2);
+}
+
+TEST_F(DamageDrawing, FollowsAScreenComingToRest)
+{
+    followAScreenComingToRest();
+}
+
 TEST_F(DamageDrawing, FollowsAScreenSlidingInOverOneThatStaysFromKeptPictures)
 {
     followAScreenSlidingInOverOneThatStays();
@@ -663,6 +698,11 @@ TEST_F(WindowDrawing, FollowsScreensThatStartToSlideFromWhereTheyRested)
 TEST_F(WindowDrawing, FollowsAScreenStartingToSlideAwayAsAnotherSlidesIn)
 {
     followAScreenStartingToSlideAwayAsAnotherSlidesIn();
+}
+
+TEST_F(WindowDrawing, FollowsAScreenComingToRest)
+{
+    followAScreenComingToRest();
 }
 
 /// After the game has read its events, before it draws: the frame is made for the old size.
