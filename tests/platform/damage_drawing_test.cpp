@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "platform/display/gl_renderer.h"
 #include "platform/display/partial_presenter.h"
+#include "platform/display/rasteriser_threads.h"
 #include "platform/display/sdl_display.h"
 #include "screens/navigation/screen_change_handler.h"
 #include "stats/statistics_manager.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -786,6 +788,42 @@ TEST_F(WindowDrawing, ShowsItsGroundBesideTheCanvasOnceMadeWider)
     EXPECT_EQ(XGetPixel(row, 1, 0) & 0xFFFFFF, GROUND);
     EXPECT_EQ(XGetPixel(row, attributes.width - 2, 0) & 0xFFFFFF, GROUND);
     XDestroyImage(row);
+}
+
+/// Where each of the software rasteriser's threads may run; none where the driver starts no threads.
+std::vector<cpu_set_t> placesOfTheDriversThreads()
+{
+    std::vector<cpu_set_t> places;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        cpu_set_t where;
+        if (std::getline(comm, name) && name.starts_with(RasteriserThreads::NAME_PREFIX) &&
+            sched_getaffinity(std::stoi(task.path().filename().string()), sizeof where, &where) == 0)
+            places.push_back(where);
+    }
+    return places;
+}
+
+// Once little has changed for a while the driver's threads wait beside the game's own, and a frame drawn largely
+// anew has them spread over every processor again; both frames show what a whole repaint would.
+TEST_F(WindowDrawing, GathersTheDriversThreadsWhileLittleChangesAndSpreadsThemForALargeChange)
+{
+    if (placesOfTheDriversThreads().empty())
+        GTEST_SKIP() << "the driver starts no threads";
+    Panel& ground = kit::panel(sceneRoot(), {}, Color::hex(0xF8F2E4));
+    Mover mover(sceneRoot());
+    mover.pulse(*this, RasteriserThreads::SMALL_FRAMES_BEFORE_GATHERING + 2);
+    for (const cpu_set_t& where : placesOfTheDriversThreads())
+        EXPECT_EQ(CPU_COUNT(&where), 1);
+
+    ground.setColor(Color::hex(0x2C3746));
+    step();
+    cpu_set_t everywhere;
+    ASSERT_EQ(sched_getaffinity(0, sizeof everywhere, &everywhere), 0);
+    for (const cpu_set_t& where : placesOfTheDriversThreads())
+        EXPECT_TRUE(CPU_EQUAL(&where, &everywhere));
+    mover.pulse(*this, 2);
 }
 
 /// A plain desktop's window manager, for as long as it lives; none is started where one is already in place.

@@ -9,6 +9,7 @@
 #include "platform/code_pages.h"
 #include "platform/display/gl_renderer.h"
 #include "platform/display/partial_presenter.h"
+#include "platform/display/rasteriser_threads.h"
 
 #include <SDL.h>
 
@@ -42,13 +43,15 @@ const char* onScreenDrivers()
 /// Mesa's software rasteriser otherwise starts a thread for each core, and wakes them all at every flush. The driver
 /// reads the count once, for the whole program, so one count serves the frames that change a little and those drawn
 /// largely anew. Measured one count after another on 15 cores, on a screen where the canvas has one pixel a unit, at
-/// loads of 0.2 to 1.6: as launched, the opening at rest takes 17-19 % of a core with four threads, 16.5-18 with
-/// three, 15-17 with two, 13 with one and 11.5 with none (drawn on the game's own thread): on a small frame the
+/// loads of 0.1 to 0.5, with the threads free to run anywhere: as launched, the opening at rest takes 18.7 % of a core
+/// with four threads, 17.9 with three, 17.1 with two, 13.4 with one and 13.0 with none (drawn on the game's own
+/// thread; medians of five launches, where one count's launches spread over three points): on a small frame the
 /// threads cost more than they share. But a game's p99 frame in the window, where a new grid is drawn over half the
-/// canvas, takes 5.9 ms with four, 8.4 with two, 12.5 with one and 11.5 with none; and a sliding screen's worst frame
-/// 15.6 ms with four, 18.7 with two, 20.6 with one and 28 with none, against the 16 of a frame at 60 fps. So four, and
-/// no more than the processors, which they would only crowd. Set before the driver is loaded, and only where the
-/// player has not chosen; other drivers do not read it.
+/// canvas, takes 6.1 ms with four, 6.9-7.2 with three, 8.2-8.7 with two, 12.0 with one and 11.0 with none; a sliding
+/// screen, drawn mostly from kept pictures, no longer decides it (its worst frame 7.8-9.7 ms with four, 12-13 with one
+/// or none). So four, and no more than the processors, which they would only crowd; `RasteriserThreads` keeps them
+/// beside the game's own thread while frames change little. Set before the driver is loaded, and only where the player
+/// has not chosen; other drivers do not read it.
 void sizeSoftwareRasteriser()
 {
     const int threads = std::clamp(SDL_GetCPUCount(), 1, SOFTWARE_RASTERISER_THREADS);
@@ -166,7 +169,9 @@ class SdlDisplay : public Display {
 public:
     SdlDisplay(WindowKind kind, std::unique_ptr<ComeForwardRequests> requests)
         : video_(kind), window_(createWindow()), context_(createContext(window_.get())),
-          shown_(showGround(window_.get(), kind)), comeForwardRequests_(std::move(requests))
+          shown_(showGround(window_.get(), kind)),
+          rasteriser_(kind == WindowKind::ON_SCREEN ? RasteriserThreads::find() : RasteriserThreads({})),
+          comeForwardRequests_(std::move(requests))
     {
         renderer_.showDamage(damageTintAsked());
     }
@@ -203,6 +208,7 @@ public:
 
     Bitmap capture(const DrawList& frame, float pixelsPerUnit) override
     {
+        rasteriser_.placeFor(false);
         render(frame, pixelsPerUnit);
         renderer_.forget();
         return renderer_.readPixels();
@@ -241,6 +247,7 @@ private:
         const bool resized = std::exchange(lastPlacement_, pixels) != pixels;
         if (resized)
             renderer_.forget();
+        rasteriser_.placeFor(!resized && changesLittle(frame));
         render(frame, pixels.scale);
         if (!std::exchange(hasIcon_, true))
             setIcon();
@@ -268,6 +275,7 @@ private:
     void prepare() override
     {
         const auto start = std::chrono::steady_clock::now();
+        rasteriser_.placeFor(false);
         renderer_.prepare();
         glFinish();
         logInfo("The drawing is ready in {:.0f} ms",
@@ -369,12 +377,20 @@ private:
         }
     }
 
+    static bool changesLittle(const DrawList& frame)
+    {
+        return frame.layers.empty() && !frame.damage.isWhole() &&
+               frame.damage.share() <= RasteriserThreads::SMALL_FRAME_SHARE;
+    }
+
     VideoSubsystem video_;
     CHandle<SDL_Window, SDL_DestroyWindow> window_;
     CHandle<void, SDL_GL_DeleteContext> context_;
     bool shown_;
     GlRenderer renderer_;
     PartialPresenter presenter_{window_.get()};
+    /// Found once the context has started the driver's threads.
+    RasteriserThreads rasteriser_;
     Placement lastPlacement_;
     bool hasIcon_ = false;
     std::unique_ptr<ComeForwardRequests> comeForwardRequests_;

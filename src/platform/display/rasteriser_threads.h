@@ -1,0 +1,45 @@
+// Where the software rasteriser's threads run: beside the game's own thread once frames have changed little for a
+// while, so that waking them reaches no other processor, and over all of the game's processors as soon as one
+// changes more.
+#pragma once
+
+#include <sched.h>
+#include <sys/types.h>
+
+#include <string_view>
+#include <vector>
+
+namespace bristlow {
+
+class RasteriserThreads {
+public:
+    /// Mesa's software rasteriser names its threads so; other drivers start none of them.
+    static constexpr std::string_view NAME_PREFIX = "llvmpipe";
+    /// A frame that redraws at most this share of the canvas changes little.
+    static constexpr float SMALL_FRAME_SHARE = 0.15f;
+    /// So many such frames in a row, half a second at 60 a second, before the threads are gathered: within a game,
+    /// where larger frames come often, they stay spread.
+    static constexpr int SMALL_FRAMES_BEFORE_GATHERING = 30;
+
+    /// This process's threads whose names begin with the prefix: none until the driver has started them.
+    static RasteriserThreads find();
+    explicit RasteriserThreads(std::vector<pid_t> threads);
+
+    /// Before each frame is handed to the driver.
+    void placeFor(bool changesLittle);
+    /// The processor they are gathered on, if they are.
+    int gatheredOn() const { return gatheredOn_; }
+
+private:
+    static constexpr int SPREAD = -1;
+
+    bool place(int processor);
+
+    std::vector<pid_t> threads_;
+    /// The game's own processors, as the process started.
+    cpu_set_t everywhere_{};
+    int smallFrames_ = 0;
+    int gatheredOn_ = SPREAD;
+};
+
+} // namespace bristlow

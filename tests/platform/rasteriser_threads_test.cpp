@@ -1,0 +1,109 @@
+// The driver's threads are gathered beside the game's only after a run of frames that change little, and spread again
+// at once; a thread that has ended is passed over.
+#include "platform/display/rasteriser_threads.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <latch>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace bristlow {
+namespace {
+
+/// A thread named as the driver names its own, which waits until the test is done with it.
+class NamedThread {
+public:
+    explicit NamedThread(std::string name)
+        : thread_([this, name = std::move(name)] {
+              pthread_setname_np(pthread_self(), name.c_str());
+              id_ = gettid();
+              named_.count_down();
+              done_.wait();
+          })
+    {
+        named_.wait();
+    }
+    NamedThread(const NamedThread&) = delete;
+    NamedThread& operator=(const NamedThread&) = delete;
+    ~NamedThread()
+    {
+        done_.count_down();
+        thread_.join();
+    }
+
+    pid_t id() const { return id_; }
+
+private:
+    std::latch named_{1};
+    std::latch done_{1};
+    pid_t id_ = 0;
+    std::jthread thread_;
+};
+
+cpu_set_t placeOf(pid_t thread)
+{
+    cpu_set_t where;
+    EXPECT_EQ(sched_getaffinity(thread, sizeof where, &where), 0);
+    return where;
+}
+
+cpu_set_t only(int processor)
+{
+    cpu_set_t where;
+    CPU_ZERO(&where);
+    CPU_SET(processor, &where);
+    return where;
+}
+
+bool operator==(const cpu_set_t& one, const cpu_set_t& other)
+{
+    return CPU_EQUAL(&one, &other);
+}
+
+TEST(RasteriserThreads, AreFoundByNameGatheredAfterARunOfSmallFramesAndSpreadAgainAtOnce)
+{
+    const NamedThread driver(std::string(RasteriserThreads::NAME_PREFIX) + "-7");
+    const NamedThread other("cache");
+    const cpu_set_t everywhere = placeOf(0);
+
+    RasteriserThreads threads = RasteriserThreads::find();
+    for (int frame = 0; frame < RasteriserThreads::SMALL_FRAMES_BEFORE_GATHERING; ++frame)
+        threads.placeFor(true);
+    EXPECT_EQ(threads.gatheredOn(), -1);
+    EXPECT_TRUE(placeOf(driver.id()) == everywhere);
+
+    threads.placeFor(true);
+    ASSERT_GE(threads.gatheredOn(), 0);
+    EXPECT_TRUE(placeOf(driver.id()) == only(threads.gatheredOn()));
+    EXPECT_TRUE(placeOf(other.id()) == everywhere) << "only the driver's threads are moved";
+
+    threads.placeFor(false);
+    EXPECT_EQ(threads.gatheredOn(), -1);
+    EXPECT_TRUE(placeOf(driver.id()) == everywhere);
+
+    // One small frame after a large one is not yet a run.
+    threads.placeFor(true);
+    EXPECT_EQ(threads.gatheredOn(), -1);
+}
+
+TEST(RasteriserThreads, PassOverAThreadThatHasEnded)
+{
+    pid_t ended = 0;
+    {
+        const NamedThread gone("gone");
+        ended = gone.id();
+    }
+    const NamedThread driver(std::string(RasteriserThreads::NAME_PREFIX) + "-0");
+    RasteriserThreads threads({ended, driver.id()});
+    for (int frame = 0; frame <= RasteriserThreads::SMALL_FRAMES_BEFORE_GATHERING; ++frame)
+        threads.placeFor(true);
+    ASSERT_GE(threads.gatheredOn(), 0);
+    EXPECT_TRUE(placeOf(driver.id()) == only(threads.gatheredOn()));
+}
+
+} // namespace
+} // namespace bristlow
