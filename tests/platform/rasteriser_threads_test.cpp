@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <latch>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace bristlow {
 namespace {

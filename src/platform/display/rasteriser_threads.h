@@ -1,6 +1,6 @@
 // Where the software rasteriser's threads run: beside the game's own thread once frames have changed little for a
 // while, so that waking them reaches no other processor, and over all of the game's processors as soon as one
-// changes more.
+// changes more or the player does something.
 #pragma once
 
 #include <sched.h>

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace bristlow {
 namespace {
@@ -199,6 +200,10 @@ public:
         // Heard of as the events were read: without another frame, the window would go on showing what it was.
         if (presenter_.heardOfRefusal())
             events.emplace_back(WindowEvent::NEEDS_REDRAW);
+        // What the player does is likely to change much of what is shown: the threads are spread before it is drawn.
+        if (std::ranges::any_of(events,
+                                [](const InputEvent& event) { return !std::holds_alternative<WindowEvent>(event); }))
+            rasteriser_.placeFor(false);
         return events;
     }
 
