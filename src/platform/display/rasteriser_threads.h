@@ -17,9 +17,9 @@ public:
     static constexpr std::string_view NAME_PREFIX = "llvmpipe";
     /// A frame that redraws at most this share of the canvas changes little.
     static constexpr float SMALL_FRAME_SHARE = 0.15f;
-    /// So many such frames in a row, half a second at 60 a second, before the threads are gathered: within a game,
-    /// where larger frames come often, they stay spread.
-    static constexpr int SMALL_FRAMES_BEFORE_GATHERING = 30;
+    /// So many such frames in a row, two seconds at 60 a second, before the threads are gathered: within a game, where
+    /// larger frames come every few seconds, they mostly stay spread, and its p99 frame with them.
+    static constexpr int SMALL_FRAMES_BEFORE_GATHERING = 120;
 
     /// This process's threads whose names begin with the prefix: none until the driver has started them.
     static RasteriserThreads find();
