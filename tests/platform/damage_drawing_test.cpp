@@ -449,6 +449,21 @@ TEST_F(DamageDrawing, FollowsClipsThatChangeTheirShape)
     }
 }
 
+// What a clip holds may reach far beyond it: a change out there, which the clip itself misses, must still be drawn
+// without it.
+TEST_F(DamageDrawing, KeepsWhatAClipHoldsOutOfAChangeThatTheClipMisses)
+{
+    kit::panel(sceneRoot(), {}, BLACK_COLOR);
+    Node& window = kit::panel(sceneRoot(), {0.2, 0.2, 0.4, 0.4}, WHITE_COLOR).node().setClip(Clip::RECTANGLE);
+    kit::panel(window, {-2, -2, 4, 4}, Color::hex(0xC4504C));
+    Panel& beyond = kit::panel(sceneRoot(), {0.7, 0.7, 0.8, 0.8}, Color::hex(0x3C8C8A));
+    step(2);
+    for (const std::uint32_t rgb : {0x4F6D8F, 0xEFE3C8, 0x2C3746}) {
+        beyond.setColor(Color::hex(rgb));
+        step();
+    }
+}
+
 // A screen sliding in over one that stays is drawn over a copy of what stays, but for where its own opaque ground will
 // cover that: its edges fall on fractions of a pixel, and the pixels they cross must still be copied.
 TEST_F(DamageDrawing, FollowsAScreenSlidingOverOneThatStays)

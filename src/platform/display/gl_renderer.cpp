@@ -464,9 +464,8 @@ void GlRenderer::sendSlideIndices(const DrawList& list)
 // Every area at once, so that the driver has one picture to finish rather than one for each.
 void GlRenderer::draw(const DrawList& list)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    bindForPass(picture_, list, runs_, plan_.drawn, batchAreas_);
     clearAreas(plan_.drawn, plan_.ground);
-    clearStencil(list, runs_, plan_.drawn, batchAreas_);
     drawBatches(list, runs_, plan_.drawn);
 }
 
@@ -477,12 +476,14 @@ void GlRenderer::clearAreas(const std::vector<Area>& areas, const Area& ground)
 }
 
 // The stencil is read only by what lies within a clip and written only by the clips, so each area needs it cleared
-// only around the batches of those that it draws. A software driver pays for every pixel that it clears.
-void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas,
-                              const std::vector<Area>& batchAreas) const
+// only around the batches of those that it draws, and a pass that draws none needs no stencil. A software driver pays
+// for every pixel that it clears, and takes a quicker path for a picture without one.
+void GlRenderer::bindForPass(const Target& target, const DrawList& list, const std::vector<Run>& runs,
+                             const std::vector<Area>& areas, const std::vector<Area>& batchAreas) const
 {
     using Use = DrawList::Batch::Use;
     std::vector<std::optional<Area>> read(areas.size());
+    bool readsAny = false;
     int depth = 0;
     auto run = runs.begin();
     for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
@@ -493,10 +494,12 @@ void GlRenderer::clearStencil(const DrawList& list, const std::vector<Run>& runs
                 const Area within = batchAreas[batch].intersection(run->scissor);
                 std::optional<Area>& reach = read[run->area];
                 reach = reach ? reach->unionWith(within) : within;
+                readsAny = true;
             }
         if (each.use != Use::PAINT)
             depth += each.use == Use::PUSH_CLIP ? 1 : -1;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, readsAny ? target.framebuffer : target.colorOnly);
     for (const std::optional<Area>& reach : read)
         if (reach && reach->width > 0 && reach->height > 0) {
             scissor(*reach);
@@ -509,9 +512,8 @@ void GlRenderer::drawStill(const DrawList& list, const std::vector<Area>& areas)
 {
     if (!still_.framebuffer)
         still_.allocate(width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+    bindForPass(still_, list, stillRuns_, areas, batchAreas_);
     clearAreas(areas, plan_.ground);
-    clearStencil(list, stillRuns_, areas, batchAreas_);
     drawBatches(list, stillRuns_, areas);
 }
 
@@ -527,8 +529,7 @@ void GlRenderer::drawLayered(const DrawList& list)
     for (const Area& area : plan_.drawn)
         std::ranges::copy(area.bandsAround(plan_.liveGround), std::back_inserter(copied));
     copyInto(picture_, still_, copied, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    clearStencil(list, runs_, plan_.drawn, batchAreas_);
+    bindForPass(picture_, list, runs_, plan_.drawn, batchAreas_);
     drawBatches(list, runs_, plan_.drawn);
 }
 
@@ -551,7 +552,7 @@ void GlRenderer::drawSlides(const DrawList& list)
         const std::vector<Area>& areas = plan_.layers[index].redrawn;
         if (areas.empty())
             continue;
-        glBindFramebuffer(GL_FRAMEBUFFER, layerPictures_[index].picture.framebuffer);
+        bindForPass(layerPictures_[index].picture, list, layerRuns_[index], areas, layerBatchAreas_[index]);
         glClearColor(0, 0, 0, 0);
         for (const Area& area : areas)
             for (const Area& band : area.bandsAround(plan_.layers[index].ground)) {
@@ -562,7 +563,6 @@ void GlRenderer::drawSlides(const DrawList& list)
         // grid as they do on the canvas. It is drawn only where it is shown, which lies on the canvas.
         const DrawPlan::Slide& slide = plan_.layers[index];
         glViewport(-slide.x, -slide.y, width_, height_);
-        clearStencil(list, layerRuns_[index], areas, layerBatchAreas_[index]);
         drawBatches(list, layerRuns_[index], areas);
         glViewport(0, 0, width_, height_);
     }
@@ -575,9 +575,8 @@ void GlRenderer::drawSlides(const DrawList& list)
         const DrawPlan::Slide& slide = plan_.layers[index];
         deferred_.push_back({layerPictures_[index].picture, slide.straight, slide.x, slide.y});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    bindForPass(picture_, list, runs_, plan_.composed, batchAreas_);
     clearAreas(plan_.composed, plan_.ground);
-    clearStencil(list, runs_, plan_.composed, batchAreas_);
     drawBatches(list, runs_, plan_.composed);
 }
 
@@ -677,10 +676,11 @@ void GlRenderer::Target::release()
     if (!framebuffer)
         return;
     glDeleteFramebuffers(1, &framebuffer);
+    glDeleteFramebuffers(1, &colorOnly);
     glDeleteTextures(1, &color);
     if (!stencilOf)
         glDeleteRenderbuffers(1, &stencil);
-    framebuffer = color = stencil = 0;
+    framebuffer = colorOnly = color = stencil = 0;
 }
 
 // A software driver builds the code for each combination of target, shader, stencil and blending the first time that
@@ -709,6 +709,9 @@ void GlRenderer::prepare()
     list.damage.add(bounds);
     list.stillDamage = list.damage;
     render(list, width, height);
+    render(list, width, height);
+    // And without its clips, which is drawn into the pictures without their stencil.
+    list.batches.resize(2);
     render(list, width, height);
     planner_.forget();
 }
@@ -776,11 +779,11 @@ void GlRenderer::Target::allocate(int width, int height)
 {
     if (!framebuffer) {
         glGenFramebuffers(1, &framebuffer);
+        glGenFramebuffers(1, &colorOnly);
         glGenTextures(1, &color);
         if (!stencilOf)
             glGenRenderbuffers(1, &stencil);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
@@ -793,6 +796,9 @@ void GlRenderer::Target::allocate(int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, colorOnly);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     if (stencilOf) {
         stencil = stencilOf->stencil;

@@ -84,6 +84,8 @@ public:
 private:
     struct Target {
         GLuint framebuffer = 0;
+        /// The same colour without the stencil: a software driver draws more quickly into a picture that has none.
+        GLuint colorOnly = 0;
         GLuint color = 0;
         GLuint stencil = 0;
         GLenum stencilAttachment = GL_STENCIL_ATTACHMENT;
@@ -130,9 +132,10 @@ private:
     void draw(const DrawList& list);
     /// Clears each area's colour, but where the ground is opaque: that ground is drawn first, over all of it.
     void clearAreas(const std::vector<Area>& areas, const Area& ground);
-    /// Clears the stencil where the runs' clips, and what they hold, may read it: each batch reaches that area.
-    void clearStencil(const DrawList& list, const std::vector<Run>& runs, const std::vector<Area>& areas,
-                      const std::vector<Area>& batchAreas) const;
+    /// Binds the target for a pass of these runs over these areas, with its stencil only if they read it, and clears
+    /// that where they may: each batch reaches its area in `batchAreas`.
+    void bindForPass(const Target& target, const DrawList& list, const std::vector<Run>& runs,
+                     const std::vector<Area>& areas, const std::vector<Area>& batchAreas) const;
     /// The pieces that stand still, or lie beneath what slides, into their own picture in these areas.
     void drawStill(const DrawList& list, const std::vector<Area>& areas);
     /// What stands still into its own picture where it changed, then the damage as a copy of that with what is live
