@@ -90,6 +90,30 @@ TEST(RasteriserThreads, AreFoundByNameGatheredAfterARunOfSmallFramesAndSpreadAga
     EXPECT_EQ(threads.gatheredOn(), -1);
 }
 
+// Followed, the game's thread and the driver's would chase each other over the processors.
+TEST(RasteriserThreads, StayWhereTheyWereGatheredWhenTheGamesThreadMoves)
+{
+    const NamedThread driver(std::string(RasteriserThreads::NAME_PREFIX) + "-1");
+    const cpu_set_t everywhere = placeOf(0);
+    if (CPU_COUNT(&everywhere) < 2)
+        GTEST_SKIP() << "the game may use one processor only";
+    RasteriserThreads threads({driver.id()});
+    for (int frame = 0; frame <= RasteriserThreads::SMALL_FRAMES_BEFORE_GATHERING; ++frame)
+        threads.placeFor(true);
+    const int gathered = threads.gatheredOn();
+    ASSERT_GE(gathered, 0);
+
+    int elsewhere = 0;
+    while (elsewhere == gathered || !CPU_ISSET(elsewhere, &everywhere))
+        ++elsewhere;
+    const cpu_set_t moved = only(elsewhere);
+    ASSERT_EQ(sched_setaffinity(0, sizeof moved, &moved), 0);
+    threads.placeFor(true);
+    ASSERT_EQ(sched_setaffinity(0, sizeof everywhere, &everywhere), 0);
+    EXPECT_EQ(threads.gatheredOn(), gathered);
+    EXPECT_TRUE(placeOf(driver.id()) == only(gathered));
+}
+
 TEST(RasteriserThreads, PassOverAThreadThatHasEnded)
 {
     pid_t ended = 0;

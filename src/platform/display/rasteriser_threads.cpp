@@ -33,8 +33,10 @@ void RasteriserThreads::placeFor(bool changesLittle)
     if (threads_.empty())
         return;
     smallFrames_ = changesLittle ? smallFrames_ + 1 : 0;
-    // The game's thread may have moved since: the threads follow it, where the scheduler found room.
-    const int wanted = smallFrames_ > SMALL_FRAMES_BEFORE_GATHERING ? sched_getcpu() : SPREAD;
+    // Once gathered they stay: followed wherever the scheduler moves it, the game's thread and they chase each other
+    // from one processor to the next every few frames, which costs more than waking them on another one.
+    const bool gathers = smallFrames_ > SMALL_FRAMES_BEFORE_GATHERING;
+    const int wanted = !gathers ? SPREAD : gatheredOn_ == SPREAD ? sched_getcpu() : gatheredOn_;
     if (wanted != gatheredOn_ && place(wanted))
         gatheredOn_ = wanted;
 }

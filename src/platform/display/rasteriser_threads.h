@@ -1,6 +1,6 @@
-// Where the software rasteriser's threads run: beside the game's own thread once frames have changed little for a
-// while, so that waking them reaches no other processor, and over all of the game's processors as soon as one
-// changes more or the player does something.
+// Where the software rasteriser's threads run: together, on the processor where the game's own thread was, once
+// frames have changed little for a while, so that waking them reaches only that one; and over all of the game's
+// processors as soon as one changes more or the player does something.
 #pragma once
 
 #include <sched.h>

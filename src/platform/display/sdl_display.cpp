@@ -51,8 +51,8 @@ const char* onScreenDrivers()
 /// canvas, takes 6.1 ms with four, 6.9-7.2 with three, 8.2-8.7 with two, 12.0 with one and 11.0 with none; a sliding
 /// screen, drawn mostly from kept pictures, no longer decides it (its worst frame 7.8-9.7 ms with four, 12-13 with one
 /// or none). So four, and no more than the processors, which they would only crowd; `RasteriserThreads` keeps them
-/// beside the game's own thread while frames change little. Set before the driver is loaded, and only where the player
-/// has not chosen; other drivers do not read it.
+/// together, where the game's own thread was, while frames change little. Set before the driver is loaded, and only
+/// where the player has not chosen; other drivers do not read it.
 void sizeSoftwareRasteriser()
 {
     const int threads = std::clamp(SDL_GetCPUCount(), 1, SOFTWARE_RASTERISER_THREADS);
