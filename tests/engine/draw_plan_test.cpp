@@ -41,6 +41,21 @@ TEST(PixelAreas, BandsAroundAHoleAreApartAndLeaveOnlyTheHole)
     }
 }
 
+// An empty area is what a piece live only in part leaves of an area that its live part misses: it is given no draw.
+TEST(PixelAreas, OnlyAreasWithPixelsOverlap)
+{
+    const Area outer{10, 20, 100, 50};
+    struct Case {
+        Area other;
+        bool overlaps;
+    };
+    for (const Case& each : {Case{{30, 30, 20, 10}, true}, Case{{100, 60, 50, 50}, true}, Case{{110, 20, 5, 5}, false},
+                             Case{{30, 40, 20, 0}, false}, Case{{30, 0, 0, 100}, false}, Case{{0, 0, 0, 0}, false}}) {
+        EXPECT_EQ(outer.overlaps(each.other), each.overlaps) << each.other.x << "," << each.other.y;
+        EXPECT_EQ(each.other.overlaps(outer), each.overlaps) << each.other.x << "," << each.other.y;
+    }
+}
+
 // At half the canvas's density: around takes in every pixel touched and one more each side, within only those wholly
 // inside; both keep to the picture.
 TEST(PixelAreas, CanvasRectanglesFallOnThePixelsAroundOrWithin)

@@ -18,9 +18,11 @@ struct Area {
     constexpr int top() const { return y + height; }
     constexpr long pixels() const { return static_cast<long>(width) * height; }
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+    /// Whether the two share a pixel: an empty area, even one that lies across the other, shares none.
     constexpr bool overlaps(const Area& other) const
     {
-        return x < other.right() && other.x < right() && y < other.top() && other.y < top();
+        return !isEmpty() && !other.isEmpty() && x < other.right() && other.x < right() && y < other.top() &&
+               other.y < top();
     }
     constexpr bool contains(const Area& inner) const
     {
