@@ -1,5 +1,5 @@
 // The driver's threads are gathered beside the game's only after a run of frames that change little, and spread again
-// at once; a thread that has ended is passed over.
+// at once; a thread that has ended is passed over, and a refused move leaves them all spread.
 #include "platform/display/rasteriser_threads.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <latch>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -127,6 +129,36 @@ TEST(RasteriserThreads, PassOverAThreadThatHasEnded)
         threads.placeFor(true);
     ASSERT_GE(threads.gatheredOn(), 0);
     EXPECT_TRUE(placeOf(driver.id()) == only(threads.gatheredOn()));
+}
+
+// Half gathered, the threads would be woken on two sides at once; tried again at every frame, the refusal would cost a
+// call for each thread each frame.
+TEST(RasteriserThreads, LeaveAllSpreadAndStopMovingThemOnceAMoveIsRefused)
+{
+    const cpu_set_t everywhere = placeOf(0);
+    for (const bool refusedFirst : {true, false}) {
+        SCOPED_TRACE(refusedFirst ? "the first thread refused" : "the last thread refused");
+        const pid_t refused = refusedFirst ? 11 : 13;
+        std::map<pid_t, cpu_set_t> placed;
+        int moves = 0;
+        RasteriserThreads threads({11, 12, 13}, [&](pid_t thread, const cpu_set_t& where) {
+            ++moves;
+            if (thread == refused && !(where == everywhere))
+                return EINVAL;
+            placed[thread] = where;
+            return 0;
+        });
+        for (int frame = 0; frame <= RasteriserThreads::SMALL_FRAMES_BEFORE_GATHERING; ++frame)
+            threads.placeFor(true);
+        EXPECT_EQ(threads.gatheredOn(), -1);
+        for (const auto& [thread, where] : placed)
+            EXPECT_TRUE(where == everywhere) << "thread " << thread << " left gathered";
+
+        const int movesAfterRefusal = moves;
+        for (int frame = 0; frame < 3 * RasteriserThreads::SMALL_FRAMES_BEFORE_GATHERING; ++frame)
+            threads.placeFor(frame % 200 != 0);
+        EXPECT_EQ(moves, movesAfterRefusal);
+    }
 }
 
 } // namespace

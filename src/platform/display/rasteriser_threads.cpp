@@ -22,7 +22,8 @@ RasteriserThreads RasteriserThreads::find()
     return RasteriserThreads(std::move(threads));
 }
 
-RasteriserThreads::RasteriserThreads(std::vector<pid_t> threads) : threads_(std::move(threads))
+RasteriserThreads::RasteriserThreads(std::vector<pid_t> threads, Mover move)
+    : threads_(std::move(threads)), move_(std::move(move))
 {
     if (sched_getaffinity(0, sizeof everywhere_, &everywhere_) != 0)
         threads_.clear();
@@ -37,24 +38,49 @@ void RasteriserThreads::placeFor(bool changesLittle)
     // from one processor to the next every few frames, which costs more than waking them on another one.
     const bool gathers = smallFrames_ > SMALL_FRAMES_BEFORE_GATHERING;
     const int wanted = !gathers ? SPREAD : gatheredOn_ == SPREAD ? sched_getcpu() : gatheredOn_;
-    if (wanted != gatheredOn_ && place(wanted))
+    if (wanted == gatheredOn_)
+        return;
+    if (place(wanted))
         gatheredOn_ = wanted;
+    else
+        leaveSpread();
 }
 
-// A processor the game may not use, or one that is no longer there, leaves the threads where they were; a thread that
-// has ended is passed over.
+int RasteriserThreads::moveThread(pid_t thread, const cpu_set_t& where)
+{
+    return sched_setaffinity(thread, sizeof where, &where) == 0 ? 0 : errno;
+}
+
+cpu_set_t RasteriserThreads::processorsOf(int placement) const
+{
+    if (placement == SPREAD)
+        return everywhere_;
+    cpu_set_t where;
+    CPU_ZERO(&where);
+    CPU_SET(placement, &where);
+    return where;
+}
+
+// A thread that has ended is passed over.
 bool RasteriserThreads::place(int processor)
 {
-    cpu_set_t where = everywhere_;
-    if (processor != SPREAD) {
-        CPU_ZERO(&where);
-        CPU_SET(processor, &where);
-    }
+    const cpu_set_t where = processorsOf(processor);
     bool placed = true;
-    for (const pid_t thread : threads_)
-        if (sched_setaffinity(thread, sizeof where, &where) != 0 && errno != ESRCH)
-            placed = false;
+    for (const pid_t thread : threads_) {
+        const int refused = move_(thread, where);
+        placed = placed && (refused == 0 || refused == ESRCH);
+    }
     return placed;
+}
+
+// A move refused once, for a processor the game may no longer use or by a sandbox, would be refused at every frame,
+// and some threads would be left gathered while the rest are not: all go back over the game's processors, where the
+// driver started them, and stay there.
+void RasteriserThreads::leaveSpread()
+{
+    place(SPREAD);
+    threads_.clear();
+    gatheredOn_ = SPREAD;
 }
 
 } // namespace bristlow

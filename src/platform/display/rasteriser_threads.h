@@ -1,11 +1,13 @@
 // Where the software rasteriser's threads run: together, on the processor where the game's own thread was, once
 // frames have changed little for a while, so that waking them reaches only that one; and over all of the game's
-// processors as soon as one changes more or the player does something.
+// processors as soon as one changes more or the player does something. Where the system refuses a move, they are left
+// spread, as the driver started them.
 #pragma once
 
 #include <sched.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +23,12 @@ public:
     /// larger frames come every few seconds, they mostly stay spread, and its p99 frame with them.
     static constexpr int SMALL_FRAMES_BEFORE_GATHERING = 120;
 
+    /// Puts one thread on the given processors; gives 0, or the error the system gave.
+    using Mover = std::function<int(pid_t thread, const cpu_set_t& where)>;
+
     /// This process's threads whose names begin with the prefix: none until the driver has started them.
     static RasteriserThreads find();
-    explicit RasteriserThreads(std::vector<pid_t> threads);
+    explicit RasteriserThreads(std::vector<pid_t> threads, Mover move = moveThread);
 
     /// Before each frame is handed to the driver.
     void placeFor(bool changesLittle);
@@ -33,9 +38,13 @@ public:
 private:
     static constexpr int SPREAD = -1;
 
+    static int moveThread(pid_t thread, const cpu_set_t& where);
+    cpu_set_t processorsOf(int placement) const;
     bool place(int processor);
+    void leaveSpread();
 
     std::vector<pid_t> threads_;
+    Mover move_;
     /// The game's own processors, as the process started.
     cpu_set_t everywhere_{};
     int smallFrames_ = 0;
