@@ -43,7 +43,8 @@ MATCHER_P4(Covers, left, bottom, right, top, "")
 {
     const Rect rect = arg.screenRect();
     *result_listener << rect.min.x << ' ' << rect.min.y << ' ' << rect.max.x << ' ' << rect.max.y;
-    return (rect.min - Vec2(left, bottom)).length() < 0.01 && (rect.max - Vec2(right, top)).length() < 0.01;
+    const auto at = [](auto x, auto y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return (rect.min - at(left, bottom)).length() < 0.01 && (rect.max - at(right, top)).length() < 0.01;
 }
 
 struct Nodes : SceneTest {

@@ -392,7 +392,7 @@ void install(const Cut& at)
 
 } // namespace
 
-CutRun runUntil(const Cut& cut, const std::function<void(const std::function<void(int)>& report)>& work)
+CutRun runUntil(const Cut& planned, const std::function<void(const std::function<void(int)>& report)>& work)
 {
     int reports[2];
     int unsynced[2];
@@ -403,7 +403,7 @@ CutRun runUntil(const Cut& cut, const std::function<void(const std::function<voi
         ::close(reports[0]);
         ::close(unsynced[0]);
         folderReport = unsynced[1];
-        install(cut);
+        install(planned);
         work([&](int number) {
             if (::write(reports[1], &number, sizeof number) != sizeof number)
                 _exit(3);

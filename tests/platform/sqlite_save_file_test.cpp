@@ -716,7 +716,13 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         {"keeping every write", ALL, 0},
         {"keeping each file's latest write alone", 0, ALL},
     };
-    for (const auto& [name, place, setUp, keys, carriesOver] : runs) {
+    for (const auto& tried : runs) {
+        // Named rather than bound: not every compiler lets a lambda capture a structured binding.
+        const char* const name = tried.name;
+        const fs::path& place = tried.folder;
+        const std::function<void()>& setUp = tried.setUp;
+        const int keys = tried.keys;
+        const bool carriesOver = tried.carriesOver;
         const bool withAJournal = &place == &small.folder.path();
         if (withAJournal && !small.mounted) {
             std::cout << "A small disk cannot be mounted here: " << name << " is not tried\n";
@@ -755,7 +761,10 @@ TEST_F(SqliteSave, APowerCutAtAnyStepLosesNoGameThatWasSavedToLastAndNeverTheWho
         };
         for (int step = 1;; ++step) {
             bool cut = false;
-            for (const auto& [disk, keptWhole, keptLatestAlone] : disks) {
+            for (const auto& onDisk : disks) {
+                const char* const disk = onDisk.name;
+                const int keptWhole = onDisk.keptWhole;
+                const int keptLatestAlone = onDisk.keptLatestAlone;
                 if (keptLatestAlone && !withAJournal)
                     continue;
                 const auto cutAt = [&](std::optional<unsigned> folderChangesKept) {

@@ -208,7 +208,7 @@ TEST_F(Tutorial, TheSignsPulseEvenlyFromTheStartOfTheirPhaseUntilTheNext)
     tap("next");
     run(1);
     for (const Vec2 growth : symbolGrowth())
-        EXPECT_EQ(growth, Vec2(1, 1));
+        EXPECT_EQ(growth, (Vec2{1, 1}));
 }
 
 TEST_F(Tutorial, TheWorkedLinesTakeNoSwipeThoughTheirArrowsAreLitOnlyTheNextButtonMovesOn)

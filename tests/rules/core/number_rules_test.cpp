@@ -158,8 +158,9 @@ TEST_F(NumberRulesTest, CountRulesFillTheirGridsWithNumbersOfTheirOwnMake)
         {"LessThanNumberCountMatch", [](int n, int said, int) { return n != said && n >= -said && n <= 3 * said; }},
         {"GreaterThanNumberCountMatch", [](int n, int said, int) { return n != said && n >= -said && n <= 3 * said; }},
     };
+    // Captured by copy: not every compiler lets a lambda capture a structured binding.
     for (const auto& [name, fits] : cases)
-        forEachGrid(named(name), [&](OperatorCombination& rule) {
+        forEachGrid(named(name), [&, name = name, fits = fits](OperatorCombination& rule) {
             const int said =
                 wordingOf(rule).find_first_of("0123456789") == std::string::npos ? 0 : numberInWording(rule);
             for (const GridBlockInfo& block : rule.grid())
@@ -477,7 +478,9 @@ TEST_F(NumberRulesTest, AMultiplesLineWithoutAFittingColourIsGivenOneAndShuffled
                 const int colour = Random::range(0, 2);
                 line.emplace_back(colour, draw(multiples.at(colour), 70));
             }
-            const auto fits = [&](const auto& block) { return multiples.at(block.first) == wantsMultiples; };
+            const auto fits = [&, wantsMultiples = wantsMultiples](const auto& block) {
+                return multiples.at(block.first) == wantsMultiples;
+            };
             if (std::ranges::none_of(line, fits)) {
                 ++fallbacks;
                 const auto fitting = static_cast<int>(std::ranges::find(multiples, wantsMultiples) - multiples.begin());
@@ -511,7 +514,7 @@ TEST_F(NumberRulesTest, AMultiplesLineWithoutAFittingColourIsGivenOneAndShuffled
 TEST_F(NumberRulesTest, AnOddEvenPatternIsPlantedAndImitatedInTheOrderOfItsRecipe)
 {
     using enum GridStyleId;
-    using enum RuleKind;
+    using enum OPERATOR_COMBINATION_ROW_COLUMN_TYPE; // not the alias: not every compiler takes one here
     using recipe::batch;
     auto theme = std::make_shared<GridStyleInfo>();
     theme->twoColorStyles = {{GridStyles::getGridStyleForId(BLUE), GridStyles::getGridStyleForId(RED)}};
